@@ -1,0 +1,115 @@
+# One function per kind of target, so that a folder's CMakeLists.txt is a few lines.
+
+add_library(vantro_settings INTERFACE)
+target_compile_options(vantro_settings INTERFACE -Wall -Wextra -Wno-unused-parameter)
+target_compile_definitions(vantro_settings INTERFACE QT_NO_FOREACH)
+target_include_directories(vantro_settings INTERFACE "${CMAKE_SOURCE_DIR}")
+if(VANTRO_FUZZ)
+  target_compile_options(vantro_settings INTERFACE -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer)
+  target_link_options(vantro_settings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Sources of a folder, without its tests/, ui/ and other subfolders that have a target of their own.
+function(_vantro_folder_sources out)
+  file(GLOB srcs CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# vantro_library(<name> [LIBS <targets...>])
+# A static library of the folder's sources. Include paths start at the source root
+# ("core/base/Paths.h").
+function(vantro_library name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  _vantro_folder_sources(srcs)
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC vantro_settings ${A_LIBS})
+  vantro_add_subfolders()
+endfunction()
+
+# vantro_program(<name> [LIBS <targets...>]) — a program in the program folder.
+function(vantro_program name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  _vantro_folder_sources(srcs)
+  add_executable(${name} WIN32 ${srcs})
+  target_link_libraries(${name} PRIVATE vantro_settings ${A_LIBS})
+  add_dependencies(${name} program_folder)
+  vantro_add_subfolders()
+endfunction()
+
+# vantro_test(<name> [LIBS <targets...>])
+# A GoogleTest executable of the folder's sources with the common test main.
+function(vantro_test name)
+  if(VANTRO_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  list(FILTER srcs EXCLUDE REGEX "(_bench|_fuzz)\\.cpp$")
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE vantro_settings core_testing GTest::gtest GTest::gmock ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTRO_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTRO_PROGRAM_DIR=${VANTRO_PROGRAM_DIR}"
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vantro_benchmark(<name> SOURCES <files...> [LIBS <targets...>])
+# A Google Benchmark executable; built with everything, run by hand (scripts/bench.sh).
+function(vantro_benchmark name)
+  if(VANTRO_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE vantro_settings core_testing benchmark::benchmark ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()
+
+# vantro_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [CORPUS <dir>])
+# A libFuzzer target, built only in the fuzz configuration (scripts/fuzz.sh).
+function(vantro_fuzzer name)
+  if(NOT VANTRO_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE vantro_settings ${A_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+  add_dependencies(fuzzers ${name})
+  file(APPEND "${CMAKE_BINARY_DIR}/fuzzers.txt" "${name} ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS}\n")
+endfunction()
+
+# Adds every subfolder of the current folder that holds a CMakeLists.txt (tests/, ui/, ...).
+function(vantro_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(child ${children})
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# vantro_program_file(<path in program folder> COMMAND <cmd...> DEPENDS <files...>)
+# A file of the program folder made at build time by a tool from data/.
+function(vantro_program_file rel)
+  cmake_parse_arguments(A "" "" "COMMAND;DEPENDS" ${ARGN})
+  set(out "${VANTRO_PROGRAM_DIR}/${rel}")
+  get_filename_component(dir "${out}" DIRECTORY)
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+    COMMAND ${A_COMMAND}
+    DEPENDS ${A_DEPENDS} VERBATIM)
+  string(MAKE_C_IDENTIFIER "pf_${rel}" tgt)
+  add_custom_target(${tgt} DEPENDS "${out}")
+  add_dependencies(program_folder ${tgt})
+endfunction()
+
+# vantro_program_copy(<source file> <path in program folder>)
+function(vantro_program_copy src rel)
+  vantro_program_file("${rel}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${src}" "${VANTRO_PROGRAM_DIR}/${rel}"
+    DEPENDS "${src}")
+endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's files lie. The program folder holds the programs, the databases, the
+// pictures and templates, and everything the programs write below it.
+
+// The folder of the running program, without a trailing separator.
+QString GetAppDirectory();
+
+// Tests run their code against a temporary program folder; an empty text restores the
+// folder of the running program.
+void SetAppDirectory(const QString& dir);
+
+enum class PathUse {
+    Read,  // nothing is created; a missing component keeps its spelling
+    Write, // missing folders are created as spelled, so the file can be written
+};
+
+// Turns a path below the program folder written with backslashes ("result\image\System0.emf")
+// into a real path. Each component is matched against what exists without regard to case, so
+// "RESULT\result.htm" and "result\image" end in one folder. An absolute path is resolved the
+// same way from its root.
+QString ResolveAppPath(const QString& path, PathUse use = PathUse::Read);
+
+// The file-name part of a path given with either separator.
+QString FileNameOfPath(const QString& path);

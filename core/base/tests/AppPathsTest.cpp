@@ -1,0 +1,47 @@
+#include "core/base/AppPaths.h"
+#include "core/testing/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+TEST(AppPaths, AppDirectoryHasNoTrailingSeparator)
+{
+    TempProgramFolder folder;
+    EXPECT_FALSE(GetAppDirectory().endsWith('/'));
+    EXPECT_EQ(GetAppDirectory(), QDir::cleanPath(folder.path()));
+}
+
+TEST(AppPaths, ComponentsMatchWithoutRegardToCase)
+{
+    TempProgramFolder folder;
+    const QString image = ResolveAppPath(QStringLiteral("result\\image\\System0.emf"), PathUse::Write);
+    EXPECT_EQ(image, folder.path() + "/result/image/System0.emf");
+    EXPECT_TRUE(QDir(folder.path() + "/result/image").exists());
+
+    // A second writer spelling the folder otherwise lands in the same folder.
+    const QString page = ResolveAppPath(QStringLiteral("RESULT\\result.htm"), PathUse::Write);
+    EXPECT_EQ(page, folder.path() + "/result/result.htm");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"result"});
+
+    QFile f(folder.path() + "/Price.mdb");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(ResolveAppPath(QStringLiteral("price.mdb")), folder.path() + "/Price.mdb");
+}
+
+TEST(AppPaths, ReadingCreatesNothing)
+{
+    TempProgramFolder folder;
+    EXPECT_EQ(ResolveAppPath(QStringLiteral("Help_English\\x.mht")),
+              folder.path() + "/Help_English/x.mht");
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(AppPaths, FileNameOfEitherSeparator)
+{
+    EXPECT_EQ(FileNameOfPath(QStringLiteral("a\\b/c.emf")), "c.emf");
+    EXPECT_EQ(FileNameOfPath(QStringLiteral("c.emf")), "c.emf");
+}

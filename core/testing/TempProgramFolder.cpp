@@ -1,0 +1,41 @@
+#include "core/testing/TempProgramFolder.h"
+
+#include "core/base/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TempProgramFolder::TempProgramFolder()
+{
+    SetAppDirectory(m_dir.path());
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    SetAppDirectory(QString());
+}
+
+QString TempProgramFolder::file(const QString& relative) const
+{
+    return m_dir.filePath(relative);
+}
+
+bool TempProgramFolder::copyFromBuild(const QString& relative) const
+{
+    const QString source = QDir(BuiltProgramDir()).filePath(relative);
+    const QString target = file(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::remove(target);
+    return QFile::copy(source, target);
+}
+
+QString SourceDir()
+{
+    return qEnvironmentVariable("VANTRO_SOURCE_DIR", QStringLiteral(VANTRO_SOURCE_DIR_DEFAULT));
+}
+
+QString BuiltProgramDir()
+{
+    return qEnvironmentVariable("VANTRO_PROGRAM_DIR", QStringLiteral(VANTRO_PROGRAM_DIR_DEFAULT));
+}

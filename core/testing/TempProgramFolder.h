@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh, writable program folder for one test; the folder of the running program is
+// restored afterwards. Files of the built program folder can be copied in by name.
+class TempProgramFolder
+{
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+
+    QString path() const { return m_dir.path(); }
+    // "<folder>/<relative>"
+    QString file(const QString& relative) const;
+    // Copies a file of the built program folder (Product.mdb, bmp/x.bmp...); false when absent.
+    bool copyFromBuild(const QString& relative) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The source tree and the built program folder, as the test runner passes them.
+QString SourceDir();
+QString BuiltProgramDir();
