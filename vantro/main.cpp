@@ -1,3 +1,5 @@
+#include "core/ui/DesktopInteraction.h"
+
 #include <QApplication>
 #include <QLabel>
 
@@ -5,6 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantro"));
+    DesktopInteraction interaction;
+    SetInteraction(&interaction);
     QLabel window(QStringLiteral("Vantro"));
     window.setWindowTitle(QStringLiteral("Tevoxa 1.0"));
     window.setAlignment(Qt::AlignCenter);

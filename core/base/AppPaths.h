@@ -12,7 +12,8 @@ QString GetAppDirectory();
 // folder of the running program.
 void SetAppDirectory(const QString& dir);
 
-enum class PathUse {
+enum class PathUse
+{
     Read,  // nothing is created; a missing component keeps its spelling
     Write, // missing folders are created as spelled, so the file can be written
 };

@@ -9,9 +9,28 @@ class QPrinter;
 // Everything the user is shown or asked passes through one replaceable object: the programs
 // install message boxes and dialogs, tests install a recorder that answers and records.
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MessageIcon { None, Information, Warning, Critical, Question };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageButtons
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    YesNoCancel
+};
+enum class MessageIcon
+{
+    None,
+    Information,
+    Warning,
+    Critical,
+    Question
+};
+enum class MessageAnswer
+{
+    Ok,
+    Cancel,
+    Yes,
+    No
+};
 
 struct MessageRequest
 {
@@ -28,8 +47,8 @@ struct FileRequest
     bool save = false; // a save dialog, else an open dialog
     QString caption;
     QString directory;
-    QString fileName;     // proposed name
-    QString filter;       // "Project files (*.csp);;All files (*)"
+    QString fileName;      // proposed name
+    QString filter;        // "Project files (*.csp);;All files (*)"
     QString defaultSuffix; // added to a typed name without one ("csp")
 };
 

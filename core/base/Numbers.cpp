@@ -1,8 +1,8 @@
 #include "core/base/Numbers.h"
 
 #include <charconv>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <locale.h>
@@ -22,8 +22,8 @@ std::string leadingNumberText(const QString& text)
     const QByteArray bytes = text.toUtf8();
     const char* s = bytes.constData();
     const char* end = s + bytes.size();
-    while (s < end && (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' ||
-                       *s == '\v'))
+    while (s < end &&
+           (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v'))
         ++s;
     std::string out;
     if (s < end && (*s == '+' || *s == '-'))

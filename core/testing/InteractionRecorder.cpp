@@ -27,8 +27,7 @@ MessageAnswer InteractionRecorder::message(const MessageRequest& request)
         return MessageAnswer::Ok;
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << request.text.toStdString();
-        return request.buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                                        : MessageAnswer::Cancel;
+        return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
     }
     const MessageAnswer answer = answers.front();
     answers.pop_front();

@@ -3,7 +3,6 @@
 #include "core/base/Interaction.h"
 
 #include <QList>
-
 #include <deque>
 
 // Stands in for the user in tests: records what would have been shown and answers from
@@ -11,7 +10,7 @@
 class InteractionRecorder : public UserInteraction
 {
 public:
-    InteractionRecorder();  // installs itself
+    InteractionRecorder();           // installs itself
     ~InteractionRecorder() override; // restores the previous object
 
     QList<MessageRequest> messages;
@@ -19,9 +18,9 @@ public:
     QStringList opened;
     int printerRequests = 0;
 
-    std::deque<MessageAnswer> answers;  // for messages with more than an OK button
-    std::deque<QStringList> files;      // for file dialogs
-    std::deque<bool> printerChoices;    // for print dialogs
+    std::deque<MessageAnswer> answers; // for messages with more than an OK button
+    std::deque<QStringList> files;     // for file dialogs
+    std::deque<bool> printerChoices;   // for print dialogs
     bool openResult = true;
 
     // The texts of the recorded messages, in order.

@@ -2,10 +2,8 @@
 // name, and no settings of the user's machine.
 #include <QApplication>
 #include <QStandardPaths>
-
-#include <gtest/gtest.h>
-
 #include <clocale>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

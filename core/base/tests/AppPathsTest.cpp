@@ -1,9 +1,9 @@
 #include "core/base/AppPaths.h"
+
 #include "core/testing/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 TEST(AppPaths, AppDirectoryHasNoTrailingSeparator)
@@ -16,7 +16,8 @@ TEST(AppPaths, AppDirectoryHasNoTrailingSeparator)
 TEST(AppPaths, ComponentsMatchWithoutRegardToCase)
 {
     TempProgramFolder folder;
-    const QString image = ResolveAppPath(QStringLiteral("result\\image\\System0.emf"), PathUse::Write);
+    const QString image =
+        ResolveAppPath(QStringLiteral("result\\image\\System0.emf"), PathUse::Write);
     EXPECT_EQ(image, folder.path() + "/result/image/System0.emf");
     EXPECT_TRUE(QDir(folder.path() + "/result/image").exists());
 

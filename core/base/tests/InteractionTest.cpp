@@ -1,4 +1,5 @@
 #include "core/base/Interaction.h"
+
 #include "core/testing/InteractionRecorder.h"
 
 #include <gtest/gtest.h>

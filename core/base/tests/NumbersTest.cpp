@@ -1,8 +1,7 @@
 #include "core/base/Numbers.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,18 +26,17 @@ using Numbers = DecimalCommaLocale;
 
 TEST_F(Numbers, FormatsWithPoint)
 {
-    struct Case { QString got; const char* want; };
+    struct Case
+    {
+        QString got;
+        const char* want;
+    };
     const Case cases[] = {
-        {FormatNumber("%g", 0.5), "0.5"},
-        {FormatNumber("%g", 22.4), "22.4"},
-        {FormatNumber("%g", 1e-7), "1e-07"},
-        {FormatNumber("%.1f", 2.25), "2.2"},
-        {FormatNumber("%.1f", -3.0), "-3.0"},
-        {FormatNumber("%0.0f", 2.5), "2"},
-        {FormatNumber("%0.0f", 3.5), "4"},
-        {FormatNumber("%d", 42), "42"},
-        {FormatNumber("%.2f,", 1.005), "1.00,"},
-        {FormatNumber("%s", "x"), "x"},
+        {FormatNumber("%g", 0.5), "0.5"},        {FormatNumber("%g", 22.4), "22.4"},
+        {FormatNumber("%g", 1e-7), "1e-07"},     {FormatNumber("%.1f", 2.25), "2.2"},
+        {FormatNumber("%.1f", -3.0), "-3.0"},    {FormatNumber("%0.0f", 2.5), "2"},
+        {FormatNumber("%0.0f", 3.5), "4"},       {FormatNumber("%d", 42), "42"},
+        {FormatNumber("%.2f,", 1.005), "1.00,"}, {FormatNumber("%s", "x"), "x"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, QString::fromUtf8(c.want));
@@ -53,13 +51,16 @@ TEST_F(Numbers, FormatsLongTexts)
 
 TEST_F(Numbers, LeadingNumber)
 {
-    struct Case { const char* text; double want; };
+    struct Case
+    {
+        const char* text;
+        double want;
+    };
     const Case cases[] = {
-        {"0.5", 0.5},          {"  12.5 kW", 12.5}, {"-3", -3},      {"+4.25", 4.25},
-        {".5", 0.5},           {"5.", 5},           {"1e3", 1000},   {"2.5E-1x", 0.25},
-        {"7e", 7},             {"7e+", 7},          {"", 0},         {"abc", 0},
-        {"-", 0},              {".", 0},            {"0,5", 0},      {"inf", 0},
-        {"nan", 0},            {"0x10", 0},         {"\t9", 9},      {"22.4/25.0", 22.4},
+        {"0.5", 0.5}, {"  12.5 kW", 12.5}, {"-3", -3},        {"+4.25", 4.25}, {".5", 0.5},
+        {"5.", 5},    {"1e3", 1000},       {"2.5E-1x", 0.25}, {"7e", 7},       {"7e+", 7},
+        {"", 0},      {"abc", 0},          {"-", 0},          {".", 0},        {"0,5", 0},
+        {"inf", 0},   {"nan", 0},          {"0x10", 0},       {"\t9", 9},      {"22.4/25.0", 22.4},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.want) << c.text;
@@ -67,10 +68,20 @@ TEST_F(Numbers, LeadingNumber)
 
 TEST_F(Numbers, LeadingInt)
 {
-    struct Case { const char* text; int want; };
+    struct Case
+    {
+        const char* text;
+        int want;
+    };
     const Case cases[] = {
-        {"12.9", 12}, {"-3x", -3}, {" 7", 7}, {"1e3", 1}, {"", 0}, {"x1", 0},
-        {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {"12.9", 12},
+        {"-3x", -3},
+        {" 7", 7},
+        {"1e3", 1},
+        {"", 0},
+        {"x1", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LeadingInt(QString::fromUtf8(c.text)), c.want) << c.text;

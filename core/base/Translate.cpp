@@ -1,0 +1,22 @@
+#include "core/base/Translate.h"
+
+namespace {
+
+Translator& currentTranslator()
+{
+    static Translator translator;
+    return translator;
+}
+
+} // namespace
+
+QString Translate(const QString& key)
+{
+    const Translator& translator = currentTranslator();
+    return translator ? translator(key) : key;
+}
+
+void SetTranslator(Translator translator)
+{
+    currentTranslator() = std::move(translator);
+}
