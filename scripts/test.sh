@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test; then the fuzzers for a short while.
+# Installs what is needed, builds, runs the fuzzers for a short while (SKIP_FUZZ=1 leaves
+# them out), then every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then
   scripts/fuzz.sh
 fi
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
