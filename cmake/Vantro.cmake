@@ -113,3 +113,12 @@ function(vantro_program_copy src rel)
     COMMAND ${CMAKE_COMMAND} -E copy "${src}" "${VANTRO_PROGRAM_DIR}/${rel}"
     DEPENDS "${src}")
 endfunction()
+
+# vantro_picture(<svg> <path in program folder> <width> <height>)
+# A bitmap of the program folder rendered at build time from an SVG picture of data/.
+function(vantro_picture svg rel width height)
+  get_filename_component(src "${svg}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  vantro_program_file("${rel}"
+    COMMAND $<TARGET_FILE:svg2bmp> "${src}" "${VANTRO_PROGRAM_DIR}/${rel}" ${width} ${height}
+    DEPENDS "${src}" svg2bmp)
+endfunction()
