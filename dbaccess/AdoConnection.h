@@ -1,0 +1,73 @@
+#pragma once
+
+#include "dbaccess/AdoRecordsetData.h"
+
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3;
+
+// The one way the programs reach a database: an encrypted SQLite file (SQLCipher) opened
+// with a connection text "Provider=...;Data Source=<path>;Jet OLEDB:Database Password=<pw>"
+// (see DatabaseSettings.h). Nothing here throws or shows anything; every member reports
+// failure by its result and GetLastError describes the last provider error. The password
+// never appears in an error text.
+class CAdoConnection
+{
+public:
+    CAdoConnection();
+    virtual ~CAdoConnection();
+    CAdoConnection(const CAdoConnection&) = delete;
+    CAdoConnection& operator=(const CAdoConnection&) = delete;
+
+    // Nothing to initialise here; kept so that the programs' start-up reads as specified. 1.
+    static int OleInit();
+
+    // Opens the file named by the text's Data Source (resolved without regard to case, so
+    // "price.mdb" finds "Price.mdb") with its password. A missing file is never created.
+    // 1 open; 0 for a missing, damaged or locked file and a wrong password. Options: ignored.
+    int AdoConnect(const QString& connectionText, long options = -1);
+    int Disconnect();   // 1 when it was open and is closed now, else 0
+    int IsOpen() const; // 1 or 0
+
+    // The open SQLite handle (not owned), or null.
+    sqlite3* GetConnection() const;
+
+    // One block "Description: %s\r\n\r\nState: %s, Native: %d, Source: %s\r\n" per error of
+    // the last failed operation; empty when there is none.
+    QString GetLastError() const;
+
+    // Seconds to wait for a database locked by another program; 1, or 0 without connection.
+    int SetConnectTimeOut(long seconds);
+
+    // Schema kind 20, the table list: a rowset with the columns TABLE_CATALOG, TABLE_SCHEMA,
+    // TABLE_NAME and TABLE_TYPE ("TABLE"), for CAdoRecordSet::operator=. Null on failure.
+    AdoRecordsetPtr OpenSchema(int schema);
+
+    long BeginTrans(); // the new nesting level, -1 on failure
+    int CommitTrans();
+    int RollbackTrans();
+
+    // Interrupts a running statement: 1 when a connection was there to interrupt, else 0.
+    int Cancel();
+
+    // Runs one statement that returns no rows (creating, copying or dropping a table) with
+    // its "?" values bound. Names are quoted with QuoteIdentifier, values are never pasted
+    // into the text. 1 done, 0 failed (GetLastError tells why).
+    int Execute(const QString& sql, const QVariantList& values = {});
+
+private:
+    friend class CAdoRecordSet; // reports its errors here, as ADO's error collection does
+
+    void setError(const AdoError& error);
+    void setSqliteError();
+    void close();
+
+    sqlite3* m_db = nullptr;
+    int m_transactionLevel = 0;
+    QList<AdoError> m_errors;
+};
+
+// "name" with inner quotes doubled: a table or column name ("Capacity+Cooling+kW",
+// "5HP^x", names with blanks) as an SQL identifier.
+QString QuoteIdentifier(const QString& name);

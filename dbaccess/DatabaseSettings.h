@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The two secrets of the databases, settings of the program folder's settings file. Their
+// defaults live here and nowhere else (the build passes the same password to the tool that
+// writes the delivered databases). Neither is ever shown, logged or put into an error text.
+
+QString DatabasePassword();   // setting "Database/Password"
+QString ModifyDatabaseCode(); // setting "Database/ModifyCode": the "Modify database" access code
+
+// "Provider=Vantro.SQLCipher;Data Source=<program folder>\<fileName>;Jet OLEDB:Database
+// Password=<DatabasePassword()>", the text every program connects with.
+QString DatabaseConnectionText(const QString& fileName);
