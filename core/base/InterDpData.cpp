@@ -1,0 +1,315 @@
+#include "core/base/InterDpData.h"
+
+#include "core/base/IDPEx.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr char kSignature[13] = "2008 PROJECT";
+constexpr int kHeaderSize = 21; // signature and reserved bytes, scrambled
+constexpr int kFileStart = 23;  // header and version
+constexpr qint16 kVersion = 1;
+// Keeps the file from being plain text in an editor; it protects nothing.
+constexpr char kScramble = 0x5A;
+
+void Scramble(char* data, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i)
+        data[i] ^= kScramble;
+}
+
+void Append16(QByteArray& out, qint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+// Reads the little-endian fields of one block, never past its end.
+class BlockReader
+{
+public:
+    BlockReader(const char* data, qsizetype size) : m_p(data), m_end(data + size) {}
+
+    qsizetype remaining() const { return m_end - m_p; }
+    const char* position() const { return m_p; }
+
+    bool read16(qint16& v) { return readLE(v); }
+    bool read32(qint32& v) { return readLE(v); }
+    bool readByte(quint8& v) { return readLE(v); }
+    bool skip(qsizetype n, const char*& start)
+    {
+        if (n < 0 || n > remaining())
+            return false;
+        start = m_p;
+        m_p += n;
+        return true;
+    }
+
+private:
+    template <typename T> bool readLE(T& v)
+    {
+        if (qsizetype(sizeof(T)) > remaining())
+            return false;
+        v = qFromLittleEndian<T>(m_p);
+        m_p += sizeof(T);
+        return true;
+    }
+
+    const char* m_p;
+    const char* m_end;
+};
+
+// A name cut to what one length byte holds, without splitting a UTF-8 sequence.
+std::string_view LimitName(std::string_view name)
+{
+    if (name.size() <= size_t(CInterDpData::kMaxNameBytes))
+        return name;
+    size_t n = CInterDpData::kMaxNameBytes;
+    while (n > 0 && (quint8(name[n]) & 0xC0) == 0x80)
+        --n;
+    return name.substr(0, n);
+}
+
+} // namespace
+
+CInterDpData::CInterDpData() = default;
+CInterDpData::~CInterDpData() = default;
+
+void CInterDpData::Clear()
+{
+    m_value.clear();
+    m_value.shrink_to_fit();
+    m_children.clear();
+    m_children.shrink_to_fit();
+}
+
+QString CInterDpData::ChildName(int index) const
+{
+    const std::string& name = m_children.at(size_t(index)).name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+CIDPEx* CInterDpData::ChildAt(int index) const
+{
+    return m_children.at(size_t(index)).node.get();
+}
+
+int CompareNames(std::string_view a, std::string_view b)
+{
+    // Byte order of UTF-8 is code point order. UTF-16 differs in one place: characters beyond
+    // U+FFFF (lead bytes F0-F4, surrogates D800-DBFF) sort before U+E000-U+FFFF (EE, EF).
+    const auto rank = [](char c) {
+        const unsigned u = quint8(c);
+        return u == 0xEE || u == 0xEF ? u + 0x100 : u;
+    };
+    const size_t n = std::min(a.size(), b.size());
+    const auto [pa, pb] = std::mismatch(a.begin(), a.begin() + n, b.begin());
+    if (pa != a.begin() + n)
+        return rank(*pa) < rank(*pb) ? -1 : 1;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+QVarLengthArray<std::string_view, 16> SplitKeyPath(std::string_view path)
+{
+    QVarLengthArray<std::string_view, 16> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('\\', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (end > start)
+            parts.append(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+int CInterDpData::FindChildIndex(std::string_view name, int* insertAt) const
+{
+    int low = 0;
+    int high = int(m_children.size()) - 1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        const int c = CompareNames(name, m_children[size_t(middle)].name);
+        if (c == 0)
+            return middle;
+        if (c < 0)
+            high = middle - 1;
+        else
+            low = middle + 1;
+    }
+    if (insertAt)
+        *insertAt = low;
+    return -1;
+}
+
+CIDPEx* CInterDpData::FindOrAddChild(std::string_view name, bool create)
+{
+    name = LimitName(name);
+    int insertAt = 0;
+    const int index = FindChildIndex(name, &insertAt);
+    if (index >= 0)
+        return m_children[size_t(index)].node.get();
+    if (!create || ChildCount() >= kMaxChildren || m_depth >= kMaxDepth)
+        return nullptr;
+    auto node = std::make_unique<CIDPEx>();
+    node->m_depth = m_depth + 1;
+    CIDPEx* result = node.get();
+    m_children.insert(m_children.begin() + insertAt, Child{std::string(name), std::move(node)});
+    return result;
+}
+
+CInterDpData* CInterDpData::FindPath(std::string_view path, bool create)
+{
+    CInterDpData* node = this;
+    for (std::string_view part : SplitKeyPath(path)) {
+        node = node->FindOrAddChild(part, create);
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+const CInterDpData* CInterDpData::FindPath(std::string_view path) const
+{
+    return const_cast<CInterDpData*>(this)->FindPath(path, false);
+}
+
+int CInterDpData::Parse(QByteArrayView block)
+{
+    Clear();
+    if (ParseBlock(block.data(), block.size()))
+        return 1;
+    Clear();
+    return 0;
+}
+
+bool CInterDpData::ParseBlock(const char* data, qsizetype size)
+{
+    BlockReader in(data, size);
+    qint16 valueLength = 0;
+    const char* value = nullptr;
+    if (!in.read16(valueLength) || !in.skip(valueLength, value))
+        return false;
+    m_value.assign(value, size_t(valueLength));
+
+    qint16 count = 0;
+    if (!in.read16(count) || count < 0)
+        return false;
+    if (count > 0 && m_depth >= kMaxDepth)
+        return false;
+
+    // The entries come before the blocks: check them all once, then walk them again beside
+    // the blocks.
+    const char* entries = in.position();
+    qint64 blocksSize = 0;
+    for (int i = 0; i < count; ++i) {
+        quint8 nameLength = 0;
+        const char* name = nullptr;
+        qint32 blockSize = 0;
+        if (!in.readByte(nameLength) || !in.skip(nameLength, name) || !in.read32(blockSize) ||
+            blockSize < 0)
+            return false;
+        blocksSize += blockSize;
+    }
+    if (blocksSize > in.remaining())
+        return false;
+
+    BlockReader entry(entries, in.position() - entries);
+    const char* block = in.position();
+    m_children.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        quint8 nameLength = 0;
+        const char* name = nullptr;
+        qint32 blockSize = 0;
+        entry.readByte(nameLength);
+        entry.skip(nameLength, name);
+        entry.read32(blockSize);
+        auto node = std::make_unique<CIDPEx>();
+        node->m_depth = m_depth + 1;
+        CIDPEx* child = node.get();
+        m_children.push_back(Child{std::string(name, nameLength), std::move(node)});
+        if (!child->ParseBlock(block, blockSize))
+            return false;
+        block += blockSize;
+    }
+    return true;
+}
+
+int CInterDpData::Serialize(QByteArray& out) const
+{
+    return AppendBlock(out) ? 1 : 0;
+}
+
+bool CInterDpData::AppendBlock(QByteArray& out) const
+{
+    Append16(out, qint16(m_value.size()));
+    out.append(m_value.data(), qsizetype(m_value.size()));
+    Append16(out, qint16(m_children.size()));
+
+    // Each entry ends in its child's block size; it is filled in once the block is written.
+    qsizetype sizeAt = out.size();
+    for (const Child& c : m_children) {
+        out.append(char(quint8(c.name.size())));
+        out.append(c.name.data(), qsizetype(c.name.size()));
+        out.append(4, '\0');
+    }
+    for (const Child& c : m_children) {
+        sizeAt += 1 + qsizetype(c.name.size());
+        const qsizetype start = out.size();
+        if (!c.node->AppendBlock(out))
+            return false;
+        const qsizetype size = out.size() - start;
+        if (size > std::numeric_limits<qint32>::max())
+            return false;
+        qToLittleEndian(qint32(size), out.data() + sizeAt);
+        sizeAt += 4;
+    }
+    return true;
+}
+
+int CInterDpData::ReadFile(const QString& path)
+{
+    Clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray image = file.readAll();
+    if (image.size() <= kFileStart)
+        return 0;
+    char* data = image.data();
+    Scramble(data, kHeaderSize);
+    if (std::memcmp(data, kSignature, sizeof kSignature) != 0)
+        return 0;
+    if (qFromLittleEndian<qint16>(data + kHeaderSize) != kVersion)
+        return 0;
+    Scramble(data + kFileStart, image.size() - kFileStart);
+    return Parse(QByteArrayView(data + kFileStart, image.size() - kFileStart));
+}
+
+int CInterDpData::WriteFile(const QString& path) const
+{
+    QByteArray image;
+    image.reserve(4096);
+    image.append(kSignature, sizeof kSignature);
+    image.append(kHeaderSize - qsizetype(sizeof kSignature), '\0');
+    Scramble(image.data(), kHeaderSize);
+    Append16(image, kVersion);
+    if (!AppendBlock(image))
+        return 0;
+    Scramble(image.data() + kFileStart, image.size() - kFileStart);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    if (file.write(image) != image.size())
+        return 0;
+    return file.commit() ? 1 : 0;
+}
