@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/services/Metric.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The one translation service: English texts are the keys of _TRANSLATE, the column named
+// like the current language holds their texts. It also carries the unit tables, so one object
+// holds everything that depends on the product database's language and units.
+class CLanguage
+{
+public:
+    // Loads the unit tables at once; the texts are loaded by LoadTranslations.
+    explicit CLanguage(const QString& language);
+    virtual ~CLanguage();
+
+    // Refills the texts of m_szLanguage: 1 read, 0 not (every text then shows in English).
+    // When the product database is closed and cannot be opened again, the user is told and
+    // the texts already loaded stay.
+    int LoadTranslations();
+
+    // The main window's language change: 1 when the new language is loaded. When the product
+    // database cannot be reached the user is told and the current language stays.
+    int ChangeLanguage(const QString& language);
+
+    // The text of a key; the key itself when there is none or it is empty.
+    QString TranslateText(const QString& key) const;
+
+    QString m_szLanguage;
+    CMetric m_Metric;
+    QHash<QString, QString> m_mapTexts;
+};
+
+// Set by the main window before any page exists; cleared when the service is deleted.
+extern CLanguage* g_pLanguage;
+
+// The languages _TRANSLATE_LANGUAGE offers (ISSELECT "yes" in any case), in table order.
+QStringList LoadOfferedLanguages();

@@ -1,0 +1,50 @@
+#include "core/services/PriceTable.h"
+
+#include "core/base/Messages.h"
+#include "core/services/ProductDatabase.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/AdoRecordSet.h"
+#include "dbaccess/DatabaseSettings.h"
+
+void CPriceTable::Add(const QString& series, const QString& product, const QString& model,
+                      const QString& price, const QString& ratio)
+{
+    m_mapPrices[{series, product, model}] = CPriceInfo{series, product, model, price, ratio};
+}
+
+const CPriceInfo* CPriceTable::Find(const QString& series, const QString& product,
+                                    const QString& model) const
+{
+    const auto found = m_mapPrices.find({series, product, model});
+    return found == m_mapPrices.end() ? nullptr : &found->second;
+}
+
+void LoadPriceTable(CPriceTable& table)
+{
+    CAdoConnection db;
+    db.Disconnect();
+    if (!db.AdoConnect(DatabaseConnectionText(QStringLiteral("Price.mdb")), -1)) {
+        ShowMessage(QStringLiteral("Database error"));
+        return;
+    }
+    // A reload shows the table as it is now: rows deleted since the last load go too.
+    table.Clear();
+    CAdoRecordSet records(&db);
+    if (OpenTable(records, QStringLiteral("Price")) != 1)
+        return;
+    QString texts[5];
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        for (long field = 1; field <= 5; ++field) {
+            texts[field - 1].clear();
+            records.GetValueString(texts[field - 1], field);
+        }
+        table.Add(texts[0], texts[1], texts[2], texts[3], texts[4]);
+    }
+    table.m_bLoaded = 1;
+}
+
+const CPriceInfo* FindPrice(const CPriceTable& table, const QString& series, const QString& product,
+                            const QString& model)
+{
+    return table.Find(series, product, model);
+}

@@ -1,0 +1,59 @@
+#include "core/services/ProductDatabase.h"
+
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/AdoRecordSet.h"
+
+namespace {
+
+CAdoConnection*& connection()
+{
+    static CAdoConnection* db = nullptr;
+    return db;
+}
+
+ProductDbReopener& reopener()
+{
+    static ProductDbReopener reopen;
+    return reopen;
+}
+
+} // namespace
+
+void SetProductDb(CAdoConnection* db)
+{
+    connection() = db;
+}
+
+CAdoConnection* ProductDb()
+{
+    return connection();
+}
+
+void SetProductDbReopener(ProductDbReopener reopen)
+{
+    reopener() = std::move(reopen);
+}
+
+bool EnsureProductDbOpen()
+{
+    if (connection() && connection()->IsOpen())
+        return true;
+    return reopener() && reopener()() && connection() && connection()->IsOpen();
+}
+
+long OpenTable(CAdoRecordSet& records, const QString& table)
+{
+    return records.Open(QStringLiteral("select * From ") + QuoteIdentifier(table), 1, 3, 3);
+}
+
+bool ReadColumn(CAdoRecordSet& records, const QString& column, QString& target)
+{
+    return records.GetValueString(target, column) == 1;
+}
+
+QString ColumnText(CAdoRecordSet& records, const QString& column)
+{
+    QString text;
+    records.GetValueString(text, column);
+    return text;
+}

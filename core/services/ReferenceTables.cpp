@@ -1,0 +1,90 @@
+#include "core/services/ReferenceTables.h"
+
+#include "core/base/Texts.h"
+#include "core/base/Translate.h"
+#include "core/services/ProductDatabase.h"
+#include "dbaccess/AdoRecordSet.h"
+
+#include <utility>
+
+void CCityList::LoadCities()
+{
+    if (!ProductDb())
+        return;
+    m_arrCity.clear();
+    CAdoRecordSet records(ProductDb());
+    if (OpenTable(records, QStringLiteral("_Meteorology")) != 1)
+        return;
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        CITY_PARAMETER city;
+        city.Nation = Translate(ColumnText(records, QStringLiteral("Nation")));
+        city.City = Translate(ColumnText(records, QStringLiteral("City")));
+        city.Latitude = ColumnText(records, QStringLiteral("Latitude"));
+        city.Longitude = ColumnText(records, QStringLiteral("Longitude"));
+        city.Press = ColumnText(records, QStringLiteral("Press"));
+        city.SummeryWet = ColumnText(records, QStringLiteral("SummeryWet"));
+        city.SummeryDry = ColumnText(records, QStringLiteral("SummeryDry"));
+        city.WinterDry = ColumnText(records, QStringLiteral("WinterDry"));
+        city.WinterWet = ColumnText(records, QStringLiteral("WinterWet"));
+        city.Velocity = ColumnText(records, QStringLiteral("Velocity"));
+        if (!city.Nation.isEmpty() && !city.City.isEmpty())
+            m_arrCity.append(city);
+    }
+}
+
+int CCityList::FindCity(const QString& nation, const QString& city, CITY_PARAMETER& found) const
+{
+    for (const CITY_PARAMETER& record : m_arrCity) {
+        if (EqualsNoCase(record.Nation, nation) && EqualsNoCase(record.City, city)) {
+            found.Assign(record);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int CCityList::CityExists(const QString& nation, const QString& city) const
+{
+    CITY_PARAMETER ignored;
+    return FindCity(nation, city, ignored);
+}
+
+int CCityList::NationExists(const QString& nation) const
+{
+    for (const CITY_PARAMETER& record : m_arrCity)
+        if (EqualsNoCase(record.Nation, nation))
+            return 1;
+    return 0;
+}
+
+void LoadPipeSizeChoices(CPipeSizeChoices& choices)
+{
+    if (!ProductDb())
+        return;
+    CAdoRecordSet records(ProductDb());
+    if (OpenTable(records, QStringLiteral("_PipeDimension")) != 1)
+        return;
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        const QString gas = ColumnText(records, QStringLiteral("Gas"));
+        if (!ContainsGasSize(gas, choices.m_arrGasPipe))
+            choices.m_arrGasPipe.push_back(std::make_unique<CGasPipe>(gas, 0.0));
+        const QString part = ColumnText(records, QStringLiteral("BranchPart"));
+        if (!ContainsBranchPart(part, choices.m_arrBranch))
+            choices.m_arrBranch.push_back(std::make_unique<CBranch>(part, 0));
+    }
+    // Smallest size first, by the number after the diameter sign.
+    GasPipeList& sizes = choices.m_arrGasPipe;
+    for (size_t i = 0; i + 1 < sizes.size(); ++i) {
+        for (size_t j = i + 1; j < sizes.size(); ++j) {
+            if (ParseNumberAfterFirstChar(sizes[j]->m_szSize) <
+                ParseNumberAfterFirstChar(sizes[i]->m_szSize))
+                std::swap(sizes[i]->m_szSize, sizes[j]->m_szSize);
+        }
+    }
+}
+
+void FreePipeSizeChoices(CPipeSizeChoices& choices)
+{
+    choices.m_arrGasPipe.clear();
+    choices.m_arrBranch.clear();
+}
