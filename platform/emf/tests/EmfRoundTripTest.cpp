@@ -1,0 +1,131 @@
+#include "platform/emf/EmfDevice.h"
+#include "platform/emf/EmfFormat.h"
+#include "platform/emf/EmfPlayback.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The drawing both sides paint: lines, text, a filled polygon, an embedded picture.
+void PaintSample(QPainter& p)
+{
+    p.fillRect(QRect(0, 0, 200, 120), Qt::white);
+    p.setPen(QPen(Qt::blue, 3));
+    p.drawLine(10, 10, 190, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 0, 0));
+    p.drawPolygon(QPolygon({QPoint(20, 30), QPoint(80, 30), QPoint(80, 90), QPoint(20, 90)}));
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(QColor(0, 160, 0));
+    p.drawImage(QRect(120, 40, 40, 40), picture);
+    p.setPen(Qt::black);
+    p.setFont(QFont("Liberation Sans", 12));
+    p.drawText(QPoint(100, 110), "System1");
+}
+
+QByteArray SampleEmf()
+{
+    EmfDevice emf(QSize(200, 120));
+    QPainter p(&emf);
+    PaintSample(p);
+    p.end();
+    return emf.data();
+}
+
+} // namespace
+
+TEST(EmfWriter, HeaderDescribesTheFileAndItsFrame)
+{
+    const QByteArray data = SampleEmf();
+    const auto header = ReadEmfHeader(data);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->bytes, quint32(data.size()));
+    EXPECT_EQ(header->devicePixels, QSize(kEmfScreenPixelsX, kEmfScreenPixelsY));
+    EXPECT_EQ(header->deviceMillimeters, QSize(kEmfScreenMillimetersX, kEmfScreenMillimetersY));
+    EXPECT_EQ(EmfFramePixelSize(*header), QSize(200, 120));
+    EXPECT_TRUE(QRect(0, 0, 200, 120).contains(header->bounds));
+    // The last record is the end of file, of 20 bytes.
+    EXPECT_EQ(data.mid(data.size() - 20, 4), QByteArray("\x0e\x00\x00\x00", 4));
+}
+
+TEST(EmfWriter, FrameGivesBackThePixelSize)
+{
+    for (const int pixels : {1, 95, 96, 97, 200, 1919, 4000}) {
+        EmfHeader h;
+        h.frame = QRect(
+            QPoint(0, 0),
+            QPoint(EmfFrameUnitsForPixels(pixels, kEmfScreenPixelsX, kEmfScreenMillimetersX),
+                   EmfFrameUnitsForPixels(pixels, kEmfScreenPixelsY, kEmfScreenMillimetersY)));
+        EXPECT_EQ(EmfFramePixelSize(h), QSize(pixels, pixels)) << pixels;
+    }
+}
+
+TEST(EmfWriter, IndependentReaderAcceptsEveryRecord)
+{
+    const QByteArray svg = EmfToSvg(SampleEmf());
+    ASSERT_FALSE(svg.isEmpty());
+    EXPECT_TRUE(svg.contains("System1"));
+    EXPECT_TRUE(svg.contains("<image")) << svg.constData();
+}
+
+TEST(EmfWriter, PlaybackShowsTheSamePictureAsDirectPainting)
+{
+    const QImage played = PlayEmf(SampleEmf(), QSize(200, 120));
+    ASSERT_FALSE(played.isNull());
+    QImage direct(200, 120, QImage::Format_RGB32);
+    {
+        QPainter p(&direct);
+        PaintSample(p);
+    }
+    struct Probe
+    {
+        QPoint at;
+        const char* what;
+    };
+    for (const Probe& probe :
+         {Probe{{100, 10}, "line"}, Probe{{50, 60}, "polygon"}, Probe{{140, 60}, "picture"},
+          Probe{{10, 60}, "background"}, Probe{{190, 80}, "background"}}) {
+        const QColor a = played.pixelColor(probe.at);
+        const QColor b = direct.pixelColor(probe.at);
+        EXPECT_LE(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                      std::abs(a.blue() - b.blue()),
+                  60)
+            << probe.what << " " << a.name().toStdString() << " vs " << b.name().toStdString();
+    }
+    // Some text ink below the baseline's cap height.
+    bool ink = false;
+    for (int x = 100; x < 170 && !ink; ++x) {
+        for (int y = 95; y < 112 && !ink; ++y) {
+            ink = qGray(played.pixel(x, y)) < 128;
+        }
+    }
+    EXPECT_TRUE(ink);
+}
+
+TEST(EmfWriter, SaveWritesTheBytesAndRefusesABadPath)
+{
+    EmfDevice emf(QSize(10, 10));
+    EXPECT_FALSE(emf.save("/nonexistent/x.emf")); // nothing painted yet
+    QPainter p(&emf);
+    p.drawLine(0, 0, 9, 9);
+    p.end();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.emf");
+    ASSERT_TRUE(emf.save(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), emf.data());
+    EXPECT_FALSE(emf.save(dir.filePath("missing/a.emf")));
+}
+
+TEST(EmfReader, RejectsWhatIsNoMetafile)
+{
+    for (const QByteArray& bytes : {QByteArray(), QByteArray(200, 'x'), QByteArray("BM....")}) {
+        EXPECT_FALSE(ReadEmfHeader(bytes));
+        EXPECT_TRUE(PlayEmf(bytes, QSize(10, 10)).isNull());
+    }
+}
