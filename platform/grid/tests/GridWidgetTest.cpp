@@ -1,0 +1,256 @@
+#include "core/testing/InteractionRecorder.h"
+#include "platform/grid/GridCtrl.h"
+
+#include <QApplication>
+#include <QDoubleValidator>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Column widths 60, rows 20 px: cell (r, c) of the scrolling area starts at
+// (60 c, 20 r) while nothing is scrolled.
+class GridWidget : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        grid.resize(400, 200);
+        grid.SetRowCount(30);
+        grid.SetColumnCount(5);
+        grid.SetFixedRowCount(2);
+        grid.SetFixedColumnCount(1);
+        for (int c = 0; c < 5; ++c)
+            grid.SetColumnWidth(c, 60);
+        for (int r = 0; r < 30; ++r) {
+            grid.SetRowHeight(r, 20);
+            for (int c = 0; c < 5; ++c)
+                grid.SetItemText(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+        }
+        grid.SetGridLineColor(Qt::black);
+        grid.SetGridBkColor(Qt::white);
+        grid.SetFixedBkColor(QColor(52, 174, 204));
+        grid.show();
+        QApplication::processEvents();
+    }
+
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QMouseEvent e(type, at, grid.viewport()->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, mods);
+        QApplication::sendEvent(grid.viewport(), &e);
+    }
+    static QPoint centreOf(int row, int col) { return {60 * col + 30, 20 * row + 10}; }
+
+    QLineEdit* editor() const { return grid.viewport()->findChild<QLineEdit*>(); }
+    void key(QWidget* to, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    }
+
+    struct Edit
+    {
+        int row, col;
+        bool changed;
+    };
+    std::vector<Edit> edits() const { return m_edits; }
+
+    CGridCtrl grid;
+    std::vector<Edit> m_edits;
+    QMetaObject::Connection m_conn =
+        QObject::connect(&grid, &CGridCtrl::endLabelEdit, [this](int r, int c, bool changed) {
+            m_edits.push_back({r, c, changed});
+        });
+};
+
+TEST_F(GridWidget, MergedHeaderBlockIsDrawnAsOneCell)
+{
+    grid.MergeCellRange(0, 1, 0, 3);
+    const QImage shot = grid.viewport()->grab().toImage();
+    // The line that would part columns 1 and 2 is absent in the header block, present below.
+    EXPECT_NE(shot.pixelColor(119, 5), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(119, 25), QColor(Qt::black));
+    // The header stays put when the rows scroll.
+    grid.EnsureVisible(29, 1);
+    QRect header;
+    ASSERT_EQ(grid.GetMergedCellRect(0, 1, header), 1);
+    EXPECT_EQ(header, QRect(QPoint(60, 0), QPoint(239, 19)));
+}
+
+TEST_F(GridWidget, BlockRectAndHitsAddressTheOwner)
+{
+    grid.MergeCellRange(3, 1, 5, 1);
+    QRect rect;
+    ASSERT_EQ(grid.GetMergedCellRect(3, 1, rect), 1);
+    EXPECT_EQ(rect, QRect(QPoint(60, 60), QPoint(119, 119)));
+    ASSERT_EQ(grid.GetMergedCellRect(4, 1, rect), 1);
+    EXPECT_EQ(rect, QRect(QPoint(60, 80), QPoint(119, 99)));
+
+    std::vector<CCellID> clicks;
+    QObject::connect(&grid, &CGridCtrl::clicked, [&](int r, int c) { clicks.push_back({r, c}); });
+    mouse(QEvent::MouseButtonPress, centreOf(5, 1));
+    mouse(QEvent::MouseButtonRelease, centreOf(5, 1));
+    EXPECT_EQ(grid.CellFromPoint(centreOf(4, 1)), (CCellID{3, 1}));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], (CCellID{3, 1}));
+}
+
+TEST_F(GridWidget, BlockStaysDrawnWhileItsOwnerIsScrolledOut)
+{
+    grid.MergeCellRange(2, 1, 20, 1);
+    grid.EnsureVisible(22, 1);
+    QRect rect;
+    EXPECT_EQ(grid.GetMergedCellRect(2, 1, rect), 0);
+    const QImage shot = grid.viewport()->grab().toImage();
+    // No row lines inside the block's visible part of column 1; they remain in column 2.
+    EXPECT_NE(shot.pixelColor(90, 59), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(150, 59), QColor(Qt::black));
+}
+
+TEST_F(GridWidget, EditEndsWithRowAndColumn)
+{
+    ASSERT_TRUE(grid.EditCell(4, 2));
+    ASSERT_NE(editor(), nullptr);
+    editor()->setText("12.5");
+    key(editor(), Qt::Key_Return);
+    ASSERT_EQ(edits().size(), 1u);
+    EXPECT_EQ(edits()[0].row, 4);
+    EXPECT_EQ(edits()[0].col, 2);
+    EXPECT_TRUE(edits()[0].changed);
+    EXPECT_EQ(grid.GetItemText(4, 2), "12.5");
+
+    // Escape keeps the old text and reports nothing.
+    ASSERT_TRUE(grid.EditCell(4, 3));
+    editor()->setText("x");
+    key(editor(), Qt::Key_Escape);
+    EXPECT_EQ(edits().size(), 1u);
+    EXPECT_EQ(grid.GetItemText(4, 3), "4/3");
+}
+
+TEST_F(GridWidget, DoubleClickOnBlockEditsTheOwner)
+{
+    grid.MergeCellRange(3, 2, 4, 2);
+    mouse(QEvent::MouseButtonDblClick, centreOf(4, 2));
+    ASSERT_NE(editor(), nullptr);
+    ASSERT_TRUE(editor()->isVisible());
+    EXPECT_EQ(editor()->text(), "3/2");
+    editor()->setText("new");
+    key(editor(), Qt::Key_Return);
+    ASSERT_EQ(edits().size(), 1u);
+    EXPECT_EQ(edits()[0].row, 3);
+}
+
+TEST_F(GridWidget, CellsThatCannotBeEdited)
+{
+    grid.SetCellPicture(5, 2, "missing.bmp");
+    grid.SetItemState(6, 2, GVIS_READONLY);
+    EXPECT_FALSE(grid.EditCell(5, 2)) << "picture cell";
+    EXPECT_FALSE(grid.EditCell(6, 2)) << "read-only cell";
+    EXPECT_FALSE(grid.EditCell(0, 2)) << "fixed row";
+    EXPECT_FALSE(grid.EditCell(5, 0)) << "fixed column";
+    grid.SetEditable(false);
+    EXPECT_FALSE(grid.EditCell(7, 2)) << "grid not editable";
+    mouse(QEvent::MouseButtonDblClick, centreOf(5, 2));
+    EXPECT_TRUE(editor() == nullptr || !editor()->isVisible());
+}
+
+TEST_F(GridWidget, ValidatorRefusesTextThatIsNoNumber)
+{
+    grid.SetColumnValidator(3, new QDoubleValidator);
+    ASSERT_TRUE(grid.EditCell(4, 3));
+    editor()->setText("abc");
+    EXPECT_FALSE(editor()->hasAcceptableInput());
+    editor()->setText("");
+    key(editor(), Qt::Key_Return);
+    EXPECT_TRUE(editor()->isVisible()) << "an empty number stays in the editor";
+    EXPECT_TRUE(edits().empty());
+    editor()->setText("7");
+    key(editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.GetItemText(4, 3), "7");
+}
+
+TEST_F(GridWidget, ListModeSelectsWholeRows)
+{
+    grid.SetListMode(true);
+    grid.SetSingleRowSelection(true);
+    mouse(QEvent::MouseButtonPress, centreOf(3, 2));
+    EXPECT_EQ(grid.GetSelectedCellRange(), (CCellRange{3, 1, 3, 4}));
+    mouse(QEvent::MouseButtonPress, centreOf(5, 3), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(grid.GetSelectedCellRange(), (CCellRange{5, 1, 5, 4})) << "single-row selection";
+
+    std::vector<int> moved;
+    QObject::connect(&grid, &CGridCtrl::selChanged, [&](int r, int) { moved.push_back(r); });
+    key(&grid, Qt::Key_Down);
+    EXPECT_EQ(moved, std::vector<int>{6});
+    EXPECT_EQ(grid.GetSelectedCellRange().GetMinRow(), 6);
+
+    // Read-only alone clears the selected bit and leaves the selection.
+    grid.SetItemState(6, 1, GVIS_READONLY);
+    EXPECT_EQ(grid.GetSelectedCellRange(), (CCellRange{6, 2, 6, 4}));
+}
+
+TEST_F(GridWidget, CheckCellReportsTheNewState)
+{
+    grid.SetCellType(4, 2, GridCellType::Check);
+    std::vector<bool> states;
+    QObject::connect(&grid, &CGridCtrl::checkToggled,
+                     [&](int, int, bool on) { states.push_back(on); });
+    mouse(QEvent::MouseButtonPress, {60 * 2 + 8, 20 * 4 + 10});
+    key(&grid, Qt::Key_Space);
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(grid.GetCheck(4, 2));
+}
+
+TEST_F(GridWidget, DraggingAHeaderBlockEdgeResizesItsFirstColumn)
+{
+    grid.MergeCellRange(0, 1, 0, 2); // block spans x 60..179
+    mouse(QEvent::MouseButtonPress, {178, 5});
+    mouse(QEvent::MouseButtonRelease, {200, 5});
+    EXPECT_EQ(grid.GetColumnWidth(1), 200 - 60 - 60);
+    EXPECT_EQ(grid.GetColumnWidth(2), 60);
+
+    // Narrower than the block's other columns: the first column closes, never below 0.
+    mouse(QEvent::MouseButtonPress, {198, 5});
+    mouse(QEvent::MouseButtonRelease, {80, 5});
+    EXPECT_EQ(grid.GetColumnWidth(1), 0);
+}
+
+TEST_F(GridWidget, PictureCellShowsNoSelection)
+{
+    QTemporaryDir dir;
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath("red.bmp")));
+    grid.SetCellPicture(4, 2, dir.filePath("red.bmp"));
+    grid.SetListMode(true);
+    mouse(QEvent::MouseButtonPress, centreOf(4, 3));
+    const QImage shot = grid.viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(centreOf(4, 2)), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(60 * 2 + 1, 20 * 4 + 1), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(60 * 3 + 1, 20 * 4 + 1), grid.palette().color(QPalette::Highlight));
+}
+
+TEST_F(GridWidget, PrintsToAChosenPrinterOnly)
+{
+    InteractionRecorder user;
+    user.printerChoices.push_back(false);
+    EXPECT_FALSE(grid.Print());
+    EXPECT_EQ(user.printerRequests, 1);
+
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("grid.pdf"));
+    grid.MergeCellRange(2, 1, 29, 1);
+    EXPECT_TRUE(grid.Print(&printer));
+    EXPECT_GT(QFileInfo(dir.filePath("grid.pdf")).size(), 1000);
+}
+
+} // namespace
