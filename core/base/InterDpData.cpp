@@ -168,8 +168,12 @@ CIDPEx* CInterDpData::FindOrAddChild(std::string_view name, bool create)
 
 CInterDpData* CInterDpData::FindPath(std::string_view path, bool create)
 {
+    const auto parts = SplitKeyPath(path);
+    // Refused before anything is made, so a failed setter leaves no half-made path.
+    if (create && m_depth + parts.size() > kMaxDepth)
+        return nullptr;
     CInterDpData* node = this;
-    for (std::string_view part : SplitKeyPath(path)) {
+    for (std::string_view part : parts) {
         node = node->FindOrAddChild(part, create);
         if (!node)
             return nullptr;
