@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// The program's message boxes, shown through the interaction seam.
+
+// A message with an OK button and no icon, without owner window, captioned with the
+// translated product title. The text is shown as given: callers translate it first where
+// they want it translated.
+void ShowMessage(const QString& text);
+
+// An OK/Cancel question with the question icon; true when the user chose OK. Note the order:
+// caption before text.
+bool AskOkCancel(QObject* owner, const QString& caption, const QString& text);

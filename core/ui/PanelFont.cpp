@@ -1,0 +1,3 @@
+#include "core/ui/PanelFont.h"
+
+QFont* g_pPanelFont = nullptr;

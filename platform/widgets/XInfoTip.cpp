@@ -1,0 +1,135 @@
+#include "platform/widgets/XInfoTip.h"
+
+#include "core/base/Files.h"
+#include "core/base/Geometry.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kDefaultDelayMs = 500;
+constexpr int kMoveTolerance = 2; // pixels the mouse may move before the tip hides
+
+QPainterPath TipOutline(const XInfoTipLayout& layout)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), layout.body), kTipCornerWidth / 2.0,
+                        kTipCornerHeight / 2.0);
+    QPainterPath leader;
+    leader.addPolygon(layout.leader);
+    leader.closeSubpath();
+    return path.united(leader);
+}
+} // namespace
+
+CXInfoTip::CXInfoTip(QWidget* owner)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kDefaultDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, &CXInfoTip::showNow);
+}
+
+QSize CXInfoTip::pictureSize() const
+{
+    if (m_strPicture.isEmpty() || !FileExists(m_strPicture))
+        return {};
+    const auto image = LoadBitmapFile(m_strPicture);
+    return image ? image->size() : QSize();
+}
+
+XInfoTipLayout CXInfoTip::Layout() const
+{
+    const QSize text = fontMetrics().boundingRect(QRect(0, 0, 10000, 10000),
+                                                  Qt::AlignLeft | Qt::AlignTop, m_text).size();
+    return ComputeXInfoTipLayout(text, m_icon.size(), pictureSize());
+}
+
+void CXInfoTip::Show(const QString& text)
+{
+    Show(text, QCursor::pos());
+}
+
+void CXInfoTip::Show(const QString& text, const QPoint& globalPoint)
+{
+    Hide();
+    if (text.isEmpty())
+        return;
+    m_text = text;
+    m_point = globalPoint;
+    m_timer.start();
+}
+
+void CXInfoTip::Hide()
+{
+    m_timer.stop();
+    hide();
+}
+
+void CXInfoTip::showNow()
+{
+    const XInfoTipLayout layout = Layout();
+    resize(layout.window);
+    setMask(QRegion(TipOutline(layout).toFillPolygon().toPolygon()));
+    move(m_point - layout.leaderTip);
+    show();
+    update();
+}
+
+void CXInfoTip::paintEvent(QPaintEvent*)
+{
+    const XInfoTipLayout layout = Layout();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath outline = TipOutline(layout);
+    p.fillPath(outline, palette().color(QPalette::Base));
+    p.setPen(QPen(palette().color(QPalette::Text), 1));
+    p.drawPath(outline.translated(0.5, 0.5));
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    if (!m_icon.isNull())
+        p.drawPixmap(kTipCornerWidth, kTipCornerHeight, m_icon);
+    const QSize picture = pictureSize();
+    if (!picture.isEmpty()) {
+        if (const auto image = LoadBitmapFile(m_strPicture)) {
+            const QRect box(kTipIconMargin, kTipIconMargin, picture.width(), picture.height());
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(FitRectKeepAspect(image->width(), image->height(), box), *image);
+        }
+    }
+    p.setFont(font());
+    p.drawText(QRect(layout.textLeft, kTipCornerHeight, width(), height()),
+               Qt::AlignLeft | Qt::AlignTop, m_text);
+}
+
+void CXInfoTip::RelayEvents(QWidget* widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool CXInfoTip::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if ((at - m_point).manhattanLength() > kMoveTolerance)
+            Hide();
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::Leave:
+        Hide();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
