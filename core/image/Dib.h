@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Windows bitmap files: a packed device-independent bitmap (information header, colour table,
+// pixel rows bottom-up) behind a 14-byte file header. The depth is fixed by the caller, never
+// taken from the screen, so files are the same on every machine.
+
+// Bytes of the pixel rows: each row padded to 32 bits.
+int DibImageSize(int width, int height, int bitsPerPixel);
+
+// The packed bitmap of an image at 8 (256-entry colour table), 24 or 32 bits per pixel; empty
+// for a null image or another depth.
+QByteArray BitmapToDib(const QImage& image, int bitsPerPixel);
+
+// Writes the file header and the block; false when the block is malformed or the file could
+// not be written completely. An existing file is replaced only by a complete new one.
+bool WriteDibFile(const QString& path, const QByteArray& dib);
+
+// The picture's width and height in pixels; 0 × 0 when the file cannot be read as a picture.
+QSize GetBitmapFileSize(const QString& path);
