@@ -43,8 +43,10 @@ QSize CXInfoTip::pictureSize() const
 
 XInfoTipLayout CXInfoTip::Layout() const
 {
-    const QSize text = fontMetrics().boundingRect(QRect(0, 0, 10000, 10000),
-                                                  Qt::AlignLeft | Qt::AlignTop, m_text).size();
+    const QSize text =
+        fontMetrics()
+            .boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, m_text)
+            .size();
     return ComputeXInfoTipLayout(text, m_icon.size(), pictureSize());
 }
 

@@ -7,11 +7,11 @@
 // right side. Sizes in pixels; an empty icon or picture size means none.
 struct XInfoTipLayout
 {
-    QSize body;        // w x h of the rounded body
-    QSize window;      // w x (h + leader height)
-    QPolygon leader;   // the triangle, in window coordinates
-    int textLeft = 0;  // where the text starts
-    QPoint leaderTip;  // the point the tip points at, in window coordinates
+    QSize body;       // w x h of the rounded body
+    QSize window;     // w x (h + leader height)
+    QPolygon leader;  // the triangle, in window coordinates
+    int textLeft = 0; // where the text starts
+    QPoint leaderTip; // the point the tip points at, in window coordinates
 };
 
 inline constexpr int kTipCornerWidth = 12;

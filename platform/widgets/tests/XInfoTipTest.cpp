@@ -31,10 +31,11 @@ TEST_P(TipLayout, BodyWindowAndTextPlace)
 
 INSTANTIATE_TEST_SUITE_P(
     Tip, TipLayout,
-    ::testing::Values(LayoutCase{"text only", {50, 14}, {}, {}, {74, 34}, 12},
-                      LayoutCase{"64 x 48 picture", {50, 14}, {}, {64, 48}, {74 + 69, 58}, 81},
-                      LayoutCase{"tall text beside a small picture", {50, 80}, {}, {10, 8}, {89, 18}, 27},
-                      LayoutCase{"icon taller than the text", {50, 14}, {32, 40}, {}, {111, 40}, 49}),
+    ::testing::Values(
+        LayoutCase{"text only", {50, 14}, {}, {}, {74, 34}, 12},
+        LayoutCase{"64 x 48 picture", {50, 14}, {}, {64, 48}, {74 + 69, 58}, 81},
+        LayoutCase{"tall text beside a small picture", {50, 80}, {}, {10, 8}, {89, 18}, 27},
+        LayoutCase{"icon taller than the text", {50, 14}, {32, 40}, {}, {111, 40}, 49}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 class TipWindow : public ::testing::Test
