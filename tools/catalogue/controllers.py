@@ -1,0 +1,27 @@
+"""Controller catalogue."""
+
+import os
+
+from products import read_tsv
+from sqltext import KEY
+
+COLUMNS = [KEY] + [(c, "TEXT") for c in (
+    "Model", "Kind", "BMP", "MaxUnitNum", "nLinkUnitMode", "bSelect", "ControlName", "Notice",
+    "ISSHOW", "ISDRAW", "LinkBmp")]
+
+
+def rows(folder):
+    return read_tsv(os.path.join(folder, "controllers.tsv"))
+
+
+def add_table(script, folder):
+    script.table("_ControlSystem", COLUMNS, [
+        (r["model"], r["kind"], r["bmp"], r["maxunits"], r["linkmode"], r["select"],
+         r["name"], r["notice"], r["show"], r["draw"], r["linkbmp"]) for r in rows(folder)])
+
+
+def translated_names(folder):
+    pairs = []
+    for r in rows(folder):
+        pairs += [(r["name"], r["name_zh"]), (r["notice"], r["notice_zh"])]
+    return pairs

@@ -1,0 +1,236 @@
+"""Copper sizes, pipe-sizing rules, permitted lengths and additional charge."""
+
+from sqltext import KEY
+
+# (outer diameter text, wall, British size). The first pair is a sentinel smaller than any
+# size in use: the next-size search never returns the first pair.
+SIZES = [
+    ("4.76", "0.7", "3/16"),
+    ("6.35", "0.8", "1/4"),
+    ("9.52", "0.8", "3/8"),
+    ("12.7", "1.0", "1/2"),
+    ("15.88", "1.0", "5/8"),
+    ("19.05", "1.2", "3/4"),
+    ("22.23", "1.2", "7/8"),
+    ("25.40", "1.2", "1"),
+    ("28.58", "1.2", "1-1/8"),
+    ("31.80", "1.2", "1-1/4"),
+    ("34.92", "1.3", "1-3/8"),
+    ("38.10", "1.4", "1-1/2"),
+    ("41.28", "1.5", "1-5/8"),
+    ("44.45", "1.5", "1-3/4"),
+    ("53.98", "1.8", "2-1/8"),
+    ("66.68", "2.0", "2-5/8"),
+]
+
+SIGN = "\u03a6"
+
+
+def size(outer):
+    """The size text of an outer diameter such as "9.52": "Φ9.52*0.8"."""
+    for d, wall, _ in SIZES:
+        if d == outer:
+            return f"{SIGN}{d}*{wall}"
+    raise KeyError(outer)
+
+
+def one_up(outer):
+    names = [d for d, _, _ in SIZES]
+    return names[min(names.index(outer) + 1, len(names) - 1)]
+
+
+# Indoor connections by rated cooling capacity (W): (upper bound, liquid, gas).
+INDOOR_BANDS = [(5000, "6.35", "12.7"), (16000, "9.52", "15.88"),
+                (22400, "9.52", "19.05"), (28000, "9.52", "22.23")]
+
+# Pipes after a branch joint by connected indoor capacity (W): (upper, liquid, gas, gas1, joint).
+# gas1 is the high-pressure gas of three-pipe systems.
+BRANCH_BANDS = [
+    (5600, "6.35", "12.7", "9.52", 1),
+    (16600, "9.52", "15.88", "12.7", 1),
+    (22400, "9.52", "19.05", "15.88", 1),
+    (33000, "9.52", "22.23", "19.05", 2),
+    (47000, "12.7", "28.58", "22.23", 2),
+    (71000, "15.88", "28.58", "22.23", 3),
+    (104000, "19.05", "34.92", "28.58", 3),
+    (154000, "19.05", "41.28", "34.92", 4),
+    (330000, "22.23", "53.98", "41.28", 4),
+]
+
+# Main pipe by capacity index (HP class of the outdoor unit): (upper, liquid, gas, gas1).
+MAIN_BANDS = [
+    (6, "9.52", "19.05", "15.88"),
+    (8, "9.52", "19.05", "15.88"),
+    (10, "9.52", "22.23", "19.05"),
+    (16, "12.7", "28.58", "22.23"),
+    (22, "15.88", "28.58", "22.23"),
+    (24, "15.88", "34.92", "28.58"),
+    (34, "19.05", "34.92", "28.58"),
+    (54, "19.05", "41.28", "34.92"),
+    (90, "22.23", "53.98", "41.28"),
+]
+
+# Equivalent main-pipe length above which the liquid pipe goes one size up (m), and the
+# longest total piping any rule permits.
+LONG_MAIN = 90
+TOTAL_MAX = 1000
+
+# MS boxes of the heat-recovery series by connected capacity (W).
+MS_BANDS = [(5600, "6.35", "12.7", "9.52", "MSB-01"),
+            (16000, "9.52", "15.88", "12.7", "MSB-02"),
+            (28000, "9.52", "22.23", "19.05", "MSB-03")]
+
+
+def indoor_pipes(cool_kw):
+    w = cool_kw * 1000
+    for upper, liquid, gas in INDOOR_BANDS:
+        if w <= upper + 1e-6:
+            return size(liquid), size(gas)
+    raise ValueError(f"no indoor pipe band for {cool_kw} kW")
+
+
+def main_pipes(hp):
+    for upper, liquid, gas, gas1 in MAIN_BANDS:
+        if hp <= upper:
+            return liquid, gas, gas1
+    raise ValueError(f"no main pipe band for {hp} HP")
+
+
+def branch_pipes(cool_kw):
+    w = cool_kw * 1000
+    for upper, liquid, gas, gas1, joint in BRANCH_BANDS:
+        if w <= upper + 1e-6:
+            return liquid, gas, gas1, joint
+    raise ValueError(f"no branch band for {cool_kw} kW")
+
+
+METRIC_COLUMNS = [KEY, ("Metric", "TEXT"), ("British", "TEXT"), ("kW", "REAL"),
+                  ("Horse", "REAL"), ("COOLLOAD", "REAL"), ("SCOOLLOAD", "REAL")]
+
+# Sensible share of total cooling, for units whose table has no sensible column.
+SENSIBLE_SHARE = 0.74
+COOLLOAD_STEPS = [1.5, 1.8, 2.2, 2.5, 2.8, 3.2, 3.6, 4.0, 4.5, 5.0, 5.6, 6.3, 7.1, 8.0, 9.0,
+                  10.0, 11.2, 12.5, 14.0, 16.0, 18.0, 20.0, 22.4, 25.0, 28.0]
+
+
+def metric_rows(capacity_classes):
+    """capacity_classes: sorted (kW, HP) pairs of every outdoor model and combination."""
+    rows = [(size(d), british, None, None, None, None) for d, _, british in SIZES]
+    rows += [(None, None, kw, hp, None, None) for kw, hp in capacity_classes]
+    rows += [(None, None, None, None, c, round(c * SENSIBLE_SHARE, 2)) for c in COOLLOAD_STEPS]
+    return rows
+
+
+PIPE_DIMENSION_COLUMNS = [KEY, ("PipeCalRule", "TEXT"), ("STYLE", "TEXT"),
+                          ("Capacity_MIN", "TEXT"), ("Capacity_MAX", "TEXT"),
+                          ("Liquid", "TEXT"), ("Gas", "TEXT"), ("Gas1", "TEXT"),
+                          ("BranchPart", "TEXT"), ("LiquidPipeLength_Min", "TEXT"),
+                          ("LiquidPipeLength_Max", "TEXT")]
+
+
+def _num(x):
+    return f"{x:g}"
+
+
+def rule_rows(rule, joint_prefix, three_pipe, ms_prefix=None):
+    """Every row of one sizing rule: indoor, branch joint, main pipe (and MS) bands."""
+    rows = []
+    low = 0
+    for upper, liquid, gas in INDOOR_BANDS:
+        rows.append((rule, "IN", _num(low), _num(upper), size(liquid), size(gas), "", "", "0", "0"))
+        low = upper
+    low = 0
+    for upper, liquid, gas, _, joint in BRANCH_BANDS:
+        rows.append((rule, "MP2", _num(low), _num(upper), size(liquid), size(gas), "",
+                     f"{joint_prefix}-{joint:02d}", "0", "0"))
+        low = upper
+    for lo_len, hi_len in ((0, LONG_MAIN), (LONG_MAIN, TOTAL_MAX)):
+        low = 0
+        for upper, liquid, gas, gas1 in MAIN_BANDS:
+            if lo_len:
+                liquid = one_up(liquid)
+            rows.append((rule, "OUT", _num(low), _num(upper), size(liquid), size(gas),
+                         size(gas1) if three_pipe else "", "", _num(lo_len), _num(hi_len)))
+            low = upper
+    if three_pipe:
+        low = 0
+        for upper, liquid, gas, gas1, box in MS_BANDS:
+            rows.append((rule, "MS", _num(low), _num(upper), size(liquid), size(gas),
+                         size(gas1), box, "0", "0"))
+            low = upper
+        low = 0
+        for upper, liquid, gas, gas1, joint in BRANCH_BANDS:
+            rows.append((rule, "MP2_MS", _num(low), _num(upper), size(liquid), size(gas),
+                         size(gas1), f"{ms_prefix}-{joint:02d}", "0", "0"))
+            low = upper
+    return rows
+
+
+PERMITTED_COLUMNS = [KEY, ("PipeCalRule", "TEXT"), ("Pipe_Total_Length", "TEXT"),
+                     ("Farthest_pipe_legth_actual", "TEXT"),
+                     ("Farthest_pipe_legth_Equivalent", "TEXT"),
+                     ("Equivalent_length_from_first_branch", "TEXT"), ("Drop_Down", "TEXT"),
+                     ("Drop_Up", "TEXT"), ("Drop_IN_In", "TEXT"), ("PIPE_DN_CHECK", "TEXT"),
+                     ("IsDoubleCalPipeLengthBetweenMP2", "TEXT"), ("_Refrigerant", "TEXT"),
+                     ("_ProductName", "TEXT"), ("_Contents", "TEXT")]
+
+# Longest pipe to one indoor unit + first-branch lengths (height rule only, never allowed)
+# + rise of indoor units (no change, fails) + farthest-nearest spread after the first branch.
+FIRST_BRANCH_90 = "40+40,90+15,40+40"
+
+# rule: (total length bands, farthest actual, equivalent, after first branch, OU below
+# (Drop_Down), OU above (Drop_Up), between indoor units, extra checks, double MP2 length,
+# refrigerant, product, series)
+PERMITTED = [
+    ("R410A_K7", "0,16,24,90+500,1000,1000,1000", 165, 190, 40, 40, 50, 15, "", "NO",
+     "R410A", "OUTDOOR-6-22HP", "VRF-A"),
+    ("VRF_STD", "0,10,16,24,90+300,500,1000,1000,1000", 165, 190, 40, 40, 50, 15, "", "NO",
+     "R410A", "OUTDOOR-6-22HP", "VRF-A"),
+    ("VRF_STD_DN", "0,16,24,90+500,1000,1000,1000", 165, 190, 90, 40, 50, 30,
+     FIRST_BRANCH_90, "NO", "R410A", "OUTDOOR-24-88HP", "VRF-A"),
+    ("VRF_HR", "0,16,24+500,1000,1000", 165, 190, 40, 40, 50, 15, "", "YES",
+     "R410A", "HR-OUTDOOR-8-16HP", "VRF-R"),
+    ("VRF_WS", "0,10,12+300,300,300", 120, 150, 40, 40, 50, 15, "", "NO",
+     "R410A", "WS-OUTDOOR-8-12HP", "VRF-W"),
+    ("MINI_VRF_STD", "0,4,6+100,150,150", 100, 125, 40, 20, 30, 15, "", "NO",
+     "R410A", "MINI-OUTDOOR-4-6HP", "VRF-M"),
+    ("R22_H5_10", "0,4,6+100,150,150", 100, 125, 40, 20, 30, 15, "", "NO",
+     "R22", "R22-OUTDOOR", "VRF-L"),
+    ("R22_H5_14", "0,4,6+100,125,125", 100, 125, 40, 20, 30, 10, "", "NO",
+     "R22", "R22-OUTDOOR", "VRF-L"),
+    ("R22_H5", "0,6,10+125,150,150", 125, 150, 40, 30, 50, 15, "", "NO",
+     "R22", "R22-OUTDOOR", "VRF-L"),
+    ("R32_MULTI", "0,4+50,50", 25, 30, 15, 10, 15, 10, "", "NO",
+     "R32", "MULTI-OUTDOOR", "VRF-M"),
+]
+
+
+def permitted_rows():
+    return [tuple(str(v) for v in row) for row in PERMITTED]
+
+
+CHARGE_COLUMNS = [KEY, ("_AdditionalCharge", "TEXT"), ("STYLE", "TEXT"), ("Pipetype", "TEXT"),
+                  ("Val", "TEXT")]
+
+# kg of refrigerant per metre of liquid pipe, by outer diameter.
+LIQUID_CHARGE = {
+    "R410A_STD": {"6.35": 0.022, "9.52": 0.057, "12.7": 0.11, "15.88": 0.17, "19.05": 0.26,
+                  "22.23": 0.36, "25.40": 0.52, "28.58": 0.68},
+    "R22_STD": {"6.35": 0.025, "9.52": 0.06, "12.7": 0.12, "15.88": 0.18, "19.05": 0.27,
+                "22.23": 0.38, "25.40": 0.54, "28.58": 0.7},
+    "R32_STD": {"6.35": 0.02, "9.52": 0.054, "12.7": 0.1, "15.88": 0.15, "19.05": 0.23,
+                "22.23": 0.32, "25.40": 0.46, "28.58": 0.6},
+}
+
+
+def charge_rows(sets):
+    """sets: {charge set: (branch parts with their kg, T-shaped parts)}"""
+    rows = []
+    for name, (branches, tshapes) in sets.items():
+        for outer, val in LIQUID_CHARGE[name].items():
+            rows.append((name, "LIQUID", size(outer), f"{val:g}"))
+        for part, val in branches:
+            rows.append((name, "BRANCH", part, f"{val:g}"))
+        for part in tshapes:
+            rows.append((name, "TSHAPE", part, "0"))
+    return rows
