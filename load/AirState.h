@@ -1,0 +1,45 @@
+#pragma once
+
+// Moist air at a given atmospheric pressure. Pressures in Pa, temperatures in °C, humidity
+// ratios in g per kg of dry air, enthalpies in kJ per kg of dry air.
+
+// Saturation pressure of water vapour: over ice at 0 °C and below, over water above
+// (the formula over water holds to 200 °C; the one over ice is meaningless at 100 °C).
+double SaturationPressure(double t);
+double DewPointFromVapourPressure(double pv);
+// The wet bulb whose saturated enthalpy is nearest h; -1 when none lies within 100 kJ/kg.
+double WetBulbFromEnthalpy(double pressure, double h);
+double AirDensity(double pressure, double t, double d);
+
+// The pressure to calculate with: a value that is no positive number stands for the standard
+// atmosphere.
+double UsablePressure(double pressure);
+
+class CAirState
+{
+public:
+    CAirState();
+    virtual ~CAirState() = default;
+
+    void SetDryWet(double t, double tw);
+    void SetDryRH(double t, double rh);
+
+private:
+    struct Computed
+    {};
+    explicit CAirState(Computed);
+    static const CAirState& Initial();
+
+public:
+    double m_dbPressure = 101000.0;
+    double m_dbDryBulb = 0.0;
+    double m_dbDewPoint = 0.0;
+    double m_dbWetBulb = 0.0;
+    double m_dbRH = 0.0;
+    double m_dbHumidity = 0.0;
+    double m_dbEnthalpy = 0.0;
+    double m_dbVapourPressure = 0.0;
+    double m_dbSatHumidity = 0.0;
+    double m_dbSatPressure = 0.0;
+    double m_dbDensity = 0.0;
+};

@@ -1,0 +1,39 @@
+#include "load/LoadProject.h"
+
+#include "core/base/Numbers.h"
+
+namespace {
+
+ILoadProject* g_installed = nullptr;
+
+} // namespace
+
+CLoadDesignData::CLoadDesignData() : m_WallAr(DefaultWallStructure())
+{
+    RebuildSolarData();
+}
+
+void CLoadDesignData::RebuildSolarData()
+{
+    const double summer = LeadingNumber(m_szSummeryDry);
+    m_pSolarData = std::make_unique<CSolarData>(LeadingNumber(m_szLatitude),
+                                                LeadingNumber(m_szLongitude), 4, summer, summer);
+}
+
+const ILoadProject& LoadProject()
+{
+    static const CLoadDesignData defaults;
+    if (g_installed)
+        return *g_installed;
+    return defaults;
+}
+
+ILoadProject* InstalledLoadProject()
+{
+    return g_installed;
+}
+
+void SetLoadProject(ILoadProject* project)
+{
+    g_installed = project;
+}

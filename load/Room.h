@@ -1,0 +1,58 @@
+#pragma once
+
+#include "load/ParameterBase.h"
+
+#include <QList>
+#include <memory>
+#include <vector>
+
+class CFloor;
+class CIDPEx;
+class CRowData;
+
+// One room of a floor: identity, indoor design conditions, its load items and the loads
+// derived from them. The floor owns the room; the room owns its items; the indoor-unit rows
+// in m_RowList belong to the project.
+class CRoom : public CParameterBase
+{
+public:
+    CRoom();
+    ~CRoom() override;
+
+    // Rough mode (the project's mode 1): load index times area, or the typed load. Any other
+    // mode: the coincident peak of the items' summed hourly loads and the sum of their heating.
+    void Calculate() override;
+    using CParameterBase::CopyFrom;
+    // Takes the other room's data and copies of its items; keeps its own number, floor and
+    // rows.
+    void CopyFrom(const CRoom& other);
+
+    void Save(CIDPEx* node) const;
+    // Fills a newly constructed room; keys that are missing leave their member as it was.
+    void Load(const CIDPEx* node);
+
+    // Takes ownership and links the item to this room.
+    CParameterBase* AddItem(std::unique_ptr<CParameterBase> item);
+    // Deletes the item when it is one of this room's; the later items move up.
+    void RemoveItem(CParameterBase* item);
+    void ClearRowList() { m_RowList.clear(); }
+
+    CFloor* m_pFloor = nullptr; // owning floor
+    int m_nRoomNo = 0;
+    QString m_szRoomNo;
+    QString m_szRoomName;
+    QString m_szArea;
+    QString m_szWetTemp = QStringLiteral("18");
+    QString m_szDryTemp = QStringLiteral("20");
+    QString m_szHeight = QStringLiteral("3.0");
+    std::vector<std::unique_ptr<CParameterBase>> m_ItemArray;
+    int m_bLoadCalculate = 1; // rough mode: 1 by load index, 0 typed in
+    QString m_szIndex = QStringLiteral("0");
+    QString m_szEstimateArea = QStringLiteral("0");
+    QString m_szHeatIndex;
+    QList<CRowData*> m_RowList; // not owned
+
+private:
+    void CalculateRough();
+    void CalculateDetailed();
+};

@@ -1,0 +1,124 @@
+#include "load/SolarData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double Degree = Pi / 180.0;
+// Declination of the design day (late July).
+constexpr double DesignDeclination = 20.109;
+
+// The textbook solar position: sin(alt) = sin(lat) sin(dec) + cos(lat) cos(dec) cos(hour
+// angle); azimuth from south, positive west, from atan2.
+struct SunPosition
+{
+    double altitude, azimuth; // degrees
+};
+SunPosition StandardSunPosition(double latitude, int hour)
+{
+    const double phi = latitude * Degree, delta = DesignDeclination * Degree;
+    const double omega = (hour - 12) * 15.0 * Degree;
+    const double altitude = std::asin(std::sin(phi) * std::sin(delta) +
+                                      std::cos(phi) * std::cos(delta) * std::cos(omega));
+    const double azimuth = std::atan2(std::sin(omega) * std::cos(delta),
+                                      std::sin(phi) * std::cos(delta) * std::cos(omega) -
+                                          std::cos(phi) * std::sin(delta));
+    return {altitude / Degree, azimuth / Degree};
+}
+
+TEST(SolarDataTest, DeclinationOfTheDesignDay)
+{
+    const CSolarData day(23, 113, 4, 35, 35);
+    EXPECT_NEAR(day.m_dbDeclination / Degree, DesignDeclination, 0.001);
+}
+
+TEST(SolarDataTest, SunPositionMatchesStandardFormula)
+{
+    for (double latitude : {0.0, 23.0, 40.0, -30.0}) {
+        const CSolarData day(latitude, 0, 4, 30, 30);
+        for (int hour : {6, 8, 10, 13, 15, 18}) {
+            const SunPosition sun = StandardSunPosition(latitude, hour);
+            // The reference declination is rounded to 0.001°.
+            EXPECT_NEAR(day.m_dbAltitude[hour] / Degree, sun.altitude, 1e-3)
+                << latitude << " " << hour;
+            if (sun.altitude > 0.0) {
+                EXPECT_NEAR(day.m_dbAzimuth[hour] / Degree, sun.azimuth, 1e-3)
+                    << latitude << " " << hour;
+            }
+        }
+    }
+    const CSolarData guangzhou(23, 113, 4, 35, 35);
+    EXPECT_NEAR(guangzhou.m_dbAltitude[12] / Degree, 87.1, 0.05);
+    EXPECT_NEAR(guangzhou.m_dbAltitude[6] / Degree, 7.7, 0.05);
+}
+
+TEST(SolarDataTest, SunInTheZenithHasAUsableAzimuth)
+{
+    // At a latitude equal to the declination the noon sun stands in the zenith.
+    const double declination = CSolarData(0, 0, 4, 30, 30).m_dbDeclination / Degree;
+    const CSolarData day(declination, 0, 4, 30, 30);
+    for (int h = 0; h < HoursPerDay; ++h) {
+        EXPECT_TRUE(std::isfinite(day.m_dbAzimuth[h])) << h;
+        for (int k = 0; k < FacadeCount; ++k)
+            EXPECT_TRUE(std::isfinite(day.m_dbWallTotal[k][h])) << h;
+    }
+    EXPECT_NEAR(day.m_dbAltitude[12], Pi / 2, 1e-4);
+}
+
+TEST(SolarDataTest, OutdoorTemperatureFollowsDailyVariation)
+{
+    const CSolarData flat(23, 113, 4, 35, 35);
+    for (double t : flat.m_dbOutdoorTemp)
+        EXPECT_DOUBLE_EQ(t, 35.0);
+    const CSolarData varied(23, 113, 4, 30, 35.2);
+    EXPECT_NEAR(varied.m_dbOutdoorTemp[14], 35.2, 1e-9);
+    EXPECT_NEAR(varied.m_dbOutdoorTemp[5], 25.3, 1e-9);
+}
+
+TEST(SolarDataTest, LowSunGivesNoDirectOrGlobalIrradiance)
+{
+    const CSolarData day(23, 113, 4, 35, 35);
+    for (int h = 0; h < HoursPerDay; ++h) {
+        if (day.m_dbAltitude[h] / Degree > 6.0)
+            continue;
+        EXPECT_EQ(day.m_dbDirectNormal[h], 0.0) << h;
+        EXPECT_EQ(day.m_dbGlobalHorizontal[h], 0.0) << h;
+        EXPECT_EQ(day.m_dbGlassDirect[FacadeEast][h], 0.0) << h;
+        EXPECT_EQ(day.m_dbGlassDiffuse[h], 0.0) << h;
+    }
+}
+
+TEST(SolarDataTest, EastAndWestMirrorAroundNoon)
+{
+    const CSolarData day(23, 113, 4, 35, 35);
+    for (int h = 1; h < 12; ++h)
+        EXPECT_NEAR(day.m_dbWallTotal[FacadeEast][h], day.m_dbWallTotal[FacadeWest][24 - h], 1e-6);
+    // Facades the sun is behind receive only the diffuse part.
+    EXPECT_DOUBLE_EQ(day.m_dbWallTotal[FacadeWest][8], day.m_dbWallDiffuse[8]);
+    EXPECT_GT(day.m_dbWallTotal[FacadeEast][8], day.m_dbWallDiffuse[8]);
+}
+
+TEST(SolarDataTest, ClearnessOutsideTheTableUsesTheClearestLine)
+{
+    const CSolarData clearest(23, 113, 7, 35, 35);
+    const CSolarData beyond(23, 113, 9, 35, 35);
+    const CSolarData low(23, 113, 1, 35, 35);
+    EXPECT_DOUBLE_EQ(beyond.m_dbDirectNormal[12], clearest.m_dbDirectNormal[12]);
+    EXPECT_DOUBLE_EQ(low.m_dbDirectNormal[12], clearest.m_dbDirectNormal[12]);
+    const CSolarData project(23, 113, 4, 35, 35);
+    EXPECT_LT(project.m_dbDirectNormal[12], clearest.m_dbDirectNormal[12]);
+}
+
+TEST(SolarDataTest, GlassFactors)
+{
+    EXPECT_EQ(GlassTransmittance(0.0), 0.0);
+    EXPECT_NEAR(GlassTransmittance(37.5), (0.802 + 0.781) / 2, 1e-12);
+    EXPECT_NEAR(GlassAbsorptance(75.0), (0.143 + 0.139) / 2, 1e-12);
+    EXPECT_EQ(GlassTransmittance(91.0), 0.0);
+}
+
+} // namespace
