@@ -14,7 +14,7 @@ void ProductDbFixture::openProductDb(const QString& sql)
 {
     const QString path = m_folder.file(QStringLiteral("Product.mdb"));
     ASSERT_TRUE(MakeFixtureDatabase(path, sql));
-    ASSERT_EQ(m_db.AdoConnect(BuildConnectionText(path, DatabasePassword()), -1), 1)
-        << m_db.GetLastError().toStdString();
+    m_connectionText = BuildConnectionText(path, DatabasePassword());
+    ASSERT_EQ(m_db.AdoConnect(m_connectionText, -1), 1) << m_db.GetLastError().toStdString();
     SetProductDb(&m_db);
 }

@@ -18,4 +18,5 @@ protected:
 
     TempProgramFolder m_folder;
     CAdoConnection m_db;
+    QString m_connectionText;
 };

@@ -1,0 +1,107 @@
+#include "core/base/Translate.h"
+#include "core/services/Language.h"
+#include "core/services/ProductDatabase.h"
+#include "core/services/tests/ProductDbFixture.h"
+#include "core/testing/InteractionRecorder.h"
+
+namespace {
+
+const char* const kTranslateSql = R"sql(
+CREATE TABLE "_TRANSLATE" ("ID" INTEGER PRIMARY KEY, "English" TEXT, "Chinese" TEXT,
+  "French" TEXT);
+INSERT INTO "_TRANSLATE" VALUES
+ (1, 'Floor', '楼层', 'Étage'),
+ (2, 'Database error', '数据库错误', ''),
+ (3, 'Room', '房间', 'Pièce'),
+ (4, 'Room', '房间（新）', 'Salle');
+CREATE TABLE "_TRANSLATE_LANGUAGE" ("ID" INTEGER PRIMARY KEY, "LANGUAGE" TEXT, "ISSELECT" TEXT);
+INSERT INTO "_TRANSLATE_LANGUAGE" VALUES (1, 'English', 'YES'), (2, 'Chinese', 'yes'),
+ (3, 'French', 'Yes'), (4, 'German', 'y'), (5, 'Spanish', '1'), (6, 'Italian', '');
+)sql";
+
+class TranslationTest : public ProductDbFixture
+{
+protected:
+    void SetUp() override { openProductDb(QString::fromUtf8(kTranslateSql)); }
+    void TearDown() override
+    {
+        m_language.reset();
+        SetProductDbReopener(nullptr);
+    }
+
+    void startWith(const char* language)
+    {
+        m_language = std::make_unique<CLanguage>(QString::fromUtf8(language));
+        g_pLanguage = m_language.get();
+        ASSERT_EQ(m_language->LoadTranslations(), 1);
+    }
+
+    std::unique_ptr<CLanguage> m_language;
+};
+
+TEST_F(TranslationTest, TextsOfTheChosenColumn)
+{
+    struct Case
+    {
+        const char* language;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"Chinese", "Floor", "楼层"},                   // a Chinese text comes back whole
+        {"Chinese", "Room", "房间（新）"},              // the later of two rows wins
+        {"Chinese", "Ceiling", "Ceiling"},              // no text: the key
+        {"Chinese", "floor", "floor"},                  // keys compare exactly
+        {"Chinese", "Floor ", "Floor "},                // a trailing blank is another key
+        {"French", "Database error", "Database error"}, // an empty cell: the key
+        {"French", "Floor", "Étage"},
+        {"chinese", "Floor", "Floor"}, // a column named in another case is not the language
+        {"English", "Room", "Room"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << "/" << c.key);
+        startWith(c.language);
+        EXPECT_EQ(Translate(QString::fromUtf8(c.key)), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(TranslationTest, WithoutAServiceTheKeyComesBack)
+{
+    startWith("Chinese");
+    m_language.reset();
+    EXPECT_EQ(g_pLanguage, nullptr);
+    EXPECT_EQ(Translate("Floor"), "Floor");
+}
+
+TEST_F(TranslationTest, MissingTableGivesEnglish)
+{
+    startWith("Chinese");
+    ASSERT_EQ(m_db.Execute(QStringLiteral(R"(DROP TABLE "_TRANSLATE")")), 1);
+    EXPECT_EQ(m_language->LoadTranslations(), 0);
+    EXPECT_EQ(Translate("Floor"), "Floor");
+}
+
+TEST_F(TranslationTest, OfferedLanguagesAreTheYesRows)
+{
+    EXPECT_EQ(LoadOfferedLanguages(), QStringList({"English", "Chinese", "French"}));
+    ASSERT_EQ(m_db.Execute(QStringLiteral(R"(DROP TABLE "_TRANSLATE_LANGUAGE")")), 1);
+    EXPECT_TRUE(LoadOfferedLanguages().isEmpty());
+}
+
+TEST_F(TranslationTest, LanguageChangeOnAClosedDatabaseKeepsTheLanguage)
+{
+    startWith("Chinese");
+    InteractionRecorder user;
+    m_db.Disconnect();
+    EXPECT_EQ(m_language->ChangeLanguage("French"), 0);
+    EXPECT_EQ(m_language->m_szLanguage, "Chinese");
+    EXPECT_EQ(Translate("Floor"), "楼层");
+    EXPECT_EQ(user.messageTexts(), QStringList({"数据库错误"}));
+
+    // Once the main window can open the database again, the change goes through.
+    SetProductDbReopener([this] { return m_db.AdoConnect(m_connectionText, -1) == 1; });
+    EXPECT_EQ(m_language->ChangeLanguage("French"), 1);
+    EXPECT_EQ(Translate("Floor"), "Étage");
+}
+
+} // namespace
