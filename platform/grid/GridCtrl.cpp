@@ -39,12 +39,12 @@ bool CGridCtrl::IsValid(int row, int col) const
 
 CGridCellBase* CGridCtrl::cell(int row, int col)
 {
-    return IsValid(row, col) ? &m_cells[size_t(row)][size_t(col)] : nullptr;
+    return IsValid(row, col) ? &m_cells[size_t(row) * size_t(m_cols) + size_t(col)] : nullptr;
 }
 
 const CGridCellBase* CGridCtrl::cell(int row, int col) const
 {
-    return IsValid(row, col) ? &m_cells[size_t(row)][size_t(col)] : nullptr;
+    return IsValid(row, col) ? &m_cells[size_t(row) * size_t(m_cols) + size_t(col)] : nullptr;
 }
 
 const CGridCellBase* CGridCtrl::GetCell(int row, int col) const
@@ -66,7 +66,8 @@ void CGridCtrl::SetRowCount(int rows)
         if (m_focus.row >= rows)
             m_focus = {};
     }
-    m_cells.resize(size_t(rows), std::vector<CGridCellBase>(size_t(m_cols)));
+    m_cells.resize(size_t(rows) * size_t(m_cols));
+    m_rows = rows;
     m_heights.resize(size_t(rows), m_defaultHeight);
     m_fixedRows = std::min(m_fixedRows, rows);
     clipMerges();
@@ -87,8 +88,12 @@ void CGridCtrl::SetColumnCount(int cols)
         if (m_focus.col >= cols)
             m_focus = {};
     }
-    for (auto& row : m_cells)
-        row.resize(size_t(cols));
+    std::vector<CGridCellBase> cells(size_t(m_rows) * size_t(cols));
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < std::min(cols, m_cols); ++c)
+            cells[size_t(r) * size_t(cols) + size_t(c)] =
+                std::move(m_cells[size_t(r) * size_t(m_cols) + size_t(c)]);
+    m_cells = std::move(cells);
     m_cols = cols;
     m_widths.resize(size_t(cols), m_defaultWidth);
     m_fixedCols = std::min(m_fixedCols, cols);
@@ -442,7 +447,7 @@ void CGridCtrl::clipMerges()
     const int rows = GetRowCount();
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < m_cols; ++col) {
-            auto& c = m_cells[size_t(row)][size_t(col)];
+            auto& c = m_cells[size_t(row) * size_t(m_cols) + size_t(col)];
             if (!c.OwnsBlock())
                 continue;
             CCellRange& r = c.m_mergeRange;
@@ -578,7 +583,7 @@ void CGridCtrl::setSelected(int row, int col, bool on)
 void CGridCtrl::ClearSelection()
 {
     for (const auto& [row, col] : m_selected)
-        m_cells[size_t(row)][size_t(col)].state &= ~unsigned(GVIS_SELECTED);
+        m_cells[size_t(row) * size_t(m_cols) + size_t(col)].state &= ~unsigned(GVIS_SELECTED);
     m_selected.clear();
     viewport()->update();
 }

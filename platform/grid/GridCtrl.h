@@ -38,7 +38,7 @@ public:
     void SetColumnCount(int cols);
     void SetFixedRowCount(int rows);
     void SetFixedColumnCount(int cols);
-    int GetRowCount() const { return int(m_cells.size()); }
+    int GetRowCount() const { return m_rows; }
     int GetColumnCount() const { return m_cols; }
     int GetFixedRowCount() const { return m_fixedRows; }
     int GetFixedColumnCount() const { return m_fixedCols; }
@@ -171,7 +171,8 @@ private:
     bool rowResizeTarget(const QPoint& p, CCellRange& block) const;
 
     int m_id = 0;
-    std::vector<std::vector<CGridCellBase>> m_cells;
+    std::vector<CGridCellBase> m_cells; // row by row
+    int m_rows = 0;
     int m_cols = 0;
     int m_fixedRows = 0;
     int m_fixedCols = 0;

@@ -26,7 +26,7 @@ void CGridCtrl::drawCell(QPainter& painter, int row, int col, const QRect& rect)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
-    const CGridCellBase& c = m_cells[size_t(row)][size_t(col)];
+    const CGridCellBase& c = m_cells[size_t(row) * size_t(m_cols) + size_t(col)];
     const bool fixed = row < m_fixedRows || col < m_fixedCols;
     const QRect inner = rect.adjusted(0, 0, -1, -1);
     QColor text = c.fgColour.isValid() ? c.fgColour : palette().color(QPalette::Text);
@@ -120,7 +120,7 @@ void CGridCtrl::paintEvent(QPaintEvent* event)
     std::set<std::pair<int, int>> owners;
     for (int r : rows)
         for (int c : cols) {
-            const CGridCellBase& cell = m_cells[size_t(r)][size_t(c)];
+            const CGridCellBase& cell = m_cells[size_t(r) * size_t(m_cols) + size_t(c)];
             CCellID owner{r, c};
             CCellRange block{r, c, r, c};
             if (cell.IsMergedWithOthers() || cell.OwnsBlock()) {
@@ -162,7 +162,7 @@ void CGridCtrl::printPage(QPainter& painter, int firstRow, int lastRow) const
     const int bodyBottom = fixedH + m_rowPos[size_t(lastRow) + 1] - m_rowPos[size_t(firstRow)];
     auto printRow = [&](int r) {
         for (int c = 0; c < m_cols; ++c) {
-            const CGridCellBase& cell = m_cells[size_t(r)][size_t(c)];
+            const CGridCellBase& cell = m_cells[size_t(r) * size_t(m_cols) + size_t(c)];
             if (cell.IsMergedWithOthers())
                 continue;
             const CCellRange b = cell.OwnsBlock() ? cell.GetMergeRange() : CCellRange{r, c, r, c};
