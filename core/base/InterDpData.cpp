@@ -1,12 +1,14 @@
 #include "core/base/InterDpData.h"
 
 #include "core/base/IDPEx.h"
+#include "core/base/NodePool.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -22,13 +24,6 @@ void Scramble(char* data, qsizetype size)
 {
     for (qsizetype i = 0; i < size; ++i)
         data[i] ^= kScramble;
-}
-
-void Append16(QByteArray& out, qint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
 }
 
 // Reads the little-endian fields of one block, never past its end.
@@ -78,6 +73,64 @@ std::string_view LimitName(std::string_view name)
 }
 
 } // namespace
+
+// Writes blocks into a buffer; when it fills, flush takes the bytes and the buffer starts
+// again. Without flush the buffer must hold everything (Serialize measures first).
+class CInterDpData::BlockWriter
+{
+public:
+    using Flush = std::function<void(char* data, qsizetype size)>;
+
+    BlockWriter(char* buffer, qsizetype capacity, Flush flush)
+        : m_buffer(buffer), m_capacity(capacity), m_flush(std::move(flush))
+    {}
+
+    void put(std::string_view bytes)
+    {
+        reserve(qsizetype(bytes.size()));
+        std::memcpy(m_buffer + m_used, bytes.data(), bytes.size());
+        m_used += qsizetype(bytes.size());
+    }
+    void putByte(quint8 v) { putLE(v); }
+    void put16(qint16 v) { putLE(v); }
+    void put32(qint32 v) { putLE(v); }
+
+    void flush()
+    {
+        if (m_flush && m_used > 0)
+            m_flush(m_buffer, m_used);
+        m_used = 0;
+    }
+
+private:
+    template <typename T> void putLE(T v)
+    {
+        reserve(sizeof(T));
+        qToLittleEndian(v, m_buffer + m_used);
+        m_used += qsizetype(sizeof(T));
+    }
+    void reserve(qsizetype size)
+    {
+        if (m_used + size > m_capacity)
+            flush();
+        Q_ASSERT(m_used + size <= m_capacity);
+    }
+
+    char* m_buffer;
+    qsizetype m_capacity;
+    qsizetype m_used = 0;
+    Flush m_flush;
+};
+
+void* CInterDpData::operator new(std::size_t size)
+{
+    return AllocateNode(size);
+}
+
+void CInterDpData::operator delete(void* node, std::size_t size)
+{
+    FreeNode(node, size);
+}
 
 CInterDpData::CInterDpData() = default;
 CInterDpData::~CInterDpData() = default;
@@ -249,34 +302,43 @@ bool CInterDpData::ParseBlock(const char* data, qsizetype size)
 
 int CInterDpData::Serialize(QByteArray& out) const
 {
-    return AppendBlock(out) ? 1 : 0;
+    const qint64 size = MeasureBlock();
+    if (size < 0)
+        return 0;
+    const qsizetype start = out.size();
+    out.resize(start + size);
+    BlockWriter writer(out.data() + start, size, nullptr);
+    WriteBlock(writer);
+    return 1;
 }
 
-bool CInterDpData::AppendBlock(QByteArray& out) const
+qint64 CInterDpData::MeasureBlock() const
 {
-    Append16(out, qint16(m_value.size()));
-    out.append(m_value.data(), qsizetype(m_value.size()));
-    Append16(out, qint16(m_children.size()));
+    qint64 size = 4 + qint64(m_value.size());
+    for (const Child& c : m_children) {
+        const qint64 child = c.node->MeasureBlock();
+        if (child < 0)
+            return -1;
+        size += 5 + qint64(c.name.size()) + child;
+    }
+    if (size > std::numeric_limits<qint32>::max())
+        return -1;
+    m_blockSize = qint32(size);
+    return size;
+}
 
-    // Each entry ends in its child's block size; it is filled in once the block is written.
-    qsizetype sizeAt = out.size();
+void CInterDpData::WriteBlock(BlockWriter& out) const
+{
+    out.put16(qint16(m_value.size()));
+    out.put(m_value);
+    out.put16(qint16(m_children.size()));
     for (const Child& c : m_children) {
-        out.append(char(quint8(c.name.size())));
-        out.append(c.name.data(), qsizetype(c.name.size()));
-        out.append(4, '\0');
+        out.putByte(quint8(c.name.size()));
+        out.put(c.name);
+        out.put32(c.node->m_blockSize);
     }
-    for (const Child& c : m_children) {
-        sizeAt += 1 + qsizetype(c.name.size());
-        const qsizetype start = out.size();
-        if (!c.node->AppendBlock(out))
-            return false;
-        const qsizetype size = out.size() - start;
-        if (size > std::numeric_limits<qint32>::max())
-            return false;
-        qToLittleEndian(qint32(size), out.data() + sizeAt);
-        sizeAt += 4;
-    }
-    return true;
+    for (const Child& c : m_children)
+        c.node->WriteBlock(out);
 }
 
 int CInterDpData::ReadFile(const QString& path)
@@ -300,20 +362,27 @@ int CInterDpData::ReadFile(const QString& path)
 
 int CInterDpData::WriteFile(const QString& path) const
 {
-    QByteArray image;
-    image.reserve(4096);
-    image.append(kSignature, sizeof kSignature);
-    image.append(kHeaderSize - qsizetype(sizeof kSignature), '\0');
-    Scramble(image.data(), kHeaderSize);
-    Append16(image, kVersion);
-    if (!AppendBlock(image))
+    if (MeasureBlock() < 0)
         return 0;
-    Scramble(image.data() + kFileStart, image.size() - kFileStart);
-
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return 0;
-    if (file.write(image) != image.size())
+    // Written in chunks through one small buffer: a buffer the size of the file would cost
+    // a page fault per 4 KB on every save.
+    static constexpr qsizetype kChunk = 64 * 1024;
+    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    bool written = true;
+    BlockWriter writer(buffer.get(), kChunk, [&](char* data, qsizetype size) {
+        Scramble(data, size);
+        written = written && file.write(data, size) == size;
+    });
+    char header[kFileStart] = {};
+    std::memcpy(header, kSignature, sizeof kSignature);
+    Scramble(header, kHeaderSize);
+    qToLittleEndian(kVersion, header + kHeaderSize);
+    if (file.write(header, kFileStart) != kFileStart)
         return 0;
-    return file.commit() ? 1 : 0;
+    WriteBlock(writer);
+    writer.flush();
+    return written && file.commit() ? 1 : 0;
 }

@@ -36,6 +36,9 @@ public:
     CInterDpData(const CInterDpData&) = delete;
     CInterDpData& operator=(const CInterDpData&) = delete;
 
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size);
+
     // Frees the value and all children.
     void Clear();
 
@@ -75,6 +78,7 @@ protected:
     void AssignValue(std::string&& value) { m_value = std::move(value); }
 
 private:
+    class BlockWriter;
     struct Child
     {
         std::string name;
@@ -82,11 +86,14 @@ private:
     };
 
     bool ParseBlock(const char* data, qsizetype size);
-    bool AppendBlock(QByteArray& out) const;
+    // Block size of this node, remembered in each node for WriteBlock; -1 beyond 32 bits.
+    qint64 MeasureBlock() const;
+    void WriteBlock(BlockWriter& out) const;
 
     std::string m_value;
     std::vector<Child> m_children;
     int m_depth = 0; // of this node below the root of its tree
+    mutable qint32 m_blockSize = 0;
 };
 
 // The non-empty parts of a UTF-8 key path, in order ("\\A\\\\B\\" gives A and B).
