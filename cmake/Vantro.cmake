@@ -122,3 +122,18 @@ function(vantro_picture svg rel width height)
     COMMAND $<TARGET_FILE:svg2bmp> "${src}" "${VANTRO_PROGRAM_DIR}/${rel}" ${width} ${height}
     DEPENDS "${src}" svg2bmp)
 endfunction()
+
+# The default database password: the one value the settings fall back to and the build keys
+# the delivered databases with.
+set(VANTRO_DATABASE_PASSWORD_DEFAULT "qorvt7351")
+
+# vantro_database(<file name in program folder> SQL <files...>)
+# An encrypted database of the program folder written by mkdb from SQL files, run in the
+# order given.
+function(vantro_database rel)
+  cmake_parse_arguments(A "" "" "SQL" ${ARGN})
+  vantro_program_file("${rel}"
+    COMMAND $<TARGET_FILE:mkdb> "${VANTRO_PROGRAM_DIR}/${rel}"
+            "${VANTRO_DATABASE_PASSWORD_DEFAULT}" ${A_SQL}
+    DEPENDS ${A_SQL} mkdb)
+endfunction()

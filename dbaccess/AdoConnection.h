@@ -61,6 +61,8 @@ private:
 
     void setError(const AdoError& error);
     void setSqliteError();
+    bool exec(const QByteArray& sql); // a fixed statement of the connection's own
+    int endTransaction(bool commit);
     void close();
 
     sqlite3* m_db = nullptr;

@@ -42,7 +42,6 @@ struct AdoField
     QString declaredType; // as the schema writes it, "VARCHAR(50)"; empty for expressions
     AdoDataType type = adEmpty;
     long definedSize = 0; // the n of VARCHAR(n), else the size of the type
-    bool nullable = true;
 };
 
 class AdoFields
@@ -71,6 +70,7 @@ struct AdoRecordset
     long position = 0;                // -1 before the first row, rows.size() after the last
     bool currentDeleted = false;      // the current record was deleted; position is its successor
     bool adding = false;              // the last row is a record added and not saved yet
+    long positionBeforeAdd = 0;       // where a cancelled new record returns to
     std::map<long, QVariant> pending; // field index -> value put since the last Update
 };
 

@@ -1,0 +1,262 @@
+#include "dbaccess/AdoConnection.h"
+
+#include "core/base/AppPaths.h"
+#include "dbaccess/ConnectionText.h"
+#include "dbaccess/FieldTypes.h"
+#include "dbaccess/cipher/CipherKey.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kDefaultBusyMilliseconds = 2000;
+const QString kSource = QStringLiteral("SQLCipher");
+
+// The name of a result code's primary part, as the State of an error block.
+QString stateOf(int code)
+{
+    static const char* const names[] = {
+        "SQLITE_OK",       "SQLITE_ERROR",     "SQLITE_INTERNAL", "SQLITE_PERM",
+        "SQLITE_ABORT",    "SQLITE_BUSY",      "SQLITE_LOCKED",   "SQLITE_NOMEM",
+        "SQLITE_READONLY", "SQLITE_INTERRUPT", "SQLITE_IOERR",    "SQLITE_CORRUPT",
+        "SQLITE_NOTFOUND", "SQLITE_FULL",      "SQLITE_CANTOPEN", "SQLITE_PROTOCOL",
+        "SQLITE_EMPTY",    "SQLITE_SCHEMA",    "SQLITE_TOOBIG",   "SQLITE_CONSTRAINT",
+        "SQLITE_MISMATCH", "SQLITE_MISUSE",    "SQLITE_NOLFS",    "SQLITE_AUTH",
+        "SQLITE_FORMAT",   "SQLITE_RANGE",     "SQLITE_NOTADB",
+    };
+    const int primary = code & 0xff;
+    return primary < int(std::size(names)) ? QLatin1String(names[primary]) : QString();
+}
+
+AdoError sqliteError(sqlite3* db)
+{
+    return {QString::fromUtf8(sqlite3_errmsg(db)), stateOf(sqlite3_extended_errcode(db)),
+            sqlite3_extended_errcode(db), kSource};
+}
+
+} // namespace
+
+CAdoConnection::CAdoConnection() = default;
+
+CAdoConnection::~CAdoConnection()
+{
+    Disconnect();
+}
+
+int CAdoConnection::OleInit()
+{
+    return 1;
+}
+
+int CAdoConnection::AdoConnect(const QString& connectionText, long /*options*/)
+{
+    close();
+    m_errors.clear();
+    const ConnectionParts parts = ParseConnectionText(connectionText);
+    if (parts.dataSource.isEmpty()) {
+        setError({QStringLiteral("The connection text names no data source."),
+                  stateOf(SQLITE_CANTOPEN), SQLITE_CANTOPEN, kSource});
+        return 0;
+    }
+    const QString path = ResolveAppPath(parts.dataSource, PathUse::Read);
+    // SQLite takes an empty file for an empty database; to the programs it is a damaged one.
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
+        setError({QStringLiteral("file is encrypted or is not a database"), stateOf(SQLITE_NOTADB),
+                  SQLITE_NOTADB, kSource});
+        return 0;
+    }
+    // Without SQLITE_OPEN_CREATE a missing file stays missing.
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(m_db, kDefaultBusyMilliseconds);
+        rc = ApplyDatabaseKey(m_db, parts.password.toStdString());
+    }
+    if (rc == SQLITE_OK)
+        rc = CheckDatabaseKey(m_db);
+    if (rc != SQLITE_OK) {
+        if (m_db)
+            setSqliteError();
+        close();
+        return 0;
+    }
+    return 1;
+}
+
+int CAdoConnection::Disconnect()
+{
+    if (!m_db)
+        return 0;
+    close();
+    return 1;
+}
+
+int CAdoConnection::IsOpen() const
+{
+    return m_db ? 1 : 0;
+}
+
+sqlite3* CAdoConnection::GetConnection() const
+{
+    return m_db;
+}
+
+QString CAdoConnection::GetLastError() const
+{
+    QString text;
+    for (const AdoError& e : m_errors)
+        text += QStringLiteral("Description: %1\r\n\r\nState: %2, Native: %3, Source: %4\r\n")
+                    .arg(e.description, e.state, QString::number(e.native), e.source);
+    return text;
+}
+
+int CAdoConnection::SetConnectTimeOut(long seconds)
+{
+    if (!m_db || seconds < 0)
+        return 0;
+    sqlite3_busy_timeout(m_db, int(std::min<long>(seconds, 86400) * 1000));
+    return 1;
+}
+
+AdoRecordsetPtr CAdoConnection::OpenSchema(int schema)
+{
+    constexpr int kTables = 20;
+    if (!m_db)
+        return nullptr;
+    if (schema != kTables) {
+        setError({QStringLiteral("Schema kind %1 is not supported.").arg(schema),
+                  stateOf(SQLITE_ERROR), SQLITE_ERROR, kSource});
+        return nullptr;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db,
+                           "SELECT name FROM sqlite_master WHERE type = 'table' "
+                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                           -1, &stmt, nullptr) != SQLITE_OK) {
+        setSqliteError();
+        return nullptr;
+    }
+    auto rs = std::make_shared<AdoRecordset>();
+    for (const char* name : {"TABLE_CATALOG", "TABLE_SCHEMA", "TABLE_NAME", "TABLE_TYPE"})
+        rs->fields.m_fields.push_back(FieldOfDeclared(QLatin1String(name), QStringLiteral("TEXT")));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rs->rows.push_back({0,
+                            {QVariant(), QVariant(), ReadColumn(stmt, 0, rs->fields.m_fields[2]),
+                             QStringLiteral("TABLE")}});
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        setSqliteError();
+        return nullptr;
+    }
+    rs->open = true;
+    return rs;
+}
+
+long CAdoConnection::BeginTrans()
+{
+    if (!m_db)
+        return -1;
+    // Nested levels are savepoints inside the one transaction.
+    if (!exec(m_transactionLevel == 0
+                  ? QByteArray("BEGIN")
+                  : "SAVEPOINT level" + QByteArray::number(m_transactionLevel + 1)))
+        return -1;
+    return ++m_transactionLevel;
+}
+
+int CAdoConnection::CommitTrans()
+{
+    return endTransaction(true);
+}
+
+int CAdoConnection::RollbackTrans()
+{
+    return endTransaction(false);
+}
+
+int CAdoConnection::endTransaction(bool commit)
+{
+    if (!m_db || m_transactionLevel == 0)
+        return 0;
+    const QByteArray level = "level" + QByteArray::number(m_transactionLevel);
+    QByteArray sql;
+    if (m_transactionLevel == 1)
+        sql = commit ? "COMMIT" : "ROLLBACK";
+    else
+        sql = commit ? "RELEASE " + level : "ROLLBACK TO " + level + "; RELEASE " + level;
+    if (!exec(sql))
+        return 0;
+    --m_transactionLevel;
+    return 1;
+}
+
+bool CAdoConnection::exec(const QByteArray& sql)
+{
+    if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    setSqliteError();
+    return false;
+}
+
+int CAdoConnection::Cancel()
+{
+    if (!m_db)
+        return 0;
+    sqlite3_interrupt(m_db);
+    return 1;
+}
+
+int CAdoConnection::Execute(const QString& sql, const QVariantList& values)
+{
+    if (!m_db)
+        return 0;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
+        setSqliteError();
+        return 0;
+    }
+    int rc = SQLITE_OK;
+    if (!stmt || !IsBlankTail(tail) || sqlite3_bind_parameter_count(stmt) != values.size()) {
+        sqlite3_finalize(stmt);
+        setError({QStringLiteral("Expected one statement with %1 values.").arg(values.size()),
+                  stateOf(SQLITE_MISUSE), SQLITE_MISUSE, kSource});
+        return 0;
+    }
+    for (int i = 0; i < values.size() && rc == SQLITE_OK; ++i)
+        rc = BindValue(stmt, i + 1, values[i]);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        rc = SQLITE_OK;
+    if (rc != SQLITE_DONE)
+        setSqliteError();
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? 1 : 0;
+}
+
+void CAdoConnection::setError(const AdoError& error)
+{
+    m_errors = {error};
+}
+
+void CAdoConnection::setSqliteError()
+{
+    if (m_db)
+        setError(sqliteError(m_db));
+}
+
+void CAdoConnection::close()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_transactionLevel = 0;
+}
+
+QString QuoteIdentifier(const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}

@@ -1,0 +1,18 @@
+#include "dbaccess/cipher/CipherKey.h"
+
+#include <sqlite3.h>
+#include <string>
+
+int ApplyDatabaseKey(sqlite3* db, const std::string& password)
+{
+    int rc = sqlite3_key(db, password.data(), int(password.size()));
+    if (rc != SQLITE_OK)
+        return rc;
+    const std::string pragma = "PRAGMA kdf_iter = " + std::to_string(kDatabaseKdfIterations);
+    return sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr);
+}
+
+int CheckDatabaseKey(sqlite3* db)
+{
+    return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+}

@@ -1,0 +1,177 @@
+#include "core/base/AppSettings.h"
+#include "dbaccess/AdoRecordSet.h"
+#include "dbaccess/ConnectionText.h"
+#include "dbaccess/tests/DatabaseTestFolder.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kTable = QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY, name TEXT);"
+                                      "INSERT INTO t (name) VALUES ('a');");
+
+TEST(ConnectionText, KeepsAnyFolderAndPassword)
+{
+    const QString source = QStringLiteral("/tmp/a;b \"c\"\\Product.mdb");
+    const QString password = QStringLiteral(" p;w\"=x ");
+    const ConnectionParts parts = ParseConnectionText(BuildConnectionText(source, password));
+    EXPECT_EQ(parts.dataSource, source);
+    EXPECT_EQ(parts.password, password);
+}
+
+TEST(ConnectionText, ReadsThePlainForm)
+{
+    const ConnectionParts parts = ParseConnectionText(QStringLiteral(
+        "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\x\\price.mdb;Jet OLEDB:Database "
+        "Password=abc"));
+    EXPECT_EQ(parts.dataSource, QStringLiteral("C:\\x\\price.mdb"));
+    EXPECT_EQ(parts.password, QStringLiteral("abc"));
+}
+
+TEST(DatabaseSettings, DefaultsAndSettings)
+{
+    TempProgramFolder folder;
+    EXPECT_EQ(DatabasePassword(), QStringLiteral("qorvt7351"));
+    EXPECT_EQ(ModifyDatabaseCode(), QStringLiteral("pelnoruk"));
+    SetAppSetting(QStringLiteral("Database/Password"), QStringLiteral("other1234"));
+    SetAppSetting(QStringLiteral("Database/ModifyCode"), QStringLiteral("code"));
+    EXPECT_EQ(DatabasePassword(), QStringLiteral("other1234"));
+    EXPECT_EQ(ModifyDatabaseCode(), QStringLiteral("code"));
+    EXPECT_TRUE(ParseConnectionText(DatabaseConnectionText(QStringLiteral("Price.mdb")))
+                    .dataSource.startsWith(folder.path()));
+}
+
+TEST_F(DatabaseTest, OpensWithTheDatabasePasswordAndFindsNamesWithoutCase)
+{
+    ASSERT_TRUE(MakeFixtureDatabase(folder.file("Price.mdb"), kTable));
+    // One program appends "\price.mdb" to the folder itself.
+    const QString text =
+        BuildConnectionText(folder.path() + QStringLiteral("\\price.mdb"), DatabasePassword());
+    EXPECT_EQ(db.AdoConnect(text, -1), 1) << db.GetLastError().toStdString();
+    EXPECT_EQ(db.IsOpen(), 1);
+    EXPECT_NE(db.GetConnection(), nullptr);
+    EXPECT_EQ(db.GetLastError(), QString());
+    EXPECT_EQ(db.Disconnect(), 1);
+    EXPECT_EQ(db.IsOpen(), 0);
+    EXPECT_EQ(db.Disconnect(), 0);
+}
+
+TEST_F(DatabaseTest, WithoutConnectionEveryMemberFails)
+{
+    EXPECT_EQ(db.Disconnect(), 0);
+    EXPECT_EQ(db.IsOpen(), 0);
+    EXPECT_EQ(db.GetConnection(), nullptr);
+    EXPECT_EQ(db.GetLastError(), QString());
+    EXPECT_EQ(db.SetConnectTimeOut(5), 0);
+    EXPECT_EQ(db.OpenSchema(20), nullptr);
+    EXPECT_EQ(db.BeginTrans(), -1);
+    EXPECT_EQ(db.CommitTrans(), 0);
+    EXPECT_EQ(db.RollbackTrans(), 0);
+    EXPECT_EQ(db.Cancel(), 0);
+    EXPECT_EQ(db.Execute(QStringLiteral("DROP TABLE t")), 0);
+}
+
+TEST_F(DatabaseTest, RefusesFilesItCannotOpen)
+{
+    ASSERT_TRUE(MakeFixtureDatabase(folder.file("Good.mdb"), kTable));
+    QFile damaged(folder.file("Damaged.mdb"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    QFile empty(folder.file("Empty.mdb"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    const QString wrongPassword = QStringLiteral("wrong9999");
+    struct Case
+    {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"missing file", DatabaseConnectionText(QStringLiteral("Missing.mdb"))},
+        {"wrong password", BuildConnectionText(folder.file("Good.mdb"), wrongPassword)},
+        {"damaged file", DatabaseConnectionText(QStringLiteral("Damaged.mdb"))},
+        {"empty file", DatabaseConnectionText(QStringLiteral("Empty.mdb"))},
+        {"no data source", QStringLiteral("Provider=x;Jet OLEDB:Database Password=y")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAdoConnection connection;
+        EXPECT_EQ(connection.AdoConnect(c.text, -1), 0);
+        EXPECT_EQ(connection.IsOpen(), 0);
+        const QString error = connection.GetLastError();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Description: "))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("\r\n\r\nState: "))) << error.toStdString();
+        EXPECT_TRUE(error.endsWith(QStringLiteral("Source: SQLCipher\r\n")));
+        EXPECT_FALSE(error.contains(wrongPassword));
+        EXPECT_FALSE(error.contains(DatabasePassword()));
+    }
+    EXPECT_FALSE(QFile::exists(folder.file("Missing.mdb")));
+}
+
+TEST_F(DatabaseTest, ErrorBlockCarriesSqliteCodes)
+{
+    open(kTable);
+    CAdoRecordSet rs(&db);
+    EXPECT_EQ(rs.Open(QStringLiteral("select * From nothere")), -1);
+    EXPECT_EQ(db.GetLastError(), QStringLiteral("Description: no such table: nothere\r\n\r\n"
+                                                "State: SQLITE_ERROR, Native: 1, "
+                                                "Source: SQLCipher\r\n"));
+}
+
+TEST_F(DatabaseTest, SchemaListsTheTables)
+{
+    open(QStringLiteral("CREATE TABLE \"b+c\" (x TEXT); CREATE TABLE a (x TEXT);"));
+    CAdoRecordSet rs(&db);
+    EXPECT_EQ(db.OpenSchema(4), nullptr);
+    rs = db.OpenSchema(20);
+    ASSERT_EQ(rs.GetState(), 1);
+    QStringList names;
+    for (QString name; !rs.IsEOF() && rs.GetValueString(name, QStringLiteral("TABLE_NAME"));
+         rs.MoveNext())
+        names << name;
+    EXPECT_EQ(names, QStringList({"a", "b+c"}));
+    QString type;
+    rs.MoveFirst();
+    EXPECT_EQ(rs.GetValueString(type, QStringLiteral("TABLE_TYPE")), 1);
+    EXPECT_EQ(type, QStringLiteral("TABLE"));
+}
+
+TEST_F(DatabaseTest, TransactionsCommitRollBackAndNest)
+{
+    open(kTable);
+    const QString insert = QStringLiteral("INSERT INTO t (name) VALUES (?)");
+    auto count = [&] {
+        CAdoRecordSet rs(&db);
+        rs.Open(QStringLiteral("select * From t"));
+        return rs.GetRecordCount();
+    };
+    EXPECT_EQ(db.BeginTrans(), 1);
+    EXPECT_EQ(db.Execute(insert, {QStringLiteral("b")}), 1);
+    EXPECT_EQ(db.BeginTrans(), 2);
+    EXPECT_EQ(db.Execute(insert, {QStringLiteral("c")}), 1);
+    EXPECT_EQ(db.RollbackTrans(), 1); // drops "c" only
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(db.CommitTrans(), 1);
+    EXPECT_EQ(db.CommitTrans(), 0);
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(db.BeginTrans(), 1);
+    EXPECT_EQ(db.Execute(insert, {QStringLiteral("d")}), 1);
+    EXPECT_EQ(db.RollbackTrans(), 1);
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DatabaseTest, ExecuteRunsOneStatementWithBoundValues)
+{
+    open(kTable);
+    // A value that looks like SQL stays a value.
+    const QString hostile = QStringLiteral("x'); DROP TABLE t; --");
+    EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO t (name) VALUES (?)"), {hostile}), 1);
+    EXPECT_EQ(db.Execute(QStringLiteral("DELETE FROM t; DROP TABLE t")), 0);
+    EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO t (name) VALUES (?)")), 0);
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From t where name = ?"), {hostile}), 1);
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+}
+
+} // namespace

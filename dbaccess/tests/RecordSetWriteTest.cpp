@@ -1,0 +1,237 @@
+#include "core/testing/TempProgramFolder.h"
+#include "dbaccess/AdoRecordSet.h"
+#include "dbaccess/tests/DatabaseTestFolder.h"
+
+#include <QFile>
+
+namespace {
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every value of a table, row by row, as the programs read them.
+QStringList tableText(CAdoConnection& db, const QString& table)
+{
+    CAdoRecordSet rs(&db);
+    QStringList rows;
+    if (rs.Open("select * From " + QuoteIdentifier(table)) != 1)
+        return rows;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        QStringList values;
+        for (long i = 0; i < rs.GetFieldsCount(); ++i) {
+            QString value;
+            rs.GetValueString(value, i);
+            values << value;
+        }
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+const QString kPrices =
+    QStringLiteral("INSERT INTO price (Series, Product, Model, UnitPrice, Ratio)"
+                   " VALUES ('S1', 'P1', 'M1', 100, 1.0),"
+                   " ('S1', 'P1', 'M2', 200, 0.9);");
+
+class PriceTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        open(readFile(SourceDir() + QStringLiteral("/data/price/00-schema.sql")) + kPrices);
+    }
+};
+
+TEST_F(PriceTest, PricesReadAsPlainNumbers)
+{
+    EXPECT_EQ(tableText(db, QStringLiteral("Price")),
+              QStringList({"1|S1|P1|M1|100|1", "2|S1|P1|M2|200|0.9"}));
+}
+
+TEST_F(PriceTest, EditedTextIsStoredAsANumber)
+{
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From price")), 1);
+    rs.MoveNext();
+    rs.PutCollect(4, QStringLiteral("250.5"));
+    rs.PutCollect(5, QStringLiteral(" 0.85 "));
+    EXPECT_EQ(rs.GetStatus(), 2);
+    EXPECT_EQ(rs.Update(), 1);
+    EXPECT_EQ(rs.GetStatus(), 8);
+    EXPECT_EQ(tableText(db, QStringLiteral("price")),
+              QStringList({"1|S1|P1|M1|100|1", "2|S1|P1|M2|250.5|0.85"}));
+}
+
+TEST_F(PriceTest, RefusedValuesLeaveTheRecordAsItWas)
+{
+    struct Case
+    {
+        long field;
+        QVariant value;
+    } cases[] = {
+        {4, QStringLiteral("abc")},
+        {4, QStringLiteral("")},
+        {4, QStringLiteral("12abc")},
+        {5, QStringLiteral("nan")},
+        {5, QStringLiteral("-0.5")},
+        {4, QVariant(QByteArray("1"))},
+        {3, QVariant()}, // the model may not be empty of a value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        CAdoRecordSet rs(&db);
+        ASSERT_EQ(rs.Open(QStringLiteral("select * From price")), 1);
+        rs.PutCollect(c.field, c.value);
+        EXPECT_EQ(rs.Update(), 0);
+        EXPECT_FALSE(rs.GetLastError().isEmpty());
+        QString shown;
+        rs.GetValueString(shown, c.field);
+        EXPECT_EQ(shown, c.field == 3 ? "M1" : c.field == 4 ? "100" : "1");
+        EXPECT_EQ(rs.CancelUpdate(), 1);
+        EXPECT_EQ(rs.Update(), 1); // nothing left to write
+    }
+    EXPECT_EQ(tableText(db, QStringLiteral("price")),
+              QStringList({"1|S1|P1|M1|100|1", "2|S1|P1|M2|200|0.9"}));
+}
+
+TEST_F(PriceTest, TheSchemaRefusesTextsWrittenAroundTheLayer)
+{
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE price SET UnitPrice = ? WHERE ID = 1"),
+                         {QStringLiteral("abc")}),
+              0);
+    EXPECT_TRUE(db.GetLastError().contains(QStringLiteral("CHECK constraint failed")));
+}
+
+TEST_F(DatabaseTest, ValuesTheFieldsCannotHoldAreRefused)
+{
+    open(QStringLiteral(
+        "CREATE TABLE v (ID INTEGER PRIMARY KEY, i INTEGER, s SMALLINT, b TINYINT, r REAL,"
+        " vc VARCHAR(3), yes BOOLEAN, dt DATETIME);"
+        "INSERT INTO v VALUES (1, 1, 1, 1, 1, 'abc', 0, '2000-01-01');"));
+    struct Case
+    {
+        long field;
+        QVariant value;
+        const char* shown; // after Update; "" when refused
+    } cases[] = {
+        {1, QStringLiteral("12"), "12"},
+        {1, QStringLiteral("2147483648"), ""},
+        {1, QStringLiteral("x"), ""},
+        {1, QVariant(2.6), "3"},
+        {2, QStringLiteral("-32768"), "-32768"},
+        {2, QStringLiteral("40000"), ""},
+        {3, QStringLiteral("300"), ""},
+        {4, QStringLiteral("1e3"), "1000"},
+        {4, QStringLiteral("inf"), ""},
+        {4, QVariant(), ""}, // NULL is a value every nullable field holds
+        {5, QStringLiteral("xyz"), "xyz"},
+        {5, QStringLiteral("wxyz"), ""},
+        {5, QVariant(7), "7"},
+        {6, QStringLiteral("true"), "TRUE"},
+        {6, QStringLiteral("0"), "FALSE"},
+        {6, QStringLiteral("maybe"), ""},
+        {7, QStringLiteral("2008-05-01"), "2008-05-01 00:00:00"},
+        {7, QStringLiteral("2008-05-01 10:20"), "2008-05-01 10:20:00"},
+        {7, QStringLiteral("yesterday"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        CAdoRecordSet rs(&db);
+        ASSERT_EQ(rs.Open(QStringLiteral("select * From v")), 1);
+        QString before, after;
+        rs.GetValueString(before, c.field);
+        rs.PutCollect(c.field, c.value);
+        const bool refused = *c.shown == 0 && c.value.isValid();
+        EXPECT_EQ(rs.Update(), refused ? 0 : 1);
+        rs.Close();
+        rs.Open(QStringLiteral("select * From v"));
+        rs.GetValueString(after, c.field);
+        EXPECT_EQ(after, refused ? before : QString::fromUtf8(c.shown));
+    }
+}
+
+TEST_F(DatabaseTest, AddsChangesAndDeletesRecords)
+{
+    open(QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY, name TEXT, n REAL DEFAULT 1);"
+                        "INSERT INTO t (name) VALUES ('a'), ('b'), ('c');"));
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From t")), 1);
+
+    ASSERT_EQ(rs.AddNew(), 1);
+    EXPECT_EQ(rs.GetStatus(), 1);
+    EXPECT_EQ(rs.GetRecordCount(), 4);
+    rs.PutCollect(1, QStringLiteral("d"));
+    ASSERT_EQ(rs.Update(), 1);
+    QString key, n;
+    rs.GetValueString(key, 0); // the key and the default come back from the database
+    rs.GetValueString(n, 2);
+    EXPECT_EQ(key, QStringLiteral("4"));
+    EXPECT_EQ(n, QStringLiteral("1"));
+
+    ASSERT_EQ(rs.AddNew(), 1);
+    rs.PutCollect(1, QStringLiteral("dropped"));
+    EXPECT_EQ(rs.CancelUpdate(), 1);
+    EXPECT_EQ(rs.GetRecordCount(), 4);
+
+    rs.MoveFirst();
+    rs.PutCollect(1, QStringLiteral("A"));
+    rs.MoveNext(); // a move drops what was not saved
+    rs.PutCollect(1, QStringLiteral("B"));
+    ASSERT_EQ(rs.Update(), 1);
+
+    // After Delete the next move lands on the record that followed the deleted one.
+    ASSERT_EQ(rs.Delete(1), 1);
+    EXPECT_EQ(rs.GetStatus(), 4);
+    QString out = QStringLiteral("<unchanged>");
+    EXPECT_EQ(rs.GetValueString(out, 1), 0);
+    EXPECT_EQ(rs.IsEOF(), 0);
+    ASSERT_EQ(rs.MoveNext(), 1);
+    rs.GetValueString(out, 1);
+    EXPECT_EQ(out, QStringLiteral("c"));
+    EXPECT_EQ(rs.GetRecordCount(), 3);
+
+    rs.MoveLast();
+    ASSERT_EQ(rs.Delete(1), 1);
+    EXPECT_EQ(rs.MoveNext(), 1);
+    EXPECT_EQ(rs.IsEOF(), -1);
+    EXPECT_EQ(rs.Delete(1), 0);
+
+    EXPECT_EQ(tableText(db, QStringLiteral("t")), QStringList({"1|a|1", "3|c|1"}));
+}
+
+TEST_F(DatabaseTest, OddNamesAreQuoted)
+{
+    const QString table = QStringLiteral("5HP+x ^\"y\"");
+    const QString column = QStringLiteral("Capacity+Cooling+kW");
+    open("CREATE TABLE " + QuoteIdentifier(table) + " (ID INTEGER PRIMARY KEY, " +
+         QuoteIdentifier(column) + " REAL); INSERT INTO " + QuoteIdentifier(table) + " (" +
+         QuoteIdentifier(column) + ") VALUES (22.4);");
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open("select * From " + QuoteIdentifier(table) + " where " +
+                          QuoteIdentifier(column) + " > ?",
+                      QVariantList{20}),
+              1);
+    EXPECT_EQ(rs.GetFieldName(1), column);
+    rs.PutCollect(1, QStringLiteral("28"));
+    ASSERT_EQ(rs.Update(), 1);
+    EXPECT_EQ(tableText(db, table), QStringList({"1|28"}));
+}
+
+TEST_F(DatabaseTest, QueriesOfSeveralTablesAreReadOnly)
+{
+    open(QStringLiteral("CREATE TABLE a (ID INTEGER PRIMARY KEY, x TEXT);"
+                        "CREATE TABLE b (ID INTEGER PRIMARY KEY, y TEXT);"
+                        "INSERT INTO a (x) VALUES ('1'); INSERT INTO b (y) VALUES ('2');"));
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From a, b")), 1);
+    EXPECT_EQ(rs.GetFieldsCount(), 4);
+    rs.PutCollect(1, QStringLiteral("z"));
+    EXPECT_EQ(rs.Update(), 0);
+    EXPECT_EQ(rs.AddNew(), 0);
+    EXPECT_EQ(rs.Delete(1), 0);
+}
+
+} // namespace
