@@ -4,17 +4,21 @@
 #include "core/base/Texts.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double MmPerInch = 25.4;
 constexpr double MmPerSixtyFourth = MmPerInch / 64; // 0.396875
+// Far beyond any real dimension; keeps the conversions to int defined for odd data.
+constexpr double MaxMm = 1e9;
 
 } // namespace
 
 QString FormatInchFraction(double mm)
 {
+    mm = std::isnan(mm) ? 0 : std::clamp(mm, -MaxMm, MaxMm);
     int inches = static_cast<int>(mm / MmPerInch);
     int numerator = static_cast<int>(std::lround((mm - inches * MmPerInch) / MmPerSixtyFourth));
     // A remainder that rounds up to a whole inch (or x / 25.4 falling just short of a whole

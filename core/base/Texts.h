@@ -13,7 +13,8 @@ QString CopyString(const QString& text);
 QByteArray ToNarrowString(const QString& text);
 
 // Empties pieces, then appends the pieces of text between occurrences of separator, left to
-// right. Empty pieces are dropped: "a,,b," gives a and b; ",a" gives a.
+// right. Empty pieces are dropped: "a,,b," gives a and b; ",a" gives a. An empty separator
+// leaves the text whole.
 void SplitString(QStringList& pieces, const QString& text, const QString& separator);
 
 // Splits as SplitString does and copies pieces 0, 1 and 2 into first, second and third; an

@@ -2,6 +2,7 @@
 
 #include "core/base/tests/PrintQString.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(EnglishUnits, FormatInchFraction)
