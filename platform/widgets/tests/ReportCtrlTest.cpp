@@ -2,6 +2,8 @@
 
 #include "core/base/tests/PrintQString.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,4 +128,22 @@ TEST_F(ReportList, ClicksReportTheirCell)
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cellB);
     ASSERT_EQ(doubleClicked.count(), 1);
     EXPECT_EQ(doubleClicked[0], (QList<QVariant>{1, 1}));
+}
+
+TEST_F(ReportList, RightClickReportsTheCellOrNone)
+{
+    list.resize(300, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy rightClicked(&list, &CReportCtrl::rowRightClicked);
+
+    const QPoint cellC = list.visualRect(list.model()->index(2, 0)).center();
+    const QPoint below(cellC.x(), list.viewport()->height() - 2); // under the last row
+    for (const QPoint& at : {cellC, below}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &event);
+    }
+    ASSERT_EQ(rightClicked.count(), 2);
+    EXPECT_EQ(rightClicked[0].mid(0, 2), (QList<QVariant>{2, 0}));
+    EXPECT_EQ(rightClicked[1].mid(0, 2), (QList<QVariant>{-1, -1}));
 }
