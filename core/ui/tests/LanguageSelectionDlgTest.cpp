@@ -1,0 +1,88 @@
+#include "core/ui/LanguageSelectionDlg.h"
+
+#include "core/services/Language.h"
+#include "core/services/ProductDatabase.h"
+#include "core/testing/TempProgramFolder.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/ConnectionText.h"
+#include "dbaccess/DatabaseSettings.h"
+#include "dbaccess/testing/FixtureDatabase.h"
+#include "platform/widgets/ReportCtrl.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LanguageSelectionDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString path = m_folder.file(QStringLiteral("Product.mdb"));
+        ASSERT_TRUE(MakeFixtureDatabase(path, QStringLiteral(R"sql(
+CREATE TABLE "_TRANSLATE" ("ID" INTEGER PRIMARY KEY, "English" TEXT, "Chinese" TEXT);
+INSERT INTO "_TRANSLATE" VALUES (1, 'Select Language', '选择语言');
+CREATE TABLE "_TRANSLATE_LANGUAGE" ("ID" INTEGER PRIMARY KEY, "LANGUAGE" TEXT, "ISSELECT" TEXT);
+INSERT INTO "_TRANSLATE_LANGUAGE" VALUES (1, 'English', 'yes'), (2, 'Chinese', 'YES'),
+ (3, 'French', 'no');
+)sql")));
+        ASSERT_EQ(m_db.AdoConnect(BuildConnectionText(path, DatabasePassword()), -1), 1);
+        SetProductDb(&m_db);
+    }
+    void TearDown() override
+    {
+        m_language.reset();
+        SetProductDb(nullptr);
+    }
+
+    void startWith(const QString& language)
+    {
+        m_language = std::make_unique<CLanguage>(language);
+        g_pLanguage = m_language.get();
+        m_language->LoadTranslations();
+    }
+
+    TempProgramFolder m_folder;
+    CAdoConnection m_db;
+    std::unique_ptr<CLanguage> m_language;
+};
+
+TEST_F(LanguageSelectionDlgTest, OffersTheSelectableLanguagesWithTheCurrentOneChosen)
+{
+    startWith(QStringLiteral("Chinese"));
+    CLanguageSelectionDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "选择语言");
+    auto* list = dialog.findChild<CReportCtrl*>(QStringLiteral("m_List"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetItemText(0, 0), "English");
+    EXPECT_EQ(list->GetFirstSelectedItem(), 1);
+
+    list->SetItemSelected(1, false);
+    list->SetItemSelected(0, true);
+    dialog.findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_szLanguage, "English");
+}
+
+TEST_F(LanguageSelectionDlgTest, OkWithoutASelectionKeepsTheCurrentLanguage)
+{
+    startWith(QStringLiteral("French")); // not offered: nothing preselected
+    CLanguageSelectionDlg dialog;
+    auto* list = dialog.findChild<CReportCtrl*>(QStringLiteral("m_List"));
+    EXPECT_EQ(list->GetFirstSelectedItem(), -1);
+    dialog.OnOK();
+    EXPECT_EQ(dialog.m_szLanguage, "French");
+}
+
+TEST_F(LanguageSelectionDlgTest, CancelChangesNothing)
+{
+    startWith(QStringLiteral("English"));
+    CLanguageSelectionDlg dialog;
+    dialog.findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.m_szLanguage.isEmpty());
+}
+
+} // namespace
