@@ -1,0 +1,43 @@
+#include "ledgra/lib/PriceList.h"
+
+#include "dbaccess/DatabaseSettings.h"
+
+CPriceList::CPriceList() : m_recordset(&m_connection) {}
+
+bool CPriceList::Connect()
+{
+    m_connection.Disconnect();
+    return m_connection.AdoConnect(DatabaseConnectionText(QStringLiteral("price.mdb")), -1) == 1;
+}
+
+QList<QStringList> CPriceList::Load()
+{
+    QList<QStringList> rows;
+    m_recordset.Close();
+    if (m_recordset.Open(QStringLiteral("select * From ") + QuoteIdentifier("price"), 1, 3, 3) != 1)
+        return rows;
+    for (m_recordset.MoveFirst(); !m_recordset.IsEOF(); m_recordset.MoveNext()) {
+        QStringList row;
+        for (int f = 0; f < FieldCount; ++f) {
+            QString text;
+            m_recordset.GetValueString(text, f);
+            row.append(text);
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool CPriceList::Write(int record, int field, const QString& text, QString& stored)
+{
+    stored.clear();
+    if (record < 1 || record > m_recordset.GetRecordCount() || field < 0 || field >= FieldCount)
+        return false;
+    m_recordset.Move(record - 1, 1);
+    m_recordset.PutCollect(field, text);
+    const bool saved = m_recordset.Update() == 1;
+    if (!saved)
+        m_recordset.CancelUpdate();
+    m_recordset.GetValueString(stored, field);
+    return saved;
+}

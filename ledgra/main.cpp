@@ -1,0 +1,7 @@
+#include "ledgra/LedgraApp.h"
+
+int main(int argc, char** argv)
+{
+    CLedgraApp app(argc, argv);
+    return app.InitInstance();
+}
