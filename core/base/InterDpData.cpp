@@ -345,9 +345,12 @@ int CInterDpData::ReadFile(const QString& path)
 {
     Clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    QByteArray image = file.readAll();
+    return file.open(QIODevice::ReadOnly) ? ReadImage(file.readAll()) : 0;
+}
+
+int CInterDpData::ReadImage(QByteArray image)
+{
+    Clear();
     if (image.size() <= kFileStart)
         return 0;
     char* data = image.data();

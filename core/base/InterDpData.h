@@ -44,6 +44,8 @@ public:
 
     // Whole-file read into this node; 1 on success, 0 on failure with the node empty.
     int ReadFile(const QString& path);
+    // The same from a whole file's bytes.
+    int ReadImage(QByteArray image);
     // Whole-file write of this node. The file is replaced only once it is written completely,
     // so a failed write (0) leaves the old file as it was.
     int WriteFile(const QString& path) const;
