@@ -134,15 +134,26 @@ int CIDPEx::SetString(QAnyStringView key, const QString& text)
     return SetValue(key, int(v.size()), v.data());
 }
 
+CIDPEx* CIDPEx::SetCoordinateNode(QAnyStringView key)
+{
+    const Utf8Key path(key);
+    if (Depth() + SplitKeyPath(path.view()).size() + 1 > kMaxDepth)
+        return nullptr;
+    auto* node = static_cast<CIDPEx*>(FindPath(path.view(), true));
+    if (node)
+        node->AssignValue(TextValue(QString()));
+    return node;
+}
+
 int CIDPEx::SetPoint(QAnyStringView key, int x, int y)
 {
-    CIDPEx* node = SetString(key, QString()) ? GetChild(key) : nullptr;
+    CIDPEx* node = SetCoordinateNode(key);
     return node && node->SetInt("X", x) && node->SetInt("Y", y);
 }
 
 int CIDPEx::SetXYZ(QAnyStringView key, double x, double y, double z)
 {
-    CIDPEx* node = SetString(key, QString()) ? GetChild(key) : nullptr;
+    CIDPEx* node = SetCoordinateNode(key);
     return node && node->SetDouble("X", x) && node->SetDouble("Y", y) && node->SetDouble("Z", z);
 }
 

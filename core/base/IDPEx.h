@@ -57,4 +57,9 @@ public:
     // The node at the key, or none; never creates.
     CIDPEx* GetChild(QAnyStringView key);
     const CIDPEx* GetChild(QAnyStringView key) const;
+
+private:
+    // The node of a point or triple, holding the empty text; none when its coordinates
+    // would lie deeper than the format allows.
+    CIDPEx* SetCoordinateNode(QAnyStringView key);
 };

@@ -154,7 +154,7 @@ CIDPEx* CInterDpData::ChildAt(int index) const
     return m_children.at(size_t(index)).node.get();
 }
 
-int CompareNames(std::string_view a, std::string_view b)
+int CompareNodeNames(std::string_view a, std::string_view b)
 {
     // Byte order of UTF-8 is code point order. UTF-16 differs in one place: characters beyond
     // U+FFFF (lead bytes F0-F4, surrogates D800-DBFF) sort before U+E000-U+FFFF (EE, EF).
@@ -190,7 +190,7 @@ int CInterDpData::FindChildIndex(std::string_view name, int* insertAt) const
     int high = int(m_children.size()) - 1;
     while (low <= high) {
         const int middle = (low + high) / 2;
-        const int c = CompareNames(name, m_children[size_t(middle)].name);
+        const int c = CompareNodeNames(name, m_children[size_t(middle)].name);
         if (c == 0)
             return middle;
         if (c < 0)

@@ -75,6 +75,7 @@ public:
     const CInterDpData* FindPath(std::string_view path) const;
 
 protected:
+    int Depth() const { return m_depth; }
     // Replaces the value; the caller keeps length within kMaxValueLength.
     void AssignValue(const char* bytes, int length) { m_value.assign(bytes, size_t(length)); }
     void AssignValue(std::string&& value) { m_value = std::move(value); }
@@ -102,4 +103,4 @@ private:
 QVarLengthArray<std::string_view, 16> SplitKeyPath(std::string_view path);
 
 // Orders UTF-8 names as their UTF-16 code units compare; < 0, 0 or > 0.
-int CompareNames(std::string_view a, std::string_view b);
+int CompareNodeNames(std::string_view a, std::string_view b);

@@ -294,6 +294,8 @@ TEST(IDPExLimits, ChildCountAndDepthStayWithinTheFormat)
     EXPECT_EQ(deep.SetInt(deepest, 1), 1);
     EXPECT_EQ(deep.SetInt(deepest + "\\b", 1), 0);
     EXPECT_EQ(deep.SetInt("b\\" + deepest, 1), 0);
+    EXPECT_EQ(deep.SetPoint("c\\" + deepest.mid(2), 1, 2), 0); // no room for X and Y
+    EXPECT_EQ(deep.SetXYZ("c\\" + deepest.mid(2), 1, 2, 3), 0);
     EXPECT_EQ(ChildNames(deep), QStringList{"a"}); // the refused path left nothing behind
     EXPECT_EQ(deep.GetChild(deepest)->SetInt("c", 1), 0);
 }
