@@ -1,0 +1,177 @@
+#include "data/tests/BuiltCatalogue.h"
+
+#include "core/base/Numbers.h"
+#include "core/testing/TempProgramFolder.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/AdoRecordSet.h"
+#include "dbaccess/ConnectionText.h"
+#include "dbaccess/DatabaseSettings.h"
+
+#include <QDir>
+
+BuiltCatalogue& BuiltCatalogue::Product()
+{
+    static BuiltCatalogue db(QStringLiteral("Product.mdb"));
+    return db;
+}
+
+BuiltCatalogue& BuiltCatalogue::Price()
+{
+    static BuiltCatalogue db(QStringLiteral("Price.mdb"));
+    return db;
+}
+
+BuiltCatalogue::BuiltCatalogue(const QString& fileName) : m_db(std::make_unique<CAdoConnection>())
+{
+    const QString path = QDir(BuiltProgramDir()).filePath(fileName);
+    if (m_db->AdoConnect(BuildConnectionText(path, DatabasePassword())) != 1)
+        return;
+    CAdoRecordSet rs(m_db.get());
+    if (rs.Open(QStringLiteral("select name From sqlite_master where type = 'table'")) != 1)
+        return;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QString name;
+        rs.GetValueString(name, 0L);
+        m_tables << name;
+    }
+}
+
+BuiltCatalogue::~BuiltCatalogue() = default;
+
+bool BuiltCatalogue::isOpen() const
+{
+    return m_db->IsOpen() == 1 && !m_tables.isEmpty();
+}
+
+QStringList BuiltCatalogue::tables() const
+{
+    return m_tables;
+}
+
+bool BuiltCatalogue::hasTable(const QString& name) const
+{
+    return m_tables.contains(name, Qt::CaseInsensitive);
+}
+
+QStringList BuiltCatalogue::columns(const QString& table)
+{
+    read(table);
+    return m_columns.value(table);
+}
+
+const QList<BuiltCatalogue::Row>& BuiltCatalogue::rows(const QString& table)
+{
+    read(table);
+    return m_rows[table];
+}
+
+QList<BuiltCatalogue::Row> BuiltCatalogue::rowsWhere(const QString& table, const QString& column,
+                                                     const QString& value)
+{
+    QList<Row> out;
+    for (const Row& row : rows(table)) {
+        if (row.value(column) == value)
+            out << row;
+    }
+    return out;
+}
+
+void BuiltCatalogue::read(const QString& table)
+{
+    if (m_rows.contains(table))
+        return;
+    QList<Row>& rows = m_rows[table];
+    if (!hasTable(table))
+        return;
+    CAdoRecordSet rs(m_db.get());
+    if (rs.Open(QStringLiteral("select * From ") + QuoteIdentifier(table)) < 0)
+        return;
+    QStringList names;
+    for (long i = 0; i < rs.GetFieldsCount(); ++i)
+        names << rs.GetFieldName(i);
+    m_columns[table] = names;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        Row row;
+        for (long i = 0; i < names.size(); ++i) {
+            QString value;
+            rs.GetValueString(value, i);
+            row.insert(names[i], value);
+        }
+        rows << row;
+    }
+}
+
+namespace catalogue {
+
+double Number(const QString& text)
+{
+    return LeadingNumber(text);
+}
+
+QList<Row> VisibleIndex()
+{
+    QList<Row> out;
+    for (const Row& row : BuiltCatalogue::Product().rows(QStringLiteral("_INDEX"))) {
+        if (row.value(QStringLiteral("ISHIDE")).toUpper() != QLatin1String("YES"))
+            out << row;
+    }
+    return out;
+}
+
+QString BaseTable(const QString& table)
+{
+    const qsizetype at = table.indexOf(QLatin1String("COMBINATION"));
+    return at > 0 ? table.left(at) : table;
+}
+
+bool IsCombinationTable(const QString& table)
+{
+    return BaseTable(table) != table;
+}
+
+QStringList ProductModels(const Row& index)
+{
+    BuiltCatalogue& db = BuiltCatalogue::Product();
+    const QString table = index.value(QStringLiteral("_TableName"));
+    QStringList models;
+    for (const Row& row : db.rows(BaseTable(table)))
+        models << row.value(kModel);
+    if (IsCombinationTable(table)) {
+        for (const Row& row : db.rows(table))
+            models << row.value(kModel);
+    }
+    return models;
+}
+
+QList<Row> OutdoorModelsWithTables()
+{
+    BuiltCatalogue& db = BuiltCatalogue::Product();
+    QList<Row> out;
+    QStringList seen;
+    for (const Row& index : db.rowsWhere(QStringLiteral("_INDEX"), QStringLiteral("_INOROUT"),
+                                         QStringLiteral("OUT"))) {
+        const QString table = index.value(QStringLiteral("_TableName"));
+        if (seen.contains(table))
+            continue;
+        seen << table;
+        for (Row row : db.rows(table)) {
+            row.insert(QStringLiteral("ISWSERIES"), index.value(QStringLiteral("ISWSERIES")));
+            out << row;
+        }
+    }
+    return out;
+}
+
+QString PerformanceStem(QString model)
+{
+    for (const QChar c : QStringLiteral("/-.()"))
+        model.replace(c, QLatin1Char('_'));
+    return model.remove(QLatin1Char(' '));
+}
+
+double Diameter(const QString& size)
+{
+    return LeadingNumber(size.mid(1));
+}
+
+} // namespace catalogue

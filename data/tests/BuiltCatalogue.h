@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+class CAdoConnection;
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// One database of the built program folder, read through the database layer, so every value
+// is the text the programs see (REAL as "%g", TEXT as stored). Tables are read once.
+class BuiltCatalogue
+{
+public:
+    using Row = QHash<QString, QString>;
+
+    static BuiltCatalogue& Product();
+    static BuiltCatalogue& Price();
+
+    explicit BuiltCatalogue(const QString& fileName);
+    ~BuiltCatalogue();
+
+    bool isOpen() const;
+    QStringList tables() const;
+    bool hasTable(const QString& name) const; // without regard to case, as SQLite names match
+    QStringList columns(const QString& table);
+    const QList<Row>& rows(const QString& table);
+    // The rows whose `column` holds `value`.
+    QList<Row> rowsWhere(const QString& table, const QString& column, const QString& value);
+
+private:
+    void read(const QString& table);
+
+    std::unique_ptr<CAdoConnection> m_db;
+    QStringList m_tables;
+    QHash<QString, QStringList> m_columns;
+    QHash<QString, QList<Row>> m_rows;
+};
+
+// Facts of the catalogue derived from the product index.
+namespace catalogue {
+
+using Row = BuiltCatalogue::Row;
+
+const QString kModel = QStringLiteral("Model+Model+Model");
+
+double Number(const QString& text);
+// The index rows that are not hidden.
+QList<Row> VisibleIndex();
+// The base table of a product table: the text before "COMBINATION" standing after position 0.
+QString BaseTable(const QString& table);
+bool IsCombinationTable(const QString& table);
+// Every model of a product (its base table's rows; a combination product's module rows too).
+QStringList ProductModels(const Row& index);
+// Models that carry capacity tables: rows of single outdoor tables and of module tables.
+QList<Row> OutdoorModelsWithTables();
+// "/-.()" become "_", blanks go: the stem of a model's capacity tables.
+QString PerformanceStem(QString model);
+// The number after the diameter sign of a size text, "Φ9.52*0.8" -> 9.52.
+double Diameter(const QString& size);
+
+} // namespace catalogue

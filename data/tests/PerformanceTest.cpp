@@ -1,0 +1,174 @@
+#include "data/tests/BuiltCatalogue.h"
+
+#include <QMap>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace catalogue;
+
+namespace {
+
+// The rating conditions of the catalogue: outdoor (or water inlet) and indoor temperature.
+struct Rating
+{
+    double coolOutdoor;
+    double heatOutdoor;
+};
+constexpr Rating kAir{35, 7};
+constexpr Rating kWater{30, 20};
+constexpr double kCoolIndoor = 19;
+constexpr double kHeatIndoor = 20;
+
+// A capacity table read as numbers: (pre, outdoor) -> column -> value.
+struct Grid
+{
+    QStringList valueColumns;
+    QMap<QPair<double, double>, Row> points;
+    QSet<double> ratios;
+    QSet<double> outdoor;
+};
+
+Grid ReadGrid(const QString& table, const QString& key)
+{
+    Grid grid;
+    for (const QString& column : BuiltCatalogue::Product().columns(table)) {
+        if (column.contains("TC") || column.contains("SC") || column.contains("PI"))
+            grid.valueColumns << column;
+    }
+    for (const Row& row : BuiltCatalogue::Product().rows(table)) {
+        const double pre = Number(row.value("pre"));
+        const double out = Number(row.value(key));
+        EXPECT_FALSE(grid.points.contains({pre, out}))
+            << table.toStdString() << " repeats " << pre << "/" << out;
+        grid.points.insert({pre, out}, row);
+        grid.ratios << pre;
+        grid.outdoor << out;
+    }
+    return grid;
+}
+
+QString Column(double t, const char* suffix)
+{
+    return QString::number(t) + QLatin1String(suffix);
+}
+
+TEST(CatalogueCapacityTables, EveryOutdoorModelAndModuleHasCompleteGrids)
+{
+    const QList<Row> models = OutdoorModelsWithTables();
+    ASSERT_GT(models.size(), 20);
+    for (const Row& model : models) {
+        const bool water = model.value("ISWSERIES") == "YES";
+        const QString key = water ? "Water_Inlet_Temperature" : "DB";
+        for (const char* suffix : {"_C", "_H"}) {
+            const QString table = PerformanceStem(model.value(kModel)) + suffix;
+            SCOPED_TRACE(table.toStdString());
+            ASSERT_TRUE(BuiltCatalogue::Product().hasTable(table));
+            const QStringList columns = BuiltCatalogue::Product().columns(table);
+            EXPECT_EQ(columns.value(0), "ID");
+            EXPECT_TRUE(columns.contains("pre"));
+            EXPECT_TRUE(columns.contains(key));
+            EXPECT_FALSE(columns.contains(water ? "DB" : "Water_Inlet_Temperature"));
+            const Grid grid = ReadGrid(table, key);
+            EXPECT_EQ(grid.points.size(), grid.ratios.size() * grid.outdoor.size())
+                << "incomplete grid";
+            EXPECT_TRUE(grid.ratios.contains(100));
+            // every indoor temperature named reads back as %g plus TC (and SC in cooling)
+            for (const QString& column : grid.valueColumns) {
+                const double t = Number(column.left(2));
+                EXPECT_TRUE(columns.contains(Column(t, "TC"))) << column.toStdString();
+                if (QLatin1String(suffix) == QLatin1String("_C")) {
+                    EXPECT_TRUE(columns.contains(Column(t, "SC"))) << column.toStdString();
+                }
+            }
+            for (const Row& row : grid.points) {
+                for (const QString& column : grid.valueColumns)
+                    EXPECT_GT(Number(row.value(column)), 0) << column.toStdString();
+            }
+        }
+    }
+}
+
+TEST(CatalogueCapacityTables, RatedPointsMatchNominalValuesAndEfficiencies)
+{
+    for (const Row& model : OutdoorModelsWithTables()) {
+        SCOPED_TRACE(model.value(kModel).toStdString());
+        const bool water = model.value("ISWSERIES") == "YES";
+        const Rating rating = water ? kWater : kAir;
+        const QString key = water ? "Water_Inlet_Temperature" : "DB";
+        const QString stem = PerformanceStem(model.value(kModel));
+        const Row cool = ReadGrid(stem + "_C", key).points.value({100, rating.coolOutdoor});
+        const Row heat = ReadGrid(stem + "_H", key).points.value({100, rating.heatOutdoor});
+        ASSERT_FALSE(cool.isEmpty());
+        ASSERT_FALSE(heat.isEmpty());
+        const double nominalCool = Number(model.value("Capacity+Cooling+kW"));
+        const double nominalHeat = Number(model.value("Capacity+Heating+kW"));
+        const double tc = Number(cool.value(Column(kCoolIndoor, "TC")));
+        const double th = Number(heat.value(Column(kHeatIndoor, "TC")));
+        EXPECT_NEAR(tc, nominalCool, 0.03 * nominalCool);
+        EXPECT_NEAR(th, nominalHeat, 0.03 * nominalHeat);
+        const double eer = tc / Number(cool.value(Column(kCoolIndoor, "PI")));
+        const double cop = th / Number(heat.value(Column(kHeatIndoor, "PI")));
+        EXPECT_TRUE(eer >= 2.5 && eer <= 5) << "EER " << eer;
+        EXPECT_TRUE(cop >= 2.5 && cop <= 5) << "COP " << cop;
+        EXPECT_LT(Number(cool.value(Column(kCoolIndoor, "SC"))), tc);
+    }
+}
+
+// Cooling capacity falls as the outdoor side warms; heating capacity rises. Checked on every
+// ratio and indoor column of every table.
+TEST(CatalogueCapacityTables, CapacityFollowsTheOutdoorTemperature)
+{
+    for (const Row& model : OutdoorModelsWithTables()) {
+        const QString key = model.value("ISWSERIES") == "YES" ? "Water_Inlet_Temperature" : "DB";
+        for (const auto& [suffix, falls] : {std::pair{"_C", true}, std::pair{"_H", false}}) {
+            const QString table = PerformanceStem(model.value(kModel)) + suffix;
+            SCOPED_TRACE(table.toStdString());
+            const Grid grid = ReadGrid(table, key);
+            QList<double> outdoor = grid.outdoor.values();
+            std::sort(outdoor.begin(), outdoor.end());
+            QList<double> ratios = grid.ratios.values();
+            std::sort(ratios.begin(), ratios.end());
+            for (const QString& column : grid.valueColumns) {
+                if (!column.endsWith("TC"))
+                    continue;
+                for (double pre : ratios) {
+                    for (int i = 1; i < outdoor.size(); ++i) {
+                        const double before =
+                            Number(grid.points.value({pre, outdoor[i - 1]}).value(column));
+                        const double after =
+                            Number(grid.points.value({pre, outdoor[i]}).value(column));
+                        if (falls) {
+                            EXPECT_LT(after, before)
+                                << column.toStdString() << " at " << pre << "% " << outdoor[i];
+                        } else {
+                            EXPECT_GT(after, before)
+                                << column.toStdString() << " at " << pre << "% " << outdoor[i];
+                        }
+                    }
+                }
+                // more connected indoor capacity draws more from the outdoor unit
+                for (int i = 1; i < ratios.size(); ++i) {
+                    const double o = outdoor.first();
+                    EXPECT_GT(Number(grid.points.value({ratios[i], o}).value(column)),
+                              Number(grid.points.value({ratios[i - 1], o}).value(column)));
+                }
+            }
+        }
+    }
+}
+
+// No other table may end in _C or _H: the database manager lists every such table as a
+// capacity table.
+TEST(CatalogueCapacityTables, OnlyCapacityTablesEndInCOrH)
+{
+    QSet<QString> stems;
+    for (const Row& model : OutdoorModelsWithTables())
+        stems << PerformanceStem(model.value(kModel));
+    for (const QString& name : BuiltCatalogue::Product().tables()) {
+        if (name.endsWith("_C") || name.endsWith("_H")) {
+            EXPECT_TRUE(stems.contains(name.chopped(2))) << name.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,331 @@
+#include "data/tests/BuiltCatalogue.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace catalogue;
+
+namespace {
+
+BuiltCatalogue& db()
+{
+    return BuiltCatalogue::Product();
+}
+
+// The pipe sizes of the unit table in order, the sentinel first.
+QStringList MetricSizes()
+{
+    QStringList sizes;
+    for (const Row& row : db().rows("_Metric")) {
+        if (!row.value("Metric").isEmpty() && !row.value("British").isEmpty())
+            sizes << row.value("Metric");
+    }
+    return sizes;
+}
+
+QString OneSizeUp(const QString& size)
+{
+    const QStringList sizes = MetricSizes();
+    const qsizetype at = sizes.indexOf(size);
+    return at >= 0 && at + 1 < sizes.size() ? sizes[at + 1] : size;
+}
+
+// The capacity index (HP class) of a capacity: the first kW/Horse pair within 0.1 kW.
+double CapacityIndex(double kw)
+{
+    for (const Row& row : db().rows("_Metric")) {
+        if (!row.value("kW").isEmpty() && std::abs(Number(row.value("kW")) - kw) <= 0.1)
+            return Number(row.value("Horse"));
+    }
+    return -1;
+}
+
+QList<Row> RuleRows(const QString& rule, const QString& style)
+{
+    QList<Row> out;
+    for (const Row& row : db().rowsWhere("_PipeDimension", "PipeCalRule", rule)) {
+        if (row.value("STYLE") == style)
+            out << row;
+    }
+    return out;
+}
+
+// The indoor-style match of a capacity in W against a band.
+bool InBand(const Row& row, double w)
+{
+    const double low = Number(row.value("Capacity_MIN"));
+    const double high = Number(row.value("Capacity_MAX"));
+    return std::abs(high - w) < 100 || (low < w && w <= high);
+}
+
+struct OutdoorProduct
+{
+    Row index;
+    QList<Row> models;     // selectable models (base table)
+    QList<double> indoorW; // rated cooling of every indoor model of the series
+};
+
+QList<OutdoorProduct> OutdoorProducts()
+{
+    QList<OutdoorProduct> out;
+    for (const Row& index : db().rowsWhere("_INDEX", "_INOROUT", "OUT")) {
+        OutdoorProduct p{index, db().rows(BaseTable(index.value("_TableName"))), {}};
+        for (const Row& in : db().rowsWhere("_INDEX", "_Contents", index.value("_Contents"))) {
+            if (in.value("_INOROUT") != "IN" ||
+                in.value("_Refrigerant") != index.value("_Refrigerant"))
+                continue;
+            for (const Row& m : db().rows(in.value("_TableName")))
+                p.indoorW << 1000 * Number(m.value("Capacity+Cooling+kW"));
+        }
+        out << p;
+    }
+    return out;
+}
+
+QStringList AllSizeTexts()
+{
+    QStringList sizes;
+    for (const Row& row : db().rows("_PipeDimension"))
+        sizes << row.value("Liquid") << row.value("Gas") << row.value("Gas1");
+    for (const Row& row : db().rowsWhere("_AdditionalCharge", "STYLE", "LIQUID"))
+        sizes << row.value("Pipetype");
+    for (const Row& index : db().rows("_INDEX")) {
+        for (const QString& table :
+             {index.value("_TableName"), BaseTable(index.value("_TableName"))}) {
+            for (const Row& row : db().rows(table)) {
+                sizes << row.value("PipeDiameter+LiquidSide+mm")
+                      << row.value("PipeDiameter+GasSide+mm");
+                for (const QString& part : row.value("PIPE").split('+', Qt::SkipEmptyParts))
+                    sizes << part.split(',');
+                sizes << row.value("_GasPipe").split(',');
+            }
+        }
+    }
+    sizes.removeAll(QString());
+    sizes.removeDuplicates();
+    return sizes;
+}
+
+TEST(CataloguePipes, EverySizeIsAUnitTableSizeInTheDataForm)
+{
+    const QStringList metric = MetricSizes();
+    ASSERT_GT(metric.size(), 10);
+    const QRegularExpression form(QStringLiteral("^\u03a6\\d+\\.\\d+\\*\\d\\.\\d$"));
+    double previous = 0;
+    for (const QString& size : metric) {
+        EXPECT_TRUE(form.match(size).hasMatch()) << size.toStdString();
+        EXPECT_GT(Diameter(size), previous) << "sizes ascend";
+        previous = Diameter(size);
+    }
+    const QStringList used = AllSizeTexts();
+    ASSERT_GT(used.size(), 5);
+    for (const QString& size : used) {
+        EXPECT_TRUE(metric.contains(size)) << size.toStdString();
+        EXPECT_NE(metric.indexOf(size), 0) << "the first pair is never offered by a size search";
+    }
+}
+
+// Gas sizes that can reach a pipe must spell the elbow and oil-trap table's keys exactly.
+TEST(CataloguePipes, GasSizesMatchTheEquivalentLengthKeys)
+{
+    const QStringList keys = {"Φ9.52*0.8",  "Φ12.7*1.0",  "Φ15.88*1.0", "Φ19.05*1.2",
+                              "Φ22.23*1.2", "Φ25.40*1.2", "Φ28.58*1.2", "Φ31.80*1.2"};
+    QStringList gas;
+    for (const Row& row : db().rows("_PipeDimension"))
+        gas << row.value("Gas") << row.value("Gas1");
+    for (const Row& index : db().rowsWhere("_INDEX", "_INOROUT", "IN")) {
+        for (const Row& row : db().rows(index.value("_TableName")))
+            gas << row.value("PipeDiameter+GasSide+mm");
+    }
+    gas.removeAll(QString());
+    for (const QString& size : QStringList(gas)) {
+        for (const QString& s : {size, OneSizeUp(size)}) {
+            if (Diameter(s) > 9 && Diameter(s) <= 31.8) {
+                EXPECT_TRUE(keys.contains(s)) << s.toStdString();
+            }
+        }
+    }
+}
+
+TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
+{
+    for (const OutdoorProduct& p : OutdoorProducts()) {
+        const QString rule = p.index.value("PipeCalRule");
+        SCOPED_TRACE(rule.toStdString() + " / " + p.index.value("_ProductName").toStdString());
+        const bool threePipe = p.index.value("ISTHREEPIPE") == "YES";
+        for (double w : p.indoorW) {
+            const QList<Row> in = RuleRows(rule, "IN");
+            EXPECT_TRUE(std::any_of(in.cbegin(), in.cend(), [&](const Row& r) {
+                return InBand(r, w);
+            })) << w;
+        }
+        double largest = 0;
+        for (const Row& model : p.models) {
+            const double kw = Number(model.value("Capacity+Cooling+kW"));
+            largest = std::max(largest, kw);
+            const double c = CapacityIndex(kw);
+            EXPECT_GT(c, 0) << "no capacity index for " << kw << " kW";
+            for (double length : {1.0, 60.0, 90.0, 150.0, 900.0}) {
+                const QList<Row> out = RuleRows(rule, "OUT");
+                const auto hit = std::find_if(out.cbegin(), out.cend(), [&](const Row& r) {
+                    const double lo = Number(r.value("LiquidPipeLength_Min"));
+                    const double hi = Number(r.value("LiquidPipeLength_Max"));
+                    return ((lo <= length && length < hi) || (lo == 0 && hi == 0)) &&
+                           Number(r.value("Capacity_MIN")) <= c &&
+                           c <= Number(r.value("Capacity_MAX"));
+                });
+                ASSERT_NE(hit, out.cend()) << kw << " kW at " << length << " m";
+                EXPECT_EQ(hit->value("Gas1").isEmpty(), !threePipe);
+            }
+        }
+        QStringList joints = {"MP2"};
+        if (threePipe)
+            joints << "MP2_MS";
+        for (const QString& style : joints) {
+            const QList<Row> rows = RuleRows(rule, style);
+            ASSERT_FALSE(rows.isEmpty()) << style.toStdString();
+            double low = 0;
+            for (const Row& row : rows) {
+                EXPECT_EQ(Number(row.value("Capacity_MIN")), low) << "bands contiguous";
+                low = Number(row.value("Capacity_MAX"));
+                EXPECT_FALSE(row.value("BranchPart").isEmpty());
+                EXPECT_EQ(row.value("Gas1").isEmpty(), style == "MP2");
+            }
+            EXPECT_GE(low, 1300 * largest) << style.toStdString();
+        }
+        const QList<Row> boxes = RuleRows(rule, "MS");
+        EXPECT_EQ(boxes.isEmpty(), !threePipe);
+        if (threePipe) {
+            double top = 0;
+            for (const Row& row : boxes) {
+                top = std::max(top, Number(row.value("Capacity_MAX")));
+                EXPECT_FALSE(row.value("Gas1").isEmpty());
+            }
+            EXPECT_GE(top, 14000);
+        }
+    }
+}
+
+// The permitted-length rule of a model: its own, or its pipe rule's chosen by capacity.
+QString PermittedRule(const Row& index, const Row& model)
+{
+    const QString own = model.value("PERMITTEDCALRULE");
+    if (!own.isEmpty())
+        return own;
+    const QString rule = index.value("PipeCalRule");
+    const double c = Number(model.value("Capacity+Cooling+kW"));
+    if (rule == "R22_H5")
+        return c <= 13 ? "R22_H5_10" : c < 15 ? "R22_H5_14" : rule;
+    if (rule == "R410A_K7" && c <= 16)
+        return "R22_H5_10";
+    return rule;
+}
+
+TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
+{
+    for (const OutdoorProduct& p : OutdoorProducts()) {
+        for (const Row& model : p.models) {
+            const QString rule = PermittedRule(p.index, model);
+            SCOPED_TRACE(model.value(kModel).toStdString() + " -> " + rule.toStdString());
+            const QList<Row> rows = db().rowsWhere("_PERMITTED", "PipeCalRule", rule);
+            ASSERT_EQ(rows.size(), 1);
+            const Row& r = rows.first();
+            const QStringList total = r.value("Pipe_Total_Length").split('+');
+            ASSERT_EQ(total.size(), 2);
+            const QStringList thresholds = total[0].split(',');
+            ASSERT_EQ(thresholds.size(), total[1].split(',').size());
+            const double c = CapacityIndex(Number(model.value("Capacity+Cooling+kW")));
+            EXPECT_GT(c, Number(thresholds.first()));
+            EXPECT_LE(c, Number(thresholds.last()));
+            EXPECT_LE(Number(r.value("Farthest_pipe_legth_actual")),
+                      Number(r.value("Farthest_pipe_legth_Equivalent")));
+            for (const char* column :
+                 {"Equivalent_length_from_first_branch", "Drop_Down", "Drop_Up", "Drop_IN_In"})
+                EXPECT_GT(Number(r.value(column)), 0) << column;
+            const QString extra = r.value("PIPE_DN_CHECK");
+            if (!extra.isEmpty()) {
+                const QStringList parts = extra.split('+');
+                ASSERT_EQ(parts.size(), 4);
+                EXPECT_EQ(parts[1].split(',').size(), 2);
+                EXPECT_EQ(parts[2].split(',').size(), 2);
+                // the messages name 40 m and 90 m
+                EXPECT_EQ(Number(parts[0]), 40);
+                EXPECT_EQ(Number(parts[1].split(',')[1]), 90);
+            }
+        }
+    }
+    const QList<Row>& all = db().rows("_PERMITTED");
+    EXPECT_TRUE(std::any_of(all.cbegin(), all.cend(),
+                            [](const Row& r) { return !r.value("PIPE_DN_CHECK").isEmpty(); }));
+}
+
+TEST(CataloguePipes, ChargeSetsPriceEveryLiquidSizeAndJoint)
+{
+    QSet<QString> seen;
+    for (const Row& row : db().rows("_AdditionalCharge")) {
+        const QString key =
+            row.value("_AdditionalCharge") + '|' + row.value("STYLE") + '|' + row.value("Pipetype");
+        EXPECT_FALSE(seen.contains(key)) << "counted twice: " << key.toStdString();
+        seen << key;
+        EXPECT_GE(Number(row.value("Val")), 0);
+    }
+    for (const OutdoorProduct& p : OutdoorProducts()) {
+        const QString set = p.index.value("_AdditionalCharge");
+        const QString rule = p.index.value("PipeCalRule");
+        SCOPED_TRACE(set.toStdString() + " / " + rule.toStdString());
+        QStringList liquids;
+        QStringList branches;
+        for (const Row& row : db().rowsWhere("_PipeDimension", "PipeCalRule", rule)) {
+            liquids << row.value("Liquid") << OneSizeUp(row.value("Liquid"));
+            if (row.value("STYLE") == "MP2" || row.value("STYLE") == "MP2_MS")
+                branches << row.value("BranchPart");
+        }
+        for (const Row& model : p.models) {
+            for (const QString& pipe : model.value("PIPE").split('+', Qt::SkipEmptyParts))
+                liquids << pipe.split(',').last();
+            branches << model.value("BRANCH").split('+', Qt::SkipEmptyParts);
+        }
+        for (const QString& liquid : liquids)
+            EXPECT_TRUE(seen.contains(set + "|LIQUID|" + liquid)) << liquid.toStdString();
+        for (const QString& part : branches)
+            EXPECT_TRUE(seen.contains(set + "|BRANCH|" + part)) << part.toStdString();
+    }
+    // the charge per metre the catalogue promises for R410A
+    const struct
+    {
+        const char* size;
+        const char* kg;
+    } r410a[] = {{"Φ6.35*0.8", "0.022"}, {"Φ9.52*0.8", "0.057"}, {"Φ12.7*1.0", "0.11"},
+                 {"Φ15.88*1.0", "0.17"}, {"Φ19.05*1.2", "0.26"}, {"Φ22.23*1.2", "0.36"}};
+    for (const auto& c : r410a) {
+        const QList<Row> rows =
+            db().rowsWhere("_AdditionalCharge", "Pipetype", QString::fromUtf8(c.size));
+        const auto it = std::find_if(rows.cbegin(), rows.cend(), [](const Row& r) {
+            return r.value("_AdditionalCharge") == "R410A_STD" && r.value("STYLE") == "LIQUID";
+        });
+        ASSERT_NE(it, rows.cend()) << c.size;
+        EXPECT_EQ(it->value("Val"), QString::fromLatin1(c.kg));
+    }
+}
+
+// Units without a sensible column fall back on the unit table's cooling pairs within 0.2 kW.
+TEST(CataloguePipes, SensiblePairsCoverUnitsWithoutASensibleColumn)
+{
+    for (const Row& index : db().rowsWhere("_INDEX", "_INOROUT", "IN")) {
+        const QString table = index.value("_TableName");
+        if (db().columns(table).contains("Capacity+Cooling+kW+SH"))
+            continue;
+        for (const Row& model : db().rows(table)) {
+            const double kw = Number(model.value("Capacity+Cooling+kW"));
+            const QList<Row>& metric = db().rows("_Metric");
+            EXPECT_TRUE(std::any_of(metric.cbegin(), metric.cend(), [&](const Row& r) {
+                return !r.value("COOLLOAD").isEmpty() &&
+                       std::abs(Number(r.value("COOLLOAD")) - kw) <= 0.2 &&
+                       Number(r.value("SCOOLLOAD")) < kw;
+            })) << model.value(kModel).toStdString();
+        }
+    }
+}
+
+} // namespace

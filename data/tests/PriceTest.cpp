@@ -1,0 +1,81 @@
+#include "data/tests/BuiltCatalogue.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace catalogue;
+
+namespace {
+
+TEST(CataloguePrices, RowsNameModelsAndEveryModelIsPriced)
+{
+    BuiltCatalogue& product = BuiltCatalogue::Product();
+    const QList<Row>& prices = BuiltCatalogue::Price().rows("price");
+    ASSERT_FALSE(prices.isEmpty());
+
+    QHash<QString, Row> byKey;
+    QString previousGroup;
+    QSet<QString> finishedGroups;
+    for (const Row& row : prices) {
+        const QString key =
+            row.value("Series") + '_' + row.value("Product") + '_' + row.value("Model");
+        SCOPED_TRACE(key.toStdString());
+        for (const char* column : {"Series", "Product", "Model"})
+            EXPECT_FALSE(row.value(column).contains('_')) << "keys are joined with _";
+        EXPECT_FALSE(byKey.contains(key));
+        byKey.insert(key, row);
+        EXPECT_GT(Number(row.value("UnitPrice")), 0);
+        EXPECT_LT(Number(row.value("UnitPrice")), 1e6) << "printed with %g";
+        EXPECT_GT(Number(row.value("Ratio")), 0);
+        // rows of one series and product stand together
+        const QString group = row.value("Series") + '|' + row.value("Product");
+        if (group != previousGroup) {
+            EXPECT_FALSE(finishedGroups.contains(group));
+            finishedGroups << previousGroup;
+            previousGroup = group;
+        }
+        bool named = false;
+        for (const Row& index : product.rowsWhere("_INDEX", "_Contents", row.value("Series"))) {
+            if (index.value("_ProductName") == row.value("Product"))
+                named |= ProductModels(index).contains(row.value("Model"));
+        }
+        EXPECT_TRUE(named) << "names no model of the catalogue";
+    }
+
+    // A combination without a row of its own is priced as the sum of its modules.
+    for (const Row& index : product.rows("_INDEX")) {
+        const QString prefix = index.value("_Contents") + '_' + index.value("_ProductName") + '_';
+        for (const QString& model : ProductModels(index)) {
+            if (byKey.contains(prefix + model))
+                continue;
+            const QList<Row> rows =
+                product.rowsWhere(BaseTable(index.value("_TableName")), kModel, model);
+            const QStringList modules =
+                rows.value(0).value("_Model").split('+', Qt::SkipEmptyParts);
+            EXPECT_GE(modules.size(), 2) << model.toStdString() << " has no price";
+            for (const QString& m : modules)
+                EXPECT_TRUE(byKey.contains(prefix + m)) << m.toStdString();
+        }
+    }
+}
+
+TEST(CataloguePrices, TablePriceColumnAgreesWithThePriceList)
+{
+    BuiltCatalogue& product = BuiltCatalogue::Product();
+    bool any = false;
+    for (const Row& index : VisibleIndex()) {
+        const QString table = index.value("_TableName");
+        if (!product.columns(table).contains("_PRICE"))
+            continue;
+        for (const Row& row : product.rows(table)) {
+            const QString key = row.value(kModel);
+            const QList<Row> prices = BuiltCatalogue::Price().rowsWhere("price", "Model", key);
+            ASSERT_FALSE(prices.isEmpty()) << key.toStdString();
+            EXPECT_EQ(Number(row.value("_PRICE")), Number(prices.first().value("UnitPrice")));
+            any = true;
+        }
+    }
+    EXPECT_TRUE(any);
+}
+
+} // namespace

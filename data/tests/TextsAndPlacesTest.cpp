@@ -1,0 +1,181 @@
+#include "data/tests/BuiltCatalogue.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace catalogue;
+
+namespace {
+
+BuiltCatalogue& db()
+{
+    return BuiltCatalogue::Product();
+}
+
+QStringList OfferedLanguages()
+{
+    QStringList out;
+    for (const Row& row : db().rows("_TRANSLATE_LANGUAGE")) {
+        if (row.value("ISSELECT").toLower() == "yes")
+            out << row.value("LANGUAGE");
+    }
+    return out;
+}
+
+// key -> text in `language`
+QHash<QString, QString> Texts(const QString& language)
+{
+    QHash<QString, QString> out;
+    const QString keyColumn = db().columns("_TRANSLATE").value(1);
+    for (const Row& row : db().rows("_TRANSLATE"))
+        out.insert(row.value(keyColumn), row.value(language));
+    return out;
+}
+
+TEST(CatalogueTexts, KeysAreUniqueAndOfferedLanguagesHaveEveryText)
+{
+    const QStringList columns = db().columns("_TRANSLATE");
+    ASSERT_EQ(columns.value(1), "English");
+    QSet<QString> keys;
+    for (const Row& row : db().rows("_TRANSLATE")) {
+        const QString key = row.value("English");
+        EXPECT_FALSE(key.isEmpty());
+        EXPECT_FALSE(keys.contains(key)) << key.toStdString();
+        keys << key;
+    }
+    // keys the code passes, with the blanks, formats and line feeds they carry
+    for (const char* key :
+         {"Database error", "Tevoxa 1.0", "Model            ", " No support three pipe",
+          "Pipe L%d : %s\n", "\nRight click to copy IU.", "Delete&&Undo",
+          "(C)Water inlet temperature(℃):", "Estimated Cooling load index by area"})
+        EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+    EXPECT_GE(keys.size(), 500);
+
+    const QStringList offered = OfferedLanguages();
+    EXPECT_EQ(offered, QStringList({"English", "Chinese"}));
+    for (const Row& language : db().rows("_TRANSLATE_LANGUAGE")) {
+        SCOPED_TRACE(language.value("LANGUAGE").toStdString());
+        ASSERT_TRUE(columns.contains(language.value("LANGUAGE")));
+        if (!offered.contains(language.value("LANGUAGE")))
+            continue;
+        for (const Row& row : db().rows("_TRANSLATE"))
+            EXPECT_FALSE(row.value(language.value("LANGUAGE")).isEmpty())
+                << row.value("English").toStdString();
+    }
+    // formats keep their conversions in translation
+    const QHash<QString, QString> chinese = Texts("Chinese");
+    for (auto it = chinese.cbegin(); it != chinese.cend(); ++it) {
+        for (const char* conversion : {"%s", "%d", "%g"})
+            EXPECT_EQ(it.key().count(conversion), it.value().count(conversion))
+                << it.key().toStdString();
+    }
+}
+
+TEST(CatalogueTexts, DataTextsShownThroughTranslationHaveTexts)
+{
+    QStringList wanted;
+    for (const Row& row : db().rows("_Meteorology"))
+        wanted << row.value("Nation") << row.value("City");
+    for (const Row& row : db().rows("_ControlSystem"))
+        wanted << row.value("ControlName") << row.value("Notice");
+    for (const Row& index : db().rows("_INDEX")) {
+        wanted << index.value("_ProductName") << index.value("_Contents");
+        for (const QString& column : db().columns(BaseTable(index.value("_TableName"))).mid(1))
+            wanted << column.split('+');
+    }
+    const QHash<QString, QString> chinese = Texts("Chinese");
+    for (const QString& key : wanted)
+        EXPECT_FALSE(chinese.value(key).isEmpty()) << key.toStdString();
+}
+
+TEST(CatalogueTexts, EachOfferedLanguageStartsInACatalogueCity)
+{
+    const QList<Row>& defaults = db().rows("_TRANSLATE_DEFAULT_PARAMETER");
+    for (const QString& language : OfferedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QList<Row> rows =
+            db().rowsWhere("_TRANSLATE_DEFAULT_PARAMETER", "LANGUAGE", language);
+        ASSERT_EQ(rows.size(), 1);
+        const QHash<QString, QString> texts = Texts(language);
+        const QList<Row>& cities = db().rows("_Meteorology");
+        EXPECT_TRUE(std::any_of(cities.cbegin(), cities.cend(), [&](const Row& c) {
+            return texts.value(c.value("Nation"))
+                           .compare(rows[0].value("Nation"), Qt::CaseInsensitive) == 0 &&
+                   texts.value(c.value("City"))
+                           .compare(rows[0].value("City"), Qt::CaseInsensitive) == 0;
+        }));
+        EXPECT_FALSE(rows[0].value("ProjectName").isEmpty());
+    }
+    EXPECT_EQ(defaults.size(), OfferedLanguages().size());
+}
+
+TEST(CatalogueCities, DesignWeatherIsPlausible)
+{
+    const QList<Row>& cities = db().rows("_Meteorology");
+    EXPECT_GE(cities.size(), 100);
+    QSet<QString> keys;
+    QSet<QString> nations;
+    for (const Row& c : cities) {
+        const QString key = c.value("Nation") + '|' + c.value("City");
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_FALSE(keys.contains(key));
+        keys << key;
+        nations << c.value("Nation");
+        EXPECT_LE(std::abs(Number(c.value("Longitude"))), 180);
+        EXPECT_LE(std::abs(Number(c.value("Latitude"))), 90);
+        EXPECT_TRUE(Number(c.value("Press")) > 60000 && Number(c.value("Press")) < 105000);
+        EXPECT_GT(Number(c.value("Velocity")), 0);
+        EXPECT_LT(Number(c.value("SummeryWet")), Number(c.value("SummeryDry")));
+        EXPECT_LE(Number(c.value("WinterWet")), Number(c.value("WinterDry")));
+        EXPECT_LT(Number(c.value("WinterDry")), Number(c.value("SummeryDry")));
+        EXPECT_LE(Number(c.value("SummeryDry")), 46)
+            << "no catalogue city trips the 46 degree warning";
+    }
+    EXPECT_TRUE(keys.contains("China|GuangZhou")) << "the built-in new-project city";
+    EXPECT_GE(nations.size(), 5);
+}
+
+TEST(CatalogueLoadIndex, EveryNationListsRoomsWithNumericIndices)
+{
+    for (const char* table : {"_LoadIndex", "_LoadIndex_Chinese"}) {
+        SCOPED_TRACE(table);
+        QHash<QString, int> perNation;
+        for (const Row& row : db().rows(table)) {
+            EXPECT_FALSE(row.value("Function of room").isEmpty());
+            const double cooling = Number(row.value("Estimated Cooling load index by area"));
+            const double heating = Number(row.value("Estimated Heating load index by area"));
+            EXPECT_TRUE(cooling > 50 && cooling < 500) << cooling;
+            EXPECT_TRUE(heating >= 0 && heating < 300) << heating;
+            perNation[row.value("Nation")]++;
+        }
+        EXPECT_GE(perNation.size(), 5);
+        for (auto it = perNation.cbegin(); it != perNation.cend(); ++it)
+            EXPECT_GE(it.value(), 8) << it.key().toStdString();
+    }
+}
+
+TEST(CatalogueControllers, EveryListIsFilledAndModelsAreUnique)
+{
+    QSet<QString> models;
+    QHash<QString, int> kinds;
+    bool hidden = false;
+    bool notDrawn = false;
+    bool unselectedCentral = false;
+    for (const Row& row : db().rows("_ControlSystem")) {
+        EXPECT_FALSE(models.contains(row.value("Model")));
+        models << row.value("Model");
+        kinds[row.value("Kind")]++;
+        hidden |= row.value("ISSHOW").toUpper() == "NO";
+        notDrawn |= row.value("ISDRAW").toUpper() == "NO";
+        unselectedCentral |= row.value("Kind") != "Controller" && row.value("bSelect") == "0";
+        if (row.value("Kind") != "Controller") {
+            EXPECT_FALSE(row.value("LinkBmp").isEmpty()) << row.value("Model").toStdString();
+        }
+    }
+    for (const char* kind : {"Controller", "CCM NetWork", "BMS System"})
+        EXPECT_GE(kinds.value(kind), 2) << kind;
+    EXPECT_EQ(kinds.size(), 3);
+    EXPECT_TRUE(hidden && notDrawn && unselectedCentral);
+}
+
+} // namespace
