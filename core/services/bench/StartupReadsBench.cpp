@@ -1,0 +1,92 @@
+// The product-database reads of start-up (translation table of one language with the unit
+// tables, product index, city list) on the delivered Product.mdb. Goal: all of them together
+// under 50 ms.
+#include "core/services/Language.h"
+#include "core/services/ProductDatabase.h"
+#include "core/services/ProductIndex.h"
+#include "core/services/ReferenceTables.h"
+#include "core/testing/TempProgramFolder.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/DatabaseSettings.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+bool openDeliveredCatalogue(TempProgramFolder& folder, CAdoConnection& db)
+{
+    if (!folder.copyFromBuild(QStringLiteral("Product.mdb")))
+        return false;
+    return db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1) == 1;
+}
+
+void StartupReads(benchmark::State& state, const char* language)
+{
+    TempProgramFolder folder;
+    CAdoConnection db;
+    if (!openDeliveredCatalogue(folder, db)) {
+        state.SkipWithError("no Product.mdb in the built program folder");
+        return;
+    }
+    SetProductDb(&db);
+    for (auto _ : state) {
+        CLanguage service(QString::fromUtf8(language));
+        g_pLanguage = &service;
+        service.LoadTranslations();
+        CProductIndex index;
+        LoadProductIndex(index);
+        CCityList cities;
+        cities.LoadCities();
+        benchmark::DoNotOptimize(cities.m_arrCity.size() + index.m_arrIndexContent.size());
+        g_pLanguage = nullptr;
+        g_pProductIndex = nullptr;
+    }
+    SetProductDb(nullptr);
+}
+
+void TableReads(benchmark::State& state, int which)
+{
+    TempProgramFolder folder;
+    CAdoConnection db;
+    if (!openDeliveredCatalogue(folder, db)) {
+        state.SkipWithError("no Product.mdb in the built program folder");
+        return;
+    }
+    SetProductDb(&db);
+    CLanguage service(QStringLiteral("English"));
+    g_pLanguage = &service;
+    for (auto _ : state) {
+        if (which == 0) {
+            service.LoadTranslations();
+        } else if (which == 1) {
+            service.m_Metric.Load();
+        } else if (which == 2) {
+            CProductIndex index;
+            index.Load();
+        } else {
+            CCityList cities;
+            cities.LoadCities();
+        }
+    }
+    g_pLanguage = nullptr;
+    SetProductDb(nullptr);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(StartupReads, English, "English")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupReads, Chinese, "Chinese")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableReads, Translations, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableReads, Metric, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableReads, ProductIndex, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TableReads, Cities, 3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
