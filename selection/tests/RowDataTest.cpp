@@ -1,0 +1,137 @@
+#include "selection/RowData.h"
+
+#include "core/base/IDPEx.h"
+#include "load/LoadProject.h"
+#include "load/Room.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Rows : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetLoadProject(&design); }
+    void TearDown() override { SetLoadProject(nullptr); }
+
+    // A room whose rough load is the typed cooling load (W).
+    std::unique_ptr<CRoom> TypedRoom(const char* coolWatts)
+    {
+        auto room = std::make_unique<CRoom>();
+        room->m_bLoadCalculate = 0;
+        room->m_szLoad = QString::fromLatin1(coolWatts);
+        room->m_szHeatLoad = QStringLiteral("4000");
+        return room;
+    }
+    static std::unique_ptr<CRowData> UnitRow(CRoom* room, const char* capacity)
+    {
+        auto row = std::make_unique<CRowData>();
+        row->m_Unit.m_szModel = QStringLiteral("M");
+        row->m_Unit.m_szContents = QStringLiteral("S");
+        row->m_Unit.m_szProductName = QStringLiteral("P");
+        row->m_Unit.m_nStyle = 2;
+        row->m_Unit.m_szCapacityCoolLoad = QString::fromLatin1(capacity);
+        LinkRowToRoom(*row, room);
+        return row;
+    }
+
+    CLoadDesignData design;
+};
+
+TEST_F(Rows, SingleRowRatioBoundsAreExclusive)
+{
+    struct Case
+    {
+        const char* capacity;
+        int flagged;
+    };
+    for (const Case& c : {Case{"5.3", 0}, Case{"5.4", 1}, Case{"1.775", 1}, Case{"3.55", 0}}) {
+        auto room = TypedRoom("3550");
+        auto row = UnitRow(room.get(), c.capacity);
+        EXPECT_EQ(row->CheckCapacity(), c.flagged) << c.capacity;
+        EXPECT_EQ(row->m_szCoolLoad, QStringLiteral("3.55"));
+    }
+}
+
+TEST_F(Rows, SeveralRowsShareTheLoadByCapacity)
+{
+    auto room = TypedRoom("7000");
+    auto small = UnitRow(room.get(), "2.8");
+    auto large = UnitRow(room.get(), "5.6");
+    EXPECT_EQ(small->CheckCapacity(), 0);
+    EXPECT_EQ(large->CheckCapacity(), 0);
+    EXPECT_EQ(small->m_szCoolLoad, QStringLiteral("2.33"));
+    EXPECT_EQ(large->m_szCoolLoad, QStringLiteral("4.67"));
+}
+
+TEST_F(Rows, IncompleteUnitsAndZeroLoadsAreFlagged)
+{
+    auto room = TypedRoom("0");
+    auto row = UnitRow(room.get(), "2.8");
+    EXPECT_EQ(row->CheckCapacity(), 1); // infinite ratio
+
+    auto noModel = UnitRow(room.get(), "2.8");
+    noModel->m_Unit.m_szModel.clear();
+    noModel->m_szCoolLoad = QStringLiteral("kept");
+    EXPECT_EQ(noModel->CheckCapacity(), 1);
+    EXPECT_EQ(noModel->m_szCoolLoad, QStringLiteral("kept"));
+
+    CRowData roomless;
+    roomless.m_Unit = row->m_Unit;
+    EXPECT_EQ(roomless.CheckCapacity(), 1);
+}
+
+TEST_F(Rows, ListChecksOnEmptyAndPartlySelectedLists)
+{
+    RowList rows;
+    EXPECT_EQ(FindFirstUnselectedRow(rows), -1);
+    EXPECT_EQ(CheckAllRowCapacities(rows), 1);
+
+    auto room = TypedRoom("3550");
+    rows.push_back(UnitRow(room.get(), "3.6"));
+    rows.push_back(std::make_unique<CRowData>());
+    EXPECT_EQ(FindFirstUnselectedRow(rows), 1);
+    EXPECT_EQ(CheckAllRowCapacities(rows), 0);
+    EXPECT_EQ(FindRowByUnit(rows, &rows[1]->m_Unit), 1);
+    EXPECT_EQ(FindRowByUnit(rows, nullptr), -1);
+}
+
+TEST_F(Rows, ListRoundTripFindsRoomsAndSkipsMissingChildren)
+{
+    auto room = TypedRoom("3550");
+    room->m_szRoomNo = QStringLiteral("1001");
+    RowList rows;
+    rows.push_back(UnitRow(room.get(), "3.6"));
+    rows.back()->m_szFloorName = QStringLiteral("一层");
+    rows.back()->m_szRoomName = QStringLiteral("1001");
+    rows.back()->m_szSCoolLoad = QStringLiteral("2.10");
+    rows.push_back(std::make_unique<CRowData>());
+    rows.back()->m_szSystemName = QStringLiteral("系统1");
+
+    CIDPEx tree;
+    SaveRowList(rows, &tree);
+    tree.SetInt("", 3); // one more than the children: no row for it
+    auto find = [&](const QString& floor, const QString& no) {
+        return floor == QStringLiteral("一层") && no == room->m_szRoomNo ? room.get() : nullptr;
+    };
+    room->ClearRowList();
+    RowList loaded;
+    LoadRowList(loaded, &tree, find);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0]->m_pRoom, room.get());
+    EXPECT_EQ(loaded[0]->m_Unit.m_pRoom, room.get());
+    EXPECT_EQ(room->m_RowList, QList<CRowData*>{loaded[0].get()});
+    EXPECT_EQ(loaded[0]->m_szSCoolLoad, QStringLiteral("2.10"));
+    EXPECT_EQ(loaded[0]->m_Unit.m_szCapacityCoolLoad, QStringLiteral("3.6"));
+    EXPECT_EQ(loaded[1]->m_pRoom, nullptr);
+    EXPECT_EQ(loaded[1]->m_szSystemName, QStringLiteral("系统1"));
+    EXPECT_EQ(loaded[1]->m_szRoomName, QStringLiteral("Room1"));
+
+    CIDPEx huge; // a crafted count loads quickly and adds nothing
+    huge.SetInt("", 2000000000);
+    RowList none;
+    LoadRowList(none, &huge, find);
+    EXPECT_TRUE(none.empty());
+}
+
+} // namespace
