@@ -1,0 +1,159 @@
+// docshots <program folder> <out folder>
+// Draws the resource file's icons and bitmaps on one sheet (icons.png) and a label panel on a
+// dialog face (panel.png), as the windows show them.
+
+#include "core/base/AppPaths.h"
+#include "core/image/ResourceLibrary.h"
+#include "core/ui/MyDialog.h"
+#include "core/ui/MyWnd.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+
+const QStringList kIcons = {"ICON_NORVA",          "IDI_ICON_NEXT",     "IDI_ICON_UP",
+                            "IDI_ICON_HELP",       "IDI_ICON_LANGUAGE", "IDI_ICON_REDCIRCLE",
+                            "IDI_ICON_BLUECIRCLE", "IDI_LEDON",         "IDI_LEDOFF",
+                            "IDI_ICON_PRINT",      "IDI_ICON_WORD",     "IDI_ICON_EXCEL",
+                            "IDI_ICON_NEW",        "IDI_ICON_OPEN"};
+const QStringList kLanguages = {"IT", "R", "SP", "GE", "FR", "KO", "TUR", "PO", "CN", "PT"};
+const QStringList kBitmaps = {"IDB_BITMAP_DOWN1", "IDB_BITMAP_DOWN2", "IDB_BITMAP_IN",
+                              "IDB_BITMAP_MP2",   "IDB_BITMAP_MP4",   "IDB_BITMAP_MS"};
+
+constexpr int kCellW = 150;
+constexpr int kCellH = 66;
+constexpr int kColumns = 6;
+
+QFont Font(int pixels, bool bold = false)
+{
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void Heading(QPainter& p, int y, const QString& text)
+{
+    p.setFont(Font(15, true));
+    p.setPen(QColor(21, 76, 130));
+    p.drawText(20, y, text);
+    p.fillRect(20, y + 6, 40, 2, QColor(240, 140, 30));
+}
+
+void IconCell(QPainter& p, QPoint at, const QString& name)
+{
+    const QIcon icon = LoadResourceIcon(name);
+    p.drawPixmap(at + QPoint(8, 6), icon.pixmap(32, 32));
+    p.drawPixmap(at + QPoint(48, 14), icon.pixmap(16, 16));
+    p.setFont(Font(10));
+    p.setPen(QColor(74, 85, 96));
+    p.drawText(QRect(at.x(), at.y() + 42, kCellW - 6, 16), Qt::AlignLeft, name);
+}
+
+QImage IconSheet()
+{
+    const int iconRows = (int(kIcons.size()) + kColumns - 1) / kColumns;
+    const int languageRows = (int(kLanguages.size()) * 2 + kColumns - 1) / kColumns;
+    const int width = 20 * 2 + kColumns * kCellW;
+    const int height = 60 + iconRows * kCellH + 50 + languageRows * kCellH + 50 + 90;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(238, 242, 245));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    int y = 30;
+    Heading(p, y, "Icons (32 and 16 pixels)");
+    y += 20;
+    for (int i = 0; i < kIcons.size(); ++i) {
+        IconCell(p, QPoint(20 + (i % kColumns) * kCellW, y + (i / kColumns) * kCellH), kIcons[i]);
+    }
+    y += iconRows * kCellH + 30;
+    Heading(p, y, "Start screen, by language");
+    y += 20;
+    int n = 0;
+    for (const QString& lang : kLanguages) {
+        for (const QString& base :
+             {QStringLiteral("IDI_ICON_NEW_"), QStringLiteral("IDI_ICON_OPEN_")}) {
+            IconCell(p, QPoint(20 + (n % kColumns) * kCellW, y + (n / kColumns) * kCellH),
+                     base + lang);
+            ++n;
+        }
+    }
+    y += languageRows * kCellH + 30;
+    Heading(p, y, "Bitmaps (own size)");
+    y += 20;
+    for (int i = 0; i < kBitmaps.size(); ++i) {
+        const QPoint at(20 + i * kCellW, y);
+        const QImage bitmap = LoadResourceBitmap(kBitmaps[i]);
+        p.fillRect(QRect(at + QPoint(6, 4), QSize(76, 48)), Qt::white);
+        p.drawImage(at + QPoint(6 + (76 - bitmap.width()) / 2, 4 + (48 - bitmap.height()) / 2),
+                    bitmap);
+        p.setFont(Font(10));
+        p.setPen(QColor(74, 85, 96));
+        p.drawText(QRect(at.x(), at.y() + 56, kCellW - 6, 16), Qt::AlignLeft, kBitmaps[i]);
+    }
+    return sheet;
+}
+
+QImage PanelShot()
+{
+    CMyDialog face;
+    face.resize(520, 300);
+    auto* title = new QLabel("Room data", &face);
+    title->setFont(Font(15, true));
+    title->move(16, 12);
+    auto* panel = new CMyWnd(&face);
+    panel->setGeometry(16, 40, 488, 244);
+    panel->SetScrollSizes(QSize(470, 420));
+    QWidget* canvas = panel->Canvas();
+    struct Row
+    {
+        QString text;
+        bool small;
+    };
+    const Row rows[] = {
+        {"Room number", false},
+        {"Floor area (m^2)", false},
+        {"Außentemperatur (°C)", false},
+        {"室内机型号", false},
+        {"Cooling load index (W/m^2)", true},
+        {"Température intérieure", true},
+    };
+    int y = 34;
+    for (const Row& row : rows) {
+        QLabel* label = row.small ? panel->AddSmallLabel(canvas, row.text, 8, y)
+                                  : panel->AddLabel(canvas, row.text, 8, y);
+        label->setParent(canvas); // owned by the panel for the picture's lifetime
+        auto* edit = new QLineEdit(canvas);
+        edit->setGeometry(290, y - 21, 150, 22);
+        y += 34;
+    }
+    face.show();
+    QApplication::processEvents();
+    return face.grab().toImage();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: docshots <program folder> <out folder>\n");
+        return 2;
+    }
+    SetAppDirectory(QString::fromLocal8Bit(argv[1]));
+    if (!LoadResourceLibrary()) {
+        return 1;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    const bool ok =
+        IconSheet().save(out.filePath("icons.png")) && PanelShot().save(out.filePath("panel.png"));
+    return ok ? 0 : 1;
+}
