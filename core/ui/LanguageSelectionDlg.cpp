@@ -1,6 +1,7 @@
 #include "core/ui/LanguageSelectionDlg.h"
 
 #include "core/base/Translate.h"
+#include "core/image/ResourceLibrary.h"
 #include "core/services/Language.h"
 #include "platform/widgets/ReportCtrl.h"
 
@@ -21,13 +22,15 @@ QRect fromDialogUnits(const QFontMetrics& metrics, int x, int y, int w, int h)
 
 } // namespace
 
-CLanguageSelectionDlg::CLanguageSelectionDlg(QWidget* parent) : QDialog(parent)
+CLanguageSelectionDlg::CLanguageSelectionDlg(QWidget* parent) : CMyDialog(parent)
 {
+    m_bDrag = true;
     setObjectName(QStringLiteral("CLanguageSelectionDlg"));
     setFont(QFont(QStringLiteral("Arial"), 10));
     const QFontMetrics metrics(font());
     setFixedSize(fromDialogUnits(metrics, 0, 0, 107, 137).size());
     setWindowTitle(Translate(QStringLiteral("Select Language")));
+    setWindowIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_LANGUAGE")));
 
     m_List = new CReportCtrl(this);
     m_List->setObjectName(QStringLiteral("m_List"));

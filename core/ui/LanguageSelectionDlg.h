@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "core/ui/MyDialog.h"
+
 #include <QString>
 
 class CReportCtrl;
@@ -9,7 +10,7 @@ class QPushButton;
 // Lets the user pick one of the languages the product database offers. After OK,
 // m_szLanguage holds the choice (the current language when nothing was selected); the
 // caller hands it to the main window's language change.
-class CLanguageSelectionDlg : public QDialog
+class CLanguageSelectionDlg : public CMyDialog
 {
     Q_OBJECT
 
