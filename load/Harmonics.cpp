@@ -7,37 +7,7 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-// cos(m pi/12) for m = 0..23; n j reduces modulo 24.
-struct Table
-{
-    double cosine[HoursPerDay];
-    double sine[HoursPerDay];
-    Table()
-    {
-        for (int m = 0; m < HoursPerDay; ++m) {
-            cosine[m] = std::cos(m * Pi / 12.0);
-            sine[m] = std::sin(m * Pi / 12.0);
-        }
-    }
-};
-
-const Table& table()
-{
-    static const Table t;
-    return t;
-}
-
 } // namespace
-
-double HourCos(int n, int j)
-{
-    return table().cosine[(n * j) % HoursPerDay];
-}
-
-double HourSin(int n, int j)
-{
-    return table().sine[(n * j) % HoursPerDay];
-}
 
 Polar PolarForm(double re, double im)
 {
