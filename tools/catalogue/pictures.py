@@ -197,7 +197,31 @@ def link(kind, w=240, h=80):
     return out
 
 
+# --- piping parts, fixed names of the piping editor, 100 x 48 ----------------------------------
+
+def branch_joint():
+    return (f'<path d="M8 24 H44 C56 24 60 10 72 10 H92 M44 24 C56 24 60 38 72 38 H92" fill="none" '
+            f'stroke="{PIPE}" stroke-width="5"/>\n' + circle(44, 24, 5, fill=PIPE, stroke=PIPE))
+
+
+def distributor():
+    out = line(4, 24, 30, 24, PIPE, 5) + rect(30, 8, 40, 32, rx=3)
+    for i in range(4):
+        out += line(70, 12 + 8 * i, 96, 12 + 8 * i, PIPE, 3)
+    return out + led(50, 24)
+
+
+def ms_box():
+    out = rect(30, 6, 40, 36, rx=3) + rect(36, 12, 28, 8, fill=LIGHT, rx=1)
+    for i in range(3):
+        out += line(4, 14 + 10 * i, 30, 14 + 10 * i, PIPE, 3)
+    return out + line(70, 24, 96, 24, PIPE, 4) + led(62, 34)
+
+
 PICTURES = {
+    "mp2": ((100, 48), branch_joint),
+    "mp4": ((100, 48), distributor),
+    "ms": ((100, 48), ms_box),
     "wall": ((160, 120), wall),
     "cassette4": ((160, 120), lambda: cassette(100)),
     "cassette_compact": ((160, 120), lambda: cassette(80)),
