@@ -517,18 +517,22 @@ void CGridCtrl::updateScrollBars()
 
     m_topRow = std::clamp(m_topRow, m_fixedRows, std::max(m_fixedRows, lastTop));
     m_leftCol = std::clamp(m_leftCol, m_fixedCols, std::max(m_fixedCols, lastLeft));
-    QSignalBlocker bv(verticalScrollBar());
-    QSignalBlocker bh(horizontalScrollBar());
+    // The bars must signal their ranges (they show or hide by them), but the values set here
+    // must not scroll back.
+    m_syncingScrollBars = true;
     verticalScrollBar()->setRange(0, std::max(0, lastTop - m_fixedRows));
     verticalScrollBar()->setPageStep(std::max(1, availH / std::max(1, m_defaultHeight)));
     verticalScrollBar()->setValue(m_topRow - m_fixedRows);
     horizontalScrollBar()->setRange(0, std::max(0, lastLeft - m_fixedCols));
     horizontalScrollBar()->setPageStep(1);
     horizontalScrollBar()->setValue(m_leftCol - m_fixedCols);
+    m_syncingScrollBars = false;
 }
 
 void CGridCtrl::scrollContentsBy(int, int)
 {
+    if (m_syncingScrollBars)
+        return;
     m_topRow = m_fixedRows + verticalScrollBar()->value();
     m_leftCol = m_fixedCols + horizontalScrollBar()->value();
     finishEdit(true);

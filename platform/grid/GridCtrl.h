@@ -185,6 +185,7 @@ private:
     int m_defaultHeight = 24;
     int m_topRow = 0; // first non-fixed row in view
     int m_leftCol = 0;
+    bool m_syncingScrollBars = false;
 
     QColor m_fixedBk;
     QColor m_gridBk;

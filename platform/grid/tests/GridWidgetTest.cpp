@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,19 @@ TEST_F(GridWidget, BlockStaysDrawnWhileItsOwnerIsScrolledOut)
     // No row lines inside the block's visible part of column 1; they remain in column 2.
     EXPECT_NE(shot.pixelColor(90, 59), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(150, 59), QColor(Qt::black));
+}
+
+TEST_F(GridWidget, ScrollBarsMoveTheScrollingCellsOnly)
+{
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible()) << "30 rows do not fit";
+    grid.verticalScrollBar()->setValue(3); // rows 2..4 scroll out
+    QRect rect;
+    EXPECT_EQ(grid.GetMergedCellRect(4, 1, rect), 0);
+    ASSERT_EQ(grid.GetMergedCellRect(5, 1, rect), 1);
+    EXPECT_EQ(rect.top(), 40) << "first row under the two fixed rows";
+    ASSERT_EQ(grid.GetMergedCellRect(1, 1, rect), 1);
+    EXPECT_EQ(rect.top(), 20);
+    EXPECT_EQ(grid.CellFromPoint({90, 45}), (CCellID{5, 1}));
 }
 
 TEST_F(GridWidget, EditEndsWithRowAndColumn)
