@@ -39,6 +39,9 @@ void StartupReads(benchmark::State& state, const char* language)
         CCityList cities;
         cities.LoadCities();
         benchmark::DoNotOptimize(cities.m_arrCity.size() + index.m_arrIndexContent.size());
+        state.counters["texts"] = double(service.m_mapTexts.size());
+        state.counters["products"] = double(index.m_arrIndexContent.size());
+        state.counters["cities"] = double(cities.m_arrCity.size());
         g_pLanguage = nullptr;
         g_pProductIndex = nullptr;
     }
