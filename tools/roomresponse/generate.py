@@ -28,6 +28,7 @@ weights of S1 are scaled so that its 24 weights sum to 1). Class 1 is a light ro
 heavy one; S4 and S5 are the same in every class.
 
 Run: python3 tools/roomresponse/generate.py > load/RoomResponseData.cpp
+     python3 tools/roomresponse/generate.py --check   (weights against harmonics)
 """
 
 import cmath
@@ -243,5 +244,29 @@ def emit(fitted, table, report):
     out.write("// clang-format on\n")
 
 
+def check(h, layers, w, aliases=400):
+    """The weights' discrete spectrum against the harmonics of H, aliasing included:
+    sum_j w_j e^(-i n j pi/12) = 24 sum_m P(n + 24 m) H(n + 24 m)."""
+    w0 = 2 * math.pi / HOURS
+    worst = 0.0
+    for n in range(1, HARMONICS + 1):
+        spectrum = sum(w[j] * cmath.exp(-1j * n * j * math.pi / 12) for j in range(HOURS))
+        expected = 0j
+        for m in range(-aliases, aliases + 1):
+            k = n + HOURS * m
+            pk = (1 - cmath.exp(-1j * k * w0)) / (HOURS * 1j * k * w0)
+            hk = response(h, layers, 24.0 / abs(k))
+            expected += HOURS * pk * (hk if k > 0 else hk.conjugate())
+        worst = max(worst, abs(spectrum - expected))
+    return worst
+
+
 if __name__ == "__main__":
-    emit(*build_table())
+    if sys.argv[1:] == ["--check"]:
+        fitted, table, _ = build_table()
+        for (cls, k), (m, p, w, h, layers) in sorted(table.items()):
+            if k == 4 or (cls == 0 and k == 0):
+                continue  # published values kept
+            print(f"class {cls} S{k + 1}: largest spectrum gap {check(h, layers, w):.2e}")
+    else:
+        emit(*build_table())
