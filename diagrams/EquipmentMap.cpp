@@ -1,0 +1,270 @@
+#include "diagrams/EquipmentMap.h"
+
+#include "core/base/Numbers.h"
+#include "core/services/Unit.h"
+
+#include <algorithm>
+
+namespace {
+
+struct BoxSize
+{
+    int width;
+    int height;
+};
+
+BoxSize BoxOf(int style)
+{
+    switch (style) {
+    case kOutdoorUnit:
+        return {56, 66};
+    case kIndoorUnit:
+        return {80, 36};
+    case kBranchJoint:
+    case kDistributor:
+        return {50, 24};
+    case kMsBox:
+        return {24, 24};
+    case kEmptySlot:
+        return {80, 25};
+    default:
+        return {0, 0};
+    }
+}
+
+struct Fitting
+{
+    const char16_t* gas;
+    double perElbow;
+    double perOilTrap;
+};
+
+// Equivalent lengths by gas size; the keys carry the data's diameter sign.
+constexpr Fitting kFittings[] = {
+    {u"Φ9.52*0.8", 0.18, 1.3},  {u"Φ12.7*1.0", 0.2, 1.5},   {u"Φ15.88*1.0", 0.25, 2.0},
+    {u"Φ19.05*1.2", 0.35, 2.4}, {u"Φ22.23*1.2", 0.4, 3.0},  {u"Φ25.40*1.2", 0.45, 3.4},
+    {u"Φ28.58*1.2", 0.5, 3.7},  {u"Φ31.80*1.2", 0.55, 4.0},
+};
+
+} // namespace
+
+CEquipmentMap::CEquipmentMap(int style) : m_nStyle(style)
+{
+    const BoxSize box = BoxOf(style);
+    m_nWidth = box.width;
+    m_nHeight = box.height;
+}
+
+CEquipmentMap::~CEquipmentMap()
+{
+    for (CEquipmentMap* child : m_Children)
+        if (child && child->m_nStyle == kEmptySlot)
+            delete child;
+}
+
+void CEquipmentMap::AddEmptySlots(int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_Children.push_back(new CNILUnitMap(this));
+}
+
+CEquipmentMap* CEquipmentMap::Child(int slot) const
+{
+    return slot >= 0 && slot < SlotCount() ? m_Children[size_t(slot)] : nullptr;
+}
+
+int CEquipmentMap::FindSlot(const CEquipmentMap* child) const
+{
+    const auto it = std::find(m_Children.begin(), m_Children.end(), child);
+    return child && it != m_Children.end() ? int(it - m_Children.begin()) : -1;
+}
+
+void CEquipmentMap::SetChild(int slot, CEquipmentMap* node)
+{
+    if (slot < 0 || slot >= SlotCount() || node == m_Children[size_t(slot)])
+        return;
+    CEquipmentMap*& held = m_Children[size_t(slot)];
+    if (held->m_nStyle == kEmptySlot)
+        delete held;
+    else if (held->m_pParent == this)
+        held->m_pParent = nullptr;
+    if (node && node->m_nStyle != kEmptySlot) {
+        held = node;
+        node->m_pParent = this;
+    } else {
+        held = new CNILUnitMap(this);
+    }
+}
+
+std::vector<CEquipmentMap*> CEquipmentMap::RealChildren() const
+{
+    std::vector<CEquipmentMap*> real;
+    for (CEquipmentMap* child : m_Children)
+        if (child->m_nStyle != kEmptySlot)
+            real.push_back(child);
+    return real;
+}
+
+CEquipmentMap& CEquipmentMap::CopyFrom(const CEquipmentMap& other)
+{
+    m_nWidth = other.m_nWidth;
+    m_nHeight = other.m_nHeight;
+    std::copy(std::begin(other.m_Coordinate), std::end(other.m_Coordinate), m_Coordinate);
+    m_LeftPt = other.m_LeftPt;
+    m_RightPt = other.m_RightPt;
+    m_TopPt = other.m_TopPt;
+    m_BottomPt = other.m_BottomPt;
+    m_Pipe = other.m_Pipe;
+    m_nStyle = other.m_nStyle;
+    m_nNo = other.m_nNo;
+    return *this;
+}
+
+void CEquipmentMap::SetPosition(int x, int y)
+{
+    const int w = m_nWidth, h = m_nHeight;
+    m_LeftPt = {x, y};
+    m_RightPt = {x + w, y};
+    m_TopPt = {(2 * x + w) / 2, y - h / 2};
+    m_BottomPt = {(2 * x + w) / 2, y + h / 2};
+}
+
+void CEquipmentMap::SetRect(int left, int top, int right, int bottom)
+{
+    const int w = m_nWidth, h = m_nHeight;
+    m_LeftPt = {left, top + h / 2};
+    m_RightPt = {right, top + h / 2};
+    m_TopPt = {left + w / 2, top};
+    m_BottomPt = {left + w / 2, bottom};
+}
+
+double CEquipmentMap::GetEquivalentLength() const
+{
+    double length = m_Pipe.m_dbLength;
+    for (const Fitting& fitting : kFittings) {
+        if (m_Pipe.m_szGasPipe == QStringView(fitting.gas)) {
+            length += m_Pipe.m_nBowCount * fitting.perElbow;
+            length += m_Pipe.m_nOilElbowCount * fitting.perOilTrap;
+            break;
+        }
+    }
+    return m_nStyle == kBranchJoint ? length + 0.5 : length;
+}
+
+double CEquipmentMap::GetConnectedCapacity() const
+{
+    // A joint adds its left outlet before its right one.
+    std::vector<CEquipmentMap*> order(m_Children.begin(), m_Children.end());
+    if (m_nStyle == kBranchJoint)
+        std::reverse(order.begin(), order.end());
+    double sum = 0.0;
+    for (const CEquipmentMap* child : order) {
+        if (child->m_nStyle == kIndoorUnit) {
+            const CUnit* unit = static_cast<const CInUnitMap*>(child)->m_pUnit;
+            sum += unit ? LeadingNumber(unit->m_szCapacityCoolLoad) : 0.0;
+        } else if (child->m_nStyle == kBranchJoint || child->m_nStyle == kMsBox) {
+            sum += child->GetConnectedCapacity();
+        }
+    }
+    return sum;
+}
+
+void CEquipmentMap::DetachViews(IPipingCanvas* canvas)
+{
+    auto drop = [canvas](CEquipmentMap* node) {
+        if (canvas && node->m_pView)
+            canvas->RemoveObject(node->m_pView);
+        node->m_pView = nullptr;
+    };
+    drop(this);
+    for (CEquipmentMap* child : m_Children)
+        if (child->m_nStyle == kEmptySlot)
+            drop(child);
+}
+
+CNILUnitMap::CNILUnitMap(CEquipmentMap* parent) : CEquipmentMap(kEmptySlot)
+{
+    m_pParent = parent;
+}
+
+COutUnitMap::COutUnitMap() : CEquipmentMap(kOutdoorUnit)
+{
+    AddEmptySlots(1);
+}
+
+CInUnitMap::CInUnitMap() : CEquipmentMap(kIndoorUnit) {}
+
+void CInUnitMap::CopyContent(const CInUnitMap& other)
+{
+    if (m_pUnit && other.m_pUnit)
+        m_pUnit->CopySelection(*other.m_pUnit);
+}
+
+void CBranchMap::CopyChildren(const CBranchMap& other)
+{
+    // A copy never turns an empty slot into a real kind: the slot would be neither owned
+    // by this node nor listed by the system.
+    for (int slot = 0; slot < std::min(SlotCount(), other.SlotCount()); ++slot)
+        if (Child(slot)->m_nStyle == other.Child(slot)->m_nStyle)
+            Child(slot)->CopyFrom(*other.Child(slot));
+    m_szModel = other.m_szModel;
+}
+
+CMP2Map::CMP2Map() : CBranchMap(kBranchJoint)
+{
+    AddEmptySlots(2);
+}
+
+int CMP2Map::HasMsBoxBelow() const
+{
+    const CEquipmentMap* joint = this;
+    while (joint) {
+        const CEquipmentMap* left = joint->Child(kLeft);
+        const CEquipmentMap* right = joint->Child(kRight);
+        if (left->m_nStyle == kMsBox || right->m_nStyle == kMsBox)
+            return 1;
+        if (right->m_nStyle == kBranchJoint)
+            joint = right;
+        else if (left->m_nStyle == kBranchJoint)
+            joint = left;
+        else
+            joint = nullptr;
+    }
+    return 0;
+}
+
+CMP4Map::CMP4Map() : CBranchMap(kDistributor)
+{
+    m_szModel = QStringLiteral("HRZ7-52");
+    AddEmptySlots(4);
+}
+
+void CMP4Map::CopyChildren(const CBranchMap& other)
+{
+    CBranchMap::CopyChildren(other);
+    if (other.m_nStyle == kDistributor)
+        m_nCount = static_cast<const CMP4Map&>(other).m_nCount;
+}
+
+CMSMap::CMSMap() : CBranchMap(kMsBox)
+{
+    AddEmptySlots(1);
+}
+
+std::unique_ptr<CEquipmentMap> CreateEquipmentNode(int style)
+{
+    switch (style) {
+    case kOutdoorUnit:
+        return std::make_unique<COutUnitMap>();
+    case kIndoorUnit:
+        return std::make_unique<CInUnitMap>();
+    case kBranchJoint:
+        return std::make_unique<CMP2Map>();
+    case kDistributor:
+        return std::make_unique<CMP4Map>();
+    case kMsBox:
+        return std::make_unique<CMSMap>();
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "diagrams/PipingCanvas.h"
+
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class COutUnit;
+class CUnit;
+class CUnitSystem; // the owning system sits above this library: a link only
+
+// The pipe from a node to its parent.
+struct PIPE
+{
+    QString m_szLiquitPipe;
+    QString m_szGasPipe;
+    QString m_szGasPipe1; // second gas pipe of three-pipe systems
+    int m_nBowCount = 0;
+    int m_nValveCount = 0;
+    int m_nOilElbowCount = 0;
+    double m_dbLength = 3.0;
+    int m_nPipeNo = 0; // label number, given by the editor; not saved
+
+    bool operator==(const PIPE&) const = default;
+};
+
+enum EquipmentStyle
+{
+    kEmptySlot = -1,
+    kOutdoorUnit = 0,
+    kIndoorUnit = 1,
+    kBranchJoint = 2,
+    kDistributor = 3,
+    kMsBox = 4,
+};
+
+// A node of a system's piping tree. Ownership: the system's node list owns every real node;
+// a node owns only the empty slots standing in its child slots, and a real child is never
+// deleted by its parent. Parent, system, unit and view links do not own.
+class CEquipmentMap
+{
+public:
+    explicit CEquipmentMap(int style);
+    CEquipmentMap(const CEquipmentMap&) = delete;
+    CEquipmentMap& operator=(const CEquipmentMap&) = delete;
+    virtual ~CEquipmentMap();
+
+    // Child slots in order: outdoor unit and MS box 1, branch joint 2 (right, left),
+    // distributor 4; none for units and empty slots.
+    int SlotCount() const { return int(m_Children.size()); }
+    CEquipmentMap* Child(int slot) const;
+    // The slot holding the child, -1 when none does.
+    int FindSlot(const CEquipmentMap* child) const;
+    // Puts a real node into the slot and makes this node its parent; an empty slot standing
+    // there is freed. A null node puts a new empty slot there.
+    void SetChild(int slot, CEquipmentMap* node);
+    // Real nodes only, in slot order.
+    std::vector<CEquipmentMap*> RealChildren() const;
+
+    // Box size, coordinates, anchors, pipe, kind and number from another node.
+    virtual CEquipmentMap& CopyFrom(const CEquipmentMap& other);
+    // Places the box with its left-middle point at (x, y).
+    void SetPosition(int x, int y);
+    void SetRect(int left, int top, int right, int bottom);
+    // The pipe's length with its elbows and oil traps, plus 0.5 m for a branch joint.
+    double GetEquivalentLength() const;
+    // Indoor capacity (kW) below this node: units count, joints and MS boxes pass theirs on,
+    // distributors and empty slots add nothing (a joint below a distributor still counts).
+    double GetConnectedCapacity() const;
+    // Takes this node's view and the views of its empty slots off the canvas.
+    void DetachViews(IPipingCanvas* canvas);
+
+    int m_nTemp = 0;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    double m_Coordinate[3] = {0.0, 0.0, 0.0}; // x, y and the installation height (m)
+    QString m_szFileName;
+    QPoint m_LeftPt, m_RightPt, m_TopPt, m_BottomPt;
+    PIPE m_Pipe;
+    int m_nStyle;
+    int m_nNo = 0;
+    CEquipmentMap* m_pParent = nullptr;
+    int m_bSelected[2] = {0, 0};
+    CUnitSystem* m_pSystem = nullptr;
+    CNodeView* m_pView = nullptr;
+
+protected:
+    void AddEmptySlots(int count);
+
+private:
+    std::vector<CEquipmentMap*> m_Children; // empty slots owned, real children not
+};
+
+class CNILUnitMap : public CEquipmentMap
+{
+public:
+    explicit CNILUnitMap(CEquipmentMap* parent);
+};
+
+class COutUnitMap : public CEquipmentMap
+{
+public:
+    COutUnitMap();
+    COutUnit* m_pOutUnit = nullptr; // the system's outdoor unit
+    CWiringEntity* m_pWiring = nullptr;
+    bool m_bHasElePoint = false; // ELE_POINT is saved once the wiring was laid out
+    QPoint m_ElePoint;
+};
+
+class CInUnitMap : public CEquipmentMap
+{
+public:
+    CInUnitMap();
+    // The unit takes the other node's unit selection.
+    void CopyContent(const CInUnitMap& other);
+    CUnit* m_pUnit = nullptr; // embedded in a row of the project, not owned
+    QString m_szRoomName;
+    QString m_szControlModel;
+    int m_bDrawController = 0;
+    CWiringEntity* m_pWiring = nullptr;
+    bool m_bHasElePoint = false;
+    QPoint m_ElePoint;
+};
+
+// Branch joints, distributors and MS boxes: a model and child slots.
+class CBranchMap : public CEquipmentMap
+{
+public:
+    using CEquipmentMap::CEquipmentMap;
+    // Each slot's node copies the other's node in the same slot; then the model (and count).
+    virtual void CopyChildren(const CBranchMap& other);
+    QString m_szModel;
+};
+
+class CMP2Map : public CBranchMap
+{
+public:
+    enum
+    {
+        kRight = 0,
+        kLeft = 1
+    };
+    CMP2Map();
+    // 1 when an MS box hangs below the joint's chain of joints (the right one first).
+    int HasMsBoxBelow() const;
+};
+
+class CMP4Map : public CBranchMap
+{
+public:
+    CMP4Map();
+    void CopyChildren(const CBranchMap& other) override;
+    int m_nCount = 4;
+};
+
+class CMSMap : public CBranchMap
+{
+public:
+    CMSMap();
+};
+
+// A node of the kind, or none for a kind that has no class (empty slots included).
+std::unique_ptr<CEquipmentMap> CreateEquipmentNode(int style);

@@ -1,0 +1,160 @@
+#include "diagrams/EquipmentMap.h"
+
+#include "core/services/Unit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the views the model asks to drop.
+class RecordingCanvas : public IPipingCanvas
+{
+public:
+    void RemoveObject(CNodeView* view) override { removed.push_back(view); }
+    std::vector<CNodeView*> removed;
+};
+
+CNodeView* FakeView(int n)
+{
+    return reinterpret_cast<CNodeView*>(quintptr(n));
+}
+
+TEST(EquipmentMap, KindsGetTheirBoxAndEmptySlots)
+{
+    struct Case
+    {
+        int style;
+        int width, height, slotCount;
+    };
+    for (const Case& c :
+         {Case{kOutdoorUnit, 56, 66, 1}, Case{kIndoorUnit, 80, 36, 0},
+          Case{kBranchJoint, 50, 24, 2}, Case{kDistributor, 50, 24, 4}, Case{kMsBox, 24, 24, 1}}) {
+        auto node = CreateEquipmentNode(c.style);
+        ASSERT_TRUE(node) << c.style;
+        EXPECT_EQ(node->m_nWidth, c.width);
+        EXPECT_EQ(node->m_nHeight, c.height);
+        ASSERT_EQ(node->SlotCount(), c.slotCount);
+        for (int slot = 0; slot < c.slotCount; ++slot) {
+            EXPECT_EQ(node->Child(slot)->m_nStyle, kEmptySlot);
+            EXPECT_EQ(node->Child(slot)->m_pParent, node.get());
+        }
+        EXPECT_EQ(node->m_Pipe.m_dbLength, 3.0);
+    }
+    EXPECT_FALSE(CreateEquipmentNode(kEmptySlot));
+    EXPECT_FALSE(CreateEquipmentNode(7));
+    EXPECT_EQ(CMP4Map().m_szModel, QStringLiteral("HRZ7-52"));
+}
+
+TEST(EquipmentMap, EquivalentLengthByGasSizeAndKind)
+{
+    struct Case
+    {
+        int style;
+        const char16_t* gas;
+        double expected;
+    };
+    for (const Case& c :
+         {Case{kBranchJoint, u"Φ15.88*1.0", 13.0}, Case{kIndoorUnit, u"Φ15.88*1.0", 12.5},
+          Case{kIndoorUnit, u"Ø15.88*1.0", 10.0}, Case{kBranchJoint, u"", 10.5}}) {
+        auto node = CreateEquipmentNode(c.style);
+        node->m_Pipe.m_dbLength = 10.0;
+        node->m_Pipe.m_nBowCount = 2;
+        node->m_Pipe.m_nOilElbowCount = 1;
+        node->m_Pipe.m_nValveCount = 3;
+        node->m_Pipe.m_szGasPipe = QString::fromUtf16(c.gas);
+        EXPECT_DOUBLE_EQ(node->GetEquivalentLength(), c.expected);
+    }
+}
+
+TEST(EquipmentMap, PlacementAnchorsTruncateHalves)
+{
+    CNILUnitMap slot(nullptr);
+    slot.SetPosition(100, 100);
+    EXPECT_EQ(slot.m_TopPt, QPoint(140, 88));
+    EXPECT_EQ(slot.m_BottomPt, QPoint(140, 112));
+    EXPECT_EQ(slot.m_RightPt, QPoint(180, 100));
+    slot.SetRect(10, 20, 90, 45);
+    EXPECT_EQ(slot.m_LeftPt, QPoint(10, 32));
+    EXPECT_EQ(slot.m_BottomPt, QPoint(50, 45));
+}
+
+TEST(EquipmentMap, ChildrenReplaceEmptySlotsAndCapacitiesSumBelow)
+{
+    CUnit small, large, big;
+    small.m_szCapacityCoolLoad = QStringLiteral("2.8");
+    large.m_szCapacityCoolLoad = QStringLiteral("5.6");
+    big.m_szCapacityCoolLoad = QStringLiteral("7.1");
+    CInUnitMap a, b, c, d;
+    a.m_pUnit = &small;
+    b.m_pUnit = &large;
+    c.m_pUnit = &big;
+    CMP2Map top, lower;
+    CMSMap box;
+    CMP4Map distributor;
+    top.SetChild(CMP2Map::kRight, &lower);
+    top.SetChild(CMP2Map::kLeft, &box);
+    box.SetChild(0, &a);
+    lower.SetChild(CMP2Map::kRight, &b);
+    lower.SetChild(CMP2Map::kLeft, &distributor);
+    distributor.SetChild(2, &c);
+    distributor.SetChild(3, &d); // no unit: adds nothing
+    EXPECT_EQ(a.m_pParent, &box);
+    EXPECT_EQ(c.m_pParent, &distributor);
+    EXPECT_DOUBLE_EQ(top.GetConnectedCapacity(), 2.8 + 5.6);
+    EXPECT_DOUBLE_EQ(distributor.GetConnectedCapacity(), 7.1);
+    EXPECT_EQ(top.HasMsBoxBelow(), 1);
+    EXPECT_EQ(lower.HasMsBoxBelow(), 0);
+    EXPECT_EQ(top.FindSlot(&box), CMP2Map::kLeft);
+    EXPECT_EQ(top.RealChildren().size(), 2u);
+
+    top.SetChild(CMP2Map::kLeft, nullptr); // the box leaves; an empty slot takes its place
+    EXPECT_EQ(box.m_pParent, nullptr);
+    EXPECT_EQ(top.Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
+    EXPECT_EQ(top.HasMsBoxBelow(), 0);
+    // Real children outlive their parent's slots.
+    distributor.SetChild(2, nullptr);
+    distributor.SetChild(3, nullptr);
+    lower.SetChild(CMP2Map::kLeft, nullptr);
+    lower.SetChild(CMP2Map::kRight, nullptr);
+    box.SetChild(0, nullptr);
+    top.SetChild(CMP2Map::kRight, nullptr);
+}
+
+TEST(EquipmentMap, CopiesKeepTargetIdentityAndNeverRetypeEmptySlots)
+{
+    CMP2Map source, target;
+    CInUnitMap unit;
+    source.m_Pipe.m_szGasPipe1 = QStringLiteral("Φ12.7*1.0");
+    source.m_Coordinate[2] = 4.5;
+    source.m_szModel = QStringLiteral("FQZHN-01D");
+    source.SetChild(CMP2Map::kRight, &unit);
+    target.m_szFileName = QStringLiteral("keep.bmp");
+    target.m_bSelected[0] = 1;
+    target.CopyFrom(source);
+    target.CopyChildren(source);
+    EXPECT_EQ(target.m_Pipe, source.m_Pipe);
+    EXPECT_EQ(target.m_Coordinate[2], 4.5);
+    EXPECT_EQ(target.m_szFileName, QStringLiteral("keep.bmp"));
+    EXPECT_EQ(target.m_bSelected[0], 1);
+    EXPECT_EQ(target.m_szModel, QStringLiteral("FQZHN-01D"));
+    EXPECT_EQ(target.Child(CMP2Map::kRight)->m_nStyle, kEmptySlot);
+    source.SetChild(CMP2Map::kRight, nullptr);
+}
+
+TEST(EquipmentMap, DetachingViewsDropsOwnAndEmptySlotViews)
+{
+    RecordingCanvas canvas;
+    CMP2Map joint;
+    CInUnitMap unit;
+    unit.m_pView = FakeView(3);
+    joint.SetChild(CMP2Map::kRight, &unit);
+    joint.m_pView = FakeView(1);
+    joint.Child(CMP2Map::kLeft)->m_pView = FakeView(2);
+    joint.DetachViews(&canvas);
+    EXPECT_EQ(canvas.removed, (std::vector<CNodeView*>{FakeView(1), FakeView(2)}));
+    EXPECT_EQ(joint.m_pView, nullptr);
+    EXPECT_EQ(unit.m_pView, FakeView(3)); // a real child detaches itself
+    joint.SetChild(CMP2Map::kRight, nullptr);
+}
+
+} // namespace
