@@ -307,7 +307,8 @@ void CGridCtrl::finishEdit(bool accept)
     m_editor->hide();
     if (hasFocus() || m_editor->hasFocus())
         setFocus(Qt::OtherFocusReason);
-    if (!accept || !IsValid(id.row, id.col))
+    // A text the column's validator refuses is never stored.
+    if (!accept || !m_editor->hasAcceptableInput() || !IsValid(id.row, id.col))
         return;
     const bool changed = text != m_editOldText;
     if (changed)

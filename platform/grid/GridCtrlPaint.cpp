@@ -148,14 +148,14 @@ void CGridCtrl::paintEvent(QPaintEvent* event)
     }
     // Cells draw their right and bottom lines; the outer left and top edges close the table.
     painter.setClipping(false);
+    if (m_cols == 0 || GetRowCount() == 0)
+        return;
     painter.setPen(m_lineColour);
     const int right = std::min(width, columnX(m_cols - 1) + GetColumnWidth(m_cols - 1)) - 1;
     const int bottom =
         std::min(height, rowY(GetRowCount() - 1) + GetRowHeight(GetRowCount() - 1)) - 1;
-    if (m_cols > 0 && GetRowCount() > 0) {
-        painter.drawLine(0, 0, right, 0);
-        painter.drawLine(0, 0, 0, bottom);
-    }
+    painter.drawLine(0, 0, right, 0);
+    painter.drawLine(0, 0, 0, bottom);
 }
 
 // ---- printing -----------------------------------------------------------------------------

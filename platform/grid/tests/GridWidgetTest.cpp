@@ -190,6 +190,33 @@ TEST_F(GridWidget, ValidatorRefusesTextThatIsNoNumber)
     EXPECT_EQ(grid.GetItemText(4, 3), "7");
 }
 
+TEST_F(GridWidget, RefusedTextIsDroppedWhenTheEditorIsLeft)
+{
+    grid.SetColumnValidator(3, new QDoubleValidator);
+    ASSERT_TRUE(grid.EditCell(4, 3));
+    editor()->setText("");
+    grid.verticalScrollBar()->setValue(1); // scrolling ends the edit
+    EXPECT_FALSE(editor()->isVisible());
+    EXPECT_TRUE(edits().empty());
+    EXPECT_EQ(grid.GetItemText(4, 3), "4/3");
+}
+
+TEST(GridEmpty, PaintsAndPrintsWithoutCells)
+{
+    CGridCtrl grid;
+    grid.resize(200, 100);
+    grid.show();
+    for (int cols : {0, 3}) {
+        grid.SetColumnCount(cols);
+        EXPECT_FALSE(grid.viewport()->grab().isNull());
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("empty.pdf"));
+        EXPECT_TRUE(grid.Print(&printer));
+    }
+}
+
 TEST_F(GridWidget, ListModeSelectsWholeRows)
 {
     grid.SetListMode(true);
