@@ -15,11 +15,6 @@ constexpr double PersonSensibleHeat = 70.0; // W
 // Sensible heat of air per kg/h and K, in W (1.005 kJ/kgK / 3.6).
 constexpr double AirHeatPerKgHour = 0.28;
 
-double Number(const QString& text)
-{
-    return LeadingNumber(text);
-}
-
 // The room's texts, or empty texts for an item outside a room.
 struct RoomData
 {
@@ -28,10 +23,10 @@ struct RoomData
     {
         if (!room)
             return;
-        dry = Number(room->m_szDryTemp);
-        wet = Number(room->m_szWetTemp);
-        area = Number(room->m_szArea);
-        height = Number(room->m_szHeight);
+        dry = LeadingNumber(room->m_szDryTemp);
+        wet = LeadingNumber(room->m_szWetTemp);
+        area = LeadingNumber(room->m_szArea);
+        height = LeadingNumber(room->m_szHeight);
     }
 };
 
@@ -42,13 +37,8 @@ CCalculationFunction Kernels()
 
 QString HeatLoss(double k, double area, const CRoom* room)
 {
-    const double winter = Number(LoadProject().WinterDry());
+    const double winter = LeadingNumber(LoadProject().WinterDry());
     return FormatNumber("%.0f", k * area * (RoomData(room).dry - winter));
-}
-
-void Fill(HourSeries& series, double value)
-{
-    series.fill(value);
 }
 
 HourSeries ScheduledGain(const HourSeries& schedule, double fullLoad)
@@ -118,7 +108,7 @@ QList<ItemInput> CParameterWall::Inputs()
 
 void CParameterWall::Calculate()
 {
-    const double area = Number(m_szArea), k = Number(m_szK);
+    const double area = LeadingNumber(m_szArea), k = LeadingNumber(m_szK);
     Kernels().CalcWallCoolLoad(m_dbCoolLoad, FacadeOfDirection(m_szDirection), area,
                                RoomData(m_pRoom).dry, WallAbsorptance, k,
                                LoadProject().WallStructure());
@@ -135,12 +125,12 @@ QList<ItemInput> CParameterWindow::Inputs()
 
 void CParameterWindow::Calculate()
 {
-    const double area = Number(m_szArea), k = Number(m_szK);
+    const double area = LeadingNumber(m_szArea), k = LeadingNumber(m_szK);
     const CCalculationFunction kernels = Kernels();
     HourSeries conduction{}, solar{};
     kernels.CalcWindowConductionLoad(conduction, area, k, RoomData(m_pRoom).dry);
     kernels.CalcWindowSolarLoad(solar, FacadeOfDirection(m_szDirection), area, 1.0);
-    const double shading = Number(m_szInShadeCo);
+    const double shading = LeadingNumber(m_szInShadeCo);
     for (int h = 0; h < HoursPerDay; ++h)
         m_dbCoolLoad[h] = conduction[h] + shading * solar[h];
     m_szHeatLoad = HeatLoss(k, area, m_pRoom);
@@ -156,11 +146,11 @@ QList<ItemInput> CParameterGround::Inputs()
 
 void CParameterGround::Calculate()
 {
-    const double ka = Number(m_szK) * Number(m_szArea);
-    const double q = ka * Number(m_szSummerDifferentTemp);
+    const double ka = LeadingNumber(m_szK) * LeadingNumber(m_szArea);
+    const double q = ka * LeadingNumber(m_szSummerDifferentTemp);
     m_szLoad = FormatNumber("%.0f", q);
-    Fill(m_dbCoolLoad, q);
-    m_szHeatLoad = FormatNumber("%.0f", ka * Number(m_szWinterDifferentTemp));
+    m_dbCoolLoad.fill(q);
+    m_szHeatLoad = FormatNumber("%.0f", ka * LeadingNumber(m_szWinterDifferentTemp));
 }
 
 QList<ItemInput> CParameterRoof::Inputs()
@@ -170,7 +160,7 @@ QList<ItemInput> CParameterRoof::Inputs()
 
 void CParameterRoof::Calculate()
 {
-    const double area = Number(m_szArea), k = Number(m_szK);
+    const double area = LeadingNumber(m_szArea), k = LeadingNumber(m_szK);
     Kernels().CalcRoofCoolLoad(m_dbCoolLoad, area, RoomData(m_pRoom).dry, WallAbsorptance, k,
                                LoadProject().WallStructure());
     m_szHeatLoad = HeatLoss(k, area, m_pRoom);
@@ -183,7 +173,7 @@ QList<ItemInput> CParameterBody::Inputs()
 
 void CParameterBody::Calculate()
 {
-    const double count = Number(m_szBodyCount);
+    const double count = LeadingNumber(m_szBodyCount);
     const CCalculationFunction kernels = Kernels();
     kernels.CalcPeopleCoolLoad(m_dbCoolLoad, ScheduledGain(m_dbSchedule, count * PersonTotalHeat));
     kernels.CalcPeopleCoolLoad(m_dbSensibleLoad,
@@ -197,7 +187,8 @@ QList<ItemInput> CParameterEquipment::Inputs()
 
 void CParameterEquipment::Calculate()
 {
-    Kernels().CalcEquipmentCoolLoad(m_dbCoolLoad, ScheduledGain(m_dbSchedule, Number(m_szPower)));
+    Kernels().CalcEquipmentCoolLoad(m_dbCoolLoad,
+                                    ScheduledGain(m_dbSchedule, LeadingNumber(m_szPower)));
 }
 
 QList<ItemInput> CParameterLight::Inputs()
@@ -207,36 +198,37 @@ QList<ItemInput> CParameterLight::Inputs()
 
 void CParameterLight::Calculate()
 {
-    Kernels().CalcLightCoolLoad(m_dbCoolLoad, ScheduledGain(m_dbSchedule, Number(m_szPower)));
+    Kernels().CalcLightCoolLoad(m_dbCoolLoad,
+                                ScheduledGain(m_dbSchedule, LeadingNumber(m_szPower)));
 }
 
 void COutdoorAirItem::Calculate()
 {
     const ILoadProject& project = LoadProject();
-    const double pressure = Number(project.Pressure());
+    const double pressure = LeadingNumber(project.Pressure());
     const RoomData room(m_pRoom);
     const CAirState inside = AirAt(pressure, room.dry, room.wet);
     const CAirState winter =
-        AirAt(pressure, Number(project.WinterDry()), Number(project.WinterWet()));
+        AirAt(pressure, LeadingNumber(project.WinterDry()), LeadingNumber(project.WinterWet()));
     const CAirState summer =
-        AirAt(pressure, Number(project.SummerDry()), Number(project.SummerWet()));
+        AirAt(pressure, LeadingNumber(project.SummerDry()), LeadingNumber(project.SummerWet()));
     const double flow = AirFlow();
     m_szHeatLoad = FormatNumber("%.0f", flow * (inside.m_dbEnthalpy - winter.m_dbEnthalpy) / 3.6 *
                                             inside.m_dbDensity);
     m_szLoad = FormatNumber("%.0f", flow * (summer.m_dbEnthalpy - inside.m_dbEnthalpy) / 3.6 *
                                         inside.m_dbDensity);
     CalculateSensible();
-    Fill(m_dbCoolLoad, Number(m_szLoad));
+    m_dbCoolLoad.fill(LeadingNumber(m_szLoad));
 }
 
 void COutdoorAirItem::CalculateSensible()
 {
     const ILoadProject& project = LoadProject();
     const RoomData room(m_pRoom);
-    const CAirState inside = AirAt(Number(project.Pressure()), room.dry, room.wet);
+    const CAirState inside = AirAt(LeadingNumber(project.Pressure()), room.dry, room.wet);
     // The factor is per kg/h: the flow in m³/h is weighed with the room air's density.
-    Fill(m_dbSensibleLoad, AirFlow() * inside.m_dbDensity * AirHeatPerKgHour *
-                               (Number(project.SummerDry()) - room.dry));
+    m_dbSensibleLoad.fill(AirFlow() * inside.m_dbDensity * AirHeatPerKgHour *
+                          (LeadingNumber(project.SummerDry()) - room.dry));
 }
 
 QList<ItemInput> CParameterNewAir::Inputs()
@@ -246,7 +238,7 @@ QList<ItemInput> CParameterNewAir::Inputs()
 
 double CParameterNewAir::AirFlow() const
 {
-    return Number(m_szFrequencyHourly);
+    return LeadingNumber(m_szFrequencyHourly);
 }
 
 QList<ItemInput> CParameterAirInflitrated::Inputs()
@@ -259,8 +251,8 @@ QList<ItemInput> CParameterAirInflitrated::Inputs()
 double CParameterAirInflitrated::AirFlow() const
 {
     const RoomData room(m_pRoom);
-    return Number(m_szFrequencyHourly) * (room.area * room.height) +
-           Number(m_szHourPeople) * Number(m_szInflitratedAirVolumn);
+    return LeadingNumber(m_szFrequencyHourly) * (room.area * room.height) +
+           LeadingNumber(m_szHourPeople) * LeadingNumber(m_szInflitratedAirVolumn);
 }
 
 QList<ItemInput> CParameterFood::Inputs()
@@ -270,16 +262,21 @@ QList<ItemInput> CParameterFood::Inputs()
             {"m_szPrecentCo", &m_szPrecentCo}};
 }
 
+double CParameterFood::Heat() const
+{
+    return LeadingNumber(m_szPrecentCo) * LeadingNumber(m_szPeopleNum) *
+           LeadingNumber(m_szSensibleHeat);
+}
+
 void CParameterFood::Calculate()
 {
-    Fill(m_dbCoolLoad, Number(m_szPrecentCo) * Number(m_szPeopleNum) * Number(m_szSensibleHeat));
+    m_dbCoolLoad.fill(Heat());
     CalculateSensible();
 }
 
 void CParameterFood::CalculateSensible()
 {
-    Fill(m_dbSensibleLoad,
-         Number(m_szPrecentCo) * Number(m_szPeopleNum) * Number(m_szSensibleHeat));
+    m_dbSensibleLoad.fill(Heat());
 }
 
 QList<ItemInput> CParameterWater::Inputs()
@@ -290,5 +287,5 @@ QList<ItemInput> CParameterWater::Inputs()
 void CParameterWater::Calculate()
 {
     // The evaporated amount passes through its three-decimal text, as the room editor shows it.
-    Fill(m_dbCoolLoad, 5.6 * Number(FormatNumber("%0.3f", Number(m_szArea) * 50.0)));
+    m_dbCoolLoad.fill(5.6 * LeadingNumber(FormatNumber("%0.3f", LeadingNumber(m_szArea) * 50.0)));
 }

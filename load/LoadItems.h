@@ -150,6 +150,10 @@ public:
     virtual void CalculateSensible();
     QList<ItemInput> Inputs() override;
     QString m_szPeopleNum, m_szSensibleHeat, m_szPrecentCo;
+
+private:
+    // W, all of it sensible.
+    double Heat() const;
 };
 
 // m_szK holds the water temperature, kept but not used.
