@@ -76,20 +76,35 @@ QList<BuiltCatalogue::Row> BuiltCatalogue::rowsWhere(const QString& table, const
     return out;
 }
 
+QList<BuiltCatalogue::Row> BuiltCatalogue::select(const QString& sql)
+{
+    return query(sql, nullptr);
+}
+
 void BuiltCatalogue::read(const QString& table)
 {
     if (m_rows.contains(table))
         return;
-    QList<Row>& rows = m_rows[table];
-    if (!hasTable(table))
+    if (!hasTable(table)) {
+        m_rows[table];
         return;
+    }
+    QStringList names;
+    m_rows[table] = query(QStringLiteral("select * From ") + QuoteIdentifier(table), &names);
+    m_columns[table] = names;
+}
+
+QList<BuiltCatalogue::Row> BuiltCatalogue::query(const QString& sql, QStringList* columns)
+{
+    QList<Row> rows;
     CAdoRecordSet rs(m_db.get());
-    if (rs.Open(QStringLiteral("select * From ") + QuoteIdentifier(table)) < 0)
-        return;
+    if (rs.Open(sql) < 0)
+        return rows;
     QStringList names;
     for (long i = 0; i < rs.GetFieldsCount(); ++i)
         names << rs.GetFieldName(i);
-    m_columns[table] = names;
+    if (columns)
+        *columns = names;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         Row row;
         for (long i = 0; i < names.size(); ++i) {
@@ -99,6 +114,7 @@ void BuiltCatalogue::read(const QString& table)
         }
         rows << row;
     }
+    return rows;
 }
 
 namespace catalogue {

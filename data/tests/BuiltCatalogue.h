@@ -34,9 +34,12 @@ public:
     const QList<Row>& rows(const QString& table);
     // The rows whose `column` holds `value`.
     QList<Row> rowsWhere(const QString& table, const QString& column, const QString& value);
+    // The rows of any query, as the programs run it.
+    QList<Row> select(const QString& sql);
 
 private:
     void read(const QString& table);
+    QList<Row> query(const QString& sql, QStringList* columns);
 
     std::unique_ptr<CAdoConnection> m_db;
     QStringList m_tables;

@@ -308,8 +308,10 @@ TEST(CatalogueTables, EveryPictureNamedExists)
         }
     }
     for (const Row& row : db().rows("_ControlSystem"))
-        names << row.value("BMP") << row.value("LinkBmp");
-    names << "mp2.bmp" << "mp4.bmp" << "ms.bmp"; // the piping editor's joint, distributor and MS box
+        names << row.value("BMP") << "_" + row.value("BMP") << row.value("LinkBmp");
+    names << "mp2.bmp"
+          << "mp4.bmp"
+          << "ms.bmp"; // the piping editor's joint, distributor and MS box
     names.remove(QString());
     ASSERT_GT(names.size(), 10);
     const QDir bmp(QDir(BuiltProgramDir()).filePath("bmp"));

@@ -157,6 +157,26 @@ TEST(CatalogueCapacityTables, CapacityFollowsTheOutdoorTemperature)
     }
 }
 
+// The capacity reader finds a grid point by a numeric range on both keys, in SQL.
+TEST(CatalogueCapacityTables, RatedPointsAreFoundByTheReadersQuery)
+{
+    for (const Row& model : OutdoorModelsWithTables()) {
+        const bool water = model.value("ISWSERIES") == "YES";
+        const Rating rating = water ? kWater : kAir;
+        const QString key = water ? "Water_Inlet_Temperature" : "DB";
+        const QString stem = PerformanceStem(model.value(kModel));
+        for (const auto& [suffix, outdoor] :
+             {std::pair{"_C", rating.coolOutdoor}, std::pair{"_H", rating.heatOutdoor}}) {
+            const QString sql = QStringLiteral("select * From %1 where [pre] > 99.9 and [pre] < "
+                                               "100.1 and [%2] > %3 and [%2] < %4")
+                                    .arg(stem + suffix, key)
+                                    .arg(outdoor - 0.1)
+                                    .arg(outdoor + 0.1);
+            EXPECT_EQ(BuiltCatalogue::Product().select(sql).size(), 1) << sql.toStdString();
+        }
+    }
+}
+
 // No other table may end in _C or _H: the database manager lists every such table as a
 // capacity table.
 TEST(CatalogueCapacityTables, OnlyCapacityTablesEndInCOrH)

@@ -263,11 +263,14 @@ def main(argv):
         sys.stderr.write(__doc__)
         return 2
     with open(os.path.join(argv[1], "pictures.txt"), "w", encoding="utf-8") as index:
-        index.write("# bitmap name, width, height: written by tools/catalogue/pictures.py\n")
+        index.write("# drawing, bitmap name, width, height: written by tools/catalogue/pictures.py\n")
         for name, ((w, h), draw) in PICTURES.items():
             with open(os.path.join(argv[1], name + ".svg"), "w", encoding="utf-8") as f:
                 f.write(svg(w, h, draw()))
-            index.write(f"{name}.bmp {w} {h}\n")
+            index.write(f"{name}.svg {name}.bmp {w} {h}\n")
+            if name.startswith("ctrl_"):
+                # "_" + picture: the larger picture of the controller's hover tip
+                index.write(f"{name}.svg _{name}.bmp {2 * w} {2 * h}\n")
     return 0
 
 
