@@ -129,3 +129,38 @@ TEST(EmfReader, RejectsWhatIsNoMetafile)
         EXPECT_TRUE(PlayEmf(bytes, QSize(10, 10)).isNull());
     }
 }
+
+TEST(EmfWriter, PlaybackKeepsClipping)
+{
+    // A red disc clipped by a rectangle, then by an ellipse, then drawn unclipped.
+    EmfDevice emf(QSize(120, 60));
+    QPainter p(&emf);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::red);
+    p.setClipRect(QRect(10, 10, 20, 20));
+    p.drawRect(0, 0, 50, 50);
+    QPainterPath oval;
+    oval.addEllipse(QRectF(60, 10, 20, 40));
+    p.setClipPath(oval);
+    p.drawRect(50, 0, 40, 60);
+    p.setClipping(false);
+    p.setBrush(Qt::blue);
+    p.drawRect(100, 10, 10, 10);
+    p.end();
+
+    const QImage played = PlayEmf(emf.data(), emf.size());
+    ASSERT_FALSE(played.isNull());
+    struct Probe
+    {
+        QPoint at;
+        QRgb expected;
+    };
+    for (const Probe& probe :
+         {Probe{{20, 20}, qRgb(255, 0, 0)}, Probe{{40, 40}, qRgb(255, 255, 255)},
+          Probe{{5, 5}, qRgb(255, 255, 255)}, Probe{{70, 30}, qRgb(255, 0, 0)},
+          Probe{{62, 12}, qRgb(255, 255, 255)}, Probe{{85, 30}, qRgb(255, 255, 255)},
+          Probe{{105, 15}, qRgb(0, 0, 255)}}) {
+        EXPECT_EQ(QColor(played.pixel(probe.at)), QColor(probe.expected))
+            << probe.at.x() << "," << probe.at.y();
+    }
+}
