@@ -29,9 +29,8 @@ QString picturePath(const QString& name)
     return name.isEmpty() ? QString() : GetBmpDirectory() + name;
 }
 
-} // namespace
-
-void ReadDimension(CAdoRecordSet& records, QString& dimension)
+// Dimension and weight: the columns in the order the tables use, while still empty.
+void readDimension(CAdoRecordSet& records, QString& dimension)
 {
     ReadColumn(records, QStringLiteral("NetDimension+WxHxD+mm"), dimension);
     readChain(records, dimension,
@@ -39,11 +38,13 @@ void ReadDimension(CAdoRecordSet& records, QString& dimension)
                "NetDimension+Panel(WxHxD)+mm", "NetDimension+Panel(WxHxD)+inch"});
 }
 
-void ReadWeight(CAdoRecordSet& records, QString& weight)
+void readWeight(CAdoRecordSet& records, QString& weight)
 {
     ReadColumn(records, QStringLiteral("NetWeight+Body+kg"), weight);
     readChain(records, weight, {"NetWeight+Panel+kg", "NetWeight+NetWeight+kg"});
 }
+
+} // namespace
 
 void CUnit::Save(CIDPEx& node) const
 {
@@ -144,6 +145,15 @@ QString CUnit::ModelRowText(const QString& table, const QString& column) const
     return text;
 }
 
+QString CUnit::PowerSupplyText(CAdoRecordSet& records)
+{
+    QString power;
+    readChain(records, power,
+              {"PowerSupply+PowerSupply+V_ph_Hz", "PowerSupply+PowerSupply+VV_ph_Hz",
+               "PowerSupply+PowerSupply+V_Hz_ph"});
+    return power;
+}
+
 QString CUnit::GetIndexPicturePath() const
 {
     return picturePath(IndexRow().m_szBmp);
@@ -185,8 +195,8 @@ int CUnit::LoadSoundDimensionWeight(const QString& model, const QString& table, 
     dimension.clear();
     const Lookup result = FindModelRow(table, model, [&](CAdoRecordSet& records) {
         ReadColumn(records, QStringLiteral("Performance+NoiseLevel+dB(A)"), sound);
-        ReadDimension(records, dimension);
-        ReadWeight(records, weight);
+        readDimension(records, dimension);
+        readWeight(records, weight);
     });
     return result == Lookup::Failed ? 0 : 1;
 }
@@ -197,12 +207,9 @@ int CUnit::LoadSpecifications()
         ReadColumn(records, QStringLiteral("Performance+AirFlowVolume+m^3/h"), m_szAirFlow);
         readChain(records, m_szAirFlow, {"Performance+AirFlowVolume+CFM"});
         ReadColumn(records, QStringLiteral("Performance+NoiseLevel+dB(A)"), m_szSound);
-        ReadDimension(records, m_szDimension);
-        ReadWeight(records, m_szWeight);
-        m_szPower.clear();
-        readChain(records, m_szPower,
-                  {"PowerSupply+PowerSupply+V_ph_Hz", "PowerSupply+PowerSupply+VV_ph_Hz",
-                   "PowerSupply+PowerSupply+V_Hz_ph"});
+        readDimension(records, m_szDimension);
+        readWeight(records, m_szWeight);
+        m_szPower = PowerSupplyText(records);
         ReadColumn(records, QStringLiteral("Cooling+RLA+Ampere"), m_szCurrent);
         ReadColumn(records, QStringLiteral("RatedPower+RatedPower+W"), m_szRatedPower);
         ReadColumn(records, QStringLiteral("Performance+StaticPressure+Pa"), m_szStaticPressure);

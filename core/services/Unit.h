@@ -90,8 +90,6 @@ protected:
     // A column of this unit's model row in the table; empty when absent.
     QString ModelRowText(const QString& table, const QString& column) const;
     CIndexContent IndexRow() const;
+    // The first non-empty of the record's power supply columns.
+    static QString PowerSupplyText(CAdoRecordSet& records);
 };
-
-// Dimension and weight texts of a record, trying the columns in the order the tables use.
-void ReadDimension(CAdoRecordSet& records, QString& dimension);
-void ReadWeight(CAdoRecordSet& records, QString& weight);

@@ -6,6 +6,7 @@
 #include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/testing/FixtureDatabase.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
