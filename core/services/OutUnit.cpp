@@ -102,13 +102,7 @@ QString COutUnit::LoadPowerData()
 {
     m_szPowerSupply.clear();
     FindModelRow(BaseTableName(), m_szModel, [this](CAdoRecordSet& records) {
-        for (const char* column :
-             {"PowerSupply+PowerSupply+V_ph_Hz", "PowerSupply+PowerSupply+VV_ph_Hz",
-              "PowerSupply+PowerSupply+V_Hz_ph"}) {
-            m_szPowerSupply = ColumnText(records, QString::fromLatin1(column));
-            if (!m_szPowerSupply.isEmpty())
-                break;
-        }
+        m_szPowerSupply = PowerSupplyText(records);
         ReadColumn(records, QStringLiteral("Cooling+RLA+Ampere"), m_szCurrent);
         ReadColumn(records, QStringLiteral("RatedPower+RatedPower+W"), m_szRatedPower);
     });
