@@ -44,18 +44,20 @@ def product_script(folder):
 
 
 def charge_sets(cat):
-    """Each charge set with the branch parts of its rules and the module joints."""
-    joints = cat.spec["joint_charge"]
-    module_kg = cat.spec["module_joint_charge"]
+    """Each charge set with its branch parts: the joint ladder of a rule's joint prefix, or
+    the module kits of combinations when the prefix is theirs."""
+    kits = cat.module_joints()
     sets = {}
     for name, prefixes in cat.spec["charge_sets"].items():
         branches = []
         for prefix in prefixes:
-            kits = cat.module_joints()
             own = [k for k in kits if k.startswith(prefix + "-")]
-            branches += [(k, module_kg) for k in own] or [
-                (f"{prefix}-{n}", kg) for n, kg in joints.items()]
-        sets[name] = (branches, ["TS-01"] if name == "R410A_STD" else [])
+            if own:
+                branches += [(k, cat.spec["module_joint_charge"]) for k in own]
+            else:
+                branches += [(f"{prefix}-{n}", kg) for n, kg in cat.spec["joint_charge"].items()]
+        tshapes = [products.T_SHAPED_PART] if name == "R410A_STD" else []
+        sets[name] = (branches, tshapes)
     return sets
 
 

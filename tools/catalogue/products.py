@@ -24,6 +24,7 @@ PRICE_COLUMNS = ["Series", "Product", "Model", "UnitPrice", "Ratio"]
 MODEL = "Model+Model+Model"
 OUTDOOR_PIPE_JOINT_LIMIT_HP = 44   # module joints above this combined size are the large kit
 OIL_AND_GAS_BALANCE = f"{pipes.size('9.52')},{pipes.size('19.05')}"
+T_SHAPED_PART = "TS-01"
 
 
 def read_tsv(path):
@@ -211,13 +212,18 @@ class Catalogue:
             rows.append(tuple(self._spec_values(u, t) + [
                 f"{u['maxiu']:g}", u["permitted"], "+".join(m["model"] for m in mods),
                 "+".join(pipe_parts), "+".join(branch_parts), OIL_AND_GAS_BALANCE,
-                "+".join(["TS-01"] * (n - 1)), f"combination{n}.bmp", f"gaspipe{n}.bmp",
+                "+".join([T_SHAPED_PART] * (n - 1)), f"combination{n}.bmp", f"gaspipe{n}.bmp",
                 "out_combination.bmp"]))
         return [KEY] + [(c, "TEXT") for c in cols], rows
 
     def module_joints(self):
-        return sorted({p for name, t in self.tables.items() if t["kind"] == "combinations"
-                       for row in self._combination_table(name, t)[1] for p in row[-6].split("+")})
+        kits = set()
+        for name, t in self.tables.items():
+            if t["kind"] == "combinations":
+                cols, rows = self._combination_table(name, t)
+                at = [c for c, _ in cols].index("BRANCH") - 1  # rows carry no key
+                kits.update(p for row in rows for p in row[at].split("+"))
+        return sorted(kits)
 
     # --- performance -------------------------------------------------------------------
 
