@@ -15,6 +15,7 @@ double AirDensity(double pressure, double t, double d);
 // atmosphere.
 double UsablePressure(double pressure);
 
+// A new state holds 101000 Pa, 20 °C and 50 %; callers set the pressure, then the state.
 class CAirState
 {
 public:
@@ -24,13 +25,6 @@ public:
     void SetDryWet(double t, double tw);
     void SetDryRH(double t, double rh);
 
-private:
-    struct Computed
-    {};
-    explicit CAirState(Computed);
-    static const CAirState& Initial();
-
-public:
     double m_dbPressure = 101000.0;
     double m_dbDryBulb = 0.0;
     double m_dbDewPoint = 0.0;
@@ -42,4 +36,11 @@ public:
     double m_dbSatHumidity = 0.0;
     double m_dbSatPressure = 0.0;
     double m_dbDensity = 0.0;
+
+private:
+    // The state every new one starts from (20 °C, 50 %), searched once.
+    struct Computed
+    {};
+    explicit CAirState(Computed);
+    static const CAirState& Initial();
 };
