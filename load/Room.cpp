@@ -150,26 +150,24 @@ void CRoom::Save(CIDPEx* node) const
     for (const auto& [key, text] : RoomTexts(*this))
         node->SetString(key, *text);
     node->SetString("EstimateNum", QString());
-    CIDPEx* estimate = node->GetChild("EstimateNum");
-    estimate->SetString("m_szArea", m_szEstimateArea);
-    estimate->SetString("m_szIndex", m_szIndex);
-    estimate->SetString("m_szHeatIndex", m_szHeatIndex);
+    node->SetString("EstimateNum\\m_szArea", m_szEstimateArea);
+    node->SetString("EstimateNum\\m_szIndex", m_szIndex);
+    node->SetString("EstimateNum\\m_szHeatIndex", m_szHeatIndex);
     node->SetInt("Detail", int(m_ItemArray.size()));
-    CIDPEx* detail = node->GetChild("Detail");
     for (size_t i = 0; i < m_ItemArray.size(); ++i) {
         CParameterBase* item = m_ItemArray[i].get();
         if (!item)
             continue;
-        const QString name = FormatNumber("Item%d", int(i));
-        detail->SetString(name, QString());
+        const QString path = FormatNumber("Detail\\Item%d", int(i));
+        node->SetString(path, QString());
         if (item->m_nStyle < FirstItemKind || item->m_nStyle > LastItemKind)
             continue;
-        CIDPEx* itemNode = detail->GetChild(name);
-        itemNode->SetInt("nStyle", item->m_nStyle);
+        const QString prefix = path + QLatin1Char('\\');
+        node->SetInt(prefix + QLatin1String("nStyle"), item->m_nStyle);
         for (const ItemInput& input : item->Inputs())
-            itemNode->SetString(input.key, *input.text);
+            node->SetString(prefix + QLatin1String(input.key), *input.text);
         if (const HourSeries* schedule = item->Schedule())
-            itemNode->SetString("Time", ScheduleText(*schedule));
+            node->SetString(prefix + QLatin1String("Time"), ScheduleText(*schedule));
     }
 }
 

@@ -97,11 +97,13 @@ void CFloor::Save(CIDPEx* node) const
     node->SetString("m_szName", m_szName);
     node->SetString("m_szArea", m_szArea);
     node->SetInt("RoomNum", int(m_Rooms.size()));
-    CIDPEx* rooms = node->GetChild("RoomNum");
     for (size_t i = 0; i < m_Rooms.size(); ++i) {
         const QString name = FormatNumber("%d", int(i));
-        rooms->SetString(name, name);
-        m_Rooms[i]->Save(rooms->GetChild(name));
+        const QString path = QStringLiteral("RoomNum\\") + name;
+        node->SetString(path, name);
+        // Beyond what the file format holds there is no node to write into.
+        if (CIDPEx* child = node->GetChild(path))
+            m_Rooms[i]->Save(child);
     }
 }
 
