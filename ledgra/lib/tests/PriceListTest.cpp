@@ -17,6 +17,11 @@ struct RunCase
     QList<EqualRun> runs;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Runs : public ::testing::TestWithParam<RunCase>
 {};
 

@@ -15,6 +15,11 @@ struct LayoutCase
     int textLeft;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TipLayout : public ::testing::TestWithParam<LayoutCase>
 {};
 
