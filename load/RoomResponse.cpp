@@ -107,8 +107,15 @@ HourSeries Respond(const Harmonics& h, const RoomResponse& r, const double* rati
 HourSeries Convolve(const HourSeries& gains, const RoomResponse& r)
 {
     HourSeries out{};
-    for (int h = 0; h < HoursPerDay; ++h)
-        for (int tau = 0; tau < HoursPerDay; ++tau)
-            out[tau] += gains[h] * r.m_dbWeight[(tau - h + HoursPerDay) % HoursPerDay];
+    for (int h = 0; h < HoursPerDay; ++h) {
+        const double g = gains[h];
+        if (g == 0.0)
+            continue;
+        // Weight j lands on hour h + j, wrapping past midnight.
+        for (int j = 0; j < HoursPerDay - h; ++j)
+            out[h + j] += g * r.m_dbWeight[j];
+        for (int j = HoursPerDay - h; j < HoursPerDay; ++j)
+            out[h + j - HoursPerDay] += g * r.m_dbWeight[j];
+    }
     return out;
 }

@@ -1,6 +1,5 @@
-// Calculating a building of 10 floors x 100 rooms, each room with one load item of every kind,
-// in detailed mode.
-#include "core/project/Floor.h"
+// Calculating a building of 1,000 rooms, each with one load item of every kind, in detailed
+// mode.
 #include "load/LoadItems.h"
 #include "load/LoadProject.h"
 #include "load/Room.h"
@@ -35,17 +34,14 @@ void BM_CalculateBuilding(benchmark::State& state)
     CLoadDesignData project;
     project.m_nLoadCalculation = 0;
     SetLoadProject(&project);
-    std::vector<std::unique_ptr<CFloor>> building;
-    for (int f = 1; f <= 10; ++f) {
-        auto floor = std::make_unique<CFloor>();
-        floor->m_nFloorNo = f;
-        for (int r = 0; r < 100; ++r)
-            FillRoom(*floor->AddRoom(), f * 100 + r);
-        building.push_back(std::move(floor));
+    std::vector<std::unique_ptr<CRoom>> building;
+    for (int n = 0; n < 1000; ++n) {
+        building.push_back(std::make_unique<CRoom>());
+        FillRoom(*building.back(), n);
     }
     for (auto _ : state) {
-        for (const auto& floor : building)
-            floor->Calculate();
+        for (const auto& room : building)
+            room->Calculate();
         benchmark::DoNotOptimize(building.front()->m_dbCoolLoad);
     }
     state.counters["rooms"] = 1000;
