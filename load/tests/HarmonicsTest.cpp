@@ -98,6 +98,41 @@ TEST(HarmonicsTest, PolarFormCorners)
     }
 }
 
+TEST(RoomResponseTest, PublishedValuesOfTheMediumRoomAreKept)
+{
+    struct Case
+    {
+        int surface;
+        double m1, m2, m12, p1, p2, p12, w0, w1, w2, w3;
+    };
+    const Case cases[] = {
+        {0, 1.389272, 1.560446, 2.452384, 0.261133, 0.313689, 0.492951, 0.063375, 0.538739,
+         0.093683, 0.052042},
+        {4, 1.000843, 1.003369, 1.116593, 0.043409, 0.08669, 0.488396, 0.011432, 0.987031, 0.001535,
+         0.0015352637125472025},
+    };
+    for (const Case& c : cases) {
+        const RoomSurfaceData& s = RoomResponseTable[0][c.surface];
+        EXPECT_EQ(s.magnitude[0], c.m1);
+        EXPECT_EQ(s.magnitude[1], c.m2);
+        EXPECT_EQ(s.magnitude[11], c.m12);
+        EXPECT_EQ(s.phase[0], c.p1);
+        EXPECT_EQ(s.phase[1], c.p2);
+        EXPECT_EQ(s.phase[11], c.p12);
+        EXPECT_EQ(s.weight[0], c.w0);
+        EXPECT_EQ(s.weight[1], c.w1);
+        EXPECT_EQ(s.weight[2], c.w2);
+        EXPECT_EQ(s.weight[3], c.w3);
+    }
+    for (int j = 4; j < HoursPerDay; ++j)
+        EXPECT_EQ(RoomResponseTable[0][4].weight[j], 0.0) << j;
+    // S4 and S5 are the same in every class.
+    for (int c = 1; c < RoomClassCount; ++c)
+        for (int k : {3, 4})
+            for (int j = 0; j < HoursPerDay; ++j)
+                EXPECT_EQ(RoomResponseTable[c][k].weight[j], RoomResponseTable[0][k].weight[j]);
+}
+
 TEST(RoomResponseTest, FailsOutsideClassesAndGainTypes)
 {
     RoomResponse r;
