@@ -238,7 +238,7 @@ def emit(fitted, table, report):
             out.write(f"        // S{k+1}: layers {desc}\n")
             out.write("        {{" + ", ".join(f"{v:.6f}" for v in m) + "},\n")
             out.write("         {" + ", ".join(f"{v:.6f}" for v in p) + "},\n")
-            out.write("         {" + ", ".join(repr(v) if (cls == 0 and k in (0, 4)) else f"{v:.9f}" for v in w) + "}},\n")
+            out.write("         {" + ", ".join(repr(v) if (k == 4 or (cls == 0 and k == 0)) else f"{v:.9f}" for v in w) + "}},\n")
         out.write("    },\n")
     out.write("};\n")
     out.write("// clang-format on\n")
