@@ -361,7 +361,7 @@ void EmfPaintEngine::drawRects(const QRectF* rects, int count)
 {
     for (int i = 0; i < count; ++i) {
         if (!axisAligned()) {
-            const QPolygonF poly = m_transform.map(QPolygonF(rects[i]));
+            const QPolygonF poly(rects[i]); // drawPolygon maps it
             drawPolygon(poly.constData(), int(poly.size()), OddEvenMode);
             continue;
         }

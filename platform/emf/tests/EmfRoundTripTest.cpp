@@ -164,3 +164,44 @@ TEST(EmfWriter, PlaybackKeepsClipping)
             << probe.at.x() << "," << probe.at.y();
     }
 }
+
+TEST(EmfWriter, TransformedShapesLandWhereQtPaintsThem)
+{
+    // Drawing code scales, moves and turns the painter; the metafile holds device pixels.
+    const auto paint = [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 128, 0));
+        p.save();
+        p.translate(20, 10);
+        p.scale(2, 2);
+        p.drawRect(0, 0, 10, 10); // 20..40 × 10..30
+        p.restore();
+        p.save();
+        p.translate(90, 40);
+        p.rotate(45);
+        p.drawRect(-15, -15, 30, 30); // a diamond around (90, 40)
+        p.restore();
+        p.setPen(QPen(QColor(0, 0, 200), 2));
+        p.setBrush(Qt::NoBrush);
+        p.scale(0.5, 0.5);
+        p.drawLine(300, 20, 300, 140); // x = 150, y 10..70, 1 pixel wide after scaling
+    };
+    EmfDevice emf(QSize(180, 80));
+    QPainter p(&emf);
+    paint(p);
+    p.end();
+    const QImage played = PlayEmf(emf.data(), emf.size());
+    ASSERT_FALSE(played.isNull());
+    struct Probe
+    {
+        QPoint at;
+        bool inked;
+    };
+    for (const Probe& probe : {Probe{{30, 20}, true}, Probe{{45, 20}, false}, Probe{{90, 40}, true},
+                               Probe{{90, 58}, true},  // a corner of the diamond
+                               Probe{{76, 27}, false}, // where the unturned square had one
+                               Probe{{150, 40}, true}, Probe{{155, 40}, false}}) {
+        EXPECT_EQ(played.pixel(probe.at) != qRgb(255, 255, 255), probe.inked)
+            << probe.at.x() << "," << probe.at.y();
+    }
+}
