@@ -66,8 +66,10 @@ int CAdoConnection::AdoConnect(const QString& connectionText, long /*options*/)
                   SQLITE_NOTADB, kSource});
         return 0;
     }
-    // Without SQLITE_OPEN_CREATE a missing file stays missing.
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    // Without SQLITE_OPEN_CREATE a missing file stays missing. A connection is used by one
+    // thread only, so it takes no locks.
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(m_db, kDefaultBusyMilliseconds);
         rc = ApplyDatabaseKey(m_db, parts.password.toStdString());
@@ -139,11 +141,14 @@ AdoRecordsetPtr CAdoConnection::OpenSchema(int schema)
     auto rs = std::make_shared<AdoRecordset>();
     for (const char* name : {"TABLE_CATALOG", "TABLE_SCHEMA", "TABLE_NAME", "TABLE_TYPE"})
         rs->fields.m_fields.push_back(FieldOfDeclared(QLatin1String(name), QStringLiteral("TEXT")));
+    rs->rows = AdoRows(long(rs->fields.m_fields.size()));
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        rs->rows.push_back({0,
-                            {QVariant(), QVariant(), ReadColumn(stmt, 0, rs->fields.m_fields[2]),
-                             QStringLiteral("TABLE")}});
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const long row = rs->rows.size();
+        rs->rows.append(0);
+        rs->rows.set(row, 2, ColumnValue(stmt, 0));
+        rs->rows.set(row, 3, {StoredValue::Text, 0, 0, "TABLE", 5});
+    }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         setSqliteError();

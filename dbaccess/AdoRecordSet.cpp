@@ -40,15 +40,13 @@ int readRows(sqlite3_stmt* stmt, bool withRowid, AdoRecordset& rs)
         rs.fields.m_fields.push_back(
             FieldOfDeclared(QString::fromUtf8(sqlite3_column_name(stmt, c)),
                             QString::fromUtf8(sqlite3_column_decltype(stmt, c))));
-    rs.rows.clear();
+    rs.rows = AdoRows(count - first);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        AdoRow row;
-        row.rowid = withRowid ? sqlite3_column_int64(stmt, 0) : 0;
-        row.values.reserve(count - first);
+        const long row = rs.rows.size();
+        rs.rows.append(withRowid ? sqlite3_column_int64(stmt, 0) : 0);
         for (int c = first; c < count; ++c)
-            row.values.push_back(ReadColumn(stmt, c, rs.fields.m_fields[c - first]));
-        rs.rows.push_back(std::move(row));
+            rs.rows.set(row, c - first, ColumnValue(stmt, c));
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -188,13 +186,13 @@ AdoRecordsetPtr& CAdoRecordSet::operator=(const AdoRecordsetPtr& recordset)
 bool CAdoRecordSet::hasCurrent() const
 {
     return isOpen() && !m_rs->currentDeleted && m_rs->position >= 0 &&
-           m_rs->position < long(m_rs->rows.size());
+           m_rs->position < m_rs->rows.size();
 }
 
 void CAdoRecordSet::dropPending()
 {
     if (m_rs->adding) {
-        m_rs->rows.pop_back();
+        m_rs->rows.erase(m_rs->rows.size() - 1);
         m_rs->adding = false;
         m_rs->position = m_rs->positionBeforeAdd;
     }
@@ -218,10 +216,10 @@ int CAdoRecordSet::AddNew()
     }
     dropPending();
     m_rs->positionBeforeAdd = m_rs->currentDeleted ? m_rs->position - 1 : m_rs->position;
-    m_rs->rows.push_back({0, std::vector<QVariant>(m_rs->fields.m_fields.size())});
+    m_rs->rows.append(0);
     m_rs->adding = true;
     m_rs->currentDeleted = false;
-    m_rs->position = long(m_rs->rows.size()) - 1;
+    m_rs->position = m_rs->rows.size() - 1;
     return 1;
 }
 
@@ -252,7 +250,7 @@ int CAdoRecordSet::Update()
         columns << QuoteIdentifier(field.name);
         stored << converted;
     }
-    AdoRow& row = m_rs->rows[m_rs->position];
+    const long current = m_rs->position;
     QString sql;
     if (m_rs->adding) {
         sql = columns.isEmpty()
@@ -261,12 +259,12 @@ int CAdoRecordSet::Update()
                         QStringList(columns.size(), QStringLiteral("?")).join(", ") + ")";
     } else {
         sql = "UPDATE " + m_rs->table + " SET " + columns.join(" = ?, ") + " = ? WHERE rowid = ?";
-        stored << qlonglong(row.rowid);
+        stored << qlonglong(m_rs->rows.rowid(current));
     }
     if (!m_connection->Execute(sql, stored))
         return 0;
     sqlite3* db = m_connection->GetConnection();
-    const qint64 rowid = m_rs->adding ? sqlite3_last_insert_rowid(db) : row.rowid;
+    const qint64 rowid = m_rs->adding ? sqlite3_last_insert_rowid(db) : m_rs->rows.rowid(current);
 
     // Read the record back as stored: defaults, the key and the database's conversions.
     AdoRecordset fresh;
@@ -275,10 +273,10 @@ int CAdoRecordSet::Update()
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) == SQLITE_OK &&
         sqlite3_bind_int64(stmt, 1, rowid) == SQLITE_OK &&
         readRows(stmt, true, fresh) == SQLITE_OK && fresh.rows.size() == 1 &&
-        fresh.rows[0].values.size() == row.values.size())
-        row = std::move(fresh.rows[0]);
-    else
-        row.rowid = rowid;
+        fresh.fields.GetCount() == m_rs->fields.GetCount()) {
+        m_rs->rows.copyRow(current, fresh.rows, 0);
+    }
+    m_rs->rows.setRowid(current, rowid);
     sqlite3_finalize(stmt);
     m_rs->pending.clear();
     m_rs->adding = false;
@@ -305,12 +303,11 @@ int CAdoRecordSet::Delete(long affect)
              SQLITE_READONLY);
         return 0;
     }
-    AdoRow& row = m_rs->rows[m_rs->position];
     if (!m_connection->Execute("DELETE FROM " + m_rs->table + " WHERE rowid = ?",
-                               {qlonglong(row.rowid)}))
+                               {qlonglong(m_rs->rows.rowid(m_rs->position))}))
         return 0;
     // The deleted record stays current until the next move; the position names its successor.
-    m_rs->rows.erase(m_rs->rows.begin() + m_rs->position);
+    m_rs->rows.erase(m_rs->position);
     m_rs->pending.clear();
     m_rs->currentDeleted = true;
     return 1;
@@ -347,7 +344,7 @@ int CAdoRecordSet::Move(long count, long start)
     if (!isOpen())
         return 0;
     dropPending();
-    const long size = long(m_rs->rows.size());
+    const long size = m_rs->rows.size();
     long target;
     if (start == kFirst || start == kLast) {
         if (size == 0)
@@ -375,7 +372,7 @@ int CAdoRecordSet::Move(long count, long start)
 
 int CAdoRecordSet::IsEOF() const
 {
-    return isOpen() && !m_rs->currentDeleted && m_rs->position >= long(m_rs->rows.size()) ? -1 : 0;
+    return isOpen() && !m_rs->currentDeleted && m_rs->position >= m_rs->rows.size() ? -1 : 0;
 }
 
 int CAdoRecordSet::IsBOF() const
@@ -385,7 +382,7 @@ int CAdoRecordSet::IsBOF() const
 
 long CAdoRecordSet::GetRecordCount() const
 {
-    return isOpen() ? long(m_rs->rows.size()) : 0;
+    return isOpen() ? m_rs->rows.size() : 0;
 }
 
 long CAdoRecordSet::GetState() const
@@ -457,7 +454,7 @@ long CAdoRecordSet::GetFieldActualSize(long index) const
     const AdoField* field = GetField(index);
     if (!field || !hasCurrent())
         return -1;
-    const QVariant& value = m_rs->rows[m_rs->position].values[index];
+    const QVariant value = FieldValue(m_rs->rows.stored(m_rs->position, index), *field);
     if (value.isNull())
         return 0;
     if (value.typeId() == QMetaType::QString)
@@ -480,7 +477,8 @@ bool CAdoRecordSet::readValue(QString& out, long index)
     }
     if (index < 0 || !hasCurrent())
         return false;
-    out = Format(m_rs->rows[m_rs->position].values[index]);
+    out =
+        Format(FieldValue(m_rs->rows.stored(m_rs->position, index), m_rs->fields.m_fields[index]));
     return true;
 }
 

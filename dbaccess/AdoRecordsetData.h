@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The data behind a CAdoRecordSet: the rows of one query read into memory in table order
@@ -55,10 +56,74 @@ public:
     std::vector<AdoField> m_fields;
 };
 
-struct AdoRow
+// One value as the database stores it: a number, or the bytes of a text (UTF-8) or blob.
+struct StoredValue
 {
-    qint64 rowid = 0; // 0 for a record added but not saved yet
-    std::vector<QVariant> values;
+    enum Kind : quint8
+    {
+        Null,
+        Integer,
+        Real,
+        Text,
+        Blob
+    };
+    Kind kind = Null;
+    qint64 integer = 0;
+    double real = 0;
+    const char* bytes = nullptr;
+    qsizetype length = 0;
+};
+
+// The rows of a query, with each row's rowid (0 for a record added but not saved yet). Values
+// are kept as stored, 16 bytes each, texts in one byte block per block of rows, and become
+// variants of their field's type when read: a large table costs few allocations.
+class AdoRows
+{
+public:
+    explicit AdoRows(long width = 0) : m_width(width) {}
+
+    long size() const { return long(m_rowids.size()); }
+    bool empty() const { return m_rowids.empty(); }
+    qint64 rowid(long row) const { return m_rowids[row]; }
+    void setRowid(long row, qint64 rowid) { m_rowids[row] = rowid; }
+
+    void append(qint64 rowid); // a row of nulls at the end
+    void set(long row, long column, const StoredValue& value);
+    StoredValue stored(long row, long column) const;
+    void copyRow(long row, const AdoRows& from, long fromRow);
+    void erase(long row);
+    void clear();
+
+private:
+    struct Cell
+    {
+        StoredValue::Kind kind = StoredValue::Null;
+        quint32 length = 0;
+        union {
+            qint64 integer = 0;
+            double real;
+            quint64 offset; // of a text's bytes in the block's byte store
+        };
+    };
+    struct Block
+    {
+        std::vector<Cell> cells;
+        std::string bytes;
+    };
+    static constexpr long kBlockRows = 1024;
+
+    Cell& cell(long row, long column)
+    {
+        return m_blocks[row / kBlockRows].cells[(row % kBlockRows) * m_width + column];
+    }
+    const Cell& cell(long row, long column) const
+    {
+        return m_blocks[row / kBlockRows].cells[(row % kBlockRows) * m_width + column];
+    }
+
+    long m_width;
+    std::vector<qint64> m_rowids;
+    std::vector<Block> m_blocks;
 };
 
 struct AdoRecordset
@@ -66,7 +131,7 @@ struct AdoRecordset
     bool open = false;
     QString table; // quoted name of the one table the query reads; empty: read-only
     AdoFields fields;
-    std::vector<AdoRow> rows;
+    AdoRows rows;
     long position = 0;                // -1 before the first row, rows.size() after the last
     bool currentDeleted = false;      // the current record was deleted; position is its successor
     bool adding = false;              // the last row is a record added and not saved yet

@@ -67,24 +67,25 @@ AdoDataType typeByAffinity(const QString& name)
     return adEmpty;
 }
 
-QVariant byStorage(sqlite3_stmt* stmt, int column)
+QString textOf(const StoredValue& value)
 {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(stmt, column);
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return QVariant(int(v));
-        return QVariant(qlonglong(v));
-    }
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, column));
-    case SQLITE_TEXT:
-        return QVariant(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                              sqlite3_column_bytes(stmt, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
-                                   sqlite3_column_bytes(stmt, column)));
+    return QString::fromUtf8(value.bytes, value.length);
+}
+
+QVariant byStorage(const StoredValue& value)
+{
+    switch (value.kind) {
+    case StoredValue::Integer:
+        if (value.integer >= std::numeric_limits<int>::min() &&
+            value.integer <= std::numeric_limits<int>::max())
+            return QVariant(int(value.integer));
+        return QVariant(qlonglong(value.integer));
+    case StoredValue::Real:
+        return QVariant(value.real);
+    case StoredValue::Text:
+        return QVariant(textOf(value));
+    case StoredValue::Blob:
+        return QVariant(QByteArray(value.bytes, value.length));
     default:
         return QVariant();
     }
@@ -300,72 +301,99 @@ AdoField FieldOfDeclared(const QString& name, const QString& declaredType)
     return field;
 }
 
-QVariant ReadColumn(sqlite3_stmt* stmt, int column, const AdoField& field)
+StoredValue ColumnValue(sqlite3_stmt* stmt, int column)
 {
-    const int storage = sqlite3_column_type(stmt, column);
-    if (storage == SQLITE_NULL)
+    StoredValue value;
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        value.kind = StoredValue::Integer;
+        value.integer = sqlite3_column_int64(stmt, column);
+        break;
+    case SQLITE_FLOAT:
+        value.kind = StoredValue::Real;
+        value.real = sqlite3_column_double(stmt, column);
+        break;
+    case SQLITE_TEXT:
+        value.kind = StoredValue::Text;
+        value.bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        value.length = sqlite3_column_bytes(stmt, column);
+        break;
+    case SQLITE_BLOB:
+        value.kind = StoredValue::Blob;
+        value.bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        value.length = sqlite3_column_bytes(stmt, column);
+        break;
+    default:
+        break;
+    }
+    return value;
+}
+
+QVariant FieldValue(const StoredValue& value, const AdoField& field)
+{
+    if (value.kind == StoredValue::Null)
         return QVariant();
-    const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
-    const bool integer = storage == SQLITE_INTEGER;
+    const bool integer = value.kind == StoredValue::Integer;
+    const bool numeric = integer || value.kind == StoredValue::Real;
+    const double number = integer ? double(value.integer) : value.real;
     switch (field.type) {
     case adInteger:
         if (integer)
-            return byStorage(stmt, column);
+            return byStorage(value);
         break;
-    case adSmallInt: {
-        const qint64 v = sqlite3_column_int64(stmt, column);
-        if (integer && v >= std::numeric_limits<qint16>::min() &&
-            v <= std::numeric_limits<qint16>::max())
-            return QVariant::fromValue(short(v));
+    case adSmallInt:
+        if (integer && value.integer >= std::numeric_limits<qint16>::min() &&
+            value.integer <= std::numeric_limits<qint16>::max())
+            return QVariant::fromValue(short(value.integer));
         break;
-    }
     case adBigInt:
         if (integer)
-            return QVariant(qlonglong(sqlite3_column_int64(stmt, column)));
+            return QVariant(qlonglong(value.integer));
         break;
-    case adUnsignedTinyInt: {
-        const qint64 v = sqlite3_column_int64(stmt, column);
-        if (integer && v >= 0 && v <= 255)
-            return QVariant::fromValue(uchar(v));
+    case adUnsignedTinyInt:
+        if (integer && value.integer >= 0 && value.integer <= 255)
+            return QVariant::fromValue(uchar(value.integer));
         break;
-    }
     case adDouble:
         if (numeric)
-            return QVariant(sqlite3_column_double(stmt, column));
+            return QVariant(number);
         break;
     case adSingle:
         if (numeric)
-            return QVariant(float(sqlite3_column_double(stmt, column)));
+            return QVariant(float(number));
         break;
     case adVarWChar:
-        if (storage != SQLITE_BLOB)
-            return QVariant(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                                  sqlite3_column_bytes(stmt, column)));
+        // A number in a text column reads as SQLite writes it as text.
+        if (value.kind == StoredValue::Text)
+            return QVariant(textOf(value));
+        if (integer)
+            return QVariant(QString::number(value.integer));
+        if (numeric)
+            return QVariant(QString::number(value.real, 'g', 15));
         break;
     case adBoolean:
         if (numeric)
-            return QVariant(sqlite3_column_double(stmt, column) != 0);
+            return QVariant(number != 0);
         break;
     case adDate:
-        if (storage == SQLITE_TEXT) {
-            const QDateTime dt = parseDateTime(byStorage(stmt, column).toString());
+        if (value.kind == StoredValue::Text) {
+            const QDateTime dt = parseDateTime(textOf(value));
             if (dt.isValid())
                 return QVariant(dt);
         }
         break;
     case adDecimal:
         if (numeric)
-            return QVariant::fromValue(AdoDecimal{sqlite3_column_double(stmt, column)});
+            return QVariant::fromValue(AdoDecimal{number});
         break;
     case adCurrency:
         if (numeric)
-            return QVariant::fromValue(AdoCurrency{sqlite3_column_double(stmt, column)});
+            return QVariant::fromValue(AdoCurrency{number});
         break;
     default:
         break;
     }
-    return byStorage(stmt, column);
+    return byStorage(value);
 }
 
 bool ToStored(const QVariant& value, const AdoField& field, QVariant& stored)

@@ -12,8 +12,11 @@ struct sqlite3_stmt;
 // The field of a column from its declared type ("VARCHAR(50)", "DOUBLE", "").
 AdoField FieldOfDeclared(const QString& name, const QString& declaredType);
 
-// Column `column` of the current row of `stmt` as the field's variant.
-QVariant ReadColumn(sqlite3_stmt* stmt, int column, const AdoField& field);
+// Column `column` of the current row of `stmt` as stored; its bytes live until the next step.
+StoredValue ColumnValue(sqlite3_stmt* stmt, int column);
+
+// A stored value as the variant of its field's type.
+QVariant FieldValue(const StoredValue& value, const AdoField& field);
 
 // `value` converted to what the field stores (qlonglong, double, QString, QByteArray or
 // null); false when the field cannot hold it: a text that is no number in a numeric column,

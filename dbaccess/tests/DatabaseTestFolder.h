@@ -22,7 +22,8 @@ protected:
     void open(const QString& sql)
     {
         ASSERT_TRUE(MakeFixtureDatabase(folder.file("Test.mdb"), sql));
-        ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Test.mdb"), -1), 1) << db.GetLastError().toStdString();
+        ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Test.mdb"), -1), 1)
+            << db.GetLastError().toStdString();
     }
 
     TempProgramFolder folder;

@@ -1,0 +1,84 @@
+// Reading speed of the database layer: a large encrypted table walked value by value, and
+// the opening of the delivered product database.
+#include "core/base/AppPaths.h"
+#include "core/testing/TempProgramFolder.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/AdoRecordSet.h"
+#include "dbaccess/DatabaseSettings.h"
+#include "dbaccess/cipher/DatabaseBuilder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kColumns = 10;
+
+// 100,000 rows of ten columns of the kinds the product tables hold.
+const char* const kLargeTable = R"sql(
+CREATE TABLE big (ID INTEGER PRIMARY KEY, "Model+Model+Model" TEXT, "_BMP" TEXT, "PIPE" TEXT,
+    "Capacity+Cooling+kW" REAL, "Capacity+Heating+kW" REAL, "Power+Cooling+kW" REAL,
+    "Airflow" REAL, "Sound" SMALLINT, "ISHIDE" TEXT);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
+INSERT INTO big SELECT i, 'MODEL-' || i, 'unit' || (i % 50) || '.bmp', 'Φ9.52*0.8',
+    i * 0.1, i * 0.11, 2.5, 1200 + i % 300, 40 + i % 20, 'NO' FROM n;
+)sql";
+
+void BM_OpenAndWalkLargeTable(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Big.mdb"));
+    const std::string error =
+        BuildDatabase(QFile::encodeName(path).toStdString(), DatabasePassword().toStdString(),
+                      {{"large table", kLargeTable}});
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SetAppDirectory(dir.path());
+    for (auto _ : state) {
+        CAdoConnection db;
+        db.AdoConnect(DatabaseConnectionText(QStringLiteral("Big.mdb")), -1);
+        CAdoRecordSet rs(&db);
+        rs.Open(QStringLiteral("select * From big"));
+        QString value;
+        qint64 characters = 0;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            for (long i = 0; i < kColumns; ++i) {
+                rs.GetValueString(value, i);
+                characters += value.size();
+            }
+        benchmark::DoNotOptimize(characters);
+    }
+    SetAppDirectory(QString());
+    state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+BENCHMARK(BM_OpenAndWalkLargeTable)->Unit(benchmark::kMillisecond);
+
+void BM_ConnectProductDatabase(benchmark::State& state)
+{
+    SetAppDirectory(BuiltProgramDir());
+    for (auto _ : state) {
+        CAdoConnection db;
+        if (!db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1)) {
+            state.SkipWithError("Product.mdb does not open");
+            break;
+        }
+    }
+    SetAppDirectory(QString());
+}
+BENCHMARK(BM_ConnectProductDatabase)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
