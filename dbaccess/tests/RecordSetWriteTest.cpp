@@ -202,6 +202,38 @@ TEST_F(DatabaseTest, AddsChangesAndDeletesRecords)
     EXPECT_EQ(tableText(db, QStringLiteral("t")), QStringList({"1|a|1", "3|c|1"}));
 }
 
+TEST_F(DatabaseTest, DeletingKeepsTheRowsOfALongTableInOrder)
+{
+    // More rows than one block of the row store, so rows move across blocks.
+    open(QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY, name TEXT);"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                        " WHERE i < 2100) INSERT INTO t SELECT i, 'row ' || i FROM n;"));
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From t")), 1);
+    ASSERT_EQ(rs.Move(5, 1), 1);
+    ASSERT_EQ(rs.Delete(1), 1);
+    ASSERT_EQ(rs.MoveLast(), 1);
+    ASSERT_EQ(rs.Delete(1), 1);
+    EXPECT_EQ(rs.GetRecordCount(), 2098);
+    struct Case
+    {
+        long position;
+        const char* name;
+    } cases[] = {{4, "row 5"}, {5, "row 7"}, {1022, "row 1024"}, {1023, "row 1025"},
+                 {2097, "row 2099"}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(rs.Move(c.position, 1), 1);
+        QString name;
+        rs.GetValueString(name, 1);
+        EXPECT_EQ(name, QString::fromUtf8(c.name)) << c.position;
+    }
+    rs.PutCollect(1, QStringLiteral("changed"));
+    ASSERT_EQ(rs.Update(), 1);
+    const QStringList rows = tableText(db, QStringLiteral("t"));
+    ASSERT_EQ(rows.size(), 2098);
+    EXPECT_EQ(rows.back(), QStringLiteral("2099|changed"));
+}
+
 TEST_F(DatabaseTest, OddNamesAreQuoted)
 {
     const QString table = QStringLiteral("5HP+x ^\"y\"");
