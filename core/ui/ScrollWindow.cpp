@@ -100,8 +100,8 @@ int CScrollWindow::wheelScrollLines()
 
 bool CScrollWindow::event(QEvent* event)
 {
-    // A settings change may change the wheel's line count.
-    if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::StyleChange) {
+    // A change of the desktop's settings may change the wheel's line count.
+    if (event->type() == QEvent::ThemeChange) {
         m_wheelLines = 0;
     }
     return QScrollArea::event(event);
