@@ -142,7 +142,7 @@ double CEquipmentMap::GetEquivalentLength() const
 {
     double length = m_Pipe.m_dbLength;
     for (const Fitting& fitting : kFittings) {
-        if (m_Pipe.m_szGasPipe == QStringView(fitting.gas)) {
+        if (UnifyDiameterSign(m_Pipe.m_szGasPipe) == QStringView(fitting.gas)) {
             length += m_Pipe.m_nBowCount * fitting.perElbow;
             length += m_Pipe.m_nOilElbowCount * fitting.perOilTrap;
             break;
@@ -249,6 +249,11 @@ void CMP4Map::CopyChildren(const CBranchMap& other)
 CMSMap::CMSMap() : CBranchMap(kMsBox)
 {
     AddEmptySlots(1);
+}
+
+QString UnifyDiameterSign(QString size)
+{
+    return size.replace(QChar(0x00D8), QChar(0x03A6)).replace(QChar(0x0424), QChar(0x03A6));
 }
 
 std::unique_ptr<CEquipmentMap> CreateEquipmentNode(int style)

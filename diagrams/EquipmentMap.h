@@ -161,5 +161,8 @@ public:
     CMSMap();
 };
 
+// The text with every diameter sign (Ø, Ф) written as the data's Φ, so sizes compare alike.
+QString UnifyDiameterSign(QString size);
+
 // A node of the kind, or none for a kind that has no class (empty slots included).
 std::unique_ptr<CEquipmentMap> CreateEquipmentNode(int style);

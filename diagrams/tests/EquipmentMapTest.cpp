@@ -55,7 +55,8 @@ TEST(EquipmentMap, EquivalentLengthByGasSizeAndKind)
     };
     for (const Case& c :
          {Case{kBranchJoint, u"Φ15.88*1.0", 13.0}, Case{kIndoorUnit, u"Φ15.88*1.0", 12.5},
-          Case{kIndoorUnit, u"Ø15.88*1.0", 10.0}, Case{kBranchJoint, u"", 10.5}}) {
+          Case{kIndoorUnit, u"Ø15.88*1.0", 12.5}, Case{kIndoorUnit, u"Ф15.88*1.0", 12.5},
+          Case{kIndoorUnit, u"Φ15.88", 10.0}, Case{kBranchJoint, u"", 10.5}}) {
         auto node = CreateEquipmentNode(c.style);
         node->m_Pipe.m_dbLength = 10.0;
         node->m_Pipe.m_nBowCount = 2;

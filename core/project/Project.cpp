@@ -1,0 +1,330 @@
+#include "core/project/Project.h"
+
+#include "core/base/Messages.h"
+#include "core/base/Numbers.h"
+#include "core/base/Translate.h"
+#include "load/Room.h"
+
+#include <algorithm>
+#include <climits>
+#include <tuple>
+
+CProject* g_pProject = nullptr;
+
+namespace {
+
+IProjectHost& DefaultHost()
+{
+    static IProjectHost host;
+    return host;
+}
+
+// Rows compare by floor number, room number and position; rows drawn without a room last.
+std::tuple<int, int, int> RowOrder(const CRowData& row)
+{
+    const CRoom* room = row.m_pRoom;
+    if (!room)
+        return {INT_MAX, INT_MAX, 0};
+    return {room->m_pFloor ? room->m_pFloor->m_nFloorNo : 0, room->m_nRoomNo, row.m_nPosition};
+}
+
+} // namespace
+
+CProject::CProject()
+{
+    g_pProject = this;
+    SetLoadProject(this);
+}
+
+CProject::~CProject()
+{
+    m_UnitSystemAr.clear();
+    for (const auto& row : m_RowList)
+        if (row->m_pRoom)
+            row->m_pRoom->m_RowList.removeAll(row.get());
+    m_RowList.clear();
+    m_FloorAr.clear();
+    if (InstalledLoadProject() == this)
+        SetLoadProject(nullptr);
+    if (g_pProject == this)
+        g_pProject = nullptr;
+}
+
+void CProject::SetHost(IProjectHost* host)
+{
+    m_pHost = host;
+}
+
+IProjectHost& CProject::Host() const
+{
+    return m_pHost ? *m_pHost : DefaultHost();
+}
+
+void CProject::Clear()
+{
+    m_FloorAr.clear(); // each room's rows go first, through DeleteRoomRows
+    DeleteAllUnitSystems();
+    m_RowList.clear();
+    Host().ForgetSystems();
+    ResetToNewProject();
+}
+
+void CProject::ResetToNewProject()
+{
+    static_cast<CProjectData&>(*this) = CProjectData();
+    const CLoadDesignData defaults;
+    m_nLoadCalculation = defaults.m_nLoadCalculation;
+    m_szSummeryDry = defaults.m_szSummeryDry;
+    m_szSummeryWet = defaults.m_szSummeryWet;
+    m_szWinterDry = defaults.m_szWinterDry;
+    m_szWinterWet = defaults.m_szWinterWet;
+    m_szPress = defaults.m_szPress;
+    m_szLatitude = defaults.m_szLatitude;
+    m_szLongitude = defaults.m_szLongitude;
+    RebuildSolarData();
+}
+
+void CProject::DeleteAllUnitSystems()
+{
+    m_UnitSystemAr.clear();
+    Host().ForgetSystems();
+}
+
+CUnitSystem* CProject::FindUnitSystem(const QString& name) const
+{
+    for (const auto& system : m_UnitSystemAr)
+        if (system->m_szSystemName == name)
+            return system.get();
+    return nullptr;
+}
+
+int CProject::UnitSystemExists(const QString& name) const
+{
+    return FindUnitSystem(name) ? 1 : 0;
+}
+
+CUnitSystem* CProject::AddUnitSystem(std::unique_ptr<CUnitSystem> system)
+{
+    m_UnitSystemAr.push_back(std::move(system));
+    return m_UnitSystemAr.back().get();
+}
+
+void CProject::DeleteUnitSystem(CUnitSystem* system)
+{
+    const auto it = std::find_if(m_UnitSystemAr.begin(), m_UnitSystemAr.end(),
+                                 [system](const auto& held) { return held.get() == system; });
+    if (it != m_UnitSystemAr.end())
+        m_UnitSystemAr.erase(it);
+}
+
+void CProject::RenumberUnitSystems()
+{
+    for (size_t i = 0; i < m_UnitSystemAr.size(); ++i)
+        m_UnitSystemAr[i]->m_szKeyName = FormatNumber("System%d", int(i));
+}
+
+CFloor* CProject::AddFloor()
+{
+    int n = 1;
+    while (FloorNameTaken(n))
+        ++n;
+    auto floor = std::make_unique<CFloor>();
+    floor->m_nFloorNo = n;
+    floor->m_szName = Translate(QStringLiteral("Floor")) + FormatNumber("%d", n);
+    m_FloorAr.push_back(std::move(floor));
+    return m_FloorAr.back().get();
+}
+
+int CProject::FloorNameTaken(int n) const
+{
+    return FindFloor(Translate(QStringLiteral("Floor")) + FormatNumber("%d", n)) ? 1 : 0;
+}
+
+CFloor* CProject::FindFloor(const QString& name) const
+{
+    for (const auto& floor : m_FloorAr)
+        if (floor->m_szName == name)
+            return floor.get();
+    return nullptr;
+}
+
+void CProject::DeleteFloor(const QString& name)
+{
+    const auto it = std::find_if(m_FloorAr.begin(), m_FloorAr.end(),
+                                 [&](const auto& floor) { return floor->m_szName == name; });
+    if (it != m_FloorAr.end())
+        m_FloorAr.erase(it);
+}
+
+void CProject::SortFloors()
+{
+    std::stable_sort(m_FloorAr.begin(), m_FloorAr.end(),
+                     [](const auto& a, const auto& b) { return a->m_nFloorNo < b->m_nFloorNo; });
+}
+
+CRoom* CProject::FindRoom(const QString& floorName, const QString& roomNo) const
+{
+    for (const auto& floor : m_FloorAr)
+        if (floor->m_szName == floorName)
+            if (CRoom* room = floor->FindRoom(roomNo))
+                return room;
+    return nullptr;
+}
+
+int CProject::HasRoomRows(const CRoom* room) const
+{
+    return FindRoomRow(room) ? 1 : 0;
+}
+
+CRowData* CProject::FindRoomRow(const CRoom* room) const
+{
+    for (const auto& row : m_RowList)
+        if (room && row->m_pRoom == room)
+            return row.get();
+    return nullptr;
+}
+
+int CProject::CountRoomRows(const CRoom* room) const
+{
+    return int(std::count_if(m_RowList.begin(), m_RowList.end(),
+                             [room](const auto& row) { return room && row->m_pRoom == room; }));
+}
+
+int CProject::LastRoomRowIndex(const CRoom* room) const
+{
+    for (size_t i = m_RowList.size(); i-- > 0;)
+        if (room && m_RowList[i]->m_pRoom == room)
+            return int(i);
+    return -1;
+}
+
+int CProject::GetRowIndex(const CRowData* row) const
+{
+    for (size_t i = 0; i < m_RowList.size(); ++i)
+        if (m_RowList[i].get() == row)
+            return int(i);
+    return -1;
+}
+
+CRowData* CProject::FindRowBySystem(const QString& systemName) const
+{
+    for (const auto& row : m_RowList)
+        if (row->m_szSystemName == systemName)
+            return row.get();
+    return nullptr;
+}
+
+void CProject::RelinkRoomRows(CRoom* room)
+{
+    if (!room)
+        return;
+    room->ClearRowList();
+    for (const auto& row : m_RowList) {
+        if (row->m_pRoom != room)
+            continue;
+        room->m_RowList.append(row.get());
+        row->m_nPosition = int(room->m_RowList.size());
+    }
+    const QString count = FormatNumber("%d", int(room->m_RowList.size()));
+    for (CRowData* row : room->m_RowList)
+        row->m_szNoofIU = count;
+}
+
+void CProject::RenumberRows()
+{
+    for (const auto& floor : m_FloorAr)
+        for (const auto& room : floor->Rooms())
+            RelinkRoomRows(room.get());
+    std::stable_sort(m_RowList.begin(), m_RowList.end(),
+                     [](const auto& a, const auto& b) { return RowOrder(*a) < RowOrder(*b); });
+}
+
+void CProject::SetRoomUnitCount(CRoom* room, int n)
+{
+    if (!room)
+        return;
+    const int count = CountRoomRows(room);
+    if (n > count) {
+        for (int i = count; i < n; ++i) {
+            auto row = std::make_unique<CRowData>();
+            row->m_szNoofIU = FormatNumber("%d", n);
+            row->m_szRoomName = room->m_szRoomNo;
+            row->m_szFloorName = room->m_pFloor ? room->m_pFloor->m_szName : QString();
+            row->m_szHeatLoad = FormatNumber("%0.1f", LeadingNumber(room->m_szHeatLoad) * 0.001);
+            row->m_szCoolLoad = FormatNumber("%0.1f", LeadingNumber(room->m_szLoad) * 0.001);
+            LinkRowToRoom(*row, room);
+            const int last = LastRoomRowIndex(room);
+            const auto at = last < 0 ? m_RowList.end() : m_RowList.begin() + last + 1;
+            m_RowList.insert(at, std::move(row));
+        }
+        // New rows get their positions and stand with their room.
+        RenumberRows();
+        return;
+    }
+    if (n < count && AskOkCancel(nullptr, Translate(QStringLiteral("Warning")),
+                                 Translate(QStringLiteral(
+                                     "The equipment of this room will be deleted,Confirm?")))) {
+        DeleteRoomRows(room);
+        room->ClearRowList();
+        SetRoomUnitCount(room, std::max(n, 1));
+        return;
+    }
+    RenumberRows();
+}
+
+void CProject::DeleteRoomRows(CRoom* room)
+{
+    if (!room)
+        return;
+    std::vector<CRowData*> doomed;
+    for (const auto& row : m_RowList)
+        if (row->m_pRoom == room)
+            doomed.push_back(row.get());
+    for (CRowData* row : doomed)
+        DeleteRow(row);
+}
+
+void CProject::RemoveRowFromSystems(CRowData* row)
+{
+    for (const auto& system : m_UnitSystemAr)
+        system->m_SystemRows.removeAll(row);
+}
+
+void CProject::DeleteRow(CRowData* row)
+{
+    std::unique_ptr<CRowData> held = TakeRowByUnit(row ? &row->m_Unit : nullptr);
+    RemoveRowFromSystems(row);
+    if (!held)
+        return;
+    for (const auto& system : m_UnitSystemAr)
+        system->RemoveUnitNodes(&held->m_Unit);
+}
+
+std::unique_ptr<CRowData> CProject::TakeRowByUnit(const CUnit* unit)
+{
+    const int i = FindRowByUnit(m_RowList, unit);
+    if (i < 0)
+        return nullptr;
+    std::unique_ptr<CRowData> row = std::move(m_RowList[size_t(i)]);
+    m_RowList.erase(m_RowList.begin() + i);
+    if (row->m_pRoom)
+        row->m_pRoom->m_RowList.removeAll(row.get());
+    return row;
+}
+
+CEquipmentMap* CProject::GetIndoorUnitNode(int n) const
+{
+    for (const auto& system : m_UnitSystemAr)
+        for (const auto& node : system->m_EquipmentAr)
+            if (node->m_nStyle == kIndoorUnit && n-- == 0)
+                return node.get();
+    return nullptr;
+}
+
+void CProject::AutoSaveAfterEdit()
+{
+    // The user's choice of saving after edits holds whatever the periodic flag says.
+    if (m_szFilePath.isEmpty() || Host().SaveStyle() != 1)
+        return;
+    Save(m_szFilePath);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/project/Floor.h"
+#include "core/project/ProjectHost.h"
+#include "core/project/UnitSystem.h"
+#include "core/services/PriceTable.h"
+#include "load/LoadProject.h"
+#include "selection/RowData.h"
+
+#include <memory>
+#include <vector>
+
+class CIDPEx;
+class CRoom;
+
+// The project's own values with a new project's defaults; a new or opened project starts
+// from exactly these, so nothing of the previous project leaks into it.
+struct CProjectData
+{
+    int m_nLabelLoad = 1;
+    QString m_szFilePath;
+    QString m_szProjectName = QStringLiteral("New Project");
+    QString m_szProjectSite;
+    QString m_szSurName;
+    QString m_szNation = QStringLiteral("China");
+    QString m_szJobTitle;
+    QString m_szLabel;
+    QString m_szLocation = QStringLiteral("GuangZhou");
+    QString m_szVelocity = QStringLiteral("0.7");
+    int m_nSelection = 0;
+    int m_bLoad = 0, m_bSelect = 0, m_bIUGroup = 0, m_bOUSelect = 0, m_bPipeDraw = 0,
+        m_bControlSelct = 0, m_bElectricDraw = 0, m_bResult = 0, m_bEnd = 0;
+    int m_nTempDegree = 0;
+    int m_nUnit = 0;
+    int m_nUnitIndex = 0;
+    double m_dbCoolTemp = 19.0;
+    double m_dbHeatTemp = 20.0;
+    double m_dbCoolInletWaterTempature = 25.0;
+    double m_dbHeatInletWaterTempature = 25.0;
+    int m_bPrintPrice = 1;
+};
+
+// The one project of a run: identity, design conditions, method choices, the wizard's step
+// flags, floors, rows and refrigerant systems. Ownership rules: OWNERSHIP.md beside this file.
+// The design data the load calculation reads come from CLoadDesignData; the project installs
+// itself as the load library's project while it lives.
+class CProject : public CLoadDesignData, public CProjectData
+{
+public:
+    CProject();
+    ~CProject() override;
+
+    // Not owned; none restores the headless defaults.
+    void SetHost(IProjectHost* host);
+    IProjectHost& Host() const;
+
+    // Empties the project for a new one (every member back to a new project's value).
+    void Clear();
+    void DeleteAllUnitSystems();
+    CUnitSystem* FindUnitSystem(const QString& name) const;
+    int UnitSystemExists(const QString& name) const;
+    CUnitSystem* AddUnitSystem(std::unique_ptr<CUnitSystem> system);
+    void DeleteUnitSystem(CUnitSystem* system);
+    void RenumberUnitSystems();
+
+    CFloor* AddFloor();
+    int FloorNameTaken(int n) const;
+    CFloor* FindFloor(const QString& name) const;
+    void DeleteFloor(const QString& name);
+    void SortFloors();
+    CRoom* FindRoom(const QString& floorName, const QString& roomNo) const;
+
+    int HasRoomRows(const CRoom* room) const;
+    CRowData* FindRoomRow(const CRoom* room) const;
+    int CountRoomRows(const CRoom* room) const;
+    // Position of the room's last row, -1 when it has none.
+    int LastRoomRowIndex(const CRoom* room) const;
+    int GetRowIndex(const CRowData* row) const;
+    CRowData* FindRowBySystem(const QString& systemName) const;
+    void RelinkRoomRows(CRoom* room);
+    void RenumberRows();
+    void SetRoomUnitCount(CRoom* room, int n);
+    void DeleteRoomRows(CRoom* room) override;
+    void RemoveRowFromSystems(CRowData* row);
+    // Deletes the row after taking it out of its room, every system and every piping tree.
+    void DeleteRow(CRowData* row);
+    // Hands over the first row whose unit is the unit, out of the list and its room.
+    std::unique_ptr<CRowData> TakeRowByUnit(const CUnit* unit);
+    CEquipmentMap* GetIndoorUnitNode(int n) const;
+
+    // Saves to the project's own file when the user chose to save after every edit.
+    void AutoSaveAfterEdit();
+    // 1 saved; 0 not written (the user is told; the last save time stays).
+    int Save(const QString& path);
+    // 1 opened; 0 with the project empty, without a file path, and the user told why.
+    int Load(const QString& path);
+    void SaveUnitSystems(CIDPEx* node) const;
+    void LoadUnitSystems(const CIDPEx* node);
+
+    const std::vector<std::unique_ptr<CFloor>>& Floors() const { return m_FloorAr; }
+    const std::vector<std::unique_ptr<CUnitSystem>>& UnitSystems() const { return m_UnitSystemAr; }
+
+    int m_nDrawMode = 0; // from default.ini, not the project file
+    CPriceTable m_PriceTable;
+    RowList m_RowList;
+
+private:
+    void ResetToNewProject();
+    void ReadKeys(const CIDPEx& tree);
+    void WriteKeys(CIDPEx& tree) const;
+
+    IProjectHost* m_pHost = nullptr;
+    std::vector<std::unique_ptr<CFloor>> m_FloorAr;
+    std::vector<std::unique_ptr<CUnitSystem>> m_UnitSystemAr;
+};
+
+extern CProject* g_pProject;

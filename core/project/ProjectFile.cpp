@@ -1,0 +1,217 @@
+#include "core/base/IDPEx.h"
+#include "core/base/Messages.h"
+#include "core/base/Numbers.h"
+#include "core/base/Translate.h"
+#include "core/project/Project.h"
+#include "diagrams/Controllers.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kVersion = QStringLiteral("QJ1.0");
+
+template <typename T> struct Key
+{
+    const char* key;
+    T CProjectData::*member;
+};
+
+constexpr Key<QString> kTexts[] = {
+    {"ProjectName", &CProjectData::m_szProjectName},
+    {"ProjectSite", &CProjectData::m_szProjectSite},
+    {"m_szSurName", &CProjectData::m_szSurName},
+    {"m_szNation", &CProjectData::m_szNation},
+    {"m_szJobTitle", &CProjectData::m_szJobTitle},
+    {"m_szLabel", &CProjectData::m_szLabel},
+    {"m_szLocation", &CProjectData::m_szLocation},
+    {"m_szVelocity", &CProjectData::m_szVelocity},
+};
+
+constexpr Key<int> kInts[] = {
+    {"m_nSelection", &CProjectData::m_nSelection},
+    {"m_bLoad", &CProjectData::m_bLoad},
+    {"m_bSelect", &CProjectData::m_bSelect},
+    {"m_bIUGroup", &CProjectData::m_bIUGroup},
+    {"m_bOUSelect", &CProjectData::m_bOUSelect},
+    {"m_bPipeDraw", &CProjectData::m_bPipeDraw},
+    {"m_bControlSelct", &CProjectData::m_bControlSelct},
+    {"m_bElectricDraw", &CProjectData::m_bElectricDraw},
+    {"m_bResult", &CProjectData::m_bResult},
+    {"m_bEnd", &CProjectData::m_bEnd},
+    {"m_nTempDegree", &CProjectData::m_nTempDegree},
+    {"m_nUnit", &CProjectData::m_nUnit},
+    {"m_bPrintPrice", &CProjectData::m_bPrintPrice},
+    {"m_nLabelLoad", &CProjectData::m_nLabelLoad},
+    {"m_nUnitIndex", &CProjectData::m_nUnitIndex},
+};
+
+constexpr Key<double> kDoubles[] = {
+    {"m_dbCoolTemp", &CProjectData::m_dbCoolTemp},
+    {"m_dbHeatTemp", &CProjectData::m_dbHeatTemp},
+    {"m_dbCoolInletWaterTempature", &CProjectData::m_dbCoolInletWaterTempature},
+    {"m_dbHeatInletWaterTempature", &CProjectData::m_dbHeatInletWaterTempature},
+};
+
+// The design texts the load calculation reads.
+struct DesignKey
+{
+    const char* key;
+    QString CLoadDesignData::*member;
+};
+
+constexpr DesignKey kDesignTexts[] = {
+    {"m_szSummeryDry", &CLoadDesignData::m_szSummeryDry},
+    {"m_szSummeryWet", &CLoadDesignData::m_szSummeryWet},
+    {"m_szWinterDry", &CLoadDesignData::m_szWinterDry},
+    {"m_szWinterWet", &CLoadDesignData::m_szWinterWet},
+    {"m_szPress", &CLoadDesignData::m_szPress},
+    {"m_szLongitude", &CLoadDesignData::m_szLongitude},
+    {"m_szLatitude", &CLoadDesignData::m_szLatitude},
+};
+
+int NodeCount(const CIDPEx* node)
+{
+    int count = 0;
+    node->GetInt("", count);
+    return std::clamp(count, 0, CInterDpData::kMaxChildren);
+}
+
+} // namespace
+
+void CProject::WriteKeys(CIDPEx& tree) const
+{
+    tree.SetString("VER", kVersion);
+    for (const auto& text : kTexts)
+        tree.SetString(text.key, this->*text.member);
+    for (const auto& value : kInts)
+        tree.SetInt(value.key, this->*value.member);
+    for (const auto& value : kDoubles)
+        tree.SetDouble(value.key, this->*value.member);
+    for (const auto& text : kDesignTexts)
+        tree.SetString(text.key, this->*text.member);
+    tree.SetInt("m_nLoadCalculation", m_nLoadCalculation);
+}
+
+void CProject::ReadKeys(const CIDPEx& tree)
+{
+    for (const auto& text : kTexts)
+        tree.GetString(text.key, this->*text.member);
+    for (const auto& value : kInts)
+        tree.GetInt(value.key, this->*value.member);
+    for (const auto& value : kDoubles)
+        tree.GetDouble(value.key, this->*value.member);
+    for (const auto& text : kDesignTexts)
+        tree.GetString(text.key, this->*text.member);
+    tree.GetInt("m_nLoadCalculation", m_nLoadCalculation);
+}
+
+void CProject::SaveUnitSystems(CIDPEx* node) const
+{
+    node->SetInt("", int(m_UnitSystemAr.size()));
+    for (size_t i = 0; i < m_UnitSystemAr.size(); ++i) {
+        const QString key = FormatNumber("System%d", int(i));
+        node->SetString(key, QString());
+        if (CIDPEx* child = node->GetChild(key))
+            m_UnitSystemAr[i]->Save(child);
+    }
+}
+
+void CProject::LoadUnitSystems(const CIDPEx* node)
+{
+    const int count = NodeCount(node);
+    for (int i = 0; i < count; ++i) {
+        const CIDPEx* child = node->GetChild(FormatNumber("System%d", i));
+        if (!child)
+            continue;
+        auto system = std::make_unique<CUnitSystem>(-1);
+        system->Load(child);
+        m_UnitSystemAr.push_back(std::move(system));
+    }
+    if (count > 0)
+        RenumberUnitSystems();
+}
+
+int CProject::Save(const QString& path)
+{
+    if (!Host().PagesReady())
+        return 0; // start-up not finished: there is nothing to save yet
+    CIDPEx tree;
+    WriteKeys(tree);
+    tree.SetString("RowListContent", QStringLiteral("RowListContent"));
+    if (CIDPEx* rows = tree.GetChild("RowListContent"))
+        SaveRowList(m_RowList, rows);
+    tree.SetString("UnitSystem", QString());
+    if (CIDPEx* systems = tree.GetChild("UnitSystem"))
+        SaveUnitSystems(systems);
+    tree.SetInt("Building", int(m_FloorAr.size()));
+    if (CIDPEx* building = tree.GetChild("Building")) {
+        for (size_t i = 0; i < m_FloorAr.size(); ++i) {
+            const QString key = FormatNumber("%d", int(i));
+            building->SetString(key, m_FloorAr[i]->m_szName);
+            if (CIDPEx* floor = building->GetChild(key))
+                m_FloorAr[i]->Save(floor);
+        }
+    }
+    tree.SetString("Control", QString());
+    if (CIDPEx* control = tree.GetChild("Control"))
+        if (const CControllerCatalogue* catalogue = Host().ControllerCatalogue())
+            SaveControllerLists(*catalogue, control);
+    // The store writes a temporary file and renames it, so a failure leaves the old file.
+    if (!tree.SaveFile(path)) {
+        ShowMessage(Translate(QStringLiteral("File save failed")) + QStringLiteral("\n") + path);
+        return 0;
+    }
+    Host().SetLastSaveTime(QDateTime::currentDateTime());
+    Host().RefreshTitle();
+    return 1;
+}
+
+int CProject::Load(const QString& path)
+{
+    Clear();
+    if (!Host().PagesReady())
+        return 0;
+    CIDPEx tree;
+    if (!tree.LoadFile(path)) {
+        ShowMessage(Translate(QStringLiteral("File open failed")));
+        return 0;
+    }
+    QString version;
+    tree.GetString("VER", version);
+    if (version != kVersion) {
+        ShowMessage(Translate(QStringLiteral("Data file Version Incorrect")));
+        return 0;
+    }
+    // Only a file that opened becomes the project's file; a failed one is never overwritten.
+    m_szFilePath = path;
+    ReadKeys(tree);
+    RebuildSolarData();
+    Host().SetSelectionMode(m_nSelection == 1 ? 1 : 0);
+    Host().SetDetailedCalculation(m_nLoadCalculation == 0 ? 1 : 0);
+
+    if (const CIDPEx* building = tree.GetChild("Building")) {
+        const int count = NodeCount(building);
+        for (int i = 0; i < count; ++i) {
+            const CIDPEx* child = building->GetChild(FormatNumber("%d", i));
+            if (!child)
+                continue;
+            auto floor = std::make_unique<CFloor>();
+            floor->Load(child);
+            m_FloorAr.push_back(std::move(floor));
+        }
+    }
+    if (const CIDPEx* rows = tree.GetChild("RowListContent"))
+        LoadRowList(m_RowList, rows, [this](const QString& floor, const QString& room) {
+            return FindRoom(floor, room);
+        });
+    if (const CIDPEx* systems = tree.GetChild("UnitSystem"))
+        LoadUnitSystems(systems);
+    if (CControllerCatalogue* catalogue = Host().ControllerCatalogue()) {
+        ResetControllerChoices(*catalogue);
+        if (const CIDPEx* control = tree.GetChild("Control"))
+            LoadControllerLists(*catalogue, control);
+    }
+    Host().RefreshTitle();
+    return 1;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/services/OutUnit.h"
+#include "diagrams/EquipmentMap.h"
+
+#include <QList>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+class CIDPEx;
+class CRowData;
+struct CControllerCatalogue;
+
+constexpr int kHoursPerYear = 8760;
+using YearSeries = std::array<double, kHoursPerYear>;
+
+// One refrigerant system: its outdoor unit, the rows grouped into it (not owned), its piping
+// tree (owned, position 0 the outdoor unit) and the hourly arrays of the annual economics.
+class CUnitSystem
+{
+public:
+    explicit CUnitSystem(int style);
+    CUnitSystem(const CUnitSystem&) = delete;
+    CUnitSystem& operator=(const CUnitSystem&) = delete;
+    virtual ~CUnitSystem();
+
+    // Takes ownership; returns the node count. In drawing-directly mode an indoor unit gets a
+    // row of its own in the project.
+    int AddEquipment(std::unique_ptr<CEquipmentMap> node);
+    // Removes the node with its subtree (the outdoor unit stays); returns the node count.
+    int RemoveEquipment(CEquipmentMap* node);
+    // Removes a branch joint alone, its subtree having been reconnected elsewhere.
+    int RemoveEquipmentNode(CEquipmentMap* joint);
+    void DeleteAllEquipment();
+    void DetachDrawingEntities();
+    // Removes every indoor-unit node that shows the unit; empty slots take their places.
+    void RemoveUnitNodes(const CUnit* unit);
+    void BuildCandidateUnits();
+
+    int HasFourWayDistributor() const { return CountStyle(kDistributor) > 0; }
+    int HasMsBox() const { return CountStyle(kMsBox) > 0; }
+    int GetIndoorUnitCount() const { return CountStyle(kIndoorUnit); }
+    int GetBranchJointCount() const { return CountStyle(kBranchJoint); }
+    int GetDistributorCount() const { return CountStyle(kDistributor); }
+    int GetMsBoxCount() const { return CountStyle(kMsBox); }
+
+    double GetRowsCoolLoad() const;
+    double GetRowsSensibleLoad() const;
+    double GetRowsHeatLoad() const;
+    double GetRowsUnitCoolCapacity() const;
+    double GetRowsUnitHeatCapacity() const;
+    double GetNodesCoolCapacity() const;
+    double GetNodesSensibleCapacity() const;
+    double GetNodesHeatCapacity() const;
+    int GetMaxIndoorUnitLeft() const;
+    // Counts the indoor units' controllers into the catalogue's first list afresh; returns
+    // the number of selected controllers in use.
+    int CountControllers(CControllerCatalogue& catalogue) const;
+
+    int ContainsUnit(const CUnit* unit) const;
+    CRowData* FindRowByUnit(const CUnit* unit) const;
+    void RemoveRow(CRowData* row);
+    void RemoveRowByUnit(const CUnit* unit);
+    int GetEquipmentIndex(const CEquipmentMap* node) const;
+    int GetRowIndexByUnit(const CUnit* unit) const;
+    CUnitSystem& CopyFrom(const CUnitSystem& source);
+
+    // The project file (see UnitSystemFile.cpp).
+    void Save(CIDPEx* node) const;
+    void Load(const CIDPEx* node);
+
+    // Combination ratio and capacity checks (see SystemRatios.cpp).
+    double GetOutdoorCoolCapacity() const;
+    double GetCombinationRatio() const;
+    double GetProductShare(const CUnit* unit) const;
+    int CheckCapacityRatios(QStringList& messages) const;
+    int ConvertToTwoPipe();
+
+    QString m_szSystemName;
+    int m_nSystemStyle;
+    QString m_szContents;
+    QString m_szRefrigerant;
+    int m_bIsThree = 0;
+    int m_bIsMP4 = 0;
+    QString m_szEER = QStringLiteral("3.2");
+    double m_dbCoolInletWaterTempature = 0.0;
+    double m_dbHeatInletWaterTempature = 0.0;
+    COutUnit m_OutUnit;
+    QString m_szKeyName = QStringLiteral("System");
+    std::unique_ptr<YearSeries> m_dbSchedule;
+    std::unique_ptr<YearSeries> m_dbPrice;
+    std::unique_ptr<YearSeries> m_dbHourLoad;
+    QString m_szAnnualEnergy, m_szAnnualCoolLoad, m_szAnnualCost, m_szAnnualHeatLoad;
+    QStringList m_ResultLines;
+    int m_bCalcPassed = 0;
+    std::vector<std::unique_ptr<CUnit>> m_CandidateAr;
+    std::vector<std::unique_ptr<CEquipmentMap>> m_EquipmentAr;
+    QList<CRowData*> m_SystemRows; // not owned
+
+private:
+    int CountStyle(int style) const;
+    double SumNodes(QString CUnit::*capacity) const;
+    // Frees a node: an empty slot takes its place in its parent, its children forget it.
+    void EraseNode(CEquipmentMap* node);
+    void AddDrawnRow(CInUnitMap& node, const CUnit& unit);
+};
+
+// 0 .. 8759 of the first hour of each weekday's working hours 8 to 16 in 2001, else 0.
+void FillWorkingSchedule(YearSeries& schedule);

@@ -1,0 +1,263 @@
+#include "core/base/IDPEx.h"
+#include "core/base/Numbers.h"
+#include "core/project/Project.h"
+#include "core/project/UnitSystem.h"
+#include "selection/RowData.h"
+
+#include <algorithm>
+
+namespace {
+
+// Links saved for each kind, in slot order.
+QStringList LinkKeys(int style)
+{
+    switch (style) {
+    case kOutdoorUnit:
+    case kMsBox:
+        return {QStringLiteral("NEXTEQUIPMENT")};
+    case kBranchJoint:
+        return {QStringLiteral("RIGHT_EQUIPMENT"), QStringLiteral("LEFT_EQUIPMENT")};
+    case kDistributor:
+        return {QStringLiteral("NEXTEQUIPMENT1"), QStringLiteral("NEXTEQUIPMENT2"),
+                QStringLiteral("NEXTEQUIPMENT3"), QStringLiteral("NEXTEQUIPMENT4")};
+    default:
+        return {};
+    }
+}
+
+// The file keeps "@" for every diameter sign; it is read back as the data's sign.
+QString StoredSize(const QString& size)
+{
+    return UnifyDiameterSign(size).replace(QChar(0x03A6), QLatin1Char('@'));
+}
+
+QString ReadSize(QString size)
+{
+    if (size.contains(QLatin1Char('@')))
+        return size.replace(QLatin1Char('@'), QChar(0x03A6));
+    if (size.contains(QLatin1Char('?')))
+        return size.replace(QLatin1Char('?'), QChar(0x03A6));
+    return UnifyDiameterSign(size);
+}
+
+int ChildCount(const CIDPEx* node, const char* key)
+{
+    int count = 0;
+    node->GetInt(key, count);
+    return std::clamp(count, 0, CInterDpData::kMaxChildren);
+}
+
+void SavePipe(const PIPE& pipe, CIDPEx* node)
+{
+    node->SetString("m_szLiquitPipe", StoredSize(pipe.m_szLiquitPipe));
+    node->SetString("m_szGasPipe", StoredSize(pipe.m_szGasPipe));
+    node->SetString("m_szGasPipe1", StoredSize(pipe.m_szGasPipe1));
+    node->SetInt("m_nBowCount", pipe.m_nBowCount);
+    node->SetInt("m_nValveCount", pipe.m_nValveCount);
+    node->SetInt("m_nOilElbowCount", pipe.m_nOilElbowCount);
+    node->SetDouble("m_dbLength", pipe.m_dbLength);
+}
+
+void LoadPipe(PIPE& pipe, const CIDPEx* node, bool threePipe)
+{
+    if (node->GetString("m_szLiquitPipe", pipe.m_szLiquitPipe))
+        pipe.m_szLiquitPipe = ReadSize(pipe.m_szLiquitPipe);
+    if (node->GetString("m_szGasPipe", pipe.m_szGasPipe))
+        pipe.m_szGasPipe = ReadSize(pipe.m_szGasPipe);
+    QString second;
+    node->GetString("m_szGasPipe1", second);
+    pipe.m_szGasPipe1 = threePipe ? ReadSize(second) : QString();
+    node->GetInt("m_nBowCount", pipe.m_nBowCount);
+    node->GetInt("m_nValveCount", pipe.m_nValveCount);
+    node->GetInt("m_nOilElbowCount", pipe.m_nOilElbowCount);
+    node->GetDouble("m_dbLength", pipe.m_dbLength);
+}
+
+void SaveNode(const CUnitSystem& system, const CEquipmentMap& node, CIDPEx* out)
+{
+    out->SetInt("m_nTemp", node.m_nTemp);
+    out->SetInt("m_nWidth", node.m_nWidth);
+    out->SetInt("m_nHeight", node.m_nHeight);
+    out->SetString("m_szFileName", node.m_szFileName);
+    out->SetInt("m_nStyle", node.m_nStyle);
+    out->SetInt("m_nNo", node.m_nNo);
+    out->SetInt("m_bSelected", node.m_bSelected[1]); // one key holds the second flag
+    out->SetXYZ("m_Coordinate", node.m_Coordinate[0], node.m_Coordinate[1], node.m_Coordinate[2]);
+    out->SetPoint("m_LeftPt", node.m_LeftPt.x(), node.m_LeftPt.y());
+    out->SetPoint("m_RightPt", node.m_RightPt.x(), node.m_RightPt.y());
+    out->SetPoint("m_TopPt", node.m_TopPt.x(), node.m_TopPt.y());
+    out->SetPoint("m_BottomPt", node.m_BottomPt.x(), node.m_BottomPt.y());
+    out->SetString("PIPE", QString());
+    if (CIDPEx* pipe = out->GetChild("PIPE"))
+        SavePipe(node.m_Pipe, pipe);
+
+    const QStringList links = LinkKeys(node.m_nStyle);
+    for (int slot = 0; slot < links.size(); ++slot)
+        out->SetInt(links[slot], system.GetEquipmentIndex(node.Child(slot)));
+    if (const auto* in = dynamic_cast<const CInUnitMap*>(&node)) {
+        out->SetInt("InUnitIndex", system.GetRowIndexByUnit(in->m_pUnit));
+        out->SetString("m_szControlModel", in->m_szControlModel);
+        out->SetString("RoomName", in->m_szRoomName);
+        if (in->m_bHasElePoint)
+            out->SetPoint("ELE_POINT", in->m_ElePoint.x(), in->m_ElePoint.y());
+    } else if (const auto* root = dynamic_cast<const COutUnitMap*>(&node)) {
+        if (root->m_bHasElePoint)
+            out->SetPoint("ELE_POINT", root->m_ElePoint.x(), root->m_ElePoint.y());
+    } else if (const auto* branch = dynamic_cast<const CBranchMap*>(&node)) {
+        out->SetString("Model", branch->m_szModel);
+        if (const auto* mp4 = dynamic_cast<const CMP4Map*>(branch))
+            out->SetInt("Count", mp4->m_nCount);
+    }
+}
+
+void LoadNode(CEquipmentMap& node, const CIDPEx* in, bool threePipe)
+{
+    in->GetInt("m_nTemp", node.m_nTemp);
+    in->GetInt("m_nWidth", node.m_nWidth);
+    in->GetInt("m_nHeight", node.m_nHeight);
+    in->GetString("m_szFileName", node.m_szFileName);
+    in->GetInt("m_nNo", node.m_nNo);
+    in->GetInt("m_bSelected", node.m_bSelected[0]);
+    node.m_bSelected[1] = node.m_bSelected[0];
+    in->GetXYZ("m_Coordinate", node.m_Coordinate[0], node.m_Coordinate[1], node.m_Coordinate[2]);
+    in->GetPoint("m_LeftPt", node.m_LeftPt);
+    in->GetPoint("m_RightPt", node.m_RightPt);
+    in->GetPoint("m_TopPt", node.m_TopPt);
+    in->GetPoint("m_BottomPt", node.m_BottomPt);
+    if (const CIDPEx* pipe = in->GetChild("PIPE"))
+        LoadPipe(node.m_Pipe, pipe, threePipe);
+    if (auto* unit = dynamic_cast<CInUnitMap*>(&node)) {
+        unit->m_bHasElePoint = in->GetPoint("ELE_POINT", unit->m_ElePoint);
+        in->GetString("RoomName", unit->m_szRoomName);
+        in->GetString("m_szControlModel", unit->m_szControlModel);
+    } else if (auto* root = dynamic_cast<COutUnitMap*>(&node)) {
+        root->m_bHasElePoint = in->GetPoint("ELE_POINT", root->m_ElePoint);
+    } else if (auto* branch = dynamic_cast<CBranchMap*>(&node)) {
+        in->GetString("Model", branch->m_szModel);
+        if (auto* mp4 = dynamic_cast<CMP4Map*>(branch))
+            in->GetInt("Count", mp4->m_nCount);
+    }
+}
+
+// A link may not give a node a second parent, make a loop, or hang the root below anything.
+bool MayLink(const CEquipmentMap* parent, const CEquipmentMap* child)
+{
+    if (!child || child->m_pParent || child->m_nStyle == kOutdoorUnit)
+        return false;
+    for (const CEquipmentMap* up = parent; up; up = up->m_pParent)
+        if (up == child)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void CUnitSystem::Save(CIDPEx* node) const
+{
+    node->SetString("m_szSystemName", m_szSystemName);
+    node->SetInt("m_nSystemStyle", m_nSystemStyle);
+    node->SetString("m_szContents", m_szContents);
+    node->SetString("m_szRefrigerant", m_szRefrigerant);
+    node->SetString("Unit", QString());
+    if (CIDPEx* unit = node->GetChild("Unit"))
+        m_OutUnit.Save(*unit);
+    node->SetString("m_szEER", m_szEER);
+    node->SetDouble("m_dbCoolInletWaterTempature", m_dbCoolInletWaterTempature);
+    node->SetDouble("m_dbHeatInletWaterTempature", m_dbHeatInletWaterTempature);
+    node->SetInt("m_bIsThree", m_bIsThree);
+    node->SetInt("m_bIsMP4", m_bIsMP4);
+
+    node->SetInt("RowList", int(m_SystemRows.size()));
+    if (CIDPEx* rows = node->GetChild("RowList"))
+        for (int i = 0; i < m_SystemRows.size(); ++i)
+            rows->SetInt(FormatNumber("RowIndex%d", i),
+                         g_pProject ? g_pProject->GetRowIndex(m_SystemRows[i]) : -1);
+
+    node->SetInt("EquipmentAr", int(m_EquipmentAr.size()));
+    CIDPEx* nodes = node->GetChild("EquipmentAr");
+    for (size_t i = 0; nodes && i < m_EquipmentAr.size(); ++i) {
+        const QString key = FormatNumber("Equipment%d", int(i));
+        nodes->SetString(key, QString());
+        if (CIDPEx* out = nodes->GetChild(key))
+            SaveNode(*this, *m_EquipmentAr[i], out);
+    }
+}
+
+void CUnitSystem::Load(const CIDPEx* node)
+{
+    DeleteAllEquipment();
+    m_SystemRows.clear();
+    node->GetString("m_szSystemName", m_szSystemName);
+    node->GetInt("m_nSystemStyle", m_nSystemStyle);
+    node->GetString("m_szContents", m_szContents);
+    node->GetString("m_szRefrigerant", m_szRefrigerant);
+    node->GetString("m_szEER", m_szEER);
+    node->GetDouble("m_dbCoolInletWaterTempature", m_dbCoolInletWaterTempature);
+    node->GetDouble("m_dbHeatInletWaterTempature", m_dbHeatInletWaterTempature);
+    node->GetInt("m_bIsThree", m_bIsThree);
+    node->GetInt("m_bIsMP4", m_bIsMP4);
+    if (const CIDPEx* unit = node->GetChild("Unit"))
+        m_OutUnit.Load(*unit);
+
+    // Saved row positions stay as saved, so a dropped row shifts no indoor unit's row.
+    std::vector<CRowData*> savedRows;
+    if (const CIDPEx* rows = node->GetChild("RowList")) {
+        const int count = ChildCount(node, "RowList");
+        const int projectRows = g_pProject ? int(g_pProject->m_RowList.size()) : 0;
+        for (int i = 0; i < count; ++i) {
+            int at = -1;
+            rows->GetInt(FormatNumber("RowIndex%d", i), at);
+            CRowData* row =
+                at >= 0 && at < projectRows ? g_pProject->m_RowList[size_t(at)].get() : nullptr;
+            if (row && m_SystemRows.contains(row))
+                row = nullptr; // listed once only
+            savedRows.push_back(row);
+            if (row)
+                m_SystemRows.append(row);
+        }
+    }
+
+    const CIDPEx* nodes = node->GetChild("EquipmentAr");
+    if (!nodes)
+        return;
+    const int count = ChildCount(node, "EquipmentAr");
+    std::vector<CEquipmentMap*> created(size_t(count), nullptr);
+    std::vector<const CIDPEx*> sources(size_t(count), nullptr);
+    for (int i = 0; i < count; ++i) {
+        const CIDPEx* in = nodes->GetChild(FormatNumber("Equipment%d", i));
+        int style = kEmptySlot;
+        if (!in || !in->GetInt("m_nStyle", style))
+            continue;
+        auto made = CreateEquipmentNode(style);
+        if (!made)
+            continue;
+        LoadNode(*made, in, m_bIsThree != 0);
+        if (auto* unit = dynamic_cast<CInUnitMap*>(made.get())) {
+            int at = -1;
+            in->GetInt("InUnitIndex", at);
+            CRowData* row = at >= 0 && at < int(savedRows.size()) ? savedRows[size_t(at)] : nullptr;
+            if (!row || ContainsUnit(&row->m_Unit))
+                continue; // no unit to show, or shown already
+            unit->m_pUnit = &row->m_Unit;
+        } else if (auto* root = dynamic_cast<COutUnitMap*>(made.get())) {
+            root->m_pOutUnit = &m_OutUnit;
+        }
+        made->m_pSystem = this;
+        created[size_t(i)] = made.get();
+        sources[size_t(i)] = in;
+        m_EquipmentAr.push_back(std::move(made));
+    }
+    for (int i = 0; i < count; ++i) {
+        CEquipmentMap* parent = created[size_t(i)];
+        if (!parent)
+            continue;
+        const QStringList links = LinkKeys(parent->m_nStyle);
+        for (int slot = 0; slot < links.size(); ++slot) {
+            int at = -1;
+            sources[size_t(i)]->GetInt(links[slot], at);
+            CEquipmentMap* child = at >= 0 && at < count ? created[size_t(at)] : nullptr;
+            if (MayLink(parent, child))
+                parent->SetChild(slot, child);
+        }
+    }
+}

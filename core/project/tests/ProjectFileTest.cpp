@@ -1,0 +1,286 @@
+#include "core/project/tests/ProjectBuilder.h"
+#include "core/testing/InteractionRecorder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        project.SetHost(&host);
+        CControlStyle central;
+        central.m_szModel = QStringLiteral("CCM-03");
+        host.catalogue.m_CentrAr.append(central);
+        host.catalogue.m_NetWorkAr.append(central);
+    }
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Saves, reopens and saves again: the two files must be the same, node for node.
+    void ExpectRoundTrip(const char* name)
+    {
+        CIDPEx first, second;
+        ASSERT_TRUE(SavedTree(project, file(name), first)) << name;
+        ASSERT_EQ(project.Load(file(name)), 1) << name;
+        ASSERT_TRUE(SavedTree(project, file(name), second)) << name;
+        EXPECT_EQ(TreeDifferences(first, second).join(QLatin1Char(' ')).toStdString(), "") << name;
+    }
+
+    QTemporaryDir dir;
+    InteractionRecorder user;
+    FakeHost host;
+    CProject project;
+};
+
+// Each shape the file must carry, built on an empty project.
+struct Shape
+{
+    const char* name;
+    std::function<void(CProject&)> build;
+};
+
+void TwoFloorsBothModes(CProject& project, int mode)
+{
+    project.m_nLoadCalculation = mode;
+    for (const char* name : {"一层", "二层"}) {
+        CFloor* floor = project.AddFloor();
+        floor->m_szName = QString::fromUtf8(name);
+        build::Room(floor, QStringLiteral("会议室"), "4200");
+        build::Room(floor, QStringLiteral("Office"));
+    }
+}
+
+const Shape kShapes[] = {
+    {"rough",
+     [](CProject& p) {
+         TwoFloorsBothModes(p, 1);
+     }},
+    {"detailed",
+     [](CProject& p) {
+         TwoFloorsBothModes(p, 0);
+     }},
+    {"rows in systems",
+     [](CProject& p) {
+         TwoFloorsBothModes(p, 1);
+         build::System(p, QStringLiteral("系统A"));
+         build::System(p, QStringLiteral("B"));
+         const auto& floors = p.Floors();
+         build::Row(p, floors[0]->Rooms()[0].get(), "2.8", QStringLiteral("系统A"));
+         build::Row(p, floors[1]->Rooms()[1].get(), "3.6", QStringLiteral("B"));
+         build::Row(p, floors[0]->Rooms()[0].get(), "4.5", QStringLiteral("B"));
+     }},
+    {"joint chain and one-sided joint",
+     [](CProject& p) {
+         CRoom* room = build::Room(p.AddFloor(), QStringLiteral("Hall"));
+         CUnitSystem* s = build::System(p, QStringLiteral("S"));
+         auto* a = build::Hang<CMP2Map>(s, build::Root(s), 0);
+         auto* b = build::Hang<CMP2Map>(s, a, CMP2Map::kRight);
+         build::Unit(s, a, CMP2Map::kLeft, build::Row(p, room, "2.8", QStringLiteral("S")));
+         build::Unit(s, b, CMP2Map::kLeft, build::Row(p, room, "3.6", QStringLiteral("S")));
+         b->m_Pipe.m_szGasPipe = QStringLiteral("Ø15.88*1.0");
+         b->m_Pipe.m_dbLength = 7.5;
+         b->m_szModel = QStringLiteral("FQZHN-01D");
+     }},
+    {"distributor with a joint and MS box",
+     [](CProject& p) {
+         CRoom* room = build::Room(p.AddFloor(), QStringLiteral("Hall"));
+         CUnitSystem* s = build::System(p, QStringLiteral("S"));
+         s->m_bIsThree = 1;
+         auto* box = build::Hang<CMSMap>(s, build::Root(s), 0);
+         box->m_Pipe.m_szGasPipe1 = QStringLiteral("Φ12.7*1.0");
+         auto* mp4 = build::Hang<CMP4Map>(s, box, 0);
+         mp4->m_nCount = 2;
+         build::Unit(s, mp4, 0, build::Row(p, room, "2.2", QStringLiteral("S")))->m_szControlModel =
+             QStringLiteral("KJR-10");
+         auto* joint = build::Hang<CMP2Map>(s, mp4, 1);
+         build::Unit(s, joint, CMP2Map::kRight, build::Row(p, room, "1.8", QStringLiteral("S")));
+         auto* root = static_cast<COutUnitMap*>(build::Root(s));
+         root->m_bHasElePoint = true;
+         root->m_ElePoint = {35, 100};
+     }},
+};
+
+TEST_F(ProjectFile, EveryShapeReadsBackAsWritten)
+{
+    for (const Shape& shape : kShapes) {
+        project.Clear();
+        project.m_szProjectName = QStringLiteral("大厦");
+        host.catalogue.m_CentrAr[0].m_nNum = 3;
+        shape.build(project);
+        project.RenumberRows();
+        ExpectRoundTrip(shape.name);
+        EXPECT_EQ(project.m_szProjectName, QStringLiteral("大厦"));
+        EXPECT_EQ(host.catalogue.m_CentrAr[0].m_nNum, 3);
+    }
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join(',').toStdString();
+}
+
+TEST_F(ProjectFile, TreesComeBackWithTheirLinksParentsAndSizes)
+{
+    kShapes[4].build(project);
+    ASSERT_EQ(project.Save(file("tree.csp")), 1);
+    ASSERT_EQ(project.Load(file("tree.csp")), 1);
+    const CUnitSystem* s = project.UnitSystems()[0].get();
+    ASSERT_EQ(s->m_EquipmentAr.size(), 6u);
+    const CEquipmentMap* box = build::Root(const_cast<CUnitSystem*>(s))->Child(0);
+    ASSERT_EQ(box->m_nStyle, kMsBox);
+    EXPECT_EQ(box->m_Pipe.m_szGasPipe1, QStringLiteral("Φ12.7*1.0"));
+    const CEquipmentMap* mp4 = box->Child(0);
+    ASSERT_EQ(mp4->m_nStyle, kDistributor);
+    EXPECT_EQ(static_cast<const CMP4Map*>(mp4)->m_nCount, 2);
+    const CEquipmentMap* joint = mp4->Child(1);
+    ASSERT_EQ(joint->m_nStyle, kBranchJoint);
+    EXPECT_EQ(joint->m_pParent, mp4);
+    EXPECT_DOUBLE_EQ(mp4->GetConnectedCapacity(), 2.2 + 1.8);
+    EXPECT_EQ(static_cast<const CInUnitMap*>(mp4->Child(0))->m_szControlModel,
+              QStringLiteral("KJR-10"));
+    EXPECT_EQ(static_cast<const COutUnitMap*>(s->m_EquipmentAr[0].get())->m_ElePoint,
+              QPoint(35, 100));
+    EXPECT_EQ(joint->Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
+}
+
+TEST_F(ProjectFile, DiameterSignsAreStoredAsAtAndReadAsTheDataSign)
+{
+    kShapes[3].build(project);
+    ASSERT_EQ(project.Save(file("signs.csp")), 1);
+    CIDPEx tree;
+    ASSERT_EQ(tree.LoadFile(file("signs.csp")), 1);
+    QString stored;
+    tree.GetString("UnitSystem\\System0\\EquipmentAr\\Equipment2\\PIPE\\m_szGasPipe", stored);
+    EXPECT_EQ(stored, QStringLiteral("@15.88*1.0"));
+    tree.SetString("UnitSystem\\System0\\EquipmentAr\\Equipment2\\PIPE\\m_szLiquitPipe",
+                   QStringLiteral("?9.52*0.8"));
+    tree.SetString("UnitSystem\\System0\\EquipmentAr\\Equipment2\\PIPE\\m_szGasPipe1",
+                   QStringLiteral("@28.58*1.2")); // a two-pipe system reads it empty
+    ASSERT_EQ(tree.SaveFile(file("signs.csp")), 1);
+    ASSERT_EQ(project.Load(file("signs.csp")), 1);
+    const PIPE& pipe = project.UnitSystems()[0]->m_EquipmentAr[2]->m_Pipe;
+    EXPECT_EQ(pipe.m_szGasPipe, QStringLiteral("Φ15.88*1.0"));
+    EXPECT_EQ(pipe.m_szLiquitPipe, QStringLiteral("Φ9.52*0.8"));
+    EXPECT_TRUE(pipe.m_szGasPipe1.isEmpty());
+    EXPECT_DOUBLE_EQ(project.UnitSystems()[0]->m_EquipmentAr[2]->GetEquivalentLength(), 8.0);
+}
+
+TEST_F(ProjectFile, OpeningStartsFromANewProjectsValues)
+{
+    CIDPEx bare;
+    bare.SetString("VER", QStringLiteral("QJ1.0"));
+    bare.SetInt("m_nSelection", 2);
+    bare.SetInt("m_nLoadCalculation", 0);
+    ASSERT_EQ(bare.SaveFile(file("bare.csp")), 1);
+
+    project.m_dbCoolTemp = 22.0;
+    project.m_szProjectName = QStringLiteral("Old");
+    project.m_szSummeryDry = QStringLiteral("38");
+    project.m_szLatitude = QStringLiteral("40");
+    host.catalogue.m_CentrAr[0].m_nNum = 4;
+    build::Room(project.AddFloor(), QStringLiteral("Old room"));
+    ASSERT_EQ(project.Load(file("bare.csp")), 1);
+    EXPECT_EQ(project.m_dbCoolTemp, 19.0);
+    EXPECT_EQ(project.m_szProjectName, QStringLiteral("New Project"));
+    EXPECT_EQ(project.m_szSummeryDry, QStringLiteral("35"));
+    EXPECT_EQ(project.m_szLatitude, QStringLiteral("23"));
+    EXPECT_EQ(host.catalogue.m_CentrAr[0].m_nNum, 0);
+    EXPECT_TRUE(project.Floors().empty());
+    EXPECT_EQ(host.selectionMode, 0);
+    EXPECT_EQ(host.detailed, 1);
+    EXPECT_EQ(project.m_szFilePath, file("bare.csp"));
+}
+
+TEST_F(ProjectFile, DamagedFilesAreRefusedWithoutLeavingTheirPath)
+{
+    project.m_szProjectName = QStringLiteral("Mine");
+    ASSERT_EQ(project.Save(file("good.csp")), 1);
+    QFile garbage(file("garbage.csp"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a node tree at all");
+    garbage.close();
+    struct Case
+    {
+        const char* version; // none: not a node tree
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{nullptr, "File open failed"}, Case{"", "Data file Version Incorrect"},
+          Case{"QJ2.0", "Data file Version Incorrect"}}) {
+        QString path = file("garbage.csp");
+        if (c.version) {
+            CIDPEx tree;
+            tree.SetString("ProjectName", QStringLiteral("Other"));
+            if (*c.version)
+                tree.SetString("VER", QString::fromLatin1(c.version));
+            path = file("version.csp");
+            ASSERT_EQ(tree.SaveFile(path), 1);
+        }
+        user.messages.clear();
+        ASSERT_EQ(project.Load(file("good.csp")), 1);
+        EXPECT_EQ(project.Load(path), 0);
+        EXPECT_EQ(user.messageTexts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_TRUE(project.m_szFilePath.isEmpty());
+        EXPECT_EQ(project.m_szProjectName, QStringLiteral("New Project"));
+        host.saveStyle = 1;
+        project.AutoSaveAfterEdit(); // no path: the user's file stays
+        host.saveStyle = 0;
+        EXPECT_TRUE(QFile::exists(path));
+    }
+}
+
+TEST_F(ProjectFile, AFailedSaveSaysSoAndKeepsTheLastSaveTime)
+{
+    const QDateTime before = QDateTime::fromSecsSinceEpoch(1000);
+    host.lastSave = before;
+    EXPECT_EQ(project.Save(dir.filePath(QStringLiteral("missing/folder/x.csp"))), 0);
+    EXPECT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(host.lastSave, before);
+
+    host.ready = 0; // start-up not finished: nothing written, nothing said
+    EXPECT_EQ(project.Save(file("early.csp")), 0);
+    EXPECT_FALSE(QFile::exists(file("early.csp")));
+    EXPECT_EQ(user.messages.size(), 1);
+    host.ready = 1;
+    EXPECT_EQ(project.Save(file("late.csp")), 1);
+    EXPECT_NE(host.lastSave, before);
+}
+
+// Positions in a file that name nothing: no crash, no link the user never drew.
+TEST_F(ProjectFile, OutOfRangePositionsDropOnlyWhatTheyName)
+{
+    CRoom* room = build::Room(project.AddFloor(), QStringLiteral("Hall"));
+    CUnitSystem* s = build::System(project, QStringLiteral("S"));
+    auto* joint = build::Hang<CMP2Map>(s, build::Root(s), 0);
+    build::Unit(s, joint, CMP2Map::kRight, build::Row(project, room, "2.8", QStringLiteral("S")));
+    build::Unit(s, joint, CMP2Map::kLeft, build::Row(project, room, "3.6", QStringLiteral("S")));
+    ASSERT_EQ(project.Save(file("links.csp")), 1);
+    CIDPEx tree;
+    ASSERT_EQ(tree.LoadFile(file("links.csp")), 1);
+    const char* system = "UnitSystem\\System0\\";
+    auto key = [&](const char* rest) {
+        return QString::fromLatin1(system) + QString::fromLatin1(rest);
+    };
+    tree.SetInt(key("RowList\\RowIndex0"), 99);                     // the first row is dropped ...
+    tree.SetInt(key("EquipmentAr\\Equipment0\\NEXTEQUIPMENT"), -1); // ... and the root's link
+    tree.SetInt(key("EquipmentAr\\Equipment1\\LEFT_EQUIPMENT"), 1); // a loop onto itself
+    tree.SetInt("RowListContent", 7);
+    tree.SetInt(key("EquipmentAr"), 40);
+    ASSERT_EQ(tree.SaveFile(file("links.csp")), 1);
+
+    ASSERT_EQ(project.Load(file("links.csp")), 1);
+    const CUnitSystem* loaded = project.UnitSystems()[0].get();
+    ASSERT_EQ(loaded->m_EquipmentAr.size(), 3u); // the dropped row's unit is gone
+    EXPECT_EQ(loaded->m_EquipmentAr[0]->Child(0)->m_nStyle, kEmptySlot);
+    const CEquipmentMap* j = loaded->m_EquipmentAr[1].get();
+    EXPECT_EQ(j->Child(CMP2Map::kRight)->m_nStyle, kEmptySlot);
+    EXPECT_EQ(j->Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
+    ASSERT_EQ(loaded->m_SystemRows.size(), 1);
+    // The surviving node keeps the unit of its own row, not its neighbour's.
+    const auto* unit = static_cast<const CInUnitMap*>(loaded->m_EquipmentAr[2].get());
+    EXPECT_EQ(unit->m_pUnit->m_szCapacityCoolLoad, QStringLiteral("3.6"));
+    EXPECT_EQ(project.m_RowList.size(), 2u);
+}
+
+} // namespace
