@@ -48,14 +48,14 @@ def charge_sets(cat):
     the module kits of combinations when the prefix is theirs."""
     kits = cat.module_joints()
     sets = {}
-    for name, prefixes in cat.spec["charge_sets"].items():
+    for name, prefixes in cat.params["charge_sets"].items():
         branches = []
         for prefix in prefixes:
             own = [k for k in kits if k.startswith(prefix + "-")]
             if own:
-                branches += [(k, cat.spec["module_joint_charge"]) for k in own]
+                branches += [(k, cat.params["module_joint_charge"]) for k in own]
             else:
-                branches += [(f"{prefix}-{n}", kg) for n, kg in cat.spec["joint_charge"].items()]
+                branches += [(f"{prefix}-{n}", kg) for n, kg in cat.params["joint_charge"].items()]
         tshapes = [products.T_SHAPED_PART] if name == "R410A_STD" else []
         sets[name] = (branches, tshapes)
     return sets

@@ -52,11 +52,11 @@ def sound_sum(levels):
 
 class Catalogue:
     def __init__(self, folder):
-        spec = json.load(open(os.path.join(folder, "series.json"), encoding="utf-8"))
-        self.tables = spec["tables"]
-        self.index = spec["index"]
-        self.rules = spec["rules"]
-        self.spec = spec
+        with open(os.path.join(folder, "series.json"), encoding="utf-8") as f:
+            self.params = json.load(f)
+        self.tables = self.params["tables"]
+        self.index = self.params["index"]
+        self.rules = self.params["rules"]
         self.models = {}           # table -> list of unit dicts
         for row in read_tsv(os.path.join(folder, "indoor.tsv")):
             self.models.setdefault(row["table"], []).append(self._indoor(row))
@@ -161,7 +161,7 @@ class Catalogue:
             rows.append(tuple(v[c] for c in cols))
         return [KEY] + [(c, "TEXT") for c in cols], rows
 
-    def _spec_columns(self, t):
+    def _data_columns(self, t):
         flow = "WaterFlow+Rated+m^3/h" if t.get("water") else "Performance+AirFlowVolume+m^3/h"
         return [MODEL, "Capacity+Cooling+kW", "Capacity+Heating+kW", "PowerInput+Cooling+kW",
                 "PowerInput+Heating+kW", flow, "Performance+NoiseLevel+dB(A)",
@@ -170,7 +170,7 @@ class Catalogue:
                 "RatedPower+RatedPower+W", "PipeDiameter+LiquidSide+mm",
                 "PipeDiameter+GasSide+mm"]
 
-    def _spec_values(self, u, t):
+    def _data_values(self, u, t):
         liquid, gas, _ = pipes.main_pipes(u["hp"])
         phases = 3 if t["supply"].split("/")[1] == "3" else 1
         return [u["model"], fmt(u["cool"]), fmt(u["heat"]), fmt(u["pcool"], 2),
@@ -182,22 +182,22 @@ class Catalogue:
                      "PIPE", "BRANCH", "_GasPipe", "_TShaps", "_OUTBMP", "_Gasbmp", "_BMP"]
 
     def _outdoor_table(self, name, t):
-        cols = self._spec_columns(t) + self.OUTDOOR_EXTRA
+        cols = self._data_columns(t) + self.OUTDOOR_EXTRA
         rows = []
         for u in self.models[name]:
             picture = outdoor_picture(name, u)
-            rows.append(tuple(self._spec_values(u, t) + [
+            rows.append(tuple(self._data_values(u, t) + [
                 f"{u['maxiu']:g}", u["permitted"], "", "", "", "", "", "", "", picture]))
         return [KEY] + [(c, "TEXT") for c in cols], rows
 
     def _module_table(self, name, t):
-        cols = self._spec_columns(t) + ["_BMP"]
-        rows = [tuple(self._spec_values(u, t) + [outdoor_picture(name, u)])
+        cols = self._data_columns(t) + ["_BMP"]
+        rows = [tuple(self._data_values(u, t) + [outdoor_picture(name, u)])
                 for u in self.models[name]]
         return [KEY] + [(c, "TEXT") for c in cols], rows
 
     def _combination_table(self, name, t):
-        cols = self._spec_columns(t) + self.OUTDOOR_EXTRA
+        cols = self._data_columns(t) + self.OUTDOOR_EXTRA
         rows = []
         for u in self.models[name]:
             mods = u["modules"]
@@ -209,7 +209,7 @@ class Catalogue:
                 pipe_parts.append(f"{pipes.size(gas)},{pipes.size(liquid)}")
                 kit = 1 if hp <= OUTDOOR_PIPE_JOINT_LIMIT_HP else 2
                 branch_parts.append(f"{t['joint']}-{kit:02d}")
-            rows.append(tuple(self._spec_values(u, t) + [
+            rows.append(tuple(self._data_values(u, t) + [
                 f"{u['maxiu']:g}", u["permitted"], "+".join(m["model"] for m in mods),
                 "+".join(pipe_parts), "+".join(branch_parts), OIL_AND_GAS_BALANCE,
                 "+".join([T_SHAPED_PART] * (n - 1)), f"combination{n}.bmp", f"gaspipe{n}.bmp",
@@ -252,7 +252,7 @@ class Catalogue:
 
     def three_to_two_rows(self):
         rows = []
-        for three_table, two_table in self.spec["three_to_two"].items():
+        for three_table, two_table in self.params["three_to_two"].items():
             three = [r for r in self.index if r[0] == three_table][0]
             two = [r for r in self.index if r[0] == two_table][0]
             by_cap = {round(u["cool"], 1): u["model"] for u in self.models[two_table]}
