@@ -55,8 +55,10 @@ public:
     long GetState() const;  // 0 closed, 1 open
     long GetStatus() const; // 1 added, 2 modified, 4 deleted, 8 unmodified; 0 without record
 
-    const AdoFields* GetFields() const; // null when closed
-    long GetFieldsCount() const;        // -1 when closed
+    // Null and -1 before the first Open. A closed recordset keeps the fields of its last query,
+    // so that reading it tells the user the database is gone rather than failing silently.
+    const AdoFields* GetFields() const;
+    long GetFieldsCount() const;
     const AdoField* GetField(long index) const;
     QString GetFieldName(long index) const;
     unsigned long GetFieldType(long index) const;       // AdoDataType; 0 on failure

@@ -3,6 +3,8 @@
 #include "dbaccess/tests/DatabaseTestFolder.h"
 
 #include <QFile>
+#include <QLocale>
+#include <clocale>
 
 namespace {
 
@@ -63,6 +65,28 @@ TEST_F(PriceTest, EditedTextIsStoredAsANumber)
     EXPECT_EQ(rs.GetStatus(), 8);
     EXPECT_EQ(tableText(db, QStringLiteral("price")),
               QStringList({"1|S1|P1|M1|100|1", "2|S1|P1|M2|250.5|0.85"}));
+}
+
+TEST_F(PriceTest, NumbersIgnoreADecimalCommaDesktop)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    QLocale::setDefault(QLocale(QLocale::German));
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From price")), 1);
+    rs.PutCollect(5, QStringLiteral("0.75"));
+    const int updated = rs.Update();
+    QString ratio;
+    rs.GetValueString(ratio, 5);
+    QString refused = QStringLiteral("0,75");
+    rs.PutCollect(5, refused);
+    const int refusedUpdate = rs.Update();
+    std::setlocale(LC_ALL, previous.c_str());
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(updated, 1);
+    EXPECT_EQ(ratio, QStringLiteral("0.75"));
+    EXPECT_EQ(refusedUpdate, 0);
 }
 
 TEST_F(PriceTest, RefusedValuesLeaveTheRecordAsItWas)
@@ -219,8 +243,8 @@ TEST_F(DatabaseTest, DeletingKeepsTheRowsOfALongTableInOrder)
     {
         long position;
         const char* name;
-    } cases[] = {{4, "row 5"}, {5, "row 7"}, {1022, "row 1024"}, {1023, "row 1025"},
-                 {2097, "row 2099"}};
+    } cases[] = {
+        {4, "row 5"}, {5, "row 7"}, {1022, "row 1024"}, {1023, "row 1025"}, {2097, "row 2099"}};
     for (const Case& c : cases) {
         ASSERT_EQ(rs.Move(c.position, 1), 1);
         QString name;
