@@ -51,6 +51,19 @@ int readRows(sqlite3_stmt* stmt, bool withRowid, AdoRecordset& rs)
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// True when the column is the table's INTEGER PRIMARY KEY, which is the rowid itself.
+bool isRowidAlias(sqlite3* db, const QString& quotedTable, const QString& column)
+{
+    QString table = quotedTable.mid(1, quotedTable.size() - 2);
+    table.replace(QLatin1String("\"\""), QLatin1String("\""));
+    const char* declared = nullptr;
+    int primaryKey = 0;
+    return sqlite3_table_column_metadata(db, nullptr, table.toUtf8().constData(),
+                                         column.toUtf8().constData(), &declared, nullptr, nullptr,
+                                         &primaryKey, nullptr) == SQLITE_OK &&
+           primaryKey && declared && QString::fromUtf8(declared).toUpper() == "INTEGER";
+}
+
 } // namespace
 
 const AdoField* AdoFields::GetItem(long index) const
@@ -236,6 +249,9 @@ int CAdoRecordSet::Update()
     }
     // Every value is converted before anything is written: one value the field cannot hold
     // refuses the whole record, as the stored record must stay as it was.
+    sqlite3* db = m_connection->GetConnection();
+    const long current = m_rs->position;
+    qint64 rowid = m_rs->rows.rowid(current);
     QStringList columns;
     QVariantList stored;
     for (const auto& [index, value] : m_rs->pending) {
@@ -249,8 +265,10 @@ int CAdoRecordSet::Update()
         }
         columns << QuoteIdentifier(field.name);
         stored << converted;
+        if (db && converted.typeId() == QMetaType::LongLong &&
+            isRowidAlias(db, m_rs->table, field.name))
+            rowid = converted.toLongLong();
     }
-    const long current = m_rs->position;
     QString sql;
     if (m_rs->adding) {
         sql = columns.isEmpty()
@@ -263,8 +281,13 @@ int CAdoRecordSet::Update()
     }
     if (!m_connection->Execute(sql, stored))
         return 0;
-    sqlite3* db = m_connection->GetConnection();
-    const qint64 rowid = m_rs->adding ? sqlite3_last_insert_rowid(db) : m_rs->rows.rowid(current);
+    if (!m_rs->adding && sqlite3_changes(db) != 1) {
+        fail(QStringLiteral("The record to update is no longer in the table."),
+             QStringLiteral("SQLITE_NOTFOUND"), SQLITE_NOTFOUND);
+        return 0;
+    }
+    if (m_rs->adding)
+        rowid = sqlite3_last_insert_rowid(db);
 
     // Read the record back as stored: defaults, the key and the database's conversions.
     AdoRecordset fresh;
@@ -306,6 +329,11 @@ int CAdoRecordSet::Delete(long affect)
     if (!m_connection->Execute("DELETE FROM " + m_rs->table + " WHERE rowid = ?",
                                {qlonglong(m_rs->rows.rowid(m_rs->position))}))
         return 0;
+    if (sqlite3_changes(m_connection->GetConnection()) != 1) {
+        fail(QStringLiteral("The record to delete is no longer in the table."),
+             QStringLiteral("SQLITE_NOTFOUND"), SQLITE_NOTFOUND);
+        return 0;
+    }
     // The deleted record stays current until the next move; the position names its successor.
     m_rs->rows.erase(m_rs->position);
     m_rs->pending.clear();

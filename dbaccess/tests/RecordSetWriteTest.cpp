@@ -258,6 +258,28 @@ TEST_F(DatabaseTest, DeletingKeepsTheRowsOfALongTableInOrder)
     EXPECT_EQ(rows.back(), QStringLiteral("2099|changed"));
 }
 
+TEST_F(DatabaseTest, WritesFollowAChangedKeyAndMissRemovedRecordsLoudly)
+{
+    open(QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY, name TEXT);"
+                        "INSERT INTO t (name) VALUES ('a'), ('b');"));
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From t")), 1);
+    rs.PutCollect(0, QStringLiteral("99"));
+    ASSERT_EQ(rs.Update(), 1);
+    rs.PutCollect(1, QStringLiteral("x"));
+    ASSERT_EQ(rs.Update(), 1);
+    EXPECT_EQ(tableText(db, QStringLiteral("t")), QStringList({"2|b", "99|x"}));
+
+    // Another program (or recordset) removed the second record meanwhile.
+    ASSERT_EQ(db.Execute(QStringLiteral("DELETE FROM t WHERE ID = 2")), 1);
+    rs.MoveNext();
+    rs.PutCollect(1, QStringLiteral("lost"));
+    EXPECT_EQ(rs.Update(), 0);
+    EXPECT_TRUE(rs.GetLastError().contains(QStringLiteral("no longer in the table")));
+    EXPECT_EQ(rs.CancelUpdate(), 1);
+    EXPECT_EQ(rs.Delete(1), 0);
+}
+
 TEST_F(DatabaseTest, OddNamesAreQuoted)
 {
     const QString table = QStringLiteral("5HP+x ^\"y\"");
