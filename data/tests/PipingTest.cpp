@@ -1,8 +1,10 @@
 #include "data/tests/BuiltCatalogue.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace catalogue;
 
@@ -166,7 +168,8 @@ TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
             largest = std::max(largest, kw);
             const double c = CapacityIndex(kw);
             EXPECT_GT(c, 0) << "no capacity index for " << kw << " kW";
-            for (double length : {1.0, 60.0, 90.0, 150.0, 900.0}) {
+            // 1000 m is the longest total any rule permits, and the limit outside every band
+            for (double length : {1.0, 60.0, 90.0, 150.0, 900.0, 1000.0}) {
                 const QList<Row> out = RuleRows(rule, "OUT");
                 const auto hit = std::find_if(out.cbegin(), out.cend(), [&](const Row& r) {
                     const double lo = Number(r.value("LiquidPipeLength_Min"));
@@ -203,6 +206,60 @@ TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
                 EXPECT_FALSE(row.value("Gas1").isEmpty());
             }
             EXPECT_GE(top, 14000);
+        }
+    }
+}
+
+// Within one rule and style (and, for main pipes, one length band) the capacity bands follow
+// each other without gap or overlap, and no pipe gets thinner as the capacity grows.
+TEST(CataloguePipes, BandsAreContiguousAndSizesGrowWithCapacity)
+{
+    QMap<QString, QList<Row>> groups; // rule|style|length band -> rows in table order
+    for (const Row& row : db().rows("_PipeDimension")) {
+        groups[row.value("PipeCalRule") + '|' + row.value("STYLE") + '|' +
+               row.value("LiquidPipeLength_Min") + '-' + row.value("LiquidPipeLength_Max")]
+            << row;
+    }
+    ASSERT_FALSE(groups.isEmpty());
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const Row* previous = nullptr;
+        for (const Row& row : it.value()) {
+            const double low = Number(row.value("Capacity_MIN"));
+            EXPECT_LT(low, Number(row.value("Capacity_MAX")));
+            EXPECT_EQ(low, previous ? Number(previous->value("Capacity_MAX")) : 0.0)
+                << "band from " << low;
+            if (previous) {
+                for (const char* pipe : {"Liquid", "Gas", "Gas1"})
+                    EXPECT_GE(Diameter(row.value(pipe)), Diameter(previous->value(pipe)))
+                        << pipe << " from " << low;
+            }
+            previous = &row;
+        }
+    }
+    // the length bands of main pipes follow each other too, and a long run never gets a
+    // thinner liquid pipe
+    for (const OutdoorProduct& p : OutdoorProducts()) {
+        const QList<Row> out = RuleRows(p.index.value("PipeCalRule"), "OUT");
+        QMap<double, QMap<double, double>> liquidByLength; // length from -> capacity to -> mm
+        for (const Row& row : out) {
+            liquidByLength[Number(row.value("LiquidPipeLength_Min"))].insert(
+                Number(row.value("Capacity_MAX")), Diameter(row.value("Liquid")));
+        }
+        double end = 0;
+        for (const Row& row : out) {
+            const double from = Number(row.value("LiquidPipeLength_Min"));
+            if (from == end)
+                end = Number(row.value("LiquidPipeLength_Max"));
+        }
+        // a band ends before its upper bound, and 1000 m is a permitted total
+        EXPECT_GT(end, 1000) << p.index.value("PipeCalRule").toStdString();
+        const QList<double> starts = liquidByLength.keys();
+        for (int i = 1; i < starts.size(); ++i) {
+            const auto& shorter = liquidByLength[starts[i - 1]];
+            const auto& longer = liquidByLength[starts[i]];
+            for (auto band = longer.cbegin(); band != longer.cend(); ++band)
+                EXPECT_GE(band.value(), shorter.value(band.key())) << band.key();
         }
     }
 }
@@ -252,6 +309,11 @@ TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
                 // the messages name 40 m and 90 m
                 EXPECT_EQ(Number(parts[0]), 40);
                 EXPECT_EQ(Number(parts[1].split(',')[1]), 90);
+                // the height rule ends where the never-allowed length starts; the rise that
+                // enlarges the liquid pipes lies below the rise that fails
+                EXPECT_LT(Number(parts[1].split(',')[0]), Number(parts[1].split(',')[1]));
+                EXPECT_LT(Number(parts[2].split(',')[0]), Number(parts[2].split(',')[1]));
+                EXPECT_GT(Number(parts[3]), 0);
             }
         }
     }
@@ -306,6 +368,40 @@ TEST(CataloguePipes, ChargeSetsPriceEveryLiquidSizeAndJoint)
         });
         ASSERT_NE(it, rows.cend()) << c.size;
         EXPECT_EQ(it->value("Val"), QString::fromLatin1(c.kg));
+    }
+}
+
+// A metre of liquid pipe holds its inner volume of liquid refrigerant (about 1000 to
+// 1200 kg/m3) plus the makers' margin; denser refrigerants need more.
+TEST(CataloguePipes, LiquidChargeIsThePipesVolumeOfLiquid)
+{
+    QMap<QString, QMap<double, double>> perSet; // set -> diameter -> kg/m
+    for (const Row& row : db().rowsWhere("_AdditionalCharge", "STYLE", "LIQUID")) {
+        const QString size = row.value("Pipetype");
+        const double outer = Diameter(size);
+        const double wall = Number(size.mid(size.indexOf('*') + 1));
+        const double inner = (outer - 2 * wall) / 1000;
+        const double kg = Number(row.value("Val"));
+        const double density = kg / (std::numbers::pi / 4 * inner * inner);
+        EXPECT_TRUE(density > 850 && density < 1450) << size.toStdString() << " " << kg << " kg/m";
+        perSet[row.value("_AdditionalCharge")].insert(outer, kg);
+    }
+    ASSERT_FALSE(perSet.isEmpty());
+    for (auto set = perSet.cbegin(); set != perSet.cend(); ++set) {
+        SCOPED_TRACE(set.key().toStdString());
+        double previous = 0;
+        for (const double kg : set.value()) {
+            EXPECT_GT(kg, previous) << "a larger pipe holds more";
+            previous = kg;
+        }
+    }
+    const QStringList denserFirst = {"R22_STD", "R410A_STD", "R32_STD"};
+    for (int i = 1; i < denserFirst.size(); ++i) {
+        const auto& denser = perSet.value(denserFirst[i - 1]);
+        const auto& lighter = perSet.value(denserFirst[i]);
+        ASSERT_FALSE(lighter.isEmpty());
+        for (auto it = lighter.cbegin(); it != lighter.cend(); ++it)
+            EXPECT_GT(denser.value(it.key()), it.value()) << denserFirst[i].toStdString();
     }
 }
 

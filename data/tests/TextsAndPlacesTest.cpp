@@ -1,5 +1,6 @@
 #include "data/tests/BuiltCatalogue.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -62,13 +63,17 @@ TEST(CatalogueTexts, KeysAreUniqueAndOfferedLanguagesHaveEveryText)
             EXPECT_FALSE(row.value(language.value("LANGUAGE")).isEmpty())
                 << row.value("English").toStdString();
     }
-    // formats keep their conversions in translation
+    // formats keep their conversions, in their order, in translation
+    const QRegularExpression conversion(QStringLiteral("%[-+ #0-9.]*[a-zA-Z%]"));
+    const auto conversions = [&](const QString& text) {
+        QStringList out;
+        for (auto m = conversion.globalMatch(text); m.hasNext();)
+            out << m.next().captured();
+        return out;
+    };
     const QHash<QString, QString> chinese = Texts("Chinese");
-    for (auto it = chinese.cbegin(); it != chinese.cend(); ++it) {
-        for (const char* conversion : {"%s", "%d", "%g"})
-            EXPECT_EQ(it.key().count(conversion), it.value().count(conversion))
-                << it.key().toStdString();
-    }
+    for (auto it = chinese.cbegin(); it != chinese.cend(); ++it)
+        EXPECT_EQ(conversions(it.value()), conversions(it.key())) << it.key().toStdString();
 }
 
 TEST(CatalogueTexts, DataTextsShownThroughTranslationHaveTexts)

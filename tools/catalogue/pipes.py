@@ -74,6 +74,8 @@ MAIN_BANDS = [
 # longest total piping any rule permits.
 LONG_MAIN = 90
 TOTAL_MAX = 1000
+# A length band excludes its upper end, so the last one ends past the longest permitted total.
+LENGTH_END = TOTAL_MAX + 1
 
 # MS boxes of the heat-recovery series by connected capacity (W).
 MS_BANDS = [(5600, "6.35", "12.7", "9.52", "MSB-01"),
@@ -132,37 +134,30 @@ def _num(x):
     return f"{x:g}"
 
 
+def _band_rows(rule, style, bands, pipes, lengths=(0, 0)):
+    """One row per band, each starting where the previous one ends; pipes(band) gives the
+    liquid, gas, second gas and branch part."""
+    rows, low = [], 0
+    for band in bands:
+        rows.append((rule, style, _num(low), _num(band[0])) + pipes(band)
+                    + (_num(lengths[0]), _num(lengths[1])))
+        low = band[0]
+    return rows
+
+
 def rule_rows(rule, joint_prefix, three_pipe, ms_prefix=None):
     """Every row of one sizing rule: indoor, branch joint, main pipe (and MS) bands."""
-    rows = []
-    low = 0
-    for upper, liquid, gas in INDOOR_BANDS:
-        rows.append((rule, "IN", _num(low), _num(upper), size(liquid), size(gas), "", "", "0", "0"))
-        low = upper
-    low = 0
-    for upper, liquid, gas, _, joint in BRANCH_BANDS:
-        rows.append((rule, "MP2", _num(low), _num(upper), size(liquid), size(gas), "",
-                     f"{joint_prefix}-{joint:02d}", "0", "0"))
-        low = upper
-    for lo_len, hi_len in ((0, LONG_MAIN), (LONG_MAIN, TOTAL_MAX)):
-        low = 0
-        for upper, liquid, gas, gas1 in MAIN_BANDS:
-            if lo_len:
-                liquid = one_up(liquid)
-            rows.append((rule, "OUT", _num(low), _num(upper), size(liquid), size(gas),
-                         size(gas1) if three_pipe else "", "", _num(lo_len), _num(hi_len)))
-            low = upper
+    rows = _band_rows(rule, "IN", INDOOR_BANDS, lambda b: (size(b[1]), size(b[2]), "", ""))
+    rows += _band_rows(rule, "MP2", BRANCH_BANDS, lambda b: (
+        size(b[1]), size(b[2]), "", f"{joint_prefix}-{b[4]:02d}"))
+    for lengths, liquid in (((0, LONG_MAIN), lambda d: d), ((LONG_MAIN, LENGTH_END), one_up)):
+        rows += _band_rows(rule, "OUT", MAIN_BANDS, lambda b: (
+            size(liquid(b[1])), size(b[2]), size(b[3]) if three_pipe else "", ""), lengths)
     if three_pipe:
-        low = 0
-        for upper, liquid, gas, gas1, box in MS_BANDS:
-            rows.append((rule, "MS", _num(low), _num(upper), size(liquid), size(gas),
-                         size(gas1), box, "0", "0"))
-            low = upper
-        low = 0
-        for upper, liquid, gas, gas1, joint in BRANCH_BANDS:
-            rows.append((rule, "MP2_MS", _num(low), _num(upper), size(liquid), size(gas),
-                         size(gas1), f"{ms_prefix}-{joint:02d}", "0", "0"))
-            low = upper
+        rows += _band_rows(rule, "MS", MS_BANDS, lambda b: (
+            size(b[1]), size(b[2]), size(b[3]), b[4]))
+        rows += _band_rows(rule, "MP2_MS", BRANCH_BANDS, lambda b: (
+            size(b[1]), size(b[2]), size(b[3]), f"{ms_prefix}-{b[4]:02d}"))
     return rows
 
 
