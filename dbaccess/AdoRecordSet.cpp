@@ -242,7 +242,7 @@ int CAdoRecordSet::Update()
         return 0;
     if (m_rs->pending.empty() && !m_rs->adding)
         return 1;
-    if (!hasCurrent() || m_rs->table.isEmpty()) {
+    if (!hasCurrent() || m_rs->table.isEmpty() || !m_connection) {
         fail(QStringLiteral("The recordset cannot be updated."), QStringLiteral("SQLITE_READONLY"),
              SQLITE_READONLY);
         return 0;
@@ -321,7 +321,7 @@ int CAdoRecordSet::Delete(long affect)
         return 0;
     if (m_rs->adding)
         return CancelUpdate();
-    if (m_rs->table.isEmpty()) {
+    if (m_rs->table.isEmpty() || !m_connection) {
         fail(QStringLiteral("The recordset cannot be updated."), QStringLiteral("SQLITE_READONLY"),
              SQLITE_READONLY);
         return 0;

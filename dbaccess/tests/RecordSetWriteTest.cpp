@@ -278,6 +278,15 @@ TEST_F(DatabaseTest, WritesFollowAChangedKeyAndMissRemovedRecordsLoudly)
     EXPECT_TRUE(rs.GetLastError().contains(QStringLiteral("no longer in the table")));
     EXPECT_EQ(rs.CancelUpdate(), 1);
     EXPECT_EQ(rs.Delete(1), 0);
+
+    // Nor is a write without a connection to carry it.
+    rs.MoveFirst();
+    db.Disconnect();
+    rs.PutCollect(1, QStringLiteral("y"));
+    EXPECT_EQ(rs.Update(), 0);
+    rs.SetAdoConnection(nullptr);
+    EXPECT_EQ(rs.Update(), 0);
+    EXPECT_EQ(rs.Delete(1), 0);
 }
 
 TEST_F(DatabaseTest, OddNamesAreQuoted)
