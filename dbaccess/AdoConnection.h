@@ -20,7 +20,7 @@ public:
     CAdoConnection(const CAdoConnection&) = delete;
     CAdoConnection& operator=(const CAdoConnection&) = delete;
 
-    // Nothing to initialise here; kept so that the programs' start-up reads as specified. 1.
+    // Nothing needs initialising before a connection; the programs' start-up still calls it. 1.
     static int OleInit();
 
     // Opens the file named by the text's Data Source (resolved without regard to case, so

@@ -21,9 +21,9 @@ TEST(ConnectionText, KeepsAnyFolderAndPassword)
 
 TEST(ConnectionText, ReadsThePlainForm)
 {
-    const ConnectionParts parts = ParseConnectionText(QStringLiteral(
-        "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\x\\price.mdb;Jet OLEDB:Database "
-        "Password=abc"));
+    const ConnectionParts parts = ParseConnectionText(
+        QStringLiteral("Provider=Vantro.SQLCipher;Data Source=C:\\x\\price.mdb;Jet OLEDB:Database "
+                       "Password=abc"));
     EXPECT_EQ(parts.dataSource, QStringLiteral("C:\\x\\price.mdb"));
     EXPECT_EQ(parts.password, QStringLiteral("abc"));
 }
