@@ -2,7 +2,9 @@
 #include "data/tests/BuiltCatalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -317,6 +319,34 @@ TEST(CatalogueTables, EveryPictureNamedExists)
     const QDir bmp(QDir(BuiltProgramDir()).filePath("bmp"));
     for (const QString& name : names)
         EXPECT_TRUE(QFileInfo(bmp.filePath(name)).isFile()) << name.toStdString();
+}
+
+// Every bitmap the build renders has the size its list gives and shows a drawing on a plain
+// background: a drawing the renderer could not read comes out blank.
+TEST(CatalogueTables, PicturesAreRenderedAtTheirSize)
+{
+    QFile list(QDir(SourceDir()).filePath("data/bmp/pictures.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QDir bmp(QDir(BuiltProgramDir()).filePath("bmp"));
+    int pictures = 0;
+    while (!list.atEnd()) {
+        const QStringList fields = QString::fromUtf8(list.readLine()).simplified().split(' ');
+        if (fields.size() != 4 || fields[0].startsWith('#'))
+            continue;
+        SCOPED_TRACE(fields[1].toStdString());
+        const QImage image(bmp.filePath(fields[1]));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(fields[2].toInt(), fields[3].toInt()));
+        const QRgb background = image.pixel(0, 0);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                drawn += image.pixel(x, y) != background;
+        }
+        EXPECT_GT(drawn, image.width() * image.height() / 20) << "a blank picture";
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 30);
 }
 
 } // namespace

@@ -125,16 +125,21 @@ def outdoor(fans, width, height=100, water=False):
 
 
 def recovery():
-    return outdoor(2, 110) + rect(10, 95, 22, 20, fill=LIGHT, rx=2) + line(14, 100, 28, 100, PIPE) + line(14, 105, 28, 105, PIPE) + line(14, 110, 28, 110, PIPE)
+    # the three-pipe badge stands clear of the casing, left of it
+    return (outdoor(2, 110) + rect(2, 95, 20, 20, fill=LIGHT, rx=2)
+            + "".join(line(5, y, 19, y, PIPE) for y in (100, 105, 110)))
 
 
 def combination_row(n, w, h):
     unit = (w - 20 - (n - 1) * 8) / n
+    top, height = h * 0.25, h * 0.7
+    # the fan fits the module whether the row is wide and low or narrow and tall
+    r = min(unit * 0.25, height * 0.3)
     out = ""
     for i in range(n):
         x = 10 + i * (unit + 8)
-        out += rect(x, h * 0.25, unit, h * 0.7, rx=3)
-        out += fan(x + unit / 2, h * 0.25 + unit * 0.32, unit * 0.25)
+        out += rect(x, top, unit, height, rx=3)
+        out += fan(x + unit / 2, top + r + 8, r)
     return out
 
 
