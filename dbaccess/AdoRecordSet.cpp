@@ -127,10 +127,12 @@ long CAdoRecordSet::Open(const QString& sql, const QVariantList& values, long, l
     QString table, rest;
     const bool oneTable = splitTableQuery(sql, table, rest);
     sqlite3_stmt* stmt = nullptr;
+    // The statement's tail points into this text, which must outlive every look at it.
+    QByteArray text;
     const char* tail = nullptr;
     bool withRowid = false;
     if (oneTable) {
-        const QByteArray text = ("SELECT rowid, * FROM " + table + rest).toUtf8();
+        text = ("SELECT rowid, * FROM " + table + rest).toUtf8();
         withRowid =
             sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) == SQLITE_OK;
         if (withRowid && !IsBlankTail(tail)) {
@@ -140,7 +142,7 @@ long CAdoRecordSet::Open(const QString& sql, const QVariantList& values, long, l
         }
     }
     if (!withRowid) {
-        const QByteArray text = sql.toUtf8();
+        text = sql.toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
             m_connection->setSqliteError();
             return -1;
