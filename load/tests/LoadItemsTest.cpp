@@ -157,6 +157,25 @@ TEST_F(LoadItems, WindowConductionUnderFlatOutdoorTemperature)
         EXPECT_NEAR(v, 4 * 2.5 * (35 - 26), 1e-6);
 }
 
+TEST_F(LoadItems, WindowIsConductionPlusShadedSolarGain)
+{
+    auto* w = Add<CParameterWindow>();
+    w->m_szArea = QStringLiteral("2.4");
+    w->m_szK = QStringLiteral("5.8");
+    w->m_szDirection = QStringLiteral("SOUTHWEST");
+    w->m_szInShadeCo = QStringLiteral("0.6");
+    w->Calculate();
+    const CCalculationFunction kernels(0, project.SolarData());
+    HourSeries conduction{}, solar{};
+    kernels.CalcWindowConductionLoad(conduction, 2.4, 5.8, 26);
+    kernels.CalcWindowSolarLoad(solar, FacadeSouthWest, 2.4, 1.0);
+    for (int h = 0; h < HoursPerDay; ++h)
+        EXPECT_NEAR(w->m_dbCoolLoad[h], conduction[h] + 0.6 * solar[h], 1e-9) << h;
+    EXPECT_GT(solar[16], solar[8]);                    // the afternoon sun
+    EXPECT_EQ(w->m_szHeatLoad, QStringLiteral("264")); // 5.8 x 2.4 x (26 - 7) = 264.48
+    EXPECT_TRUE(w->m_szLoad.isEmpty());
+}
+
 TEST_F(LoadItems, ConstantTemperatureDifferenceKinds)
 {
     for (auto* item : std::initializer_list<CParameterGround*>{Add<CParameterGround>(),

@@ -274,6 +274,85 @@ TEST_F(RoomFile, RoundTripKeepsEveryKindInOrder)
     EXPECT_TRUE(loaded.m_szSCoolLoad.isEmpty());
 }
 
+// Saved files are read by key and value form; a key spelt alike in Save and Load but unlike
+// the file layout would still round-trip, so the layout is checked key by key.
+TEST_F(RoomFile, SavedKeysAndValueForms)
+{
+    room.m_nRoomNo = 3004;
+    room.m_szRoomNo = QStringLiteral("3004");
+    room.m_szRoomName = QStringLiteral("Lab");
+    room.m_szHeight = QStringLiteral("2.7");
+    room.m_bLoadCalculate = 0;
+    room.m_szLoad = QStringLiteral("900");
+    room.m_szHeatLoad = QStringLiteral("450");
+    room.m_szIndex = QStringLiteral("120");
+    room.m_szEstimateArea = QStringLiteral("18");
+    room.m_szHeatIndex = QStringLiteral("60");
+    auto* wall = Add<CParameterWall>();
+    wall->m_szArea = QStringLiteral("12");
+    wall->m_szK = QStringLiteral("0.8");
+    wall->m_szDirection = QStringLiteral("WEST");
+    auto* people = Add<CParameterBody>();
+    people->m_szBodyCount = QStringLiteral("4");
+    people->m_dbSchedule[9] = 100.0;
+    people->m_dbSchedule[23] = 12.5;
+    auto* leak = Add<CParameterAirInflitrated>();
+    leak->m_szHourPeople = QStringLiteral("5");
+    leak->m_szInflitratedAirVolumn = QStringLiteral("1.5");
+    leak->m_szFrequencyHourly = QStringLiteral("0.7");
+    CIDPEx node;
+    room.Save(&node);
+
+    const std::pair<const char*, int> ints[] = {
+        {"m_nRoomNo", 3004},
+        {"m_bLoadCalculate", 0},
+        {"Detail", 3},
+        {"Detail\\Item0\\nStyle", ItemWall},
+        {"Detail\\Item1\\nStyle", ItemBody},
+        {"Detail\\Item2\\nStyle", ItemAirInflitrated},
+    };
+    for (const auto& [key, expected] : ints) {
+        int value = -1;
+        EXPECT_EQ(node.GetInt(key, value), 1) << key;
+        EXPECT_EQ(value, expected) << key;
+    }
+    QString schedule;
+    for (int h = 0; h < HoursPerDay; ++h)
+        schedule += h == 9 ? QStringLiteral("100.00,")
+                           : (h == 23 ? QStringLiteral("12.50,") : QStringLiteral("0.00,"));
+    const std::pair<const char*, QString> texts[] = {
+        {"m_szRoomNo", "3004"},
+        {"m_szRoomName", "Lab"},
+        {"m_szArea", "20"},
+        {"m_szWetTemp", "19.5"},
+        {"m_szDryTemp", "26"},
+        {"m_szHeight", "2.7"},
+        {"m_szLoad", "900"},
+        {"m_szHeatLoad", "450"},
+        {"EstimateNum", ""},
+        {"EstimateNum\\m_szArea", "18"},
+        {"EstimateNum\\m_szIndex", "120"},
+        {"EstimateNum\\m_szHeatIndex", "60"},
+        {"Detail\\Item0", ""},
+        {"Detail\\Item0\\m_szArea", "12"},
+        {"Detail\\Item0\\m_szK", "0.8"},
+        {"Detail\\Item0\\m_szDirection", "WEST"},
+        {"Detail\\Item1\\m_szBodyCount", "4"},
+        {"Detail\\Item1\\Time", schedule},
+        {"Detail\\Item2\\m_szHourPeople", "5"},
+        {"Detail\\Item2\\m_szInflitratedAirVolumn", "1.5"},
+        {"Detail\\Item2\\m_szFrequencyHourly", "0.7"},
+    };
+    for (const auto& [key, expected] : texts) {
+        QString value = QStringLiteral("unset");
+        EXPECT_EQ(node.GetString(key, value), 1) << key;
+        EXPECT_EQ(value, expected) << key;
+    }
+    // The sensible load and the series are not saved.
+    QString unsaved;
+    EXPECT_EQ(node.GetString("m_szSCoolLoad", unsaved), 0);
+}
+
 TEST_F(RoomFile, SchedulesReadBackUnderADecimalCommaLocale)
 {
     auto* people = Add<CParameterBody>();

@@ -102,6 +102,47 @@ TEST(SolarDataTest, EastAndWestMirrorAroundNoon)
     EXPECT_GT(day.m_dbWallTotal[FacadeEast][8], day.m_dbWallDiffuse[8]);
 }
 
+TEST(SolarDataTest, IrradianceFromTheFactorTable)
+{
+    // Clearness 4 reads the third line of the table; between its altitude points the
+    // factors are linear, below 7° the 7-10° segment goes on down to 6°.
+    constexpr double Solar = 1353.0 * 1.03 * 0.5;
+    struct Case
+    {
+        double latitude;
+        int hour;
+        double from, to;             // altitude points, degrees
+        double directFrom, directTo; // factors at those points
+        double globalFrom, globalTo;
+    };
+    const Case cases[] = {
+        {50, 5, 7, 10, 0.35, 0.49, 0.10, 0.17}, // 6.2°
+        {23, 6, 7, 10, 0.35, 0.49, 0.10, 0.17},
+        {23, 8, 30, 40, 0.96, 1.08, 0.63, 0.86},
+        {23, 12, 75, 90, 1.25, 1.27, 1.41, 1.47},
+    };
+    for (const Case& c : cases) {
+        const CSolarData day(c.latitude, 113, 4, 35, 35);
+        const double beta = day.m_dbAltitude[c.hour];
+        const double share = (beta / Degree - c.from) / (c.to - c.from);
+        const double direct = Solar * (c.directFrom + (c.directTo - c.directFrom) * share);
+        const double global = Solar * (c.globalFrom + (c.globalTo - c.globalFrom) * share);
+        EXPECT_NEAR(day.m_dbDirectNormal[c.hour], direct, 1e-9) << c.hour;
+        EXPECT_NEAR(day.m_dbGlobalHorizontal[c.hour], global, 1e-9) << c.hour;
+        // Half the sky's diffuse part and half the ground's reflection (0.2) reach a wall.
+        const double skyDiffuse = global - direct * std::sin(beta);
+        EXPECT_NEAR(day.m_dbWallDiffuse[c.hour], 0.5 * skyDiffuse + 0.5 * 0.2 * global, 1e-9)
+            << c.hour;
+        EXPECT_NEAR(day.m_dbRoofTotal[c.hour], global, 1e-9) << c.hour;
+        EXPECT_NEAR(day.m_dbRoofDiffuse[c.hour], skyDiffuse, 1e-9) << c.hour;
+        EXPECT_NEAR(day.m_dbGlassDiffuse[c.hour],
+                    day.m_dbWallDiffuse[c.hour] *
+                        (GlassTransmittance(45) + GlassAbsorptance(45) * 8.7 / 27.3),
+                    1e-9)
+            << c.hour;
+    }
+}
+
 TEST(SolarDataTest, ClearnessOutsideTheTableUsesTheClearestLine)
 {
     const CSolarData clearest(23, 113, 7, 35, 35);
