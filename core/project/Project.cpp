@@ -38,12 +38,7 @@ CProject::CProject()
 
 CProject::~CProject()
 {
-    m_UnitSystemAr.clear();
-    for (const auto& row : m_RowList)
-        if (row->m_pRoom)
-            row->m_pRoom->m_RowList.removeAll(row.get());
-    m_RowList.clear();
-    m_FloorAr.clear();
+    DeleteContents();
     if (InstalledLoadProject() == this)
         SetLoadProject(nullptr);
     if (g_pProject == this)
@@ -62,11 +57,20 @@ IProjectHost& CProject::Host() const
 
 void CProject::Clear()
 {
-    m_FloorAr.clear(); // each room's rows go first, through DeleteRoomRows
-    DeleteAllUnitSystems();
-    m_RowList.clear();
+    DeleteContents();
     Host().ForgetSystems();
     ResetToNewProject();
+}
+
+void CProject::DeleteContents()
+{
+    // Systems, then rows, then floors: nothing is left to unlink when the rooms go.
+    m_UnitSystemAr.clear();
+    for (const auto& row : m_RowList)
+        if (row->m_pRoom)
+            row->m_pRoom->ClearRowList();
+    m_RowList.clear();
+    m_FloorAr.clear();
 }
 
 void CProject::ResetToNewProject()
@@ -232,9 +236,23 @@ void CProject::RelinkRoomRows(CRoom* room)
 
 void CProject::RenumberRows()
 {
+    // One pass over the rows relinks every room, as RelinkRoomRows does room by room.
     for (const auto& floor : m_FloorAr)
         for (const auto& room : floor->Rooms())
-            RelinkRoomRows(room.get());
+            room->ClearRowList();
+    for (const auto& row : m_RowList) {
+        if (CRoom* room = row->m_pRoom) {
+            room->m_RowList.append(row.get());
+            row->m_nPosition = int(room->m_RowList.size());
+        }
+    }
+    for (const auto& floor : m_FloorAr) {
+        for (const auto& room : floor->Rooms()) {
+            const QString count = FormatNumber("%d", int(room->m_RowList.size()));
+            for (CRowData* row : room->m_RowList)
+                row->m_szNoofIU = count;
+        }
+    }
     std::stable_sort(m_RowList.begin(), m_RowList.end(),
                      [](const auto& a, const auto& b) { return RowOrder(*a) < RowOrder(*b); });
 }

@@ -94,6 +94,10 @@ public:
     int Save(const QString& path);
     // 1 opened; 0 with the project empty, without a file path, and the user told why.
     int Load(const QString& path);
+    // The project as a node tree, and back: ReadTree empties the project first and refuses
+    // (0, with the user told) a tree of another format version.
+    void WriteTree(CIDPEx& tree) const;
+    int ReadTree(const CIDPEx& tree);
     void SaveUnitSystems(CIDPEx* node) const;
     void LoadUnitSystems(const CIDPEx* node);
 
@@ -105,6 +109,7 @@ public:
     RowList m_RowList;
 
 private:
+    void DeleteContents();
     void ResetToNewProject();
     void ReadKeys(const CIDPEx& tree);
     void WriteKeys(CIDPEx& tree) const;

@@ -113,7 +113,7 @@ void CProject::SaveUnitSystems(CIDPEx* node) const
         const QString key = FormatNumber("System%d", int(i));
         node->SetString(key, QString());
         if (CIDPEx* child = node->GetChild(key))
-            m_UnitSystemAr[i]->Save(child);
+            m_UnitSystemAr[i]->Save(child, m_RowList);
     }
 }
 
@@ -125,18 +125,15 @@ void CProject::LoadUnitSystems(const CIDPEx* node)
         if (!child)
             continue;
         auto system = std::make_unique<CUnitSystem>(-1);
-        system->Load(child);
+        system->Load(child, m_RowList);
         m_UnitSystemAr.push_back(std::move(system));
     }
     if (count > 0)
         RenumberUnitSystems();
 }
 
-int CProject::Save(const QString& path)
+void CProject::WriteTree(CIDPEx& tree) const
 {
-    if (!Host().PagesReady())
-        return 0; // start-up not finished: there is nothing to save yet
-    CIDPEx tree;
     WriteKeys(tree);
     tree.SetString("RowListContent", QStringLiteral("RowListContent"));
     if (CIDPEx* rows = tree.GetChild("RowListContent"))
@@ -157,6 +154,14 @@ int CProject::Save(const QString& path)
     if (CIDPEx* control = tree.GetChild("Control"))
         if (const CControllerCatalogue* catalogue = Host().ControllerCatalogue())
             SaveControllerLists(*catalogue, control);
+}
+
+int CProject::Save(const QString& path)
+{
+    if (!Host().PagesReady())
+        return 0; // start-up not finished: there is nothing to save yet
+    CIDPEx tree;
+    WriteTree(tree);
     // The store writes a temporary file and renames it, so a failure leaves the old file.
     if (!tree.SaveFile(path)) {
         ShowMessage(Translate(QStringLiteral("File save failed")) + QStringLiteral("\n") + path);
@@ -177,14 +182,23 @@ int CProject::Load(const QString& path)
         ShowMessage(Translate(QStringLiteral("File open failed")));
         return 0;
     }
+    if (!ReadTree(tree))
+        return 0;
+    // Only a file that opened becomes the project's file; a failed one is never overwritten.
+    m_szFilePath = path;
+    Host().RefreshTitle();
+    return 1;
+}
+
+int CProject::ReadTree(const CIDPEx& tree)
+{
+    Clear();
     QString version;
     tree.GetString("VER", version);
     if (version != kVersion) {
         ShowMessage(Translate(QStringLiteral("Data file Version Incorrect")));
         return 0;
     }
-    // Only a file that opened becomes the project's file; a failed one is never overwritten.
-    m_szFilePath = path;
     ReadKeys(tree);
     RebuildSolarData();
     Host().SetSelectionMode(m_nSelection == 1 ? 1 : 0);
@@ -212,6 +226,5 @@ int CProject::Load(const QString& path)
         if (const CIDPEx* control = tree.GetChild("Control"))
             LoadControllerLists(*catalogue, control);
     }
-    Host().RefreshTitle();
     return 1;
 }

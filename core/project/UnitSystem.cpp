@@ -47,8 +47,8 @@ void FillWorkingSchedule(YearSeries& schedule)
 }
 
 CUnitSystem::CUnitSystem(int style)
-    : m_nSystemStyle(style), m_dbSchedule(std::make_unique<YearSeries>()),
-      m_dbPrice(std::make_unique<YearSeries>()), m_dbHourLoad(std::make_unique<YearSeries>())
+    : m_nSystemStyle(style), m_dbSchedule(new YearSeries), m_dbPrice(new YearSeries),
+      m_dbHourLoad(new YearSeries)
 {
     FillWorkingSchedule(*m_dbSchedule);
     m_dbPrice->fill(0.7);

@@ -2,6 +2,7 @@
 
 #include "core/services/OutUnit.h"
 #include "diagrams/EquipmentMap.h"
+#include "selection/RowData.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class CIDPEx;
-class CRowData;
 struct CControllerCatalogue;
 
 constexpr int kHoursPerYear = 8760;
@@ -67,9 +67,10 @@ public:
     int GetRowIndexByUnit(const CUnit* unit) const;
     CUnitSystem& CopyFrom(const CUnitSystem& source);
 
-    // The project file (see UnitSystemFile.cpp).
-    void Save(CIDPEx* node) const;
-    void Load(const CIDPEx* node);
+    // The project file (see UnitSystemFile.cpp); rows are saved and found by their position
+    // in the project's row list.
+    void Save(CIDPEx* node, const RowList& projectRows) const;
+    void Load(const CIDPEx* node, const RowList& projectRows);
 
     // Combination ratio and capacity checks (see SystemRatios.cpp).
     double GetOutdoorCoolCapacity() const;

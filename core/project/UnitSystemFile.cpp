@@ -1,6 +1,5 @@
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
-#include "core/project/Project.h"
 #include "core/project/UnitSystem.h"
 #include "selection/RowData.h"
 
@@ -152,7 +151,7 @@ bool MayLink(const CEquipmentMap* parent, const CEquipmentMap* child)
 
 } // namespace
 
-void CUnitSystem::Save(CIDPEx* node) const
+void CUnitSystem::Save(CIDPEx* node, const RowList& projectRows) const
 {
     node->SetString("m_szSystemName", m_szSystemName);
     node->SetInt("m_nSystemStyle", m_nSystemStyle);
@@ -171,7 +170,7 @@ void CUnitSystem::Save(CIDPEx* node) const
     if (CIDPEx* rows = node->GetChild("RowList"))
         for (int i = 0; i < m_SystemRows.size(); ++i)
             rows->SetInt(FormatNumber("RowIndex%d", i),
-                         g_pProject ? g_pProject->GetRowIndex(m_SystemRows[i]) : -1);
+                         ::FindRowByUnit(projectRows, &m_SystemRows[i]->m_Unit));
 
     node->SetInt("EquipmentAr", int(m_EquipmentAr.size()));
     CIDPEx* nodes = node->GetChild("EquipmentAr");
@@ -183,7 +182,7 @@ void CUnitSystem::Save(CIDPEx* node) const
     }
 }
 
-void CUnitSystem::Load(const CIDPEx* node)
+void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
 {
     DeleteAllEquipment();
     m_SystemRows.clear();
@@ -203,12 +202,11 @@ void CUnitSystem::Load(const CIDPEx* node)
     std::vector<CRowData*> savedRows;
     if (const CIDPEx* rows = node->GetChild("RowList")) {
         const int count = ChildCount(node, "RowList");
-        const int projectRows = g_pProject ? int(g_pProject->m_RowList.size()) : 0;
         for (int i = 0; i < count; ++i) {
             int at = -1;
             rows->GetInt(FormatNumber("RowIndex%d", i), at);
             CRowData* row =
-                at >= 0 && at < projectRows ? g_pProject->m_RowList[size_t(at)].get() : nullptr;
+                at >= 0 && at < int(projectRows.size()) ? projectRows[size_t(at)].get() : nullptr;
             if (row && m_SystemRows.contains(row))
                 row = nullptr; // listed once only
             savedRows.push_back(row);
