@@ -62,6 +62,11 @@ TEST(CatalogueIndex, FixedTablesHaveTheColumnsTheirReadersName)
         // column 0 is the hidden key the editors rely on
         EXPECT_EQ(have.value(0), QStringLiteral("ID"));
     }
+    // the database manager reads these product index fields by position
+    const QStringList index = db().columns("_INDEX");
+    for (const auto& [position, name] : {std::pair{1, "_TableName"}, std::pair{5, "_INOROUT"},
+                                         std::pair{6, "_STYLE"}, std::pair{7, "_BMP"}})
+        EXPECT_EQ(index.value(position), QLatin1String(name)) << position;
     const QStringList loadIndex = {QStringLiteral("ID"), QStringLiteral("Function of room"),
                                    QStringLiteral("Estimated Cooling load index by area"),
                                    QStringLiteral("Estimated Heating load index by area"),
@@ -72,6 +77,35 @@ TEST(CatalogueIndex, FixedTablesHaveTheColumnsTheirReadersName)
     EXPECT_FALSE(db().hasTable(QStringLiteral("_LoadIndex_English")));
     EXPECT_EQ(BuiltCatalogue::Price().columns(QStringLiteral("price")).mid(1),
               QStringList({"Series", "Product", "Model", "UnitPrice", "Ratio"}));
+}
+
+// The declared type picks the text a value reads as: the key auto-filled, numbers "%g",
+// never the types that read "UN_KNOW" or four decimals.
+TEST(CatalogueIndex, DeclaredTypesGiveTheTextsTheReadersParse)
+{
+    const QRegularExpression numericKeys(
+        QStringLiteral("\"(pre|DB|Water_Inlet_Temperature|UnitPrice|Ratio)\" (\\w+)"));
+    const QRegularExpression firstColumnKey(
+        QStringLiteral("^CREATE TABLE \"[^\"]+\" \\( ?\"ID\" INTEGER PRIMARY KEY,"));
+    int numericKeyColumns = 0;
+    for (BuiltCatalogue* file : {&BuiltCatalogue::Product(), &BuiltCatalogue::Price()}) {
+        const QList<Row> tables =
+            file->select("select name, sql From sqlite_master where type = 'table'");
+        ASSERT_FALSE(tables.isEmpty());
+        for (const Row& table : tables) {
+            const QString sql = table.value("sql").simplified();
+            SCOPED_TRACE(table.value("name").toStdString());
+            EXPECT_TRUE(firstColumnKey.match(sql).hasMatch()) << sql.left(80).toStdString();
+            for (const char* type : {"CURRENCY", "TINYINT", "DECIMAL", "NUMERIC"})
+                EXPECT_FALSE(sql.contains(QLatin1String(type), Qt::CaseInsensitive)) << type;
+            for (auto m = numericKeys.globalMatch(sql); m.hasNext();) {
+                const auto match = m.next();
+                EXPECT_EQ(match.captured(2), "REAL") << match.captured(1).toStdString();
+                ++numericKeyColumns;
+            }
+        }
+    }
+    EXPECT_GT(numericKeyColumns, 100);
 }
 
 TEST(CatalogueIndex, IndexRowsFormFamilies)
