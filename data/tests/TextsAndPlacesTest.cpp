@@ -88,6 +88,11 @@ TEST(CatalogueTexts, DataTextsShownThroughTranslationHaveTexts)
         for (const QString& column : db().columns(BaseTable(index.value("_TableName"))).mid(1))
             wanted << column.split('+');
     }
+    // the capacity table viewer heads its columns with their translated names
+    for (const Row& model : OutdoorModelsWithTables()) {
+        for (const char* suffix : {"_C", "_H"})
+            wanted << db().columns(PerformanceStem(model.value(kModel)) + suffix).mid(1);
+    }
     const QHash<QString, QString> chinese = Texts("Chinese");
     for (const QString& key : wanted)
         EXPECT_FALSE(chinese.value(key).isEmpty()) << key.toStdString();

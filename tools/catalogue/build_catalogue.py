@@ -26,7 +26,8 @@ def product_script(folder):
     product_tables = cat.product_tables()
     for name, cols, rows in product_tables:
         s.table(name, cols, rows)
-    for name, cols, rows in cat.performance_tables():
+    performance_tables = cat.performance_tables()
+    for name, cols, rows in performance_tables:
         s.table(name, cols, rows)
     s.table("_3To2_INDEX", products.THREE_TO_TWO_COLUMNS, cat.three_to_two_rows())
     s.table("_Metric", pipes.METRIC_COLUMNS, pipes.metric_rows(cat.capacity_classes()))
@@ -39,7 +40,7 @@ def product_script(folder):
     places.add_tables(s, folder)
     controllers.add_table(s, folder)
     data_pairs = places.translated_names(folder) + controllers.translated_names(folder)
-    texts.add_tables(s, folder, data_pairs, data_keys(cat, product_tables))
+    texts.add_tables(s, folder, data_pairs, data_keys(cat, product_tables, performance_tables))
     return s.text()
 
 
@@ -61,13 +62,15 @@ def charge_sets(cat):
     return sets
 
 
-def data_keys(cat, product_tables):
-    """Header levels, product and series names: data texts shown through the translation
-    service."""
+def data_keys(cat, product_tables, performance_tables):
+    """Header levels, capacity table columns, product and series names: data texts shown
+    through the translation service."""
     keys = []
     for _, cols, _ in product_tables:
         for col, _ in cols[1:]:
             keys += col.split("+")
+    for _, cols, _ in performance_tables:
+        keys += [col for col, _ in cols[1:]]
     for r in cat.index:
         keys += [r[1], r[2]]
     return keys
