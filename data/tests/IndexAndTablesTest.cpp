@@ -225,6 +225,7 @@ TEST(CatalogueTables, ModelsAreUniqueWellFormedAndGrowInCapacity)
         EXPECT_EQ(db().columns(table).value(0), QStringLiteral("ID"));
         EXPECT_EQ(db().columns(table).value(1), kModel);
         double previous = 0;
+        double previousHeating = 0;
         ASSERT_FALSE(db().rows(table).isEmpty());
         for (const Row& row : db().rows(table)) {
             const QString model = row.value(kModel);
@@ -238,7 +239,9 @@ TEST(CatalogueTables, ModelsAreUniqueWellFormedAndGrowInCapacity)
             EXPECT_GT(cooling, previous)
                 << model.toStdString() << ": capacities rise with model size";
             previous = cooling;
-            EXPECT_GE(Number(row.value("Capacity+Heating+kW")), 0);
+            const double heating = Number(row.value("Capacity+Heating+kW"));
+            EXPECT_GE(heating, previousHeating) << model.toStdString();
+            previousHeating = heating;
         }
     }
 }
@@ -287,6 +290,8 @@ TEST(CatalogueTables, OutdoorRowsCarryWhatTheSelectionReads)
 TEST(CatalogueTables, IndoorRowsCarryCapacityAndConnections)
 {
     for (const Row& index : db().rowsWhere("_INDEX", "_INOROUT", "IN")) {
+        double liquid = 0;
+        double gas = 0;
         for (const Row& row : db().rows(index.value("_TableName"))) {
             SCOPED_TRACE(row.value(kModel).toStdString());
             const double cooling = Number(row.value("Capacity+Cooling+kW"));
@@ -294,10 +299,25 @@ TEST(CatalogueTables, IndoorRowsCarryCapacityAndConnections)
             EXPECT_LE(cooling, 28.0);
             EXPECT_FALSE(row.value("PipeDiameter+LiquidSide+mm").isEmpty());
             EXPECT_FALSE(row.value("PipeDiameter+GasSide+mm").isEmpty());
+            // connections never get thinner as the units grow
+            EXPECT_GE(Diameter(row.value("PipeDiameter+LiquidSide+mm")), liquid);
+            EXPECT_GE(Diameter(row.value("PipeDiameter+GasSide+mm")), gas);
+            liquid = Diameter(row.value("PipeDiameter+LiquidSide+mm"));
+            gas = Diameter(row.value("PipeDiameter+GasSide+mm"));
             if (row.contains("Capacity+Cooling+kW+SH")) {
                 const double sensible = Number(row.value("Capacity+Cooling+kW+SH"));
                 EXPECT_GT(sensible, 0.5 * cooling);
                 EXPECT_LT(sensible, cooling);
+            }
+            // lower fan speeds give less
+            for (const char* mode : {"Cooling", "Heating"}) {
+                const QString rated = QStringLiteral("Capacity+%1+kW").arg(mode);
+                if (!row.contains(rated + "+Mid"))
+                    continue;
+                const double mid = Number(row.value(rated + "+Mid"));
+                EXPECT_LT(mid, Number(row.value(rated))) << mode;
+                EXPECT_LT(Number(row.value(rated + "+Low")), mid) << mode;
+                EXPECT_GT(Number(row.value(rated + "+Low")), 0.1) << mode;
             }
         }
     }
