@@ -187,6 +187,8 @@ void CRoom::Load(const CIDPEx* node)
     int count = 0;
     if (!detail || !node->GetInt("Detail", count))
         return;
+    // No node holds more children than the file layout can: a damaged count must not spin.
+    count = std::min(count, CIDPEx::kMaxChildren);
     for (int i = 0; i < count; ++i) {
         const CIDPEx* itemNode = detail->GetChild(FormatNumber("Item%d", i));
         if (!itemNode)

@@ -115,6 +115,8 @@ void CFloor::Load(const CIDPEx* node)
     node->GetString("m_szArea", m_szArea);
     int count = 0;
     node->GetInt("RoomNum", count);
+    // No node holds more children than the file layout can: a damaged count must not spin.
+    count = std::min(count, CIDPEx::kMaxChildren);
     const CIDPEx* rooms = node->GetChild("RoomNum");
     for (int i = 0; rooms && i < count; ++i) {
         const CIDPEx* child = rooms->GetChild(FormatNumber("%d", i));

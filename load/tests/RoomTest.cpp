@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -386,6 +387,19 @@ TEST_F(RoomFile, DamagedEntriesAreSkipped)
     ASSERT_EQ(loaded.m_ItemArray.size(), 1u);
     EXPECT_EQ(static_cast<CParameterWall*>(loaded.m_ItemArray[0].get())->m_szArea,
               QStringLiteral("12"));
+}
+
+TEST_F(RoomFile, DamagedItemCountReadsWhatTheFileCanHold)
+{
+    Add<CParameterWall>()->m_szArea = QStringLiteral("12");
+    CIDPEx node;
+    room.Save(&node);
+    // A node holds at most 32767 children: a larger count would only spin through names
+    // that cannot exist.
+    node.SetInt("Detail", std::numeric_limits<int>::max());
+    CRoom loaded;
+    loaded.Load(&node);
+    ASSERT_EQ(loaded.m_ItemArray.size(), 1u);
 }
 
 TEST_F(RoomFile, MissingKeysKeepTheDefaults)

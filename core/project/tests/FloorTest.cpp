@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -177,6 +178,11 @@ TEST_F(Floor, LoadSkipsMissingRoomsAndKeepsMissingKeys)
     floor.m_szName = QStringLiteral("Keep");
     floor.Load(&node);
     EXPECT_EQ(floor.m_szName, QStringLiteral("Keep"));
+    EXPECT_EQ(Numbers(floor), QStringList{"5002"});
+
+    // A node holds at most 32767 children: a damaged count beyond that reads what is there.
+    node.SetInt("RoomNum", std::numeric_limits<int>::max());
+    floor.Load(&node);
     EXPECT_EQ(Numbers(floor), QStringList{"5002"});
 }
 
