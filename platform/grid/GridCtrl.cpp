@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QValidator>
 #include <algorithm>
+#include <numeric>
 
 CGridCtrl::CGridCtrl(QWidget* parent)
     : QAbstractScrollArea(parent), m_fixedBk(palette().color(QPalette::Button)),
@@ -622,6 +623,38 @@ void CGridCtrl::SetFocusCell(int row, int col)
         c->state |= GVIS_FOCUSED;
         m_focus = {row, col};
     }
+    viewport()->update();
+}
+
+void CGridCtrl::SortTextItems(int col, bool ascending)
+{
+    const int rows = GetRowCount();
+    if (col < 0 || col >= m_cols || rows - m_fixedRows < 2)
+        return;
+    finishEdit(true);
+    UnMergeCellRange(m_fixedRows, 0, rows - 1, m_cols - 1);
+    ClearSelection();
+    SetFocusCell(-1, -1);
+    m_anchor = {};
+    std::vector<int> order(size_t(rows - m_fixedRows));
+    std::iota(order.begin(), order.end(), m_fixedRows);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = QString::compare(GetItemText(a, col), GetItemText(b, col));
+        return ascending ? c < 0 : c > 0;
+    });
+    std::vector<CGridCellBase> cells(m_cells.begin(),
+                                     m_cells.begin() + ptrdiff_t(m_fixedRows) * m_cols);
+    std::vector<int> heights(m_heights.begin(), m_heights.begin() + m_fixedRows);
+    for (const int from : order) {
+        const auto first = m_cells.begin() + ptrdiff_t(from) * m_cols;
+        cells.insert(cells.end(), std::make_move_iterator(first),
+                     std::make_move_iterator(first + m_cols));
+        heights.push_back(m_heights[size_t(from)]);
+    }
+    m_cells = std::move(cells);
+    m_heights = std::move(heights);
+    m_positionsDirty = true;
+    updateScrollBars();
     viewport()->update();
 }
 

@@ -105,6 +105,13 @@ public:
     bool GetListMode() const { return m_listMode; }
     void SetSingleRowSelection(bool on) { m_singleRow = on; }
     void SetFixedRowSelection(bool on) { m_fixedRowSelection = on; }
+    // A click on a fixed-row cell of a scrolling column sorts the rows by that column, the
+    // order turning with each click. Off until switched on.
+    void SetHeaderSort(bool on) { m_headerSort = on; }
+    bool GetHeaderSort() const { return m_headerSort; }
+    // Orders the scrolling rows by the texts of a column (stable); blocks with a cell among
+    // them are undone and the selection is cleared.
+    void SortTextItems(int col, bool ascending);
     CCellRange GetSelectedCellRange() const;
     void SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol);
     void ClearSelection();
@@ -195,6 +202,9 @@ private:
     bool m_listMode = false;
     bool m_singleRow = false;
     bool m_fixedRowSelection = false;
+    bool m_headerSort = false;
+    int m_sortColumn = -1; // of the last header sort
+    bool m_sortAscending = false;
     bool m_columnResize = true;
     bool m_rowResize = true;
     std::set<std::pair<int, int>> m_selected; // cells with GVIS_SELECTED

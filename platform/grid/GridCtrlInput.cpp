@@ -95,6 +95,10 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
             // A click on a row header selects the row.
             moveFocus(id.row, m_fixedCols, event->modifiers());
             SetSelectedRange(id.row, m_fixedCols, id.row, m_cols - 1);
+        } else if (fixedRow && !fixedCol && m_headerSort) {
+            m_sortAscending = !(m_sortColumn == id.col && m_sortAscending);
+            m_sortColumn = id.col;
+            SortTextItems(id.col, m_sortAscending);
         } else if (fixedRow && !fixedCol && m_fixedRowSelection && !m_listMode) {
             SetSelectedRange(m_fixedRows, id.col, GetRowCount() - 1, id.col);
         }
@@ -251,9 +255,19 @@ void CGridCtrl::keyPressEvent(QKeyEvent* event)
             toggleCheck(m_focus.row, m_focus.col);
         return;
     default:
+        // Typing on an editable cell starts editing it with the typed text.
+        if (m_focus.IsValid() && !event->text().isEmpty() && event->text().at(0).isPrint() &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            EditCell(m_focus.row, m_focus.col)) {
+            m_editor->setText(event->text());
+            return;
+        }
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
+    // Keys move only among the scrolling cells; a grid of fixed cells alone has none.
+    if (GetRowCount() <= m_fixedRows || m_cols <= m_fixedCols)
+        return;
     row = std::clamp(row, m_fixedRows, GetRowCount() - 1);
     col = std::clamp(col, m_fixedCols, m_cols - 1);
     if (const auto* c = cell(row, col); c && c->IsMergedWithOthers()) {

@@ -148,6 +148,30 @@ TEST_F(GridWidget, EditEndsWithRowAndColumn)
     EXPECT_EQ(grid.GetItemText(4, 3), "4/3");
 }
 
+TEST_F(GridWidget, TypingOnTheFocusCellStartsItsEditWithTheTypedText)
+{
+    auto type = [this](const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_7, mods, text);
+        QApplication::sendEvent(&grid, &e);
+    };
+    type("7");
+    EXPECT_EQ(editor(), nullptr) << "no focus cell yet";
+    grid.SetFocusCell(4, 2);
+    type("7", Qt::ControlModifier);
+    EXPECT_EQ(editor(), nullptr) << "shortcuts do not edit";
+    type("7");
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "7");
+    key(editor(), Qt::Key_Return);
+    EXPECT_EQ(grid.GetItemText(4, 2), "7");
+
+    grid.SetItemState(5, 2, GVIS_READONLY | GVIS_FOCUSED);
+    grid.SetFocusCell(5, 2);
+    type("8");
+    EXPECT_EQ(grid.GetItemText(5, 2), "5/2");
+    EXPECT_FALSE(editor()->isVisible()) << "a read-only cell is not edited";
+}
+
 TEST_F(GridWidget, DoubleClickOnBlockEditsTheOwner)
 {
     grid.MergeCellRange(3, 2, 4, 2);
@@ -215,6 +239,65 @@ TEST(GridEmpty, PaintsAndPrintsWithoutCells)
         printer.setOutputFileName(dir.filePath("empty.pdf"));
         EXPECT_TRUE(grid.Print(&printer));
     }
+}
+
+// A header without rows (an empty price list): the keys find no cell to move to.
+TEST(GridEmpty, KeysLeaveAGridOfFixedCellsAlone)
+{
+    CGridCtrl grid;
+    grid.resize(200, 100);
+    grid.SetColumnCount(3);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    grid.SetListMode(true);
+    for (int k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_End, Qt::Key_PageDown}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &e);
+        EXPECT_FALSE(grid.GetFocusCell().IsValid()) << "key " << k;
+        EXPECT_FALSE(grid.GetSelectedCellRange().IsValid()) << "key " << k;
+    }
+}
+
+TEST(GridHeaderSort, HeaderClicksSortOnlyWhenSwitchedOn)
+{
+    CGridCtrl grid;
+    grid.resize(300, 200);
+    grid.SetRowCount(5);
+    grid.SetColumnCount(2);
+    grid.SetFixedRowCount(1);
+    for (int c = 0; c < 2; ++c)
+        grid.SetColumnWidth(c, 60);
+    const QStringList names{"head", "b", "c", "a", "b"};
+    for (int r = 0; r < 5; ++r) {
+        grid.SetRowHeight(r, 20);
+        grid.SetItemText(r, 0, names[r]);
+        grid.SetItemText(r, 1, QString::number(r));
+    }
+    grid.MergeCellRange(1, 0, 2, 0);
+    grid.SetSelectedRange(1, 0, 1, 1);
+    auto clickHeader = [&] {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(30, 10), QPointF(30, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &e);
+    };
+    auto column = [&](int c) {
+        QStringList out;
+        for (int r = 0; r < 5; ++r)
+            out << grid.GetItemText(r, c);
+        return out;
+    };
+
+    clickHeader();
+    EXPECT_EQ(column(1), (QStringList{"0", "1", "2", "3", "4"})) << "off by default";
+
+    grid.SetHeaderSort(true);
+    clickHeader();
+    EXPECT_EQ(column(0), (QStringList{"head", "a", "b", "b", "c"}));
+    EXPECT_EQ(column(1), (QStringList{"0", "3", "1", "4", "2"})) << "rows move whole, stably";
+    EXPECT_TRUE(grid.GetCell(2, 0)->IsUnmerged()) << "blocks among the rows are undone";
+    EXPECT_FALSE(grid.GetSelectedCellRange().IsValid());
+    clickHeader();
+    EXPECT_EQ(column(0), (QStringList{"head", "c", "b", "b", "a"})) << "the second click turns";
 }
 
 TEST_F(GridWidget, ListModeSelectsWholeRows)
