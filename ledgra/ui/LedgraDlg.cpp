@@ -70,6 +70,7 @@ void CLedgraDlg::InitGrid()
     m_grid->Create(gridRect(), this, kGridId);
     m_grid->SetListMode(true);
     m_grid->SetFixedRowSelection(false);
+    m_grid->SetHeaderSort(false);
     m_grid->SetSingleRowSelection(true);
     m_grid->SetEditable(true);
     m_grid->SetRowResize(false);

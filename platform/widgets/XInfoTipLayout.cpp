@@ -16,7 +16,7 @@ XInfoTipLayout ComputeXInfoTipLayout(const QSize& textExtent, const QSize& icon,
     if (!picture.isEmpty()) {
         // The body then follows the picture's height, not the text's.
         w += picture.width() + kTipIconMargin;
-        h = picture.height() + 2 * kTipIconMargin;
+        h = picture.height() + kTipCornerHeight;
         out.textLeft += picture.width() + kTipIconMargin;
     }
     out.body = QSize(w, h);
