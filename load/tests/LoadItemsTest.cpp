@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
 
@@ -62,8 +63,10 @@ TEST_F(LoadItems, DirectionsMapToTheirFacades)
         EXPECT_EQ(FacadeOfDirection(QString::fromLatin1(text)), facade) << text;
 }
 
-TEST_F(LoadItems, WindowsFollowTheSunAroundTheBuilding)
+TEST_F(LoadItems, WallsAndWindowsFollowTheSunAroundTheBuilding)
 {
+    // A light wall passes the sol-air temperature on within the hour.
+    project.m_WallAr = {{0, 8.7, 0, 0, 1}, {0.05, 0.04, 30, 1.4, 1}, {0, 18.3, 0, 0, 1}};
     auto window = [&](const char* direction) {
         auto* w = Add<CParameterWindow>();
         w->m_szArea = QStringLiteral("2");
@@ -73,18 +76,6 @@ TEST_F(LoadItems, WindowsFollowTheSunAroundTheBuilding)
         w->Calculate();
         return w->m_dbCoolLoad;
     };
-    const HourSeries east = window("EAST"), west = window("WEST"), south = window("SOUTH");
-    EXPECT_LT(PeakHour(east), 12);
-    EXPECT_GT(PeakHour(west), 12);
-    // In summer at 23° N the sun stands high at noon: little falls on a south window.
-    EXPECT_LT(*std::max_element(south.begin(), south.end()),
-              *std::max_element(east.begin(), east.end()));
-}
-
-TEST_F(LoadItems, WallsFollowTheSunAroundTheBuilding)
-{
-    // A light wall passes the sol-air temperature on within the hour.
-    project.m_WallAr = {{0, 8.7, 0, 0, 1}, {0.05, 0.04, 30, 1.4, 1}, {0, 18.3, 0, 0, 1}};
     auto wall = [&](const char* direction) {
         auto* w = Add<CParameterWall>();
         w->m_szArea = QStringLiteral("10");
@@ -93,11 +84,17 @@ TEST_F(LoadItems, WallsFollowTheSunAroundTheBuilding)
         w->Calculate();
         return w->m_dbCoolLoad;
     };
-    const HourSeries east = wall("EAST"), west = wall("WEST"), south = wall("SOUTH");
-    EXPECT_LT(PeakHour(east), 12);
-    EXPECT_GT(PeakHour(west), 12);
-    EXPECT_LT(*std::max_element(south.begin(), south.end()),
-              *std::max_element(east.begin(), east.end()));
+    const std::pair<const char*, std::function<HourSeries(const char*)>> kinds[] = {
+        {"window", window}, {"wall", wall}};
+    for (const auto& [kind, load] : kinds) {
+        const HourSeries east = load("EAST"), west = load("WEST"), south = load("SOUTH");
+        EXPECT_LT(PeakHour(east), 12) << kind;
+        EXPECT_GT(PeakHour(west), 12) << kind;
+        // In summer at 23° N the sun stands high at noon: little falls on the south side.
+        EXPECT_LT(*std::max_element(south.begin(), south.end()),
+                  *std::max_element(east.begin(), east.end()))
+            << kind;
+    }
 }
 
 TEST_F(LoadItems, HeavyWallDelaysAndDampsTheSun)
@@ -329,6 +326,26 @@ TEST(CalculationFunctionTest, WindowWithTheSunBehindGetsDiffuseOnly)
     const HourSeries diffuse =
         Respond(HarmonicAnalysis(day.m_dbGlassDiffuse), *RoomResponse::Find(0, GainDiffuseSolar));
     EXPECT_NEAR(north[12], 2.0 * diffuse[12], 1e-9);
+}
+
+TEST(CalculationFunctionTest, WindowIsWhollySunlitOrWhollyShaded)
+{
+    const CSolarData day(23, 113, 4, 35, 35);
+    const CCalculationFunction kernels(0, &day);
+    HourSeries east{};
+    kernels.CalcWindowSolarLoad(east, FacadeEast, 3.0, 1.0);
+    const HourSeries D =
+        Respond(HarmonicAnalysis(day.m_dbGlassDirect[FacadeEast]), *RoomResponse::Find(0, 9));
+    const HourSeries F =
+        Respond(HarmonicAnalysis(day.m_dbGlassDiffuse), *RoomResponse::Find(0, 10));
+    int sunlitHours = 0;
+    for (int h = 0; h < HoursPerDay; ++h) {
+        // The sun is up and in front of an east window in the morning only.
+        const bool sunlit = day.m_dbAltitude[h] > 0.0 && h < 12;
+        sunlitHours += sunlit;
+        EXPECT_NEAR(east[h], 3.0 * (sunlit ? D[h] + F[h] : F[h]), 1e-9) << h;
+    }
+    EXPECT_GT(sunlitHours, 4);
 }
 
 } // namespace
