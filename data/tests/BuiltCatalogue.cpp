@@ -59,10 +59,10 @@ QStringList BuiltCatalogue::columns(const QString& table)
     return m_columns.value(table);
 }
 
-const QList<BuiltCatalogue::Row>& BuiltCatalogue::rows(const QString& table)
+QList<BuiltCatalogue::Row> BuiltCatalogue::rows(const QString& table)
 {
     read(table);
-    return m_rows[table];
+    return m_rows.value(table);
 }
 
 QList<BuiltCatalogue::Row> BuiltCatalogue::rowsWhere(const QString& table, const QString& column,

@@ -31,7 +31,8 @@ public:
     QStringList tables() const;
     bool hasTable(const QString& name) const; // without regard to case, as SQLite names match
     QStringList columns(const QString& table);
-    const QList<Row>& rows(const QString& table);
+    // A copy (shared, cheap): reading another table may move the cached lists.
+    QList<Row> rows(const QString& table);
     // The rows whose `column` holds `value`.
     QList<Row> rowsWhere(const QString& table, const QString& column, const QString& value);
     // The rows of any query, as the programs run it.

@@ -178,7 +178,8 @@ TEST(CatalogueIndex, SeriesThatExerciseTheSpecialPaths)
     EXPECT_TRUE(
         anyOutdoor([](const Row& r) { return r.value("PipeCalRule").contains("MINI_VRF"); }));
     EXPECT_TRUE(anyOutdoor([](const Row& r) { return IsCombinationTable(r.value("_TableName")); }));
-    EXPECT_TRUE(std::any_of(db().rows("_INDEX").cbegin(), db().rows("_INDEX").cend(),
+    const QList<Row> indexRows = db().rows("_INDEX");
+    EXPECT_TRUE(std::any_of(indexRows.cbegin(), indexRows.cend(),
                             [](const Row& r) { return r.value("ISHIDE") == "YES"; }));
 
     // Rules chosen by capacity when a model names no permitted rule: every band is reached.
