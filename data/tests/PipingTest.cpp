@@ -120,6 +120,23 @@ TEST(CataloguePipes, EverySizeIsAUnitTableSizeInTheDataForm)
         EXPECT_GT(Diameter(size), previous) << "sizes ascend";
         previous = Diameter(size);
     }
+    // feet mode looks sizes up both ways, first match winning
+    QSet<QString> british;
+    for (const Row& row : db().rows("_Metric")) {
+        if (row.value("British").isEmpty())
+            continue;
+        EXPECT_FALSE(british.contains(row.value("British"))) << row.value("British").toStdString();
+        british << row.value("British");
+    }
+    // a larger capacity never has a smaller capacity index
+    QMap<double, double> horse;
+    for (const Row& row : db().rows("_Metric")) {
+        if (!row.value("kW").isEmpty())
+            horse.insert(Number(row.value("kW")), Number(row.value("Horse")));
+    }
+    ASSERT_GT(horse.size(), 10);
+    for (auto it = std::next(horse.cbegin()); it != horse.cend(); ++it)
+        EXPECT_GE(it.value(), std::prev(it).value()) << it.key() << " kW";
     const QStringList used = AllSizeTexts();
     ASSERT_GT(used.size(), 5);
     for (const QString& size : used) {
