@@ -142,18 +142,6 @@ TEST_F(LoadItems, RoofScalesWithItsOwnCoefficient)
     EXPECT_EQ(good->m_szHeatLoad, QStringLiteral("475")); // 0.5 x 50 x 19
 }
 
-TEST_F(LoadItems, WindowConductionUnderFlatOutdoorTemperature)
-{
-    auto* w = Add<CParameterWindow>();
-    w->m_szArea = QStringLiteral("4");
-    w->m_szK = QStringLiteral("2.5");
-    w->m_szDirection = QStringLiteral("NORTH");
-    w->m_szInShadeCo = QStringLiteral("0");
-    w->Calculate();
-    for (double v : w->m_dbCoolLoad)
-        EXPECT_NEAR(v, 4 * 2.5 * (35 - 26), 1e-6);
-}
-
 TEST_F(LoadItems, WindowIsConductionPlusShadedSolarGain)
 {
     auto* w = Add<CParameterWindow>();
@@ -166,8 +154,11 @@ TEST_F(LoadItems, WindowIsConductionPlusShadedSolarGain)
     HourSeries conduction{}, solar{};
     kernels.CalcWindowConductionLoad(conduction, 2.4, 5.8, 26);
     kernels.CalcWindowSolarLoad(solar, FacadeSouthWest, 2.4, 1.0);
-    for (int h = 0; h < HoursPerDay; ++h)
+    for (int h = 0; h < HoursPerDay; ++h) {
         EXPECT_NEAR(w->m_dbCoolLoad[h], conduction[h] + 0.6 * solar[h], 1e-9) << h;
+        // The design day's outdoor temperature is flat: so is the conduction.
+        EXPECT_NEAR(conduction[h], 2.4 * 5.8 * (35 - 26), 1e-6) << h;
+    }
     EXPECT_GT(solar[16], solar[8]);                    // the afternoon sun
     EXPECT_EQ(w->m_szHeatLoad, QStringLiteral("264")); // 5.8 x 2.4 x (26 - 7) = 264.48
     EXPECT_TRUE(w->m_szLoad.isEmpty());
