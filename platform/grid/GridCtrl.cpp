@@ -516,8 +516,11 @@ void CGridCtrl::updateScrollBars()
         --lastLeft;
     lastLeft = std::max(m_fixedCols, std::min(lastLeft, m_cols - 1));
 
+    const CCellID oldView{m_topRow, m_leftCol};
     m_topRow = std::clamp(m_topRow, m_fixedRows, std::max(m_fixedRows, lastTop));
     m_leftCol = std::clamp(m_leftCol, m_fixedCols, std::max(m_fixedCols, lastLeft));
+    if (!(oldView == CCellID{m_topRow, m_leftCol}))
+        finishEdit(true);
     // The bars must signal their ranges (they show or hide by them), but the values set here
     // must not scroll back.
     m_syncingScrollBars = true;
@@ -551,6 +554,7 @@ void CGridCtrl::EnsureVisible(int row, int col)
     if (!IsValid(row, col))
         return;
     updatePositions();
+    const CCellID oldView{m_topRow, m_leftCol};
     if (row >= m_fixedRows) {
         if (row < m_topRow)
             m_topRow = row;
@@ -565,6 +569,8 @@ void CGridCtrl::EnsureVisible(int row, int col)
         while (m_leftCol < col && m_colPos[size_t(col) + 1] - m_colPos[size_t(m_leftCol)] > availW)
             ++m_leftCol;
     }
+    if (!(oldView == CCellID{m_topRow, m_leftCol}))
+        finishEdit(true); // the editor would stay over a cell that moved away
     updateScrollBars();
     viewport()->update();
 }

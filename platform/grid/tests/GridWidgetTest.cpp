@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +147,35 @@ TEST_F(GridWidget, EditEndsWithRowAndColumn)
     key(editor(), Qt::Key_Escape);
     EXPECT_EQ(edits().size(), 1u);
     EXPECT_EQ(grid.GetItemText(4, 3), "4/3");
+}
+
+// Scrolling by keys or by a smaller window moves the cells; the edit ends with its text
+// kept instead of leaving the editor over another cell.
+TEST_F(GridWidget, ScrollingEndsTheEdit)
+{
+    const std::function<void()> scrolls[] = {
+        [this] { grid.EnsureVisible(29, 1); },
+        [this] { key(&grid, Qt::Key_End); },
+        [this] {
+            grid.EnsureVisible(29, 4);
+            grid.resize(400, 600); // all rows fit: the view returns to the top
+        },
+    };
+    for (size_t i = 0; i < std::size(scrolls); ++i) {
+        SCOPED_TRACE(i);
+        grid.resize(400, 200);
+        grid.EnsureVisible(2, 1);
+        m_edits.clear();
+        const int row = i == 2 ? 25 : 3;
+        if (i == 2)
+            grid.EnsureVisible(row, 2);
+        ASSERT_TRUE(grid.EditCell(row, 2));
+        editor()->setText("typed");
+        scrolls[i]();
+        EXPECT_FALSE(editor()->isVisible());
+        ASSERT_EQ(m_edits.size(), 1u);
+        EXPECT_EQ(grid.GetItemText(row, 2), "typed");
+    }
 }
 
 TEST_F(GridWidget, TypingOnTheFocusCellStartsItsEditWithTheTypedText)
