@@ -299,6 +299,8 @@ QString PermittedRule(const Row& index, const Row& model)
 TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
 {
     for (const OutdoorProduct& p : OutdoorProducts()) {
+        double previousTotal = 0;
+        double previousFarthest = 0;
         for (const Row& model : p.models) {
             const QString rule = PermittedRule(p.index, model);
             SCOPED_TRACE(model.value(kModel).toStdString() + " -> " + rule.toStdString());
@@ -312,6 +314,20 @@ TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
             const double c = CapacityIndex(Number(model.value("Capacity+Cooling+kW")));
             EXPECT_GT(c, Number(thresholds.first()));
             EXPECT_LE(c, Number(thresholds.last()));
+            // a larger model of a product never permits less piping than a smaller one
+            const QStringList lengths = total[1].split(',');
+            double permitted = 1000;
+            for (int i = 0; i + 1 < thresholds.size(); ++i) {
+                if (Number(thresholds[i]) < c && c <= Number(thresholds[i + 1])) {
+                    permitted = Number(lengths[i]);
+                    break;
+                }
+            }
+            EXPECT_GE(permitted, previousTotal) << "total piping";
+            previousTotal = permitted;
+            const double farthest = Number(r.value("Farthest_pipe_legth_actual"));
+            EXPECT_GE(farthest, previousFarthest) << "farthest piping";
+            previousFarthest = farthest;
             EXPECT_LE(Number(r.value("Farthest_pipe_legth_actual")),
                       Number(r.value("Farthest_pipe_legth_Equivalent")));
             for (const char* column :

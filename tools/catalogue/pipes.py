@@ -175,9 +175,10 @@ FIRST_BRANCH_90 = "40+40,90+15,40+40"
 
 # rule: (total length bands, farthest actual, equivalent, after first branch, OU below
 # (Drop_Down), OU above (Drop_Up), between indoor units, extra checks, double MP2 length,
-# refrigerant, product, series)
+# refrigerant, product, series). The rules a product's models reach, smallest model first,
+# never permit less as the models grow.
 PERMITTED = [
-    ("R410A_K7", "0,16,24,90+500,1000,1000,1000", 165, 190, 40, 40, 50, 15, "", "NO",
+    ("R410A_K7", "0,10,16,24,90+300,500,1000,1000,1000", 165, 190, 40, 40, 50, 15, "", "NO",
      "R410A", "OUTDOOR-6-22HP", "VRF-A"),
     ("VRF_STD", "0,10,16,24,90+300,500,1000,1000,1000", 165, 190, 40, 40, 50, 15, "", "NO",
      "R410A", "OUTDOOR-6-22HP", "VRF-A"),
@@ -191,9 +192,9 @@ PERMITTED = [
      "R410A", "MINI-OUTDOOR-4-6HP", "VRF-M"),
     ("R22_H5_10", "0,4,6+100,150,150", 100, 125, 40, 20, 30, 15, "", "NO",
      "R22", "R22-OUTDOOR", "VRF-L"),
-    ("R22_H5_14", "0,4,6+100,125,125", 100, 125, 40, 20, 30, 10, "", "NO",
+    ("R22_H5_14", "0,4,6+100,150,150", 110, 135, 40, 25, 40, 15, "", "NO",
      "R22", "R22-OUTDOOR", "VRF-L"),
-    ("R22_H5", "0,6,10+125,150,150", 125, 150, 40, 30, 50, 15, "", "NO",
+    ("R22_H5", "0,6,10+150,200,200", 125, 150, 40, 30, 50, 15, "", "NO",
      "R22", "R22-OUTDOOR", "VRF-L"),
     ("R32_MULTI", "0,6+50,50", 25, 30, 15, 10, 15, 10, "", "NO",
      "R32", "MULTI-OUTDOOR", "VRF-M"),
