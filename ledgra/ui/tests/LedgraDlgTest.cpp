@@ -36,9 +36,9 @@ const char* kRows = R"(
 class LedgraWindow : public ::testing::Test
 {
 protected:
-    void open(const QString& schema = Schema())
+    void open(const QString& schema = Schema(), const QString& rows = kRows)
     {
-        ASSERT_TRUE(MakeFixtureDatabase(folder.file("Price.mdb"), schema + kRows));
+        ASSERT_TRUE(MakeFixtureDatabase(folder.file("Price.mdb"), schema + rows));
         dlg.OnInitDialog();
     }
 
@@ -152,6 +152,27 @@ TEST_F(LedgraWindow, RefusedUpdateIsReportedAndTheStoredValueShown)
     EXPECT_EQ(user.messages[0].caption, "Ledgra");
     EXPECT_EQ(grid()->GetItemText(3, 4), "300");
     EXPECT_EQ(stored(3, CPriceList::UnitPrice), "300");
+}
+
+// The table refuses every write, so an attempted write shows as a message.
+TEST_F(LedgraWindow, OnlyChangedTextsAreWritten)
+{
+    open(Schema(), QString(kRows) + R"(
+        CREATE TRIGGER frozen BEFORE UPDATE ON price BEGIN SELECT RAISE(ABORT, 'frozen'); END;)");
+    type(2, 4, "200");
+    EXPECT_TRUE(user.messages.isEmpty()) << "the same text is no change";
+    type(2, 4, "210");
+    EXPECT_EQ(user.messages.size(), 1) << "a new text is written (and refused here)";
+    EXPECT_EQ(grid()->GetItemText(2, 4), "200");
+}
+
+TEST_F(LedgraWindow, EmptyTableShowsTheHeaderWithoutMessage)
+{
+    open(Schema(), QString());
+    EXPECT_EQ(grid()->GetRowCount(), 1);
+    EXPECT_EQ(grid()->GetItemText(0, 1), "series");
+    EXPECT_EQ(grid()->GetColumnWidth(1), grid()->GetDefaultColumnWidth());
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 TEST_F(LedgraWindow, MissingDatabaseShowsErrorAndEmptyGrid)
