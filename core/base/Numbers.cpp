@@ -91,8 +91,10 @@ double LeadingNumber(const QString& text)
         ++first;
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(first, number.data() + number.size(), value);
+    // from_chars reports too small and too large alike; strtod tells them apart (0 or a
+    // subnormal for too small, infinity for too large).
     if (ec == std::errc::result_out_of_range)
-        return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+        return strtod_l(number.c_str(), nullptr, cLocale());
     return ec == std::errc() ? value : 0.0;
 }
 

@@ -1,6 +1,7 @@
 #include "core/base/Numbers.h"
 
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,10 +58,31 @@ TEST_F(Numbers, LeadingNumber)
         double want;
     };
     const Case cases[] = {
-        {"0.5", 0.5}, {"  12.5 kW", 12.5}, {"-3", -3},        {"+4.25", 4.25}, {".5", 0.5},
-        {"5.", 5},    {"1e3", 1000},       {"2.5E-1x", 0.25}, {"7e", 7},       {"7e+", 7},
-        {"", 0},      {"abc", 0},          {"-", 0},          {".", 0},        {"0,5", 0},
-        {"inf", 0},   {"nan", 0},          {"0x10", 0},       {"\t9", 9},      {"22.4/25.0", 22.4},
+        {"0.5", 0.5},
+        {"  12.5 kW", 12.5},
+        {"-3", -3},
+        {"+4.25", 4.25},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1e3", 1000},
+        {"2.5E-1x", 0.25},
+        {"7e", 7},
+        {"7e+", 7},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {".", 0},
+        {"0,5", 0},
+        {"inf", 0},
+        {"nan", 0},
+        {"0x10", 0},
+        {"\t9", 9},
+        {"22.4/25.0", 22.4},
+        // Beyond the range of a double: too small reads as 0, too large as infinity.
+        {"1e-400", 0},
+        {"-1e-400", 0},
+        {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.want) << c.text;
