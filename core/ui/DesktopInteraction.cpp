@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 namespace {
@@ -80,7 +81,13 @@ QStringList DesktopInteraction::chooseFiles(const FileRequest& request)
 
 bool DesktopInteraction::choosePrinter(QObject* owner, QPrinter* printer)
 {
+    // The callers print whole pages to a printer: no file output, selection or page range.
+    printer->setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(printer, ownerWidget(owner));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
