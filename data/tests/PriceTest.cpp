@@ -1,4 +1,9 @@
+#include "core/testing/TempProgramFolder.h"
 #include "data/tests/BuiltCatalogue.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/AdoRecordSet.h"
+#include "dbaccess/ConnectionText.h"
+#include "dbaccess/DatabaseSettings.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -76,6 +81,48 @@ TEST(CataloguePrices, TablePriceColumnAgreesWithThePriceList)
         }
     }
     EXPECT_TRUE(any);
+}
+
+// The price editor writes the unit price and the ratio as typed texts; a text that is no
+// number, or a negative one, must be refused and leave the stored price as it was.
+TEST(CataloguePrices, PriceAndRatioRefuseWhatIsNoPrice)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(folder.copyFromBuild("Price.mdb"));
+    CAdoConnection db;
+    ASSERT_EQ(db.AdoConnect(BuildConnectionText(folder.file("Price.mdb"), DatabasePassword())), 1);
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From ") + QuoteIdentifier("price"), 1, 3, 3), 1);
+    const struct
+    {
+        long field; // 4 unit price, 5 ratio
+        const char* typed;
+        bool accepted;
+        const char* reads; // after the write
+    } cases[] = {
+        {4, "1234.5", true, "1234.5"}, {4, "12,5", false, "1234.5"}, {4, "abc", false, "1234.5"},
+        {4, "", false, "1234.5"},      {4, "-10", false, "1234.5"},  {5, "0.9", true, "0.9"},
+        {5, "x", false, "0.9"},        {5, "-1", false, "0.9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " = " + c.typed);
+        rs.PutCollect(c.field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(rs.Update(), c.accepted ? 1 : 0);
+        if (!c.accepted)
+            rs.CancelUpdate();
+        QString stored;
+        rs.GetValueString(stored, c.field);
+        EXPECT_EQ(stored, QString::fromLatin1(c.reads));
+    }
+    // and so the file holds them
+    CAdoRecordSet again(&db);
+    ASSERT_EQ(again.Open(QStringLiteral("select * From ") + QuoteIdentifier("price")), 1);
+    QString price;
+    QString ratio;
+    again.GetValueString(price, 4L);
+    again.GetValueString(ratio, 5L);
+    EXPECT_EQ(price, "1234.5");
+    EXPECT_EQ(ratio, "0.9");
 }
 
 } // namespace
