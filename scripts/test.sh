@@ -8,5 +8,5 @@ scripts/build.sh
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then
   scripts/fuzz.sh
 fi
-cd build
+cd "${BUILD_DIR:-build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
