@@ -33,11 +33,11 @@ QString OneSizeUp(const QString& size)
     return at >= 0 && at + 1 < sizes.size() ? sizes[at + 1] : size;
 }
 
-// The capacity index (HP class) of a capacity: the first kW/Horse pair within 0.1 kW.
+// The capacity index (HP class) of a capacity: the first kW/Horse pair nearer than 0.1 kW.
 double CapacityIndex(double kw)
 {
     for (const Row& row : db().rows("_Metric")) {
-        if (!row.value("kW").isEmpty() && std::abs(Number(row.value("kW")) - kw) <= 0.1)
+        if (!row.value("kW").isEmpty() && std::abs(Number(row.value("kW")) - kw) < 0.1)
             return Number(row.value("Horse"));
     }
     return -1;
@@ -438,7 +438,7 @@ TEST(CataloguePipes, LiquidChargeIsThePipesVolumeOfLiquid)
     }
 }
 
-// Units without a sensible column fall back on the unit table's cooling pairs within 0.2 kW.
+// Units without a sensible column fall back on the unit table's cooling pairs nearer than 0.2 kW.
 TEST(CataloguePipes, SensiblePairsCoverUnitsWithoutASensibleColumn)
 {
     for (const Row& index : db().rowsWhere("_INDEX", "_INOROUT", "IN")) {
@@ -450,7 +450,7 @@ TEST(CataloguePipes, SensiblePairsCoverUnitsWithoutASensibleColumn)
             const QList<Row>& metric = db().rows("_Metric");
             EXPECT_TRUE(std::any_of(metric.cbegin(), metric.cend(), [&](const Row& r) {
                 return !r.value("COOLLOAD").isEmpty() &&
-                       std::abs(Number(r.value("COOLLOAD")) - kw) <= 0.2 &&
+                       std::abs(Number(r.value("COOLLOAD")) - kw) < 0.2 &&
                        Number(r.value("SCOOLLOAD")) < kw;
             })) << model.value(kModel).toStdString();
         }
