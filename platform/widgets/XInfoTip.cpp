@@ -12,7 +12,9 @@ namespace {
 constexpr int kDefaultDelayMs = 500;
 constexpr int kMoveTolerance = 2; // pixels the mouse may move before the tip hides
 
-QPainterPath TipOutline(const XInfoTipLayout& layout)
+// The tip's pixels: the rounded body and the leader. The window is masked to it and its frame
+// is drawn on its outermost pixels, so no side of the frame falls outside the mask.
+QRegion TipRegion(const XInfoTipLayout& layout)
 {
     QPainterPath path;
     path.addRoundedRect(QRectF(QPointF(0, 0), layout.body), kTipCornerWidth / 2.0,
@@ -20,7 +22,7 @@ QPainterPath TipOutline(const XInfoTipLayout& layout)
     QPainterPath leader;
     leader.addPolygon(layout.leader);
     leader.closeSubpath();
-    return path.united(leader);
+    return QRegion(path.united(leader).toFillPolygon().toPolygon());
 }
 } // namespace
 
@@ -75,7 +77,7 @@ void CXInfoTip::showNow()
 {
     const XInfoTipLayout layout = Layout();
     resize(layout.window);
-    setMask(QRegion(TipOutline(layout).toFillPolygon().toPolygon()));
+    setMask(TipRegion(layout));
     move(m_point - layout.leaderTip);
     show();
     update();
@@ -85,12 +87,13 @@ void CXInfoTip::paintEvent(QPaintEvent*)
 {
     const XInfoTipLayout layout = Layout();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath outline = TipOutline(layout);
-    p.fillPath(outline, palette().color(QPalette::Base));
-    p.setPen(QPen(palette().color(QPalette::Text), 1));
-    p.drawPath(outline.translated(0.5, 0.5));
-    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRegion region = TipRegion(layout);
+    const QRegion inner = region & region.translated(1, 0) & region.translated(-1, 0) &
+                          region.translated(0, 1) & region.translated(0, -1);
+    for (const QRect& r : region)
+        p.fillRect(r, palette().color(QPalette::Base));
+    for (const QRect& r : region - inner)
+        p.fillRect(r, palette().color(QPalette::Text));
 
     if (!m_icon.isNull())
         p.drawPixmap(kTipCornerWidth, kTipCornerHeight, m_icon);

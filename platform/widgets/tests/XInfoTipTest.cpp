@@ -93,6 +93,15 @@ TEST_F(TipWindow, ShowsAfterTheDelayShapedWithThePicture)
 
     const QImage shot = tip.grab().toImage();
     EXPECT_EQ(shot.pixelColor(5 + 32, 5 + 24), QColor(Qt::red));
+    // The frame runs on the outermost pixels of the shape, inside the mask, on all sides.
+    const int w = l.body.width(), h = l.body.height();
+    for (const QPoint edge : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0),
+                              QPoint(w / 2, h - 1), QPoint(w - 13, h + 5)}) {
+        SCOPED_TRACE(testing::Message() << edge.x() << "," << edge.y());
+        EXPECT_TRUE(tip.mask().contains(edge));
+        EXPECT_EQ(shot.pixelColor(edge), tip.palette().color(QPalette::Text));
+    }
+    EXPECT_EQ(shot.pixelColor(w - 2, h / 2), tip.palette().color(QPalette::Base));
     tip.Hide();
     EXPECT_FALSE(tip.isVisible());
 }
