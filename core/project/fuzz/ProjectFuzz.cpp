@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         first = Image(project);
     }
     CIDPEx saved;
-    Require(saved.ReadImage(first) != 0);
+    Require(saved.Parse(first) != 0);
     CProject reopened;
     reopened.SetHost(&host);
     Require(reopened.ReadTree(saved) != 0);

@@ -142,9 +142,10 @@ TEST_F(ProjectModel, DeletingWhatPlacedUnitsDependOnKeepsTreesConsistent)
         Room,
         Floor,
         Row,
-        System
+        System,
+        FloorCopiedOver
     };
-    for (Deletion deletion : {Room, Floor, Row, System}) {
+    for (Deletion deletion : {Room, Floor, Row, System, FloorCopiedOver}) {
         project.Clear();
         CFloor* floor = project.AddFloor();
         CRoom* hall = build::Room(floor, QStringLiteral("Hall"));
@@ -168,6 +169,10 @@ TEST_F(ProjectModel, DeletingWhatPlacedUnitsDependOnKeepsTreesConsistent)
             break;
         case System:
             project.DeleteUnitSystem(system);
+            break;
+        case FloorCopiedOver:
+            floor->CopyFrom(*project.AddFloor());
+            EXPECT_TRUE(floor->Rooms().empty());
             break;
         }
         ExpectConsistentTrees();
