@@ -389,6 +389,16 @@ TEST_F(GridWidget, PictureCellShowsNoSelection)
     EXPECT_EQ(shot.pixelColor(centreOf(4, 2)), QColor(Qt::red));
     EXPECT_EQ(shot.pixelColor(60 * 2 + 1, 20 * 4 + 1), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(60 * 3 + 1, 20 * 4 + 1), grid.palette().color(QPalette::Highlight));
+
+    // Nor a focus frame: a text cell gets one, the picture cell none.
+    grid.SetListMode(false);
+    grid.ClearSelection();
+    for (int col : {2, 3}) {
+        grid.SetFocusCell(4, col);
+        const QImage focused = grid.viewport()->grab().toImage();
+        EXPECT_EQ(focused.pixelColor(60 * col + 1, 20 * 4 + 1) == QColor(Qt::white), col == 2)
+            << "column " << col;
+    }
 }
 
 TEST_F(GridWidget, PrintsToAChosenPrinterOnly)
