@@ -1,5 +1,6 @@
 #include "core/project/tests/ProjectBuilder.h"
 #include "core/testing/InteractionRecorder.h"
+#include "load/LoadItems.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,8 +51,14 @@ void TwoFloorsBothModes(CProject& project, int mode)
     for (const char* name : {"一层", "二层"}) {
         CFloor* floor = project.AddFloor();
         floor->m_szName = QString::fromUtf8(name);
-        build::Room(floor, QStringLiteral("会议室"), "4200");
+        CRoom* room = build::Room(floor, QStringLiteral("会议室"), "4200");
         build::Room(floor, QStringLiteral("Office"));
+        auto wall = std::make_unique<CParameterWall>();
+        wall->m_szArea = QStringLiteral("12.5");
+        wall->m_szK = QStringLiteral("1.2");
+        wall->m_szDirection = QStringLiteral("South");
+        room->AddItem(std::move(wall));
+        room->Calculate();
     }
 }
 
@@ -172,6 +179,9 @@ TEST_F(ProjectFile, OpeningStartsFromANewProjectsValues)
     bare.SetString("VER", QStringLiteral("QJ1.0"));
     bare.SetInt("m_nSelection", 2);
     bare.SetInt("m_nLoadCalculation", 0);
+    bare.SetInt("Building", 3); // the middle floor is missing: two floors
+    bare.SetString("Building\\0\\m_szName", QStringLiteral("一层"));
+    bare.SetString("Building\\2\\m_szName", QStringLiteral("三层"));
     ASSERT_EQ(bare.SaveFile(file("bare.csp")), 1);
 
     project.m_dbCoolTemp = 22.0;
@@ -186,7 +196,9 @@ TEST_F(ProjectFile, OpeningStartsFromANewProjectsValues)
     EXPECT_EQ(project.m_szSummeryDry, QStringLiteral("35"));
     EXPECT_EQ(project.m_szLatitude, QStringLiteral("23"));
     EXPECT_EQ(host.catalogue.m_CentrAr[0].m_nNum, 0);
-    EXPECT_TRUE(project.Floors().empty());
+    ASSERT_EQ(project.Floors().size(), 2u);
+    EXPECT_EQ(project.Floors()[1]->m_szName, QStringLiteral("三层"));
+    EXPECT_EQ(project.FindFloor(QStringLiteral("Floor1")), nullptr); // the old project's
     EXPECT_EQ(host.selectionMode, 0);
     EXPECT_EQ(host.detailed, 1);
     EXPECT_EQ(project.m_szFilePath, file("bare.csp"));
