@@ -288,46 +288,34 @@ TEST(GridEmpty, KeysLeaveAGridOfFixedCellsAlone)
     }
 }
 
-TEST(GridHeaderSort, HeaderClicksSortOnlyWhenSwitchedOn)
+TEST_F(GridWidget, HeaderClicksSortOnlyWhenSwitchedOn)
 {
-    CGridCtrl grid;
-    grid.resize(300, 200);
-    grid.SetRowCount(5);
-    grid.SetColumnCount(2);
-    grid.SetFixedRowCount(1);
-    for (int c = 0; c < 2; ++c)
-        grid.SetColumnWidth(c, 60);
-    const QStringList names{"head", "b", "c", "a", "b"};
-    for (int r = 0; r < 5; ++r) {
-        grid.SetRowHeight(r, 20);
-        grid.SetItemText(r, 0, names[r]);
-        grid.SetItemText(r, 1, QString::number(r));
-    }
-    grid.MergeCellRange(1, 0, 2, 0);
-    grid.SetSelectedRange(1, 0, 1, 1);
-    auto clickHeader = [&] {
-        QMouseEvent e(QEvent::MouseButtonPress, QPointF(30, 10), QPointF(30, 10), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid.viewport(), &e);
-    };
-    auto column = [&](int c) {
+    grid.SetRowCount(6); // scrolling rows 2..5
+    const QStringList names{"b", "c", "a", "b"};
+    for (int r = 2; r < 6; ++r)
+        grid.SetItemText(r, 1, names[r - 2]);
+    grid.MergeCellRange(2, 1, 3, 1);
+    grid.SetSelectedRange(2, 1, 2, 4);
+    auto column = [this](int c) {
         QStringList out;
-        for (int r = 0; r < 5; ++r)
+        for (int r = 0; r < 6; ++r)
             out << grid.GetItemText(r, c);
         return out;
     };
+    const QStringList unsorted = column(2);
 
-    clickHeader();
-    EXPECT_EQ(column(1), (QStringList{"0", "1", "2", "3", "4"})) << "off by default";
+    mouse(QEvent::MouseButtonPress, centreOf(0, 1));
+    EXPECT_EQ(column(2), unsorted) << "off by default";
 
     grid.SetHeaderSort(true);
-    clickHeader();
-    EXPECT_EQ(column(0), (QStringList{"head", "a", "b", "b", "c"}));
-    EXPECT_EQ(column(1), (QStringList{"0", "3", "1", "4", "2"})) << "rows move whole, stably";
-    EXPECT_TRUE(grid.GetCell(2, 0)->IsUnmerged()) << "blocks among the rows are undone";
+    mouse(QEvent::MouseButtonPress, centreOf(0, 1));
+    EXPECT_EQ(column(1), (QStringList{"0/1", "1/1", "a", "b", "b", "c"}));
+    EXPECT_EQ(column(2), (QStringList{"0/2", "1/2", "4/2", "2/2", "5/2", "3/2"}))
+        << "rows move whole, stably";
+    EXPECT_TRUE(grid.GetCell(3, 1)->IsUnmerged()) << "blocks among the rows are undone";
     EXPECT_FALSE(grid.GetSelectedCellRange().IsValid());
-    clickHeader();
-    EXPECT_EQ(column(0), (QStringList{"head", "c", "b", "b", "a"})) << "the second click turns";
+    mouse(QEvent::MouseButtonPress, centreOf(0, 1));
+    EXPECT_EQ(column(1), (QStringList{"0/1", "1/1", "c", "b", "b", "a"})) << "the next click turns";
 }
 
 TEST_F(GridWidget, ListModeSelectsWholeRows)
