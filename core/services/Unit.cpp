@@ -1,5 +1,6 @@
 #include "core/services/Unit.h"
 
+#include "core/base/AppPaths.h"
 #include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
@@ -23,10 +24,11 @@ void readChain(CAdoRecordSet& records, QString& target, std::initializer_list<co
     }
 }
 
-// An empty picture column means the model has no picture, not the picture folder.
+// An empty picture column means the model has no picture, not the picture folder. Names in
+// the data need not match the file's letter case, so the path is resolved on disk.
 QString picturePath(const QString& name)
 {
-    return name.isEmpty() ? QString() : GetBmpDirectory() + name;
+    return name.isEmpty() ? QString() : ResolveAppPath(GetBmpDirectory() + name);
 }
 
 // Dimension and weight: the columns in the order the tables use, while still empty.

@@ -9,7 +9,7 @@ class CRoom;
 class CIndexContent;
 
 // One air-conditioning unit chosen from a product table: its model, the index key that names
-// its table (product name, series, refrigerant), its capacities and specification texts.
+// its table (product name, series, refrigerant), its capacities and data texts.
 // A unit owns only its texts; m_pRoom is the room it serves (not owned, shared by copies).
 class CUnit
 {
@@ -22,7 +22,7 @@ public:
     virtual int IsOutdoor() const { return 0; }
     virtual void Save(CIDPEx& node) const;
     virtual void Load(const CIDPEx& node);
-    // Takes the chosen-unit fields of another unit; fan speed and specification stay.
+    // Takes the chosen-unit fields of another unit; fan speed and data texts stay.
     virtual CUnit& CopySelection(const CUnit& other);
 
     // Picture files; the empty text when the unit has no picture.
@@ -34,7 +34,7 @@ public:
 
     // Connection sizes of the model row: 1 found or not in the table, 0 no rows.
     int GetPipeDiameters();
-    // Specification and capacities of the model row (capacities by m_nFanSpeed):
+    // Data texts and capacities of the model row (capacities by m_nFanSpeed):
     // 1 found or not in the table (members unchanged), 0 no rows.
     int LoadSpecifications();
     // Sound, dimension and weight of a model of a table: 1 found or not, 0 no rows.

@@ -58,7 +58,7 @@ TEST_F(DeliveredCatalogueTest, StartUpTablesAreFilled)
     }
 }
 
-TEST_F(DeliveredCatalogueTest, EveryVrfFamilyHasOutdoorUnitsWithSpecifications)
+TEST_F(DeliveredCatalogueTest, EveryVrfFamilyHasOutdoorUnitsWithData)
 {
     for (const CMultiProduct* family : m_index.m_arrMultiProduct) {
         SCOPED_TRACE(family->m_szContents.toStdString());

@@ -6,6 +6,9 @@
 #include "core/services/tests/ProductDbFixture.h"
 #include "core/testing/InteractionRecorder.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 // Indoor table T_WALL; outdoor single units in T_OUT; combinations in C_ (their modules and
@@ -95,7 +98,7 @@ protected:
     std::unique_ptr<CLanguage> m_language;
 };
 
-TEST_F(UnitRecordsTest, SpecificationsFollowFanSpeed)
+TEST_F(UnitRecordsTest, CapacitiesFollowFanSpeed)
 {
     struct Case
     {
@@ -122,7 +125,7 @@ TEST_F(UnitRecordsTest, SpecificationsFollowFanSpeed)
     }
 }
 
-TEST_F(UnitRecordsTest, SpecificationTextsAndTheirFallbacks)
+TEST_F(UnitRecordsTest, DataTextsAndTheirFallbacks)
 {
     auto w28 = unitOf<CUnit>("Wall", "W28");
     ASSERT_EQ(w28.LoadSpecifications(), 1);
@@ -137,6 +140,12 @@ TEST_F(UnitRecordsTest, SpecificationTextsAndTheirFallbacks)
     ASSERT_EQ(w36.LoadSpecifications(), 1);
     EXPECT_EQ(w36.m_szDimension, "900*300*220");
     EXPECT_EQ(w36.m_szPower, "220V/1ph/50Hz");
+
+    // A combination's own row is in its index table, not in the base table of its modules.
+    auto combination = unitOf<CUnit>("Combi", "C18");
+    ASSERT_EQ(combination.LoadSpecifications(), 1);
+    EXPECT_EQ(combination.m_szSound, "61");
+    EXPECT_EQ(combination.m_szWeight, "999");
 
     // A model in another letter case is not in the table: found nothing, changed nothing.
     auto other = unitOf<CUnit>("Wall", "w28");
@@ -160,6 +169,12 @@ TEST_F(UnitRecordsTest, PicturesAndConnectionSizes)
     EXPECT_TRUE(unitOf<CUnit>("Wall", "W36").GetPicturePath().isEmpty());
     EXPECT_TRUE(unitOf<CUnit>("Nothing", "W28").GetIndexPicturePath().isEmpty());
     EXPECT_EQ(unitOf<CUnit>("Outdoor", "O8").GetOutdoorPicturePath(), GetBmpDirectory() + "o8.bmp");
+    // The data's picture name need not match the file's letter case.
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("bmp")));
+    QFile picture(m_folder.file(QStringLiteral("bmp/W28.BMP")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    EXPECT_EQ(w28.GetPicturePath(), picture.fileName());
 
     ASSERT_EQ(w28.GetPipeDiameters(), 1);
     EXPECT_EQ(w28.m_szLiquidSide, "Φ6.35");

@@ -95,7 +95,7 @@ TEST(UnitStore, MissingKeysLeaveMembersAsTheyWere)
     EXPECT_EQ(unit.m_nStyle, -1);
 }
 
-TEST(UnitStore, CopySelectionKeepsFanSpeedAndSpecification)
+TEST(UnitStore, CopySelectionKeepsFanSpeedAndDataTexts)
 {
     CUnit source;
     source.m_szModel = QStringLiteral("W36");
