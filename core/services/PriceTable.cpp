@@ -22,15 +22,18 @@ const CPriceInfo* CPriceTable::Find(const QString& series, const QString& produc
 void LoadPriceTable(CPriceTable& table)
 {
     CAdoConnection db;
-    db.Disconnect();
     if (!db.AdoConnect(DatabaseConnectionText(QStringLiteral("Price.mdb")), -1)) {
         ShowMessage(QStringLiteral("Database error"));
         return;
     }
+    CAdoRecordSet records(&db);
+    const long opened = OpenTable(records, QStringLiteral("Price"));
+    // A query that fails (the price editor may hold the file) keeps the prices already read.
+    if (opened < 0)
+        return;
     // A reload shows the table as it is now: rows deleted since the last load go too.
     table.Clear();
-    CAdoRecordSet records(&db);
-    if (OpenTable(records, QStringLiteral("Price")) != 1)
+    if (opened != 1)
         return;
     QString texts[5];
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {

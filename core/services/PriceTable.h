@@ -35,7 +35,7 @@ private:
 };
 
 // Reads Price.mdb of the program folder into the table, replacing what it held; a database
-// that cannot be opened is reported and leaves the table as it was.
+// that cannot be opened is reported, and it or a failed query leaves the table as it was.
 void LoadPriceTable(CPriceTable& table);
 
 // The record of the three texts, exactly as given; none when absent.

@@ -62,6 +62,22 @@ TEST_F(PriceTableTest, ReloadShowsTheTableAsItIsNow)
     EXPECT_NE(FindPrice(table, "S1", "P1", "M2"), nullptr);
 }
 
+TEST_F(PriceTableTest, ReloadThatCannotReadTheTableKeepsThePrices)
+{
+    CPriceTable table;
+    LoadPriceTable(table);
+    {
+        CAdoConnection db;
+        ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Price.mdb"), -1), 1);
+        ASSERT_EQ(db.Execute(R"(DROP TABLE "price")"), 1);
+    }
+    LoadPriceTable(table);
+    EXPECT_EQ(table.m_bLoaded, 1);
+    EXPECT_EQ(table.Count(), 5);
+    ASSERT_NE(FindPrice(table, "S1", "P1", "M1"), nullptr);
+    EXPECT_TRUE(m_user.messages.isEmpty());
+}
+
 TEST_F(PriceTableTest, MissingDatabaseIsReportedOnce)
 {
     ASSERT_TRUE(QFile::remove(m_folder.file("Price.mdb")));
