@@ -92,7 +92,13 @@ CIndexContent readRow(CAdoRecordSet& records)
 } // namespace
 
 CProductIndex::CProductIndex() = default;
-CProductIndex::~CProductIndex() = default;
+
+CProductIndex::~CProductIndex()
+{
+    // Readers that outlive the index find no index rather than a freed one.
+    if (g_pProductIndex == this)
+        g_pProductIndex = nullptr;
+}
 
 int CProductIndex::Load()
 {

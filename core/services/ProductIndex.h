@@ -93,7 +93,8 @@ private:
     std::vector<std::unique_ptr<CUnitary>> m_unitaryOwned;
 };
 
-// Set by LoadProductIndex before it reads; readers find it null before start-up.
+// Set by LoadProductIndex before it reads, cleared when that index is deleted; readers find
+// it null before start-up.
 extern CProductIndex* g_pProductIndex;
 
 // Points g_pProductIndex at the index and loads it; 1 read, 0 not.

@@ -115,4 +115,19 @@ TEST_F(EmptyIndexTest, NoRowsOrNoTableGiveAnEmptyIndex)
     g_pProductIndex = nullptr;
 }
 
+TEST_F(ProductIndexTest, DeletedIndexIsNoLongerReached)
+{
+    {
+        CProductIndex shortLived;
+        LoadProductIndex(shortLived);
+        ASSERT_EQ(g_pProductIndex, &shortLived);
+    }
+    EXPECT_EQ(g_pProductIndex, nullptr);
+    CUnit unit;
+    unit.m_szProductName = "Wall";
+    unit.m_szContents = "AERO";
+    unit.m_szRefrigerant = "R410A";
+    EXPECT_TRUE(FindIndexContent(&unit).m_szTableName.isEmpty());
+}
+
 } // namespace
