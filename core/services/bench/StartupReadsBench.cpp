@@ -14,22 +14,34 @@
 
 namespace {
 
-bool openDeliveredCatalogue(TempProgramFolder& folder, CAdoConnection& db)
+// The delivered catalogue in a temporary program folder, installed as the product database
+// while it lives; not ok when the build has none.
+class DeliveredCatalogue
 {
-    if (!folder.copyFromBuild(QStringLiteral("Product.mdb")))
-        return false;
-    return db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1) == 1;
-}
+public:
+    DeliveredCatalogue()
+    {
+        m_ok = m_folder.copyFromBuild(QStringLiteral("Product.mdb")) &&
+               m_db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1) == 1;
+        if (m_ok)
+            SetProductDb(&m_db);
+    }
+    ~DeliveredCatalogue() { SetProductDb(nullptr); }
+    bool ok() const { return m_ok; }
+
+private:
+    TempProgramFolder m_folder;
+    CAdoConnection m_db;
+    bool m_ok = false;
+};
 
 void StartupReads(benchmark::State& state, const char* language)
 {
-    TempProgramFolder folder;
-    CAdoConnection db;
-    if (!openDeliveredCatalogue(folder, db)) {
+    const DeliveredCatalogue catalogue;
+    if (!catalogue.ok()) {
         state.SkipWithError("no Product.mdb in the built program folder");
         return;
     }
-    SetProductDb(&db);
     for (auto _ : state) {
         CLanguage service(QString::fromUtf8(language));
         g_pLanguage = &service;
@@ -45,18 +57,15 @@ void StartupReads(benchmark::State& state, const char* language)
         g_pLanguage = nullptr;
         g_pProductIndex = nullptr;
     }
-    SetProductDb(nullptr);
 }
 
 void TableReads(benchmark::State& state, int which)
 {
-    TempProgramFolder folder;
-    CAdoConnection db;
-    if (!openDeliveredCatalogue(folder, db)) {
+    const DeliveredCatalogue catalogue;
+    if (!catalogue.ok()) {
         state.SkipWithError("no Product.mdb in the built program folder");
         return;
     }
-    SetProductDb(&db);
     CLanguage service(QStringLiteral("English"));
     g_pLanguage = &service;
     for (auto _ : state) {
@@ -73,7 +82,6 @@ void TableReads(benchmark::State& state, int which)
         }
     }
     g_pLanguage = nullptr;
-    SetProductDb(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/services/Units.h"
 
 #include "core/services/Language.h"
+#include "core/services/tests/ProductDbFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,41 @@ TEST_F(UnitsTest, CapacityIndexTakesFirstPairWithinATenth)
     m_language.m_Metric.m_arrCapacity = {{2.8, 1.0}, {2.9, 1.2}};
     EXPECT_EQ(m_language.m_Metric.FindCapacityIndex(2.85), 1.0);
     EXPECT_EQ(m_language.m_Metric.FindCapacityIndex(3.5), 0.0);
+}
+
+// The unit tables as the product database gives them: a row carries any of the three pairs,
+// and a pair counts only when both of its values are there.
+class MetricTableTest : public ProductDbFixture
+{};
+
+TEST_F(MetricTableTest, EachPairNeedsBothValues)
+{
+    openProductDb(QString::fromUtf8(R"sql(
+CREATE TABLE "_Metric" ("ID" INTEGER PRIMARY KEY, "Metric" TEXT, "British" TEXT, "kW" REAL,
+  "Horse" REAL, "COOLLOAD" REAL, "SCOOLLOAD" REAL);
+INSERT INTO "_Metric" VALUES
+ (1, 'Φ6.35', '1/4', 2.8, 1.0, NULL, NULL),
+ (2, 'Φ9.52', '', 3.6, 0, 2.8, 2.1),
+ (3, '', '3/8', NULL, 1.2, 3.6, 0),
+ (4, 'Φ12.7', '1/2', 4.5, 1.7, 4.5, 3.4),
+ (5, 'Φ12.7', '1/2 in', -1, 2, 0, 0);
+)sql"));
+    CMetric metric;
+    metric.Load();
+    ASSERT_EQ(metric.m_arrPipeSize.size(), 3);
+    EXPECT_EQ(metric.MetricToBritish(QStringLiteral("Φ12.7")), "1/2") << "the first pair wins";
+    EXPECT_EQ(metric.BritishToMetric(QStringLiteral("1/2 in")), "Φ12.7");
+    EXPECT_TRUE(metric.MetricToBritish(QStringLiteral("Φ9.52")).isEmpty());
+    ASSERT_EQ(metric.m_arrCapacity.size(), 2);
+    EXPECT_EQ(metric.FindCapacityIndex(4.45), 1.7);
+    ASSERT_EQ(metric.m_arrSHCoolLoad.size(), 2);
+    EXPECT_EQ(metric.FindSensibleLoad(QStringLiteral("4.4")), "3.40");
+
+    ASSERT_EQ(m_db.Execute(QStringLiteral(R"(DROP TABLE "_Metric")")), 1);
+    metric.Load();
+    EXPECT_TRUE(metric.m_arrPipeSize.isEmpty());
+    EXPECT_TRUE(metric.m_arrCapacity.isEmpty());
+    EXPECT_TRUE(metric.m_arrSHCoolLoad.isEmpty());
 }
 
 } // namespace

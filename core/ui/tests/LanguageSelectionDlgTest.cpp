@@ -76,6 +76,28 @@ TEST_F(LanguageSelectionDlgTest, OkWithoutASelectionKeepsTheCurrentLanguage)
     EXPECT_EQ(dialog.m_szLanguage, "French");
 }
 
+TEST_F(LanguageSelectionDlgTest, DoubleClickChoosesTheRow)
+{
+    startWith(QStringLiteral("English"));
+    CLanguageSelectionDlg dialog;
+    auto* list = dialog.findChild<CReportCtrl*>(QStringLiteral("m_List"));
+    list->SetItemSelected(0, false);
+    list->SetItemSelected(1, true);
+    emit list->rowDoubleClicked(1, 0);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_szLanguage, "Chinese");
+}
+
+TEST_F(LanguageSelectionDlgTest, WithoutTheLanguageTableTheListIsEmpty)
+{
+    startWith(QStringLiteral("Chinese"));
+    ASSERT_EQ(m_db.Execute(QStringLiteral(R"(DROP TABLE "_TRANSLATE_LANGUAGE")")), 1);
+    CLanguageSelectionDlg dialog;
+    EXPECT_EQ(dialog.findChild<CReportCtrl*>(QStringLiteral("m_List"))->GetItemCount(), 0);
+    dialog.findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
+    EXPECT_EQ(dialog.m_szLanguage, "Chinese");
+}
+
 TEST_F(LanguageSelectionDlgTest, CancelChangesNothing)
 {
     startWith(QStringLiteral("English"));
