@@ -1,8 +1,8 @@
+#include "core/base/Files.h"
 #include "core/base/Interaction.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/grid/PictureFit.h"
 
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -33,9 +33,9 @@ void CGridCtrl::drawCell(QPainter& painter, int row, int col, const QRect& rect)
 
     if (!c.m_strPicture.isEmpty()) {
         // A picture cell has no background and shows neither selection nor focus.
-        QImageReader reader(c.m_strPicture);
-        const QImage image = reader.read();
-        if (!image.isNull()) {
+        // Names from the product tables may differ in letter case from the files.
+        QImage image;
+        if (LoadBitmapInto(c.m_strPicture, image)) {
             const QRect to = FitPictureInCell(image.size(), rect.left(), rect.top(), rect.right(),
                                               rect.bottom());
             painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,6 +2,7 @@
 #include "platform/grid/GridCtrl.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDoubleValidator>
 #include <QImage>
 #include <QKeyEvent>
@@ -370,7 +371,8 @@ TEST_F(GridWidget, PictureCellShowsNoSelection)
     QImage red(40, 20, QImage::Format_RGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(dir.filePath("red.bmp")));
-    grid.SetCellPicture(4, 2, dir.filePath("red.bmp"));
+    // Named as a product table may name it: another letter case, backslashes.
+    grid.SetCellPicture(4, 2, QDir::toNativeSeparators(dir.path()) + "\\RED.BMP");
     grid.SetListMode(true);
     mouse(QEvent::MouseButtonPress, centreOf(4, 3));
     const QImage shot = grid.viewport()->grab().toImage();
