@@ -1,5 +1,7 @@
 #include "core/image/Dib.h"
 
+#include "core/base/AppPaths.h"
+
 #include <QImageReader>
 #include <QSaveFile>
 #include <QtEndian>
@@ -94,6 +96,6 @@ bool WriteDibFile(const QString& path, const QByteArray& dib)
 
 QSize GetBitmapFileSize(const QString& path)
 {
-    const QSize size = QImageReader(path).size();
+    const QSize size = QImageReader(ResolveAppPath(path, PathUse::Read)).size();
     return size.isValid() ? size : QSize(0, 0);
 }

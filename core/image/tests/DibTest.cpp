@@ -109,5 +109,6 @@ TEST(DibFile, SizeOfABitmapFile)
     const QString path = dir.filePath("x.bmp");
     ASSERT_TRUE(WriteDibFile(path, BitmapToDib(Sample(), 32)));
     EXPECT_EQ(GetBitmapFileSize(path), QSize(3, 2));
+    EXPECT_EQ(GetBitmapFileSize(dir.path() + "\\X.BMP"), QSize(3, 2)) << "named the program's way";
     EXPECT_EQ(GetBitmapFileSize(dir.filePath("missing.bmp")), QSize(0, 0));
 }
