@@ -9,6 +9,7 @@
 class CFloor;
 class CIDPEx;
 class CRowData;
+class CUnit;
 
 // One room of a floor: identity, indoor design conditions, its load items and the loads
 // derived from them. The floor owns the room; the room owns its items; the indoor-unit rows
@@ -36,6 +37,15 @@ public:
     // Deletes the item when it is one of this room's; the later items move up.
     void RemoveItem(CParameterBase* item);
     void ClearRowList() { m_RowList.clear(); }
+
+    // Rated capacity (kW) of the units of the rows numbered in this room. These read CRowData,
+    // which sits above this library, so they are defined beside it in selection/RoomUnits.cpp;
+    // only code that links selection calls them.
+    double GetUnitsCoolCapacity() const;
+    double GetUnitsHeatCapacity() const;
+    // 1-based place, among the room's rows, of the numbered row whose unit is this one; 1 when
+    // no numbered row has it.
+    int GetUnitIndex(const CUnit* unit) const;
 
     CFloor* m_pFloor = nullptr; // owning floor
     int m_nRoomNo = 0;

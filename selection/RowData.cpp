@@ -38,16 +38,6 @@ QString Kilowatts(double watts)
     return FormatNumber("%.2f", watts * 0.001);
 }
 
-// Installed cooling capacity of the room's numbered rows, kW.
-double RoomUnitsCoolCapacity(const CRoom& room)
-{
-    double sum = 0.0;
-    for (const CRowData* row : room.m_RowList)
-        if (row && row->m_nPosition > 0)
-            sum += LeadingNumber(row->m_Unit.m_szCapacityCoolLoad);
-    return sum;
-}
-
 } // namespace
 
 int CRowData::CheckCapacity()
@@ -70,8 +60,9 @@ int CRowData::CheckCapacity()
         m_szSCoolLoad = Kilowatts(sensible);
         ratio = capacity / LeadingNumber(m_szCoolLoad);
     } else {
-        const double installed = RoomUnitsCoolCapacity(room);
-        const double share = capacity / installed;
+        const double installed = room.GetUnitsCoolCapacity();
+        // Units without a rated capacity take no share, rather than texts that are no number.
+        const double share = installed > 0.0 ? capacity / installed : 0.0;
         const double cool =
             rough ? LeadingNumber(room.m_szLoad) : LeadingNumber(room.FormatPeakCoolLoad());
         const double sensible = rough ? LeadingNumber(room.m_szSCoolLoad)
@@ -153,6 +144,14 @@ void LoadRowList(RowList& rows, const CIDPEx* node, const RoomFinder& findRoom)
             LinkRowToRoom(*row, findRoom(row->m_szFloorName, row->m_szRoomName));
         rows.push_back(std::move(row));
     }
+}
+
+void ClearProjectRows(RowList& rows)
+{
+    for (const auto& row : rows)
+        if (row->m_pRoom)
+            row->m_pRoom->m_RowList.removeAll(row.get());
+    rows.clear();
 }
 
 int FindFirstUnselectedRow(const RowList& rows)

@@ -66,6 +66,9 @@ void SaveRowList(const RowList& rows, CIDPEx* node);
 // Appends the node's rows to the list, each linked to its room; a missing child adds no row.
 void LoadRowList(RowList& rows, const CIDPEx* node, const RoomFinder& findRoom);
 
+// Deletes every row and empties the list; each row leaves its room's list first.
+void ClearProjectRows(RowList& rows);
+
 // Position of the first row without a chosen unit, -1 when every row has one.
 int FindFirstUnselectedRow(const RowList& rows);
 // 1 when no row is flagged by its capacity check; stops at the first flagged row.

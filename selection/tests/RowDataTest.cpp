@@ -79,6 +79,46 @@ TEST_F(Rows, IncompleteUnitsAndZeroLoadsAreFlagged)
     CRowData roomless;
     roomless.m_Unit = row->m_Unit;
     EXPECT_EQ(roomless.CheckCapacity(), 1);
+
+    // Several rows without rated capacity: no share at all, never texts that are no number.
+    auto shared = TypedRoom("7000");
+    auto first = UnitRow(shared.get(), "");
+    auto second = UnitRow(shared.get(), "0");
+    for (CRowData* r : {first.get(), second.get()}) {
+        EXPECT_EQ(r->CheckCapacity(), 1);
+        EXPECT_EQ(r->m_szCoolLoad, QStringLiteral("0.00"));
+        EXPECT_EQ(r->m_szHeatLoad, QStringLiteral("0.00"));
+        EXPECT_EQ(r->m_szSCoolLoad, QStringLiteral("0.00"));
+    }
+}
+
+TEST_F(Rows, RoomUnitsCountNumberedRowsOnly)
+{
+    auto room = TypedRoom("7000");
+    auto first = UnitRow(room.get(), "2.8");
+    auto unnumbered = UnitRow(room.get(), "5.6");
+    auto third = UnitRow(room.get(), "7.1");
+    first->m_Unit.m_szCapacityHeatLoad = QStringLiteral("3.2");
+    unnumbered->m_Unit.m_szCapacityHeatLoad = QStringLiteral("6.3");
+    third->m_Unit.m_szCapacityHeatLoad = QStringLiteral("8.0kW");
+    unnumbered->m_nPosition = 0;
+    third->m_nPosition = 2;
+    EXPECT_DOUBLE_EQ(room->GetUnitsCoolCapacity(), 2.8 + 7.1);
+    EXPECT_DOUBLE_EQ(room->GetUnitsHeatCapacity(), 3.2 + 8.0);
+
+    struct Case
+    {
+        const CUnit* unit;
+        int index;
+    };
+    const CUnit stranger;
+    for (const Case& c : {Case{&first->m_Unit, 1}, Case{&third->m_Unit, 3},
+                          Case{&unnumbered->m_Unit, 1}, Case{&stranger, 1}, Case{nullptr, 1}})
+        EXPECT_EQ(room->GetUnitIndex(c.unit), c.index);
+
+    const CRoom empty;
+    EXPECT_EQ(empty.GetUnitsCoolCapacity(), 0.0);
+    EXPECT_EQ(empty.GetUnitsHeatCapacity(), 0.0);
 }
 
 TEST_F(Rows, ListChecksOnEmptyAndPartlySelectedLists)
@@ -94,6 +134,11 @@ TEST_F(Rows, ListChecksOnEmptyAndPartlySelectedLists)
     EXPECT_EQ(CheckAllRowCapacities(rows), 0);
     EXPECT_EQ(FindRowByUnit(rows, &rows[1]->m_Unit), 1);
     EXPECT_EQ(FindRowByUnit(rows, nullptr), -1);
+
+    // The room must not keep pointers to the deleted rows.
+    ClearProjectRows(rows);
+    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(room->m_RowList.isEmpty());
 }
 
 TEST_F(Rows, ListRoundTripFindsRoomsAndSkipsMissingChildren)
