@@ -66,10 +66,7 @@ void CProject::DeleteContents()
 {
     // Systems, then rows, then floors: nothing is left to unlink when the rooms go.
     m_UnitSystemAr.clear();
-    for (const auto& row : m_RowList)
-        if (row->m_pRoom)
-            row->m_pRoom->ClearRowList();
-    m_RowList.clear();
+    ClearProjectRows(m_RowList);
     m_FloorAr.clear();
 }
 
@@ -310,7 +307,7 @@ void CProject::RemoveRowFromSystems(CRowData* row)
 
 void CProject::DeleteRow(CRowData* row)
 {
-    std::unique_ptr<CRowData> held = TakeRowByUnit(row ? &row->m_Unit : nullptr);
+    std::unique_ptr<CRowData> held = RemoveProjectRow(row ? &row->m_Unit : nullptr);
     RemoveRowFromSystems(row);
     if (!held)
         return;
@@ -318,7 +315,7 @@ void CProject::DeleteRow(CRowData* row)
         system->RemoveUnitNodes(&held->m_Unit);
 }
 
-std::unique_ptr<CRowData> CProject::TakeRowByUnit(const CUnit* unit)
+std::unique_ptr<CRowData> CProject::RemoveProjectRow(const CUnit* unit)
 {
     const int i = FindRowByUnit(m_RowList, unit);
     if (i < 0)

@@ -85,7 +85,7 @@ public:
     // Deletes the row after taking it out of its room, every system and every piping tree.
     void DeleteRow(CRowData* row);
     // Hands over the first row whose unit is the unit, out of the list and its room.
-    std::unique_ptr<CRowData> TakeRowByUnit(const CUnit* unit);
+    std::unique_ptr<CRowData> RemoveProjectRow(const CUnit* unit);
     CEquipmentMap* GetIndoorUnitNode(int n) const;
 
     // Saves to the project's own file when the user chose to save after every edit.

@@ -83,6 +83,8 @@ int CUnitSystem::AddEquipment(std::unique_ptr<CEquipmentMap> node)
 
 void CUnitSystem::AddDrawnRow(CInUnitMap& node, const CUnit& unit)
 {
+    if (!g_pProject)
+        return; // no project to own the row the node would point into
     auto row = std::make_unique<CRowData>();
     row->m_szSystemName = m_szSystemName;
     row->m_szRoomName = FormatNumber("Room%d", int(m_SystemRows.size()) + 1);
@@ -92,10 +94,7 @@ void CUnitSystem::AddDrawnRow(CInUnitMap& node, const CUnit& unit)
     row->m_szUnitHeatLoad = unit.m_szCapacityHeatLoad;
     node.m_pUnit = &row->m_Unit;
     m_SystemRows.append(row.get());
-    if (g_pProject)
-        g_pProject->m_RowList.push_back(std::move(row));
-    else
-        m_SystemRows.removeLast(); // no project to own it
+    g_pProject->m_RowList.push_back(std::move(row));
 }
 
 void CUnitSystem::EraseNode(CEquipmentMap* node)
@@ -123,7 +122,7 @@ int CUnitSystem::RemoveEquipment(CEquipmentMap* node)
         const CUnit* unit = static_cast<CInUnitMap*>(node)->m_pUnit;
         RemoveRowByUnit(unit);
         if (g_pProject && unit)
-            drawnRow = g_pProject->TakeRowByUnit(unit);
+            drawnRow = g_pProject->RemoveProjectRow(unit);
     }
     EraseNode(node);
     return int(m_EquipmentAr.size());

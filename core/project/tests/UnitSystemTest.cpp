@@ -154,4 +154,27 @@ TEST_F(UnitSystem, CopyBuildsItsOwnTreeAndRowsAndFreesOldRowsEverywhere)
     EXPECT_DOUBLE_EQ(target->GetNodesCoolCapacity(), 8.8);
 }
 
+// Without a project no row can own a copied unit, so the copy shows none rather than one freed.
+TEST(UnitSystemWithoutProject, CopiedIndoorUnitsPointAtNoFreedUnit)
+{
+    ASSERT_EQ(g_pProject, nullptr);
+    CRowData row;
+    row.m_Unit.m_szCapacityCoolLoad = QStringLiteral("2.2");
+    CUnitSystem source(2);
+    source.AddEquipment(std::make_unique<COutUnitMap>());
+    auto unit = std::make_unique<CInUnitMap>();
+    unit->m_pUnit = &row.m_Unit;
+    CInUnitMap* placed = unit.get();
+    source.AddEquipment(std::move(unit));
+    source.m_EquipmentAr[0]->SetChild(0, placed);
+
+    CUnitSystem target(2);
+    target.CopyFrom(source);
+    ASSERT_EQ(target.m_EquipmentAr.size(), 2u);
+    const auto* copied = static_cast<const CInUnitMap*>(target.m_EquipmentAr[1].get());
+    EXPECT_EQ(copied->m_pUnit, nullptr);
+    EXPECT_EQ(copied->m_pParent, target.m_EquipmentAr[0].get());
+    EXPECT_TRUE(target.m_SystemRows.isEmpty());
+}
+
 } // namespace
