@@ -73,6 +73,11 @@ int IsSameIndexContent(const CIndexContent& a, const CIndexContent& b)
            a.m_szInOrOut == b.m_szInOrOut && a.m_szStyle == b.m_szStyle && a.m_szBmp == b.m_szBmp;
 }
 
+int IsRepeatedText(const QString& text, const QStringList& list)
+{
+    return list.count(text) > 1 ? 1 : 0;
+}
+
 double CUnitSystem::GetOutdoorCoolCapacity() const
 {
     if (m_EquipmentAr.empty() || m_EquipmentAr[0]->m_nStyle != kOutdoorUnit)
@@ -123,11 +128,12 @@ int CUnitSystem::CheckCapacityRatios(QStringList& messages) const
         }
     }
     // A repeated text stays at its last place only.
-    QStringList unique;
-    for (int i = 0; i < messages.size(); ++i)
-        if (messages.indexOf(messages[i], i + 1) < 0)
-            unique << messages[i];
-    messages = unique;
+    for (int i = 0; i < messages.size();) {
+        if (IsRepeatedText(messages[i], messages))
+            messages.removeAt(i);
+        else
+            ++i;
+    }
     return messages.isEmpty() ? 0 : 1;
 }
 

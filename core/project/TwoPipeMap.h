@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CIndexContent;
 
@@ -30,3 +31,5 @@ CCompareList LoadThreeToTwoMap();
 int FindTwoPipeModel(const CCompareList& list, const CModelKey& three, CModelKey& two);
 // The first seven texts of two index rows are equal.
 int IsSameIndexContent(const CIndexContent& a, const CIndexContent& b);
+// 1 when the text stands more than once in the list.
+int IsRepeatedText(const QString& text, const QStringList& list);

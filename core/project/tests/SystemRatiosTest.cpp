@@ -115,6 +115,18 @@ TEST_F(SystemRatios, CapacityMessagesAreBuiltOnceEach)
     }
 }
 
+TEST(RepeatedTexts, CountWholeTextsExactly)
+{
+    const QStringList list{"a", "b", "a", "A"};
+    struct Case
+    {
+        const char* text;
+        int repeated;
+    };
+    for (const Case& c : {Case{"a", 1}, Case{"b", 0}, Case{"A", 0}, Case{"c", 0}})
+        EXPECT_EQ(IsRepeatedText(QString::fromLatin1(c.text), list), c.repeated) << c.text;
+}
+
 constexpr char kTwoPipeSql[] = R"(
 CREATE TABLE "_3To2_INDEX" ("ID" INTEGER PRIMARY KEY, "_3ProductName" TEXT, "_3Contents" TEXT,
   "_3Model" TEXT, "_INOROUT" TEXT, "_2ProductName" TEXT, "_2Contents" TEXT, "_2Model" TEXT);
