@@ -1,7 +1,9 @@
 #include "diagrams/Controllers.h"
 
+#include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
+#include "core/base/Translate.h"
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
 
@@ -66,6 +68,17 @@ void LoadList(QList<CControlStyle>& list, const CIDPEx* control, const char* key
     }
 }
 
+// Lookups by model search the units' controllers first, then central, then building lists.
+const CControlStyle* FindEntry(const CControllerCatalogue& catalogue, const QString& model)
+{
+    for (const QList<CControlStyle>* list :
+         {&catalogue.m_ControllerAr, &catalogue.m_CentrAr, &catalogue.m_NetWorkAr})
+        for (const CControlStyle& style : *list)
+            if (style.m_szModel == model)
+                return &style;
+    return nullptr;
+}
+
 } // namespace
 
 void LoadControllerCatalogue(CControllerCatalogue& catalogue)
@@ -113,10 +126,59 @@ void LoadControllerLists(CControllerCatalogue& catalogue, const CIDPEx* control)
 
 CControlStyle FindControllerStyle(const CControllerCatalogue& catalogue, const QString& model)
 {
+    const CControlStyle* entry = FindEntry(catalogue, model);
+    return entry ? *entry : CControlStyle();
+}
+
+QString GetControllerBmpPath(const CControllerCatalogue& catalogue, const QString& model)
+{
+    const CControlStyle* entry = FindEntry(catalogue, model);
+    return entry ? GetBmpDirectory() + entry->m_szBmp : QString();
+}
+
+QString GetControllerPicturePath(const CControllerCatalogue& catalogue, const QString& model)
+{
+    const CControlStyle* entry = FindEntry(catalogue, model);
+    if (!entry)
+        return QString();
+    const QString large = GetBmpDirectory() + QLatin1Char('_') + entry->m_szBmp;
+    return FileExists(large) ? large : GetBmpDirectory() + entry->m_szBmp;
+}
+
+QString GetControllerNotice(const CControllerCatalogue& catalogue, const QString& model)
+{
+    const CControlStyle* entry = FindEntry(catalogue, model);
+    return entry ? Translate(entry->m_szControlName) + QLatin1Char('\n') +
+                       Translate(entry->m_szNotice)
+                 : QString();
+}
+
+void CollectControllerPictures(QStringList& pictures, const CControllerCatalogue& catalogue)
+{
+    pictures.clear();
+    // Building-management names compare without regard to case; only the name is lowered,
+    // so the program folder's own spelling stays valid.
+    auto collect = [&](const QList<CControlStyle>& list, bool lowerName) {
+        for (const CControlStyle& style : list) {
+            if (style.m_nNum <= 0 || !style.m_bIsShow)
+                continue;
+            const QString path =
+                GetBmpDirectory() + (lowerName ? style.m_szLinkBmp.toLower() : style.m_szLinkBmp);
+            if (!pictures.contains(path))
+                pictures << path;
+        }
+    };
+    collect(catalogue.m_NetWorkAr, true);
+    collect(catalogue.m_CentrAr, false);
+}
+
+int CountSelectedControllers(const CControllerCatalogue& catalogue)
+{
+    int count = 0;
     for (const QList<CControlStyle>* list :
-         {&catalogue.m_ControllerAr, &catalogue.m_CentrAr, &catalogue.m_NetWorkAr})
+         {&catalogue.m_CentrAr, &catalogue.m_NetWorkAr, &catalogue.m_ControllerAr})
         for (const CControlStyle& style : *list)
-            if (style.m_szModel == model)
-                return style;
-    return {};
+            if (style.m_bSelect)
+                ++count;
+    return count;
 }

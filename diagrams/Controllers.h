@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CIDPEx;
 
@@ -45,3 +46,13 @@ void SaveControllerLists(const CControllerCatalogue& catalogue, CIDPEx* control)
 void LoadControllerLists(CControllerCatalogue& catalogue, const CIDPEx* control);
 // The first entry of that model over lists 1, 2, 3; a default record when none has it.
 CControlStyle FindControllerStyle(const CControllerCatalogue& catalogue, const QString& model);
+// The picture of that model in the bmp folder; empty when no entry has the model.
+QString GetControllerBmpPath(const CControllerCatalogue& catalogue, const QString& model);
+// The larger picture ("_" before the name) when that file exists, else the plain one.
+QString GetControllerPicturePath(const CControllerCatalogue& catalogue, const QString& model);
+// The translated name, a line break and the translated notice; empty for an unknown model.
+QString GetControllerNotice(const CControllerCatalogue& catalogue, const QString& model);
+// The link pictures of the shown building-management, then central entries in use, each once.
+void CollectControllerPictures(QStringList& pictures, const CControllerCatalogue& catalogue);
+// Entries selected over all three lists.
+int CountSelectedControllers(const CControllerCatalogue& catalogue);

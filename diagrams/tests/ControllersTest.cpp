@@ -1,5 +1,6 @@
 #include "diagrams/Controllers.h"
 
+#include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/services/ProductDatabase.h"
 #include "core/testing/TempProgramFolder.h"
@@ -8,6 +9,8 @@
 #include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/testing/FixtureDatabase.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +97,63 @@ TEST_F(Controllers, ListsRoundTripByPositionAndResetToTheTable)
     EXPECT_EQ(fresh.m_CentrAr[0].m_szControlName, QStringLiteral("中央控制器"));
     EXPECT_EQ(fresh.m_CentrAr[0].m_nNum, 2);
     EXPECT_EQ(fresh.m_NetWorkAr[0].m_nNum, 1);
+}
+
+CControlStyle Entry(const char* model, const char* bmp, const char* link, int num, int select)
+{
+    CControlStyle style;
+    style.m_szModel = QString::fromLatin1(model);
+    style.m_szBmp = QString::fromLatin1(bmp);
+    style.m_szLinkBmp = QString::fromLatin1(link);
+    style.m_szControlName = style.m_szModel + QStringLiteral(" name");
+    style.m_szNotice = style.m_szModel + QStringLiteral(" notice");
+    style.m_nNum = num;
+    style.m_bSelect = select;
+    return style;
+}
+
+TEST(ControllerLookups, PicturesNoticesAndCountsByModel)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("bmp"))));
+    QFile large(folder.file(QStringLiteral("bmp/_w.bmp")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.close();
+
+    CControllerCatalogue catalogue;
+    catalogue.m_ControllerAr << Entry("KJR-10", "w.bmp", "", 0, 0);
+    catalogue.m_CentrAr << Entry("CCM-03", "c.bmp", "Link.BMP", 2, 1)
+                        << Entry("CCM-04", "c4.bmp", "Link.BMP", 1, 0)
+                        << Entry("CCM-05", "c5.bmp", "unused.bmp", 0, 1);
+    catalogue.m_NetWorkAr << Entry("KJR-10", "b.bmp", "BMS.Bmp", 1, 1)
+                          << Entry("BMS-2", "b2.bmp", "hidden.bmp", 1, 0);
+    catalogue.m_NetWorkAr.back().m_bIsShow = 0;
+
+    const QString bmp = GetBmpDirectory();
+    struct Case
+    {
+        const char* model;
+        QString bmpPath;
+        QString picture;
+        QString notice;
+    };
+    const Case cases[] = {
+        // The units' list wins over a building entry of the same model.
+        {"KJR-10", bmp + "w.bmp", bmp + "_w.bmp", "KJR-10 name\nKJR-10 notice"},
+        {"CCM-03", bmp + "c.bmp", bmp + "c.bmp", "CCM-03 name\nCCM-03 notice"},
+        {"kjr-10", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const QString model = QString::fromLatin1(c.model);
+        EXPECT_EQ(GetControllerBmpPath(catalogue, model), c.bmpPath) << c.model;
+        EXPECT_EQ(GetControllerPicturePath(catalogue, model), c.picture) << c.model;
+        EXPECT_EQ(GetControllerNotice(catalogue, model), c.notice) << c.model;
+    }
+
+    QStringList pictures{QStringLiteral("stale")};
+    CollectControllerPictures(pictures, catalogue);
+    EXPECT_EQ(pictures, (QStringList{bmp + "bms.bmp", bmp + "Link.BMP"}));
+    EXPECT_EQ(CountSelectedControllers(catalogue), 3);
 }
 
 } // namespace
