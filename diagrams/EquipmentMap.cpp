@@ -89,6 +89,12 @@ void CEquipmentMap::SetChild(int slot, CEquipmentMap* node)
     else if (held->m_pParent == this)
         held->m_pParent = nullptr;
     if (node && node->m_nStyle != kEmptySlot) {
+        // A node hangs in one slot only: the slot it leaves would point at it after it is freed.
+        if (CEquipmentMap* previous = node->m_pParent) {
+            const int was = previous->FindSlot(node);
+            if (was >= 0)
+                previous->m_Children[size_t(was)] = new CNILUnitMap(previous);
+        }
         held = node;
         node->m_pParent = this;
     } else {

@@ -121,6 +121,22 @@ TEST(EquipmentMap, ChildrenReplaceEmptySlotsAndCapacitiesSumBelow)
     top.SetChild(CMP2Map::kRight, nullptr);
 }
 
+TEST(EquipmentMap, AMovedNodeLeavesAnEmptySlotBehind)
+{
+    CMP2Map first, second;
+    CInUnitMap unit;
+    first.SetChild(CMP2Map::kRight, &unit);
+    first.SetChild(CMP2Map::kLeft, &unit); // within one node
+    EXPECT_EQ(first.Child(CMP2Map::kRight)->m_nStyle, kEmptySlot);
+    EXPECT_EQ(first.Child(CMP2Map::kRight)->m_pParent, &first);
+    EXPECT_EQ(first.Child(CMP2Map::kLeft), &unit);
+    second.SetChild(CMP2Map::kRight, &unit); // to another node
+    EXPECT_EQ(first.Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
+    EXPECT_EQ(first.FindSlot(&unit), -1);
+    EXPECT_EQ(unit.m_pParent, &second);
+    second.SetChild(CMP2Map::kRight, nullptr);
+}
+
 TEST(EquipmentMap, CopiesKeepTargetIdentityAndNeverRetypeEmptySlots)
 {
     CMP2Map source, target;
