@@ -7,6 +7,8 @@
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kCentral = "m_CentrAr";
@@ -170,6 +172,12 @@ void CollectControllerPictures(QStringList& pictures, const CControllerCatalogue
     };
     collect(catalogue.m_NetWorkAr, true);
     collect(catalogue.m_CentrAr, false);
+}
+
+int CountUsedControllers(const CControllerCatalogue& catalogue)
+{
+    return int(std::count_if(catalogue.m_ControllerAr.begin(), catalogue.m_ControllerAr.end(),
+                             [](const CControlStyle& s) { return s.m_nNum > 0 && s.m_bSelect; }));
 }
 
 int CountSelectedControllers(const CControllerCatalogue& catalogue)

@@ -54,5 +54,7 @@ QString GetControllerPicturePath(const CControllerCatalogue& catalogue, const QS
 QString GetControllerNotice(const CControllerCatalogue& catalogue, const QString& model);
 // The link pictures of the shown building-management, then central entries in use, each once.
 void CollectControllerPictures(QStringList& pictures, const CControllerCatalogue& catalogue);
+// Entries of the units' controllers that are selected and in use.
+int CountUsedControllers(const CControllerCatalogue& catalogue);
 // Entries selected over all three lists.
 int CountSelectedControllers(const CControllerCatalogue& catalogue);

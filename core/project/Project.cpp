@@ -3,6 +3,7 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
+#include "diagrams/Controllers.h"
 #include "load/Room.h"
 
 #include <algorithm>
@@ -334,6 +335,17 @@ CEquipmentMap* CProject::GetIndoorUnitNode(int n) const
             if (node->m_nStyle == kIndoorUnit && n-- == 0)
                 return node.get();
     return nullptr;
+}
+
+int CProject::CountControllers(CControllerCatalogue& catalogue) const
+{
+    for (CControlStyle& style : catalogue.m_ControllerAr) {
+        style.m_nNum = 0;
+        style.m_bSelect = 0;
+    }
+    for (const auto& system : m_UnitSystemAr)
+        system->AddControllers(catalogue);
+    return CountUsedControllers(catalogue);
 }
 
 void CProject::AutoSaveAfterEdit()

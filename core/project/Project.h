@@ -87,6 +87,9 @@ public:
     // Hands over the first row whose unit is the unit, out of the list and its room.
     std::unique_ptr<CRowData> RemoveProjectRow(const CUnit* unit);
     CEquipmentMap* GetIndoorUnitNode(int n) const;
+    // The controllers of every system's indoor units, counted afresh into the catalogue's
+    // first list (nothing else selected there); returns the number of them in use.
+    int CountControllers(CControllerCatalogue& catalogue) const;
 
     // Saves to the project's own file when the user chose to save after every edit.
     void AutoSaveAfterEdit();

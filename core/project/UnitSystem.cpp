@@ -32,6 +32,17 @@ double Sum(const QList<CRowData*>& rows, const std::function<QString(const CRowD
     return sum;
 }
 
+// The same for every system; worked out once, as it walks the calendar day by day.
+const YearSeries& DefaultWorkingSchedule()
+{
+    static const YearSeries schedule = [] {
+        YearSeries s;
+        FillWorkingSchedule(s);
+        return s;
+    }();
+    return schedule;
+}
+
 } // namespace
 
 void FillWorkingSchedule(YearSeries& schedule)
@@ -47,10 +58,9 @@ void FillWorkingSchedule(YearSeries& schedule)
 }
 
 CUnitSystem::CUnitSystem(int style)
-    : m_nSystemStyle(style), m_dbSchedule(new YearSeries), m_dbPrice(new YearSeries),
-      m_dbHourLoad(new YearSeries)
+    : m_nSystemStyle(style), m_dbSchedule(new YearSeries(DefaultWorkingSchedule())),
+      m_dbPrice(new YearSeries), m_dbHourLoad(new YearSeries)
 {
-    FillWorkingSchedule(*m_dbSchedule);
     m_dbPrice->fill(0.7);
     m_dbHourLoad->fill(0.0);
     if (g_pProject) {
@@ -247,6 +257,12 @@ int CUnitSystem::CountControllers(CControllerCatalogue& catalogue) const
 {
     for (CControlStyle& style : catalogue.m_ControllerAr)
         style.m_nNum = 0;
+    AddControllers(catalogue);
+    return CountUsedControllers(catalogue);
+}
+
+void CUnitSystem::AddControllers(CControllerCatalogue& catalogue) const
+{
     for (const auto& node : m_EquipmentAr) {
         if (node->m_nStyle != kIndoorUnit)
             continue;
@@ -258,8 +274,6 @@ int CUnitSystem::CountControllers(CControllerCatalogue& catalogue) const
             }
         }
     }
-    return int(std::count_if(catalogue.m_ControllerAr.begin(), catalogue.m_ControllerAr.end(),
-                             [](const CControlStyle& s) { return s.m_nNum > 0 && s.m_bSelect; }));
 }
 
 int CUnitSystem::ContainsUnit(const CUnit* unit) const

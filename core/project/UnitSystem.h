@@ -55,9 +55,12 @@ public:
     double GetNodesSensibleCapacity() const;
     double GetNodesHeatCapacity() const;
     int GetMaxIndoorUnitLeft() const;
-    // Counts the indoor units' controllers into the catalogue's first list afresh; returns
-    // the number of selected controllers in use.
+    // Counts this system's indoor units' controllers into the catalogue's first list afresh;
+    // returns the number of selected controllers in use. A loop over the systems keeps only
+    // the last one's counts: the project's totals come from CProject::CountControllers.
     int CountControllers(CControllerCatalogue& catalogue) const;
+    // Adds this system's indoor units' controllers to the first list's counts and selects them.
+    void AddControllers(CControllerCatalogue& catalogue) const;
 
     int ContainsUnit(const CUnit* unit) const;
     CRowData* FindRowByUnit(const CUnit* unit) const;

@@ -101,6 +101,18 @@ TEST_F(UnitSystem, ControllersAreCountedAfreshEachTime)
     EXPECT_EQ(catalogue.m_ControllerAr[0].m_nNum, 2);
     EXPECT_EQ(catalogue.m_ControllerAr[1].m_nNum, 1);
     EXPECT_EQ(catalogue.m_ControllerAr[2].m_nNum, 0);
+
+    // The project's totals take every system, however often they are counted.
+    CUnitSystem* second = build::System(project, QStringLiteral("S2"));
+    build::Unit(second, build::Root(second), 0, build::Row(project, room))->m_szControlModel =
+        QStringLiteral("KJR-29");
+    catalogue.m_ControllerAr[2].m_bSelect = 1; // no unit uses it: not selected any more
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(project.CountControllers(catalogue), 2);
+        EXPECT_EQ(catalogue.m_ControllerAr[0].m_nNum, 2);
+        EXPECT_EQ(catalogue.m_ControllerAr[1].m_nNum, 2);
+        EXPECT_EQ(catalogue.m_ControllerAr[2].m_bSelect, 0);
+    }
 }
 
 TEST_F(UnitSystem, SumsSkipRowsWithoutUnitsAndCountEachRowOnce)
