@@ -133,6 +133,13 @@ int CUnitSystem::RemoveEquipment(CEquipmentMap* node)
         RemoveRowByUnit(unit);
         if (g_pProject && unit)
             drawnRow = g_pProject->RemoveProjectRow(unit);
+        // Whatever else lists the row or shows its unit (a damaged file can) must let go too.
+        if (drawnRow) {
+            g_pProject->RemoveRowFromSystems(drawnRow.get());
+            for (const auto& other : g_pProject->UnitSystems())
+                if (other.get() != this)
+                    other->RemoveUnitNodes(unit);
+        }
     }
     EraseNode(node);
     return int(m_EquipmentAr.size());

@@ -62,6 +62,19 @@ TEST_F(UnitSystem, DrawingDirectlyGivesEachIndoorUnitARowWithoutRoom)
     EXPECT_EQ(system->m_SystemRows.size(), 1);
     EXPECT_EQ(project.m_RowList.size(), 1u);
     EXPECT_EQ(build::Root(system)->Child(0)->m_nStyle, kEmptySlot);
+
+    // A file may have another system list the same row and show its unit: it lets go too.
+    CRowData* shared = system->m_SystemRows[0];
+    CUnitSystem* other = build::System(project, QStringLiteral("S2"));
+    build::Unit(other, build::Root(other), 0, shared);
+    other->m_SystemRows.append(shared);
+    auto* first = static_cast<CInUnitMap*>(system->m_EquipmentAr[1].get());
+    ASSERT_EQ(first->m_pUnit, &shared->m_Unit);
+    EXPECT_EQ(system->RemoveEquipment(first), 1);
+    EXPECT_TRUE(project.m_RowList.empty());
+    EXPECT_TRUE(other->m_SystemRows.isEmpty());
+    EXPECT_EQ(other->GetIndoorUnitCount(), 0);
+    EXPECT_EQ(build::Root(other)->Child(0)->m_nStyle, kEmptySlot);
 }
 
 TEST_F(UnitSystem, RemovingASubtreeFreesExactlyItAndLeavesAnEmptySlot)
