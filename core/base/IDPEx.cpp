@@ -51,6 +51,13 @@ std::string TextValue(const QString& text)
     QStringView kept(text);
     if (kept.size() > maxUnits)
         kept = kept.first(kept.at(maxUnits - 1).isHighSurrogate() ? maxUnits - 1 : maxUnits);
+    // Most texts are ASCII: one byte per unit, written straight into the value.
+    if (std::all_of(kept.begin(), kept.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        std::string value(size_t(2 * kept.size() + 2), '\0');
+        std::transform(kept.begin(), kept.end(), value.begin(),
+                       [](QChar c) { return char(c.unicode()); });
+        return value;
+    }
     QByteArray utf8 = kept.toUtf8();
     if (utf8.size() >= CInterDpData::kMaxValueLength) {
         qsizetype n = CInterDpData::kMaxValueLength - 1;
@@ -130,8 +137,12 @@ int CIDPEx::SetDouble(QAnyStringView key, double value)
 
 int CIDPEx::SetString(QAnyStringView key, const QString& text)
 {
-    const std::string v = TextValue(text);
-    return SetValue(key, int(v.size()), v.data());
+    // The value is moved in rather than copied: a project file holds tens of thousands of texts.
+    auto* node = static_cast<CIDPEx*>(FindPath(Utf8Key(key).view(), true));
+    if (!node)
+        return 0;
+    node->AssignValue(TextValue(text));
+    return 1;
 }
 
 CIDPEx* CIDPEx::SetCoordinateNode(QAnyStringView key)
