@@ -130,12 +130,16 @@ TEST_F(ProjectFile, EveryShapeReadsBackAsWritten)
 TEST_F(ProjectFile, TreesComeBackWithTheirLinksParentsAndSizes)
 {
     kShapes[4].build(project);
+    // Both selection flags share one key in the file: the second one's value comes back.
+    build::Root(project.UnitSystems()[0].get())->Child(0)->m_bSelected[0] = 1;
     ASSERT_EQ(project.Save(file("tree.csp")), 1);
     ASSERT_EQ(project.Load(file("tree.csp")), 1);
     const CUnitSystem* s = project.UnitSystems()[0].get();
     ASSERT_EQ(s->m_EquipmentAr.size(), 6u);
     const CEquipmentMap* box = build::Root(const_cast<CUnitSystem*>(s))->Child(0);
     ASSERT_EQ(box->m_nStyle, kMsBox);
+    EXPECT_EQ(box->m_bSelected[0], 0);
+    EXPECT_EQ(box->m_bSelected[1], 0);
     EXPECT_EQ(box->m_Pipe.m_szGasPipe1, QStringLiteral("Φ12.7*1.0"));
     const CEquipmentMap* mp4 = box->Child(0);
     ASSERT_EQ(mp4->m_nStyle, kDistributor);
