@@ -1,4 +1,5 @@
 #include "core/project/tests/ProjectBuilder.h"
+#include "core/services/ProductIndex.h"
 #include "core/testing/InteractionRecorder.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,46 @@ TEST_F(UnitSystem, ControllersAreCountedAfreshEachTime)
         EXPECT_EQ(catalogue.m_ControllerAr[0].m_nNum, 2);
         EXPECT_EQ(catalogue.m_ControllerAr[1].m_nNum, 2);
         EXPECT_EQ(catalogue.m_ControllerAr[2].m_bSelect, 0);
+    }
+}
+
+TEST_F(UnitSystem, CandidatesAreTheSeriesIndoorVrfProductsInIndexOrder)
+{
+    auto indexRow = [](const char* product, const char* series, const char* refrigerant,
+                       const char* inOrOut, const char* style) {
+        CIndexContent row;
+        row.m_szProductName = QString::fromLatin1(product);
+        row.m_szContents = QString::fromLatin1(series);
+        row.m_szRefrigerant = QString::fromLatin1(refrigerant);
+        row.m_szInOrOut = QString::fromLatin1(inOrOut);
+        row.m_szStyle = QString::fromLatin1(style);
+        return row;
+    };
+    CProductIndex index;
+    index.m_arrIndexContent = {indexRow("Duct", "V4+", "R410A", "IN", "VRF"),
+                               indexRow("Cassette", "V4+", "R410A", "IN", "MULTI"),
+                               indexRow("Outdoor", "V4+", "R410A", "OUT", "VRF"),
+                               indexRow("Console", "v4+", "R410A", "IN", "VRF"),
+                               indexRow("Floor", "V4+", "R22", "IN", "VRF"),
+                               indexRow("Wall", "V4+", "R410A", "IN", "VRF")};
+    g_pProductIndex = &index;
+    system->m_szContents = QStringLiteral("V4+");
+    system->m_szRefrigerant = QStringLiteral("R410A");
+    system->BuildCandidateUnits();
+    system->BuildCandidateUnits(); // rebuilt, not added to
+    CUnitSystem* pasted = build::System(project, QStringLiteral("S2"));
+    pasted->CopyFrom(*system);
+    g_pProductIndex = nullptr;
+
+    for (const CUnitSystem* held : {system, pasted}) {
+        QStringList products;
+        for (const auto& unit : held->m_CandidateAr) {
+            products << unit->m_szProductName;
+            EXPECT_EQ(unit->m_nStyle, 2);
+            EXPECT_EQ(unit->m_szContents, QStringLiteral("V4+"));
+            EXPECT_EQ(unit->m_szRefrigerant, QStringLiteral("R410A"));
+        }
+        EXPECT_EQ(products, (QStringList{"Duct", "Wall"}));
     }
 }
 
