@@ -168,7 +168,10 @@ double CEquipmentMap::GetConnectedCapacity() const
         if (child->m_nStyle == kIndoorUnit) {
             const CUnit* unit = static_cast<const CInUnitMap*>(child)->m_pUnit;
             sum += unit ? LeadingNumber(unit->m_szCapacityCoolLoad) : 0.0;
-        } else if (child->m_nStyle == kBranchJoint || child->m_nStyle == kMsBox) {
+        } else if (child->m_nStyle == kBranchJoint || child->m_nStyle == kMsBox ||
+                   child->m_nStyle == kDistributor) {
+            // Every unit below counts, those behind a distributor too: the pipe feeding them
+            // is sized from this sum.
             sum += child->GetConnectedCapacity();
         }
     }

@@ -66,8 +66,8 @@ public:
     void SetRect(int left, int top, int right, int bottom);
     // The pipe's length with its elbows and oil traps, plus 0.5 m for a branch joint.
     double GetEquivalentLength() const;
-    // Indoor capacity (kW) below this node: units count, joints and MS boxes pass theirs on,
-    // distributors and empty slots add nothing (a joint below a distributor still counts).
+    // Rated cooling capacity (kW) of every indoor unit below this node; empty slots and units
+    // without a unit add nothing.
     double GetConnectedCapacity() const;
     // Takes this node's view and the views of its empty slots off the canvas.
     void DetachViews(IPipingCanvas* canvas);

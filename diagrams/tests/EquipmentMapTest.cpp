@@ -101,7 +101,7 @@ TEST(EquipmentMap, ChildrenReplaceEmptySlotsAndCapacitiesSumBelow)
     distributor.SetChild(3, &d); // no unit: adds nothing
     EXPECT_EQ(a.m_pParent, &box);
     EXPECT_EQ(c.m_pParent, &distributor);
-    EXPECT_DOUBLE_EQ(top.GetConnectedCapacity(), 2.8 + 5.6);
+    EXPECT_DOUBLE_EQ(top.GetConnectedCapacity(), 2.8 + 5.6 + 7.1); // the distributor's too
     EXPECT_DOUBLE_EQ(distributor.GetConnectedCapacity(), 7.1);
     EXPECT_EQ(top.HasMsBoxBelow(), 1);
     EXPECT_EQ(lower.HasMsBoxBelow(), 0);
