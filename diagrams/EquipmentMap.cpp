@@ -83,6 +83,10 @@ void CEquipmentMap::SetChild(int slot, CEquipmentMap* node)
 {
     if (slot < 0 || slot >= SlotCount() || node == m_Children[size_t(slot)])
         return;
+    // A node never hangs below itself: every walk down the tree would run for ever.
+    for (const CEquipmentMap* up = this; node && up; up = up->m_pParent)
+        if (up == node)
+            return;
     CEquipmentMap*& held = m_Children[size_t(slot)];
     if (held->m_nStyle == kEmptySlot)
         delete held;

@@ -54,7 +54,8 @@ public:
     // The slot holding the child, -1 when none does.
     int FindSlot(const CEquipmentMap* child) const;
     // Puts a real node into the slot and makes this node its parent; an empty slot standing
-    // there is freed. A null node puts a new empty slot there.
+    // there is freed. A null node puts a new empty slot there. This node itself or one above
+    // it is refused.
     void SetChild(int slot, CEquipmentMap* node);
     // Real nodes only, in slot order.
     std::vector<CEquipmentMap*> RealChildren() const;

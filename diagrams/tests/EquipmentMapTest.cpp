@@ -134,6 +134,14 @@ TEST(EquipmentMap, AMovedNodeLeavesAnEmptySlotBehind)
     EXPECT_EQ(first.Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
     EXPECT_EQ(first.FindSlot(&unit), -1);
     EXPECT_EQ(unit.m_pParent, &second);
+
+    first.SetChild(CMP2Map::kRight, &second);
+    second.SetChild(CMP2Map::kLeft, &first); // a loop: refused
+    second.SetChild(CMP2Map::kLeft, &second);
+    EXPECT_EQ(second.Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
+    EXPECT_EQ(first.m_pParent, nullptr);
+    EXPECT_DOUBLE_EQ(first.GetConnectedCapacity(), 0.0);
+    first.SetChild(CMP2Map::kRight, nullptr);
     second.SetChild(CMP2Map::kRight, nullptr);
 }
 
