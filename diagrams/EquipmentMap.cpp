@@ -46,6 +46,27 @@ constexpr Fitting kFittings[] = {
     {u"Φ28.58*1.2", 0.5, 3.7},  {u"Φ31.80*1.2", 0.55, 4.0},
 };
 
+// Drawing rows taken by the node in a child slot: a unit or a free slot one, a distributor
+// its four outlets, a joint both its sides, an MS box its child's.
+int RowsOf(const CEquipmentMap* node)
+{
+    if (!node)
+        return 1;
+    switch (node->m_nStyle) {
+    case kIndoorUnit:
+    case kEmptySlot:
+        return 1;
+    case kDistributor:
+        return 4;
+    case kMsBox:
+        return RowsOf(node->Child(0));
+    case kBranchJoint:
+        return RowsOf(node->Child(CMP2Map::kRight)) + RowsOf(node->Child(CMP2Map::kLeft));
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 CEquipmentMap::CEquipmentMap(int style) : m_nStyle(style)
@@ -246,6 +267,16 @@ int CMP2Map::HasMsBoxBelow() const
     return 0;
 }
 
+int CMP2Map::GetRowCount() const
+{
+    return RowsOf(this);
+}
+
+int CMP2Map::GetRightRowCount() const
+{
+    return RowsOf(Child(kRight));
+}
+
 CMP4Map::CMP4Map() : CBranchMap(kDistributor)
 {
     m_szModel = QStringLiteral("HRZ7-52");
@@ -262,6 +293,11 @@ void CMP4Map::CopyChildren(const CBranchMap& other)
 CMSMap::CMSMap() : CBranchMap(kMsBox)
 {
     AddEmptySlots(1);
+}
+
+int CMSMap::GetRowCount() const
+{
+    return RowsOf(Child(0));
 }
 
 QString UnifyDiameterSign(QString size)

@@ -146,6 +146,9 @@ public:
     CMP2Map();
     // 1 when an MS box hangs below the joint's chain of joints (the right one first).
     int HasMsBoxBelow() const;
+    // Drawing rows of the joint's subtree, and of its right child's alone.
+    int GetRowCount() const;
+    int GetRightRowCount() const;
 };
 
 class CMP4Map : public CBranchMap
@@ -160,6 +163,8 @@ class CMSMap : public CBranchMap
 {
 public:
     CMSMap();
+    // Drawing rows of the box's child.
+    int GetRowCount() const;
 };
 
 // The text with every diameter sign (Ø, Ф) written as the data's Φ, so sizes compare alike.

@@ -145,6 +145,32 @@ TEST(EquipmentMap, AMovedNodeLeavesAnEmptySlotBehind)
     second.SetChild(CMP2Map::kRight, nullptr);
 }
 
+TEST(EquipmentMap, RowCountsFollowTheSubtree)
+{
+    CMP2Map top, right, left;
+    CMSMap box, bare;
+    CMP4Map distributor;
+    CInUnitMap unit;
+    EXPECT_EQ(top.GetRowCount(), 2); // two free slots
+    EXPECT_EQ(bare.GetRowCount(), 1);
+    top.SetChild(CMP2Map::kRight, &right);
+    top.SetChild(CMP2Map::kLeft, &box);
+    right.SetChild(CMP2Map::kRight, &distributor);
+    right.SetChild(CMP2Map::kLeft, &unit);
+    box.SetChild(0, &left);
+    EXPECT_EQ(right.GetRightRowCount(), 4);
+    EXPECT_EQ(right.GetRowCount(), 5);
+    EXPECT_EQ(box.GetRowCount(), 2);
+    EXPECT_EQ(top.GetRightRowCount(), 5);
+    EXPECT_EQ(top.GetRowCount(), 7);
+    box.SetChild(0, &distributor); // an MS box over a distributor takes four rows
+    EXPECT_EQ(box.GetRowCount(), 4);
+    box.SetChild(0, nullptr);
+    right.SetChild(CMP2Map::kLeft, nullptr);
+    top.SetChild(CMP2Map::kRight, nullptr);
+    top.SetChild(CMP2Map::kLeft, nullptr);
+}
+
 TEST(EquipmentMap, CopiesKeepTargetIdentityAndNeverRetypeEmptySlots)
 {
     CMP2Map source, target;
