@@ -93,7 +93,8 @@ public:
 
     // Saves to the project's own file when the user chose to save after every edit.
     void AutoSaveAfterEdit();
-    // 1 saved; 0 not written (the user is told; the last save time stays).
+    // 1 saved; 0 not written, the last save time kept: before start-up has finished, or when
+    // the file cannot be written (the user is told).
     int Save(const QString& path);
     // 1 opened; 0 with the project empty, without a file path, and the user told why.
     int Load(const QString& path);
