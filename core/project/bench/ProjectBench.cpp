@@ -89,7 +89,7 @@ void BM_OpenProject(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(opened.Load(f.path));
     state.counters["rows"] = double(opened.m_RowList.size());
-    state.counters["nodes"] = double(opened.GetIndoorUnitNode(1499) != nullptr);
+    state.counters["lastIndoorNodeFound"] = double(opened.GetIndoorUnitNode(1499) != nullptr);
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 
