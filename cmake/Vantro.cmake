@@ -56,14 +56,15 @@ function(vantro_test name)
 endfunction()
 
 # vantro_benchmark(<name> SOURCES <files...> [LIBS <targets...>])
-# A Google Benchmark executable; built with everything, run by hand (scripts/bench.sh).
+# A Google Benchmark executable with the common main; built with everything, run by hand
+# (scripts/bench.sh).
 function(vantro_benchmark name)
   if(VANTRO_FUZZ)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE vantro_settings core_testing benchmark::benchmark ${A_LIBS})
+  target_link_libraries(${name} PRIVATE vantro_settings bench_main core_testing benchmark::benchmark ${A_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
 endfunction()
 

@@ -7,7 +7,6 @@
 #include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/cipher/DatabaseBuilder.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -73,12 +72,3 @@ void BM_ConnectProductDatabase(benchmark::State& state)
 BENCHMARK(BM_ConnectProductDatabase)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -50,5 +50,3 @@ void BM_CalculateBuilding(benchmark::State& state)
 BENCHMARK(BM_CalculateBuilding)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -63,5 +63,3 @@ void BM_LoadFile(benchmark::State& state)
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -3,7 +3,6 @@
 #include "core/project/Project.h"
 #include "load/Room.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -94,12 +93,3 @@ void BM_OpenProject(benchmark::State& state)
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,6 @@
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/DatabaseSettings.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -92,12 +91,3 @@ BENCHMARK_CAPTURE(TableReads, Translations, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableReads, Metric, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableReads, ProductIndex, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableReads, Cities, 3)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

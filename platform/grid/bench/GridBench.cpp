@@ -1,7 +1,6 @@
 // Filling a large grid and painting one screen of it; each should stay well under 100 ms.
 #include "platform/grid/GridCtrl.h"
 
-#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -50,14 +49,3 @@ void BM_PaintOneScreen(benchmark::State& state)
 BENCHMARK(BM_PaintOneScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
