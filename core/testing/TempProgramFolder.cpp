@@ -8,6 +8,9 @@
 
 TempProgramFolder::TempProgramFolder()
 {
+    // Without its own folder a test would write into the real program folder.
+    if (!m_dir.isValid())
+        qFatal("cannot create a temporary program folder: %s", qUtf8Printable(m_dir.errorString()));
     SetAppDirectory(m_dir.path());
 }
 
