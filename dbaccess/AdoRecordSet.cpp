@@ -542,3 +542,8 @@ int CAdoRecordSet::Cancel()
 {
     return m_connection ? m_connection->Cancel() : 0;
 }
+
+long OpenTable(CAdoRecordSet& records, const QString& table)
+{
+    return records.Open(QStringLiteral("select * From ") + QuoteIdentifier(table), 1, 3, 3);
+}

@@ -88,3 +88,6 @@ private:
     CAdoConnection* m_connection = nullptr;
     AdoRecordsetPtr m_rs;
 };
+
+// Opens the whole of one table, in table order, its name quoted: 1 rows, 0 none, -1 failed.
+long OpenTable(CAdoRecordSet& records, const QString& table);

@@ -41,11 +41,6 @@ bool EnsureProductDbOpen()
     return reopener() && reopener()() && connection() && connection()->IsOpen();
 }
 
-long OpenTable(CAdoRecordSet& records, const QString& table)
-{
-    return records.Open(QStringLiteral("select * From ") + QuoteIdentifier(table), 1, 3, 3);
-}
-
 bool ReadColumn(CAdoRecordSet& records, const QString& column, QString& target)
 {
     return records.GetValueString(target, column) == 1;

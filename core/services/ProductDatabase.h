@@ -19,10 +19,6 @@ void SetProductDbReopener(ProductDbReopener reopener);
 // True when the product database is open, after one try to reopen it.
 bool EnsureProductDbOpen();
 
-// Every reader runs the whole table in table order: 1 rows, 0 none, -1 the query failed.
-// The table name is quoted, never pasted into the statement as it stands.
-long OpenTable(CAdoRecordSet& records, const QString& table);
-
 // The text of a column of the current record; `target` keeps its text when the column is
 // missing, so a chain of columns can try the next one.
 bool ReadColumn(CAdoRecordSet& records, const QString& column, QString& target);

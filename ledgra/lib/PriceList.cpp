@@ -14,7 +14,7 @@ QList<QStringList> CPriceList::Load()
 {
     QList<QStringList> rows;
     m_recordset.Close();
-    if (m_recordset.Open(QStringLiteral("select * From ") + QuoteIdentifier("price"), 1, 3, 3) != 1)
+    if (OpenTable(m_recordset, QStringLiteral("price")) != 1)
         return rows;
     for (m_recordset.MoveFirst(); !m_recordset.IsEOF(); m_recordset.MoveNext()) {
         QStringList row;
