@@ -14,10 +14,6 @@ WATER_INLET = [10, 15, 20, 25, 30, 35, 40, 45]
 COOL_INDOOR = [14, 16, 18, 19, 20, 22]   # indoor wet bulb, C
 HEAT_INDOOR = [16, 18, 20, 22, 24]       # indoor dry bulb, C
 
-RATED = {"cool_outdoor": 35, "heat_outdoor": 7, "cool_water": 30, "heat_water": 20,
-         "cool_indoor": 19, "heat_indoor": 20}
-
-
 def ratio_capacity(pre):
     """Share of the rated capacity delivered at a combination ratio (percent): the indoor
     units limit it below 100 %, the compressor's reserve above."""

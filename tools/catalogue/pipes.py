@@ -98,14 +98,6 @@ def main_pipes(hp):
     raise ValueError(f"no main pipe band for {hp} HP")
 
 
-def branch_pipes(cool_kw):
-    w = cool_kw * 1000
-    for upper, liquid, gas, gas1, joint in BRANCH_BANDS:
-        if w <= upper + 1e-6:
-            return liquid, gas, gas1, joint
-    raise ValueError(f"no branch band for {cool_kw} kW")
-
-
 METRIC_COLUMNS = [KEY, ("Metric", "TEXT"), ("British", "TEXT"), ("kW", "REAL"),
                   ("Horse", "REAL"), ("COOLLOAD", "REAL"), ("SCOOLLOAD", "REAL")]
 
