@@ -9,6 +9,31 @@
 
 #include <QDir>
 
+namespace {
+
+// The rows of an open record set from where it stands; `columns`, when given, gets the names.
+QList<BuiltCatalogue::Row> ReadRows(CAdoRecordSet& rs, QStringList* columns)
+{
+    QList<BuiltCatalogue::Row> rows;
+    QStringList names;
+    for (long i = 0; i < rs.GetFieldsCount(); ++i)
+        names << rs.GetFieldName(i);
+    if (columns)
+        *columns = names;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        BuiltCatalogue::Row row;
+        for (long i = 0; i < names.size(); ++i) {
+            QString value;
+            rs.GetValueString(value, i);
+            row.insert(names[i], value);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
 BuiltCatalogue& BuiltCatalogue::Product()
 {
     static BuiltCatalogue db(QStringLiteral("Product.mdb"));
@@ -26,14 +51,9 @@ BuiltCatalogue::BuiltCatalogue(const QString& fileName) : m_db(std::make_unique<
     const QString path = QDir(BuiltProgramDir()).filePath(fileName);
     if (m_db->AdoConnect(BuildConnectionText(path, DatabasePassword())) != 1)
         return;
-    CAdoRecordSet rs(m_db.get());
-    if (rs.Open(QStringLiteral("select name From sqlite_master where type = 'table'")) != 1)
-        return;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        QString name;
-        rs.GetValueString(name, 0L);
-        m_tables << name;
-    }
+    for (const Row& row :
+         select(QStringLiteral("select name From sqlite_master where type = 'table'")))
+        m_tables << row.value(QStringLiteral("name"));
 }
 
 BuiltCatalogue::~BuiltCatalogue() = default;
@@ -78,43 +98,18 @@ QList<BuiltCatalogue::Row> BuiltCatalogue::rowsWhere(const QString& table, const
 
 QList<BuiltCatalogue::Row> BuiltCatalogue::select(const QString& sql)
 {
-    return query(sql, nullptr);
+    CAdoRecordSet rs(m_db.get());
+    return rs.Open(sql) < 0 ? QList<Row>() : ReadRows(rs, nullptr);
 }
 
 void BuiltCatalogue::read(const QString& table)
 {
     if (m_rows.contains(table))
         return;
-    if (!hasTable(table)) {
-        m_rows[table];
-        return;
-    }
-    QStringList names;
-    m_rows[table] = query(QStringLiteral("select * From ") + QuoteIdentifier(table), &names);
-    m_columns[table] = names;
-}
-
-QList<BuiltCatalogue::Row> BuiltCatalogue::query(const QString& sql, QStringList* columns)
-{
-    QList<Row> rows;
+    QList<Row>& rows = m_rows[table];
     CAdoRecordSet rs(m_db.get());
-    if (rs.Open(sql) < 0)
-        return rows;
-    QStringList names;
-    for (long i = 0; i < rs.GetFieldsCount(); ++i)
-        names << rs.GetFieldName(i);
-    if (columns)
-        *columns = names;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        Row row;
-        for (long i = 0; i < names.size(); ++i) {
-            QString value;
-            rs.GetValueString(value, i);
-            row.insert(names[i], value);
-        }
-        rows << row;
-    }
-    return rows;
+    if (hasTable(table) && OpenTable(rs, table) >= 0)
+        rows = ReadRows(rs, &m_columns[table]);
 }
 
 namespace catalogue {

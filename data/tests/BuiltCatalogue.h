@@ -40,7 +40,6 @@ public:
 
 private:
     void read(const QString& table);
-    QList<Row> query(const QString& sql, QStringList* columns);
 
     std::unique_ptr<CAdoConnection> m_db;
     QStringList m_tables;

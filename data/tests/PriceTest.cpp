@@ -92,7 +92,7 @@ TEST(CataloguePrices, PriceAndRatioRefuseWhatIsNoPrice)
     CAdoConnection db;
     ASSERT_EQ(db.AdoConnect(BuildConnectionText(folder.file("Price.mdb"), DatabasePassword())), 1);
     CAdoRecordSet rs(&db);
-    ASSERT_EQ(rs.Open(QStringLiteral("select * From ") + QuoteIdentifier("price"), 1, 3, 3), 1);
+    ASSERT_EQ(OpenTable(rs, "price"), 1);
     const struct
     {
         long field; // 4 unit price, 5 ratio
@@ -116,7 +116,7 @@ TEST(CataloguePrices, PriceAndRatioRefuseWhatIsNoPrice)
     }
     // and so the file holds them
     CAdoRecordSet again(&db);
-    ASSERT_EQ(again.Open(QStringLiteral("select * From ") + QuoteIdentifier("price")), 1);
+    ASSERT_EQ(OpenTable(again, "price"), 1);
     QString price;
     QString ratio;
     again.GetValueString(price, 4L);
