@@ -19,6 +19,17 @@ constexpr Rating kWater{30, 20};
 constexpr double kCoolIndoor = 19;
 constexpr double kHeatIndoor = 20;
 
+bool IsWaterSource(const Row& model)
+{
+    return model.value("ISWSERIES") == "YES";
+}
+
+// The column of a capacity table holding the outdoor (or water inlet) temperature.
+QString OutdoorColumn(bool water)
+{
+    return water ? "Water_Inlet_Temperature" : "DB";
+}
+
 // A capacity table read as numbers: (pre, outdoor) -> column -> value.
 struct Grid
 {
@@ -57,8 +68,8 @@ TEST(CatalogueCapacityTables, EveryOutdoorModelAndModuleHasCompleteGrids)
     const QList<Row> models = OutdoorModelsWithTables();
     ASSERT_GT(models.size(), 20);
     for (const Row& model : models) {
-        const bool water = model.value("ISWSERIES") == "YES";
-        const QString key = water ? "Water_Inlet_Temperature" : "DB";
+        const bool water = IsWaterSource(model);
+        const QString key = OutdoorColumn(water);
         for (const char* suffix : {"_C", "_H"}) {
             const QString table = PerformanceStem(model.value(kModel)) + suffix;
             SCOPED_TRACE(table.toStdString());
@@ -67,7 +78,7 @@ TEST(CatalogueCapacityTables, EveryOutdoorModelAndModuleHasCompleteGrids)
             EXPECT_EQ(columns.value(0), "ID");
             EXPECT_TRUE(columns.contains("pre"));
             EXPECT_TRUE(columns.contains(key));
-            EXPECT_FALSE(columns.contains(water ? "DB" : "Water_Inlet_Temperature"));
+            EXPECT_FALSE(columns.contains(OutdoorColumn(!water)));
             const Grid grid = ReadGrid(table, key);
             EXPECT_EQ(grid.points.size(), grid.ratios.size() * grid.outdoor.size())
                 << "incomplete grid";
@@ -92,9 +103,9 @@ TEST(CatalogueCapacityTables, RatedPointsMatchNominalValuesAndEfficiencies)
 {
     for (const Row& model : OutdoorModelsWithTables()) {
         SCOPED_TRACE(model.value(kModel).toStdString());
-        const bool water = model.value("ISWSERIES") == "YES";
+        const bool water = IsWaterSource(model);
         const Rating rating = water ? kWater : kAir;
-        const QString key = water ? "Water_Inlet_Temperature" : "DB";
+        const QString key = OutdoorColumn(water);
         const QString stem = PerformanceStem(model.value(kModel));
         const Row cool = ReadGrid(stem + "_C", key).points.value({100, rating.coolOutdoor});
         const Row heat = ReadGrid(stem + "_H", key).points.value({100, rating.heatOutdoor});
@@ -119,7 +130,7 @@ TEST(CatalogueCapacityTables, RatedPointsMatchNominalValuesAndEfficiencies)
 TEST(CatalogueCapacityTables, CapacityFollowsTheOutdoorTemperature)
 {
     for (const Row& model : OutdoorModelsWithTables()) {
-        const QString key = model.value("ISWSERIES") == "YES" ? "Water_Inlet_Temperature" : "DB";
+        const QString key = OutdoorColumn(IsWaterSource(model));
         for (const auto& [suffix, falls] : {std::pair{"_C", true}, std::pair{"_H", false}}) {
             const QString table = PerformanceStem(model.value(kModel)) + suffix;
             SCOPED_TRACE(table.toStdString());
@@ -161,9 +172,9 @@ TEST(CatalogueCapacityTables, CapacityFollowsTheOutdoorTemperature)
 TEST(CatalogueCapacityTables, RatedPointsAreFoundByTheReadersQuery)
 {
     for (const Row& model : OutdoorModelsWithTables()) {
-        const bool water = model.value("ISWSERIES") == "YES";
+        const bool water = IsWaterSource(model);
         const Rating rating = water ? kWater : kAir;
-        const QString key = water ? "Water_Inlet_Temperature" : "DB";
+        const QString key = OutdoorColumn(water);
         const QString stem = PerformanceStem(model.value(kModel));
         for (const auto& [suffix, outdoor] :
              {std::pair{"_C", rating.coolOutdoor}, std::pair{"_H", rating.heatOutdoor}}) {
