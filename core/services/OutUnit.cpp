@@ -185,13 +185,20 @@ void COutUnit::BuildModules()
     for (QString* pipe : pipes)
         pipe->clear();
 
-    const QStringList branches = splitAtPlus(GetBranchText());
+    // Branch and pipe texts come from one reading of the model row.
+    QString branchText;
+    QString pipeText;
+    FindModelRow(BaseTableName(), m_szModel, [&](CAdoRecordSet& records) {
+        ReadColumn(records, QStringLiteral("BRANCH"), branchText);
+        ReadColumn(records, QStringLiteral("PIPE"), pipeText);
+    });
+    const QStringList branches = splitAtPlus(branchText);
     if (branches.size() <= 3) {
         for (const QString& part : branches)
             AddBranch(part, 1);
     }
     // Pipe k is the k-th part counted from the end.
-    const QStringList parts = splitAtPlus(GetPipeText());
+    const QStringList parts = splitAtPlus(pipeText);
     if (parts.size() <= 3) {
         for (int k = 0; k < parts.size(); ++k)
             *pipes[k] = parts[parts.size() - 1 - k];
