@@ -89,13 +89,11 @@ int COutUnit::SupportsFourWay() const
 int COutUnit::GetMaxIndoorUnitCount()
 {
     m_nMaxInUnitCount = -1;
-    int count = -1;
-    const Lookup result = FindModelRow(BaseTableName(), m_szModel, [&](CAdoRecordSet& records) {
-        count = LeadingInt(
+    const Lookup result = FindModelRow(BaseTableName(), m_szModel, [this](CAdoRecordSet& records) {
+        m_nMaxInUnitCount = LeadingInt(
             ColumnText(records, QStringLiteral("MaxIndoorUnitNos+MaxIndoorUnitNos+Pieces")));
-        m_nMaxInUnitCount = count;
     });
-    return result == Lookup::Failed ? 0 : count;
+    return result == Lookup::Failed ? 0 : m_nMaxInUnitCount;
 }
 
 QString COutUnit::LoadPowerData()
