@@ -12,7 +12,6 @@
 void PrintBitmapFile(const QString& path, QObject* owner)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPrintRange(QPrinter::AllPages);
     if (!Interaction().choosePrinter(owner, &printer)) {
         return;
     }
