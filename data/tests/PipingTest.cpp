@@ -28,7 +28,7 @@ QStringList MetricSizes()
 
 QString OneSizeUp(const QString& size)
 {
-    const QStringList sizes = MetricSizes();
+    static const QStringList sizes = MetricSizes();
     const qsizetype at = sizes.indexOf(size);
     return at >= 0 && at + 1 < sizes.size() ? sizes[at + 1] : size;
 }
@@ -173,12 +173,13 @@ TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
         const QString rule = p.index.value("PipeCalRule");
         SCOPED_TRACE(rule.toStdString() + " / " + p.index.value("_ProductName").toStdString());
         const bool threePipe = p.index.value("ISTHREEPIPE") == "YES";
+        const QList<Row> in = RuleRows(rule, "IN");
         for (double w : p.indoorW) {
-            const QList<Row> in = RuleRows(rule, "IN");
             EXPECT_TRUE(std::any_of(in.cbegin(), in.cend(), [&](const Row& r) {
                 return InBand(r, w);
             })) << w;
         }
+        const QList<Row> out = RuleRows(rule, "OUT");
         double largest = 0;
         for (const Row& model : p.models) {
             const double kw = Number(model.value("Capacity+Cooling+kW"));
@@ -187,7 +188,6 @@ TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
             EXPECT_GT(c, 0) << "no capacity index for " << kw << " kW";
             // 1000 m is the longest total any rule permits, and the limit outside every band
             for (double length : {1.0, 60.0, 90.0, 150.0, 900.0, 1000.0}) {
-                const QList<Row> out = RuleRows(rule, "OUT");
                 const auto hit = std::find_if(out.cbegin(), out.cend(), [&](const Row& r) {
                     const double lo = Number(r.value("LiquidPipeLength_Min"));
                     const double hi = Number(r.value("LiquidPipeLength_Max"));
