@@ -291,9 +291,6 @@ class Catalogue:
         rows.sort(key=lambda x: (x[0], x[1]))
         return rows
 
-    def all_models(self):
-        return {u["model"] for us in self.models.values() for u in us}
-
 
 def outdoor_picture(table, u):
     if table.startswith(("VRFA", "VRFR")):
