@@ -71,8 +71,6 @@ QString CLanguage::TranslateText(const QString& key) const
 QStringList LoadOfferedLanguages()
 {
     QStringList languages;
-    if (!ProductDb())
-        return languages;
     CAdoRecordSet records(ProductDb());
     if (OpenTable(records, QStringLiteral("_TRANSLATE_LANGUAGE")) != 1)
         return languages;

@@ -19,8 +19,6 @@ void CMetric::Load()
     m_arrPipeSize.clear();
     m_arrCapacity.clear();
     m_arrSHCoolLoad.clear();
-    if (!ProductDb())
-        return;
     CAdoRecordSet records(ProductDb());
     if (OpenTable(records, QStringLiteral("_Metric")) != 1)
         return;

@@ -145,8 +145,6 @@ QString COutUnit::GetModelList() const
 
 QString COutUnit::indexRuleText(const QString& column) const
 {
-    if (!ProductDb())
-        return {};
     CAdoRecordSet records(ProductDb());
     if (OpenTable(records, QStringLiteral("_INDEX")) != 1)
         return {};

@@ -110,8 +110,6 @@ int CProductIndex::Load()
     m_vrfOwned.clear();
     m_multiOwned.clear();
     m_unitaryOwned.clear();
-    if (!ProductDb())
-        return 0;
     CAdoRecordSet records(ProductDb());
     if (OpenTable(records, QStringLiteral("_INDEX")) != 1)
         return 0;

@@ -59,8 +59,6 @@ int CCityList::NationExists(const QString& nation) const
 
 void LoadPipeSizeChoices(CPipeSizeChoices& choices)
 {
-    if (!ProductDb())
-        return;
     CAdoRecordSet records(ProductDb());
     if (OpenTable(records, QStringLiteral("_PipeDimension")) != 1)
         return;

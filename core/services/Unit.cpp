@@ -125,7 +125,7 @@ QString CUnit::BaseTableName() const
 CUnit::Lookup CUnit::FindModelRow(const QString& table, const QString& model,
                                   const std::function<void(CAdoRecordSet&)>& read)
 {
-    if (table.isEmpty() || !ProductDb())
+    if (table.isEmpty())
         return Lookup::Failed;
     CAdoRecordSet records(ProductDb());
     if (OpenTable(records, table) != 1)
