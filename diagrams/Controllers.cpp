@@ -3,6 +3,7 @@
 #include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
+#include "core/base/Texts.h"
 #include "core/base/Translate.h"
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr const char* kCentral = "m_CentrAr";
 constexpr const char* kNetwork = "m_NetWorkAr";
-
-bool IsNo(const QString& text)
-{
-    return text.toUpper() == QStringLiteral("NO");
-}
 
 CControlStyle ReadController(CAdoRecordSet& records)
 {
@@ -32,8 +28,10 @@ CControlStyle ReadController(CAdoRecordSet& records)
     style.m_bSelectDefault = style.m_bSelect;
     style.m_szControlName = ColumnText(records, QStringLiteral("ControlName"));
     style.m_szNotice = ColumnText(records, QStringLiteral("Notice"));
-    style.m_bIsShow = !IsNo(ColumnText(records, QStringLiteral("ISSHOW")));
-    style.m_bIsDraw = !IsNo(ColumnText(records, QStringLiteral("ISDRAW")));
+    style.m_bIsShow =
+        !EqualsNoCase(ColumnText(records, QStringLiteral("ISSHOW")), QStringLiteral("NO"));
+    style.m_bIsDraw =
+        !EqualsNoCase(ColumnText(records, QStringLiteral("ISDRAW")), QStringLiteral("NO"));
     return style;
 }
 
