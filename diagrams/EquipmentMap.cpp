@@ -172,8 +172,9 @@ void CEquipmentMap::SetRect(int left, int top, int right, int bottom)
 double CEquipmentMap::GetEquivalentLength() const
 {
     double length = m_Pipe.m_dbLength;
+    const QString gas = UnifyDiameterSign(m_Pipe.m_szGasPipe);
     for (const Fitting& fitting : kFittings) {
-        if (UnifyDiameterSign(m_Pipe.m_szGasPipe) == QStringView(fitting.gas)) {
+        if (gas == QStringView(fitting.gas)) {
             length += m_Pipe.m_nBowCount * fitting.perElbow;
             length += m_Pipe.m_nOilElbowCount * fitting.perOilTrap;
             break;
