@@ -49,12 +49,12 @@ int CRowData::CheckCapacity()
     room.Calculate();
     const bool rough = LoadProject().LoadCalculationMode() == 1;
     const double capacity = LeadingNumber(m_Unit.m_szCapacityCoolLoad);
+    const double cool =
+        rough ? LeadingNumber(room.m_szLoad) : LeadingNumber(room.FormatPeakCoolLoad());
+    const double sensible =
+        rough ? LeadingNumber(room.m_szSCoolLoad) : LeadingNumber(room.FormatPeakSensibleLoad());
     double ratio = 0.0;
     if (room.m_RowList.size() <= 1) {
-        const double cool =
-            rough ? LeadingNumber(room.m_szLoad) : LeadingNumber(room.FormatPeakCoolLoad());
-        const double sensible = rough ? LeadingNumber(room.m_szSCoolLoad)
-                                      : LeadingNumber(room.FormatPeakSensibleLoad());
         m_szCoolLoad = Kilowatts(cool);
         m_szHeatLoad = Kilowatts(LeadingNumber(room.m_szHeatLoad));
         m_szSCoolLoad = Kilowatts(sensible);
@@ -63,10 +63,6 @@ int CRowData::CheckCapacity()
         const double installed = room.GetUnitsCoolCapacity();
         // Units without a rated capacity take no share, rather than texts that are no number.
         const double share = installed > 0.0 ? capacity / installed : 0.0;
-        const double cool =
-            rough ? LeadingNumber(room.m_szLoad) : LeadingNumber(room.FormatPeakCoolLoad());
-        const double sensible = rough ? LeadingNumber(room.m_szSCoolLoad)
-                                      : LeadingNumber(room.FormatPeakSensibleLoad());
         m_szCoolLoad = Kilowatts(cool * share);
         m_szSCoolLoad = Kilowatts(sensible * share);
         m_szHeatLoad = Kilowatts(LeadingNumber(room.m_szHeatLoad) * share);
