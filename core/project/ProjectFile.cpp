@@ -11,10 +11,12 @@ namespace {
 
 const QString kVersion = QStringLiteral("QJ1.0");
 
+// A value under its key in the project file; the member is of the project data or of the
+// load design data.
 template <typename T> struct Key
 {
     const char* key;
-    T CProjectData::*member;
+    T CProject::*member;
 };
 
 constexpr Key<QString> kTexts[] = {
@@ -54,13 +56,7 @@ constexpr Key<double> kDoubles[] = {
 };
 
 // The design texts the load calculation reads.
-struct DesignKey
-{
-    const char* key;
-    QString CLoadDesignData::*member;
-};
-
-constexpr DesignKey kDesignTexts[] = {
+constexpr Key<QString> kDesignTexts[] = {
     {"m_szSummeryDry", &CLoadDesignData::m_szSummeryDry},
     {"m_szSummeryWet", &CLoadDesignData::m_szSummeryWet},
     {"m_szWinterDry", &CLoadDesignData::m_szWinterDry},
