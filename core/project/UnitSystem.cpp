@@ -71,9 +71,7 @@ CUnitSystem::CUnitSystem(int style)
 
 CUnitSystem::~CUnitSystem()
 {
-    IPipingCanvas* canvas = Canvas();
-    for (const auto& node : m_EquipmentAr)
-        node->DetachViews(canvas);
+    DetachDrawingEntities();
     DeleteAllEquipment();
 }
 
