@@ -22,9 +22,10 @@ void CLoadDesignData::RebuildSolarData()
 
 const ILoadProject& LoadProject()
 {
-    static const CLoadDesignData defaults;
     if (g_installed)
         return *g_installed;
+    // Built only when no project is installed.
+    static const CLoadDesignData defaults;
     return defaults;
 }
 
