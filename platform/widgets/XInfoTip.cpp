@@ -24,6 +24,14 @@ QRegion TipRegion(const XInfoTipLayout& layout)
     leader.closeSubpath();
     return QRegion(path.united(leader).toFillPolygon().toPolygon());
 }
+
+// The picture file, read afresh; null when there is none or it cannot be read.
+std::unique_ptr<QImage> LoadPicture(const QString& path)
+{
+    if (path.isEmpty() || !FileExists(path))
+        return nullptr;
+    return LoadBitmapFile(path);
+}
 } // namespace
 
 CXInfoTip::CXInfoTip(QWidget* owner)
@@ -35,21 +43,19 @@ CXInfoTip::CXInfoTip(QWidget* owner)
     connect(&m_timer, &QTimer::timeout, this, &CXInfoTip::showNow);
 }
 
-QSize CXInfoTip::pictureSize() const
+XInfoTipLayout CXInfoTip::Layout() const
 {
-    if (m_strPicture.isEmpty() || !FileExists(m_strPicture))
-        return {};
-    const auto image = LoadBitmapFile(m_strPicture);
-    return image ? image->size() : QSize();
+    const auto picture = LoadPicture(m_strPicture);
+    return layoutFor(picture ? picture->size() : QSize());
 }
 
-XInfoTipLayout CXInfoTip::Layout() const
+XInfoTipLayout CXInfoTip::layoutFor(const QSize& picture) const
 {
     const QSize text =
         fontMetrics()
             .boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, m_text)
             .size();
-    return ComputeXInfoTipLayout(text, m_icon.size(), pictureSize());
+    return ComputeXInfoTipLayout(text, m_icon.size(), picture);
 }
 
 void CXInfoTip::Show(const QString& text)
@@ -85,7 +91,9 @@ void CXInfoTip::showNow()
 
 void CXInfoTip::paintEvent(QPaintEvent*)
 {
-    const XInfoTipLayout layout = Layout();
+    // The picture is read once a painting, for both the shape and the pixels.
+    const auto image = LoadPicture(m_strPicture);
+    const XInfoTipLayout layout = layoutFor(image ? image->size() : QSize());
     QPainter p(this);
     const QRegion region = TipRegion(layout);
     const QRegion inner = region & region.translated(1, 0) & region.translated(-1, 0) &
@@ -97,13 +105,10 @@ void CXInfoTip::paintEvent(QPaintEvent*)
 
     if (!m_icon.isNull())
         p.drawPixmap(kTipCornerWidth, kTipCornerHeight, m_icon);
-    const QSize picture = pictureSize();
-    if (!picture.isEmpty()) {
-        if (const auto image = LoadBitmapFile(m_strPicture)) {
-            const QRect box(kTipIconMargin, kTipIconMargin, picture.width(), picture.height());
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(FitRectKeepAspect(image->width(), image->height(), box), *image);
-        }
+    if (image && !image->size().isEmpty()) {
+        const QRect box(kTipIconMargin, kTipIconMargin, image->width(), image->height());
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(FitRectKeepAspect(image->width(), image->height(), box), *image);
     }
     p.setFont(font());
     p.drawText(QRect(layout.textLeft, kTipCornerHeight, width(), height()),

@@ -40,7 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QSize pictureSize() const;
+    XInfoTipLayout layoutFor(const QSize& picture) const;
     void showNow();
 
     QString m_text;
