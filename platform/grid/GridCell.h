@@ -39,14 +39,6 @@ struct CCellRange
     {
         return minRow >= 0 && minCol >= 0 && maxRow >= minRow && maxCol >= minCol;
     }
-    bool Contains(int row, int col) const
-    {
-        return row >= minRow && row <= maxRow && col >= minCol && col <= maxCol;
-    }
-    bool Intersects(const CCellRange& o) const
-    {
-        return minRow <= o.maxRow && o.minRow <= maxRow && minCol <= o.maxCol && o.minCol <= maxCol;
-    }
     // A range of -1 values counts as one cell.
     int Count() const { return (maxCol - minCol + 1) * (maxRow - minRow + 1); }
     int GetMinRow() const { return minRow; }
