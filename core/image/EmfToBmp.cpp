@@ -18,8 +18,8 @@ const QString kEmfSuffix = QStringLiteral(".emf");
 bool ConvertEmfFileToBmp(const QString& emfPath)
 {
     const QString real = ResolveAppPath(emfPath, PathUse::Read);
-    if (!FileNameOfPath(real).endsWith(kEmfSuffix, Qt::CaseInsensitive) ||
-        FileNameOfPath(real).size() == kEmfSuffix.size()) {
+    const QString name = FileNameOfPath(real);
+    if (!name.endsWith(kEmfSuffix, Qt::CaseInsensitive) || name.size() == kEmfSuffix.size()) {
         return false;
     }
     return ConvertEmfToBmp(real, real.left(real.size() - kEmfSuffix.size()) + ".bmp");
