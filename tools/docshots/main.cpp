@@ -45,14 +45,26 @@ void Heading(QPainter& p, int y, const QString& text)
     p.fillRect(20, y + 6, 40, 2, QColor(240, 140, 30));
 }
 
+// The top left of the n-th cell of a grid of kColumns starting at `top`.
+QPoint GridCell(int top, int n)
+{
+    return QPoint(20 + (n % kColumns) * kCellW, top + (n / kColumns) * kCellH);
+}
+
+// A cell's name, `below` pixels under its top.
+void Caption(QPainter& p, QPoint at, int below, const QString& name)
+{
+    p.setFont(Font(10));
+    p.setPen(QColor(74, 85, 96));
+    p.drawText(QRect(at.x(), at.y() + below, kCellW - 6, 16), Qt::AlignLeft, name);
+}
+
 void IconCell(QPainter& p, QPoint at, const QString& name)
 {
     const QIcon icon = LoadResourceIcon(name);
     p.drawPixmap(at + QPoint(8, 6), icon.pixmap(32, 32));
     p.drawPixmap(at + QPoint(48, 14), icon.pixmap(16, 16));
-    p.setFont(Font(10));
-    p.setPen(QColor(74, 85, 96));
-    p.drawText(QRect(at.x(), at.y() + 42, kCellW - 6, 16), Qt::AlignLeft, name);
+    Caption(p, at, 42, name);
 }
 
 QImage IconSheet()
@@ -70,7 +82,7 @@ QImage IconSheet()
     Heading(p, y, "Icons (32 and 16 pixels)");
     y += 20;
     for (int i = 0; i < kIcons.size(); ++i) {
-        IconCell(p, QPoint(20 + (i % kColumns) * kCellW, y + (i / kColumns) * kCellH), kIcons[i]);
+        IconCell(p, GridCell(y, i), kIcons[i]);
     }
     y += iconRows * kCellH + 30;
     Heading(p, y, "Start screen, by language");
@@ -79,8 +91,7 @@ QImage IconSheet()
     for (const QString& lang : kLanguages) {
         for (const QString& base :
              {QStringLiteral("IDI_ICON_NEW_"), QStringLiteral("IDI_ICON_OPEN_")}) {
-            IconCell(p, QPoint(20 + (n % kColumns) * kCellW, y + (n / kColumns) * kCellH),
-                     base + lang);
+            IconCell(p, GridCell(y, n), base + lang);
             ++n;
         }
     }
@@ -93,9 +104,7 @@ QImage IconSheet()
         p.fillRect(QRect(at + QPoint(6, 4), QSize(76, 48)), Qt::white);
         p.drawImage(at + QPoint(6 + (76 - bitmap.width()) / 2, 4 + (48 - bitmap.height()) / 2),
                     bitmap);
-        p.setFont(Font(10));
-        p.setPen(QColor(74, 85, 96));
-        p.drawText(QRect(at.x(), at.y() + 56, kCellW - 6, 16), Qt::AlignLeft, kBitmaps[i]);
+        Caption(p, at, 56, kBitmaps[i]);
     }
     return sheet;
 }
