@@ -72,9 +72,7 @@ void CGridCtrl::SetRowCount(int rows)
     m_heights.resize(size_t(rows), m_defaultHeight);
     m_fixedRows = std::min(m_fixedRows, rows);
     clipMerges();
-    m_positionsDirty = true;
-    updateScrollBars();
-    viewport()->update();
+    sizesChanged();
 }
 
 void CGridCtrl::SetColumnCount(int cols)
@@ -99,9 +97,7 @@ void CGridCtrl::SetColumnCount(int cols)
     m_widths.resize(size_t(cols), m_defaultWidth);
     m_fixedCols = std::min(m_fixedCols, cols);
     clipMerges();
-    m_positionsDirty = true;
-    updateScrollBars();
-    viewport()->update();
+    sizesChanged();
 }
 
 void CGridCtrl::SetFixedRowCount(int rows)
@@ -111,9 +107,7 @@ void CGridCtrl::SetFixedRowCount(int rows)
         SetRowCount(rows);
     m_fixedRows = rows;
     m_topRow = std::max(m_topRow, m_fixedRows);
-    m_positionsDirty = true;
-    updateScrollBars();
-    viewport()->update();
+    sizesChanged();
 }
 
 void CGridCtrl::SetFixedColumnCount(int cols)
@@ -123,9 +117,7 @@ void CGridCtrl::SetFixedColumnCount(int cols)
         SetColumnCount(cols);
     m_fixedCols = cols;
     m_leftCol = std::max(m_leftCol, m_fixedCols);
-    m_positionsDirty = true;
-    updateScrollBars();
-    viewport()->update();
+    sizesChanged();
 }
 
 void CGridCtrl::SetColumnWidth(int col, int width)
@@ -133,9 +125,7 @@ void CGridCtrl::SetColumnWidth(int col, int width)
     if (col < 0 || col >= m_cols)
         return;
     m_widths[size_t(col)] = std::max(0, width);
-    m_positionsDirty = true;
-    updateScrollBars();
-    viewport()->update();
+    sizesChanged();
 }
 
 void CGridCtrl::SetRowHeight(int row, int height)
@@ -143,9 +133,7 @@ void CGridCtrl::SetRowHeight(int row, int height)
     if (row < 0 || row >= GetRowCount())
         return;
     m_heights[size_t(row)] = std::max(0, height);
-    m_positionsDirty = true;
-    updateScrollBars();
-    viewport()->update();
+    sizesChanged();
 }
 
 int CGridCtrl::GetColumnWidth(int col) const
@@ -496,6 +484,13 @@ CCellID CGridCtrl::CellFromPoint(const QPoint& point) const
     return id;
 }
 
+void CGridCtrl::sizesChanged()
+{
+    m_positionsDirty = true;
+    updateScrollBars();
+    viewport()->update();
+}
+
 // ---- scrolling ----------------------------------------------------------------------------
 
 void CGridCtrl::updateScrollBars()
@@ -659,9 +654,7 @@ void CGridCtrl::SortTextItems(int col, bool ascending)
     }
     m_cells = std::move(cells);
     m_heights = std::move(heights);
-    m_positionsDirty = true;
-    updateScrollBars();
-    viewport()->update();
+    sizesChanged();
 }
 
 void CGridCtrl::SetColumnValidator(int col, QValidator* validator)

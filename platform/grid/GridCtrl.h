@@ -163,6 +163,8 @@ private:
     void unmergeBlock(const CCellID& owner);
     void clipMerges();
     void updatePositions() const;
+    // After a change of counts or sizes: the positions, the scroll bars and the picture.
+    void sizesChanged();
     // The rectangle (inclusive) of a block wherever it lies, scrolled out or not.
     QRect blockRect(const CCellRange& block) const;
     void drawCell(QPainter& painter, int row, int col, const QRect& rect) const;
