@@ -1,18 +1,14 @@
 #pragma once
 
+#include "core/base/tests/PrintQString.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <ostream>
 
 class CAdoConnection;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // One database of the built program folder, read through the database layer, so every value
 // is the text the programs see (REAL as "%g", TEXT as stored). Tables are read once.
