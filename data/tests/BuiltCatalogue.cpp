@@ -140,15 +140,20 @@ bool IsCombinationTable(const QString& table)
     return BaseTable(table) != table;
 }
 
+QStringList ProductTables(const Row& index)
+{
+    const QString table = index.value(QStringLiteral("_TableName"));
+    QStringList tables = {BaseTable(table)};
+    if (IsCombinationTable(table))
+        tables << table;
+    return tables;
+}
+
 QStringList ProductModels(const Row& index)
 {
-    BuiltCatalogue& db = BuiltCatalogue::Product();
-    const QString table = index.value(QStringLiteral("_TableName"));
     QStringList models;
-    for (const Row& row : db.rows(BaseTable(table)))
-        models << row.value(kModel);
-    if (IsCombinationTable(table)) {
-        for (const Row& row : db.rows(table))
+    for (const QString& table : ProductTables(index)) {
+        for (const Row& row : BuiltCatalogue::Product().rows(table))
             models << row.value(kModel);
     }
     return models;

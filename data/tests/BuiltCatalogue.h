@@ -56,6 +56,8 @@ QList<Row> VisibleIndex();
 // The base table of a product table: the text before "COMBINATION" standing after position 0.
 QString BaseTable(const QString& table);
 bool IsCombinationTable(const QString& table);
+// The tables of a product: its base table, then its module table when it is a combination.
+QStringList ProductTables(const Row& index);
 // Every model of a product (its base table's rows; a combination product's module rows too).
 QStringList ProductModels(const Row& index);
 // Models that carry capacity tables: rows of single outdoor tables and of module tables.

@@ -216,9 +216,8 @@ TEST(CatalogueTables, ModelsAreUniqueWellFormedAndGrowInCapacity)
     QSet<QString> stems;
     QSet<QString> tables;
     for (const Row& index : db().rows("_INDEX")) {
-        const QString table = index.value("_TableName");
-        for (const QString& t : {BaseTable(table), table})
-            tables << t;
+        for (const QString& table : ProductTables(index))
+            tables << table;
     }
     const QRegularExpression form(QStringLiteral("^[A-Z0-9][A-Z0-9/-]*$"));
     for (const QString& table : tables) {
@@ -356,8 +355,7 @@ TEST(CatalogueTables, EveryPictureNamedExists)
     QSet<QString> names;
     for (const Row& index : db().rows("_INDEX")) {
         names << index.value("_BMP");
-        for (const QString& table :
-             {index.value("_TableName"), BaseTable(index.value("_TableName"))}) {
+        for (const QString& table : ProductTables(index)) {
             for (const Row& row : db().rows(table)) {
                 for (const char* column : {"_BMP", "_OUTBMP", "_Gasbmp"})
                     names << row.value(column);

@@ -93,8 +93,7 @@ QStringList AllSizeTexts()
     for (const Row& row : db().rowsWhere("_AdditionalCharge", "STYLE", "LIQUID"))
         sizes << row.value("Pipetype");
     for (const Row& index : db().rows("_INDEX")) {
-        for (const QString& table :
-             {index.value("_TableName"), BaseTable(index.value("_TableName"))}) {
+        for (const QString& table : ProductTables(index)) {
             for (const Row& row : db().rows(table)) {
                 sizes << row.value("PipeDiameter+LiquidSide+mm")
                       << row.value("PipeDiameter+GasSide+mm");
