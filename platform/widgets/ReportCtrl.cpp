@@ -54,7 +54,6 @@ int CReportCtrl::InsertColumn(int pos, const QString& heading, Qt::Alignment ali
 {
     if (pos < 0 || pos > columnCount())
         pos = columnCount();
-    m_alignments.insert(pos, alignment | Qt::AlignVCenter);
     insertColumn(pos);
     auto* header = new QTableWidgetItem(heading);
     header->setTextAlignment(alignment | Qt::AlignVCenter);
@@ -216,7 +215,11 @@ QTableWidgetItem* CReportCtrl::cell(int row, int column) const
 QTableWidgetItem* CReportCtrl::newCell(int column) const
 {
     auto* item = new QTableWidgetItem;
-    item->setTextAlignment(m_alignments.value(column, Qt::AlignLeft | Qt::AlignVCenter));
+    // A cell is aligned as its column's heading.
+    if (const QTableWidgetItem* header = horizontalHeaderItem(column))
+        item->setTextAlignment(header->textAlignment());
+    else
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return item;
 }
 

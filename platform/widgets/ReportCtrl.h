@@ -72,6 +72,4 @@ private:
     QTableWidgetItem* newCell(int column) const;
     bool setCellColor(int row, int column, int role, const QColor& color);
     QColor cellColor(int row, int column, int role) const;
-
-    QList<Qt::Alignment> m_alignments; // per column
 };
