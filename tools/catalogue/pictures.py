@@ -11,7 +11,6 @@ import sys
 
 CASE, LINE, GRILLE, ACCENT, PIPE, LIGHT = "#f4f6f8", "#5b6670", "#3c444c", "#1f6fb2", "#b87333", "#dfe5ea"
 
-# name: (width, height) of the bitmap in the program folder
 
 def svg(w, h, body):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
@@ -223,6 +222,7 @@ def ms_box():
     return out + line(70, 24, 96, 24, PIPE, 4) + led(62, 34)
 
 
+# name: ((width, height) of the bitmap in the program folder, drawing)
 PICTURES = {
     "mp2": ((100, 48), branch_joint),
     "mp4": ((100, 48), distributor),
