@@ -38,6 +38,13 @@ int MulDiv(int a, int b, int c)
     return int((p >= 0 ? p + half : p - half) / c);
 }
 
+// The lines a wheel notch scrolls, as the desktop sets them now; 3 where it sets none.
+int WheelScrollLines()
+{
+    const int lines = QApplication::wheelScrollLines();
+    return lines > 0 ? lines : 3;
+}
+
 } // namespace
 
 CScrollWindow::CScrollWindow(QWidget* parent) : QScrollArea(parent)
@@ -89,24 +96,6 @@ bool CScrollWindow::OnScrollBy(QSize delta, bool doScroll)
 
 void CScrollWindow::OnDraw(QPainter&) {}
 
-int CScrollWindow::wheelScrollLines()
-{
-    if (m_wheelLines == 0) {
-        const int lines = QApplication::wheelScrollLines();
-        m_wheelLines = lines > 0 ? lines : 3;
-    }
-    return m_wheelLines;
-}
-
-bool CScrollWindow::event(QEvent* event)
-{
-    // A change of the desktop's settings may change the wheel's line count.
-    if (event->type() == QEvent::ThemeChange) {
-        m_wheelLines = 0;
-    }
-    return QScrollArea::event(event);
-}
-
 void CScrollWindow::wheelEvent(QWheelEvent* event)
 {
     if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
@@ -122,7 +111,7 @@ void CScrollWindow::wheelEvent(QWheelEvent* event)
     }
     const int page = vertical ? m_sizePage.height() : m_sizePage.width();
     const int line = vertical ? m_sizeLine.height() : m_sizeLine.width();
-    const int n = MulDiv(-delta, wheelScrollLines(), kWheelDelta);
+    const int n = MulDiv(-delta, WheelScrollLines(), kWheelDelta);
     int step = 0;
     if (n == -1) {
         step = delta > 0 ? -page : page;

@@ -31,11 +31,7 @@ public:
 protected:
     virtual void OnDraw(QPainter& painter);
     void wheelEvent(QWheelEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     class ContentsCanvas;
-    int wheelScrollLines();
-
-    int m_wheelLines = 0; // cached; 0 until read
 };
