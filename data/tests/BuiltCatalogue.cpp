@@ -114,11 +114,6 @@ void BuiltCatalogue::read(const QString& table)
 
 namespace catalogue {
 
-double Number(const QString& text)
-{
-    return LeadingNumber(text);
-}
-
 QList<Row> VisibleIndex()
 {
     QList<Row> out;

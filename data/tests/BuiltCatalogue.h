@@ -50,7 +50,6 @@ using Row = BuiltCatalogue::Row;
 
 const QString kModel = QStringLiteral("Model+Model+Model");
 
-double Number(const QString& text);
 // The index rows that are not hidden.
 QList<Row> VisibleIndex();
 // The base table of a product table: the text before "COMBINATION" standing after position 0.

@@ -1,3 +1,4 @@
+#include "core/base/Numbers.h"
 #include "core/testing/TempProgramFolder.h"
 #include "data/tests/BuiltCatalogue.h"
 
@@ -130,7 +131,7 @@ TEST(CatalogueIndex, IndexRowsFormFamilies)
         EXPECT_TRUE(QStringList({"VRF", "MULTI", "UNIT"}).contains(row.value("_STYLE")));
         for (const char* flag : {"ISHIDE", "ISTHREEPIPE", "ISMP4", "ISWSERIES"})
             EXPECT_TRUE(flags.contains(row.value(flag))) << flag;
-        const double ratio = Number(row.value("MAXRATIO"));
+        const double ratio = LeadingNumber(row.value("MAXRATIO"));
         EXPECT_TRUE(ratio >= 0 && ratio <= 1);
         const QString series = row.value("_Contents");
         EXPECT_EQ(seriesSpelling.value(series.toLower(), series), series)
@@ -199,7 +200,7 @@ TEST(CatalogueIndex, SeriesThatExerciseTheSpecialPaths)
             if (index.value("PipeCalRule") != band.rule)
                 continue;
             for (const Row& model : db().rows(BaseTable(index.value("_TableName")))) {
-                const double c = Number(model.value("Capacity+Cooling+kW"));
+                const double c = LeadingNumber(model.value("Capacity+Cooling+kW"));
                 found |=
                     model.value("PERMITTEDCALRULE").isEmpty() && c >= band.low && c <= band.high;
             }
@@ -235,11 +236,11 @@ TEST(CatalogueTables, ModelsAreUniqueWellFormedAndGrowInCapacity)
             owner.insert(model, table);
             EXPECT_FALSE(stems.contains(PerformanceStem(model)));
             stems << PerformanceStem(model);
-            const double cooling = Number(row.value("Capacity+Cooling+kW"));
+            const double cooling = LeadingNumber(row.value("Capacity+Cooling+kW"));
             EXPECT_GT(cooling, previous)
                 << model.toStdString() << ": capacities rise with model size";
             previous = cooling;
-            const double heating = Number(row.value("Capacity+Heating+kW"));
+            const double heating = LeadingNumber(row.value("Capacity+Heating+kW"));
             EXPECT_GE(heating, previousHeating) << model.toStdString();
             previousHeating = heating;
         }
@@ -258,8 +259,8 @@ TEST(CatalogueTables, OutdoorRowsCarryWhatTheSelectionReads)
         for (const Row& row : db().rows(base)) {
             const QString model = row.value(kModel);
             SCOPED_TRACE(model.toStdString());
-            EXPECT_GT(Number(row.value("Capacity+Cooling+kW")), 0);
-            EXPECT_GT(Number(row.value("MaxIndoorUnitNos+MaxIndoorUnitNos+Pieces")), 0);
+            EXPECT_GT(LeadingNumber(row.value("Capacity+Cooling+kW")), 0);
+            EXPECT_GT(LeadingNumber(row.value("MaxIndoorUnitNos+MaxIndoorUnitNos+Pieces")), 0);
             EXPECT_FALSE(row.value("PowerSupply+PowerSupply+V_ph_Hz").isEmpty());
             const QStringList parts = row.value("_Model").split('+', Qt::SkipEmptyParts);
             if (base == table) {
@@ -272,10 +273,10 @@ TEST(CatalogueTables, OutdoorRowsCarryWhatTheSelectionReads)
             double sum = 0;
             for (const QString& part : parts) {
                 EXPECT_TRUE(modules.contains(part)) << part.toStdString();
-                sum += Number(
+                sum += LeadingNumber(
                     db().rowsWhere(table, kModel, part).value(0).value("Capacity+Cooling+kW"));
             }
-            EXPECT_NEAR(sum, Number(row.value("Capacity+Cooling+kW")), 0.05);
+            EXPECT_NEAR(sum, LeadingNumber(row.value("Capacity+Cooling+kW")), 0.05);
             const QStringList pipesOfModules = row.value("PIPE").split('+');
             const QStringList branches = row.value("BRANCH").split('+');
             EXPECT_EQ(pipesOfModules.size(), parts.size() - 1);
@@ -294,7 +295,7 @@ TEST(CatalogueTables, IndoorRowsCarryCapacityAndConnections)
         double gas = 0;
         for (const Row& row : db().rows(index.value("_TableName"))) {
             SCOPED_TRACE(row.value(kModel).toStdString());
-            const double cooling = Number(row.value("Capacity+Cooling+kW"));
+            const double cooling = LeadingNumber(row.value("Capacity+Cooling+kW"));
             EXPECT_GE(cooling, 1.5);
             EXPECT_LE(cooling, 28.0);
             EXPECT_FALSE(row.value("PipeDiameter+LiquidSide+mm").isEmpty());
@@ -305,7 +306,7 @@ TEST(CatalogueTables, IndoorRowsCarryCapacityAndConnections)
             liquid = Diameter(row.value("PipeDiameter+LiquidSide+mm"));
             gas = Diameter(row.value("PipeDiameter+GasSide+mm"));
             if (row.contains("Capacity+Cooling+kW+SH")) {
-                const double sensible = Number(row.value("Capacity+Cooling+kW+SH"));
+                const double sensible = LeadingNumber(row.value("Capacity+Cooling+kW+SH"));
                 EXPECT_GT(sensible, 0.5 * cooling);
                 EXPECT_LT(sensible, cooling);
             }
@@ -314,10 +315,10 @@ TEST(CatalogueTables, IndoorRowsCarryCapacityAndConnections)
                 const QString rated = QStringLiteral("Capacity+%1+kW").arg(mode);
                 if (!row.contains(rated + "+Mid"))
                     continue;
-                const double mid = Number(row.value(rated + "+Mid"));
-                EXPECT_LT(mid, Number(row.value(rated))) << mode;
-                EXPECT_LT(Number(row.value(rated + "+Low")), mid) << mode;
-                EXPECT_GT(Number(row.value(rated + "+Low")), 0.1) << mode;
+                const double mid = LeadingNumber(row.value(rated + "+Mid"));
+                EXPECT_LT(mid, LeadingNumber(row.value(rated))) << mode;
+                EXPECT_LT(LeadingNumber(row.value(rated + "+Low")), mid) << mode;
+                EXPECT_GT(LeadingNumber(row.value(rated + "+Low")), 0.1) << mode;
             }
         }
     }

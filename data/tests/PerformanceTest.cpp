@@ -1,3 +1,4 @@
+#include "core/base/Numbers.h"
 #include "data/tests/BuiltCatalogue.h"
 
 #include <QMap>
@@ -47,8 +48,8 @@ Grid ReadGrid(const QString& table, const QString& key)
             grid.valueColumns << column;
     }
     for (const Row& row : BuiltCatalogue::Product().rows(table)) {
-        const double pre = Number(row.value("pre"));
-        const double out = Number(row.value(key));
+        const double pre = LeadingNumber(row.value("pre"));
+        const double out = LeadingNumber(row.value(key));
         EXPECT_FALSE(grid.points.contains({pre, out}))
             << table.toStdString() << " repeats " << pre << "/" << out;
         grid.points.insert({pre, out}, row);
@@ -85,7 +86,7 @@ TEST(CatalogueCapacityTables, EveryOutdoorModelAndModuleHasCompleteGrids)
             EXPECT_TRUE(grid.ratios.contains(100));
             // every indoor temperature named reads back as %g plus TC (and SC in cooling)
             for (const QString& column : grid.valueColumns) {
-                const double t = Number(column.left(2));
+                const double t = LeadingNumber(column.left(2));
                 EXPECT_TRUE(columns.contains(Column(t, "TC"))) << column.toStdString();
                 if (QLatin1String(suffix) == QLatin1String("_C")) {
                     EXPECT_TRUE(columns.contains(Column(t, "SC"))) << column.toStdString();
@@ -93,7 +94,7 @@ TEST(CatalogueCapacityTables, EveryOutdoorModelAndModuleHasCompleteGrids)
             }
             for (const Row& row : grid.points) {
                 for (const QString& column : grid.valueColumns)
-                    EXPECT_GT(Number(row.value(column)), 0) << column.toStdString();
+                    EXPECT_GT(LeadingNumber(row.value(column)), 0) << column.toStdString();
             }
         }
     }
@@ -111,17 +112,17 @@ TEST(CatalogueCapacityTables, RatedPointsMatchNominalValuesAndEfficiencies)
         const Row heat = ReadGrid(stem + "_H", key).points.value({100, rating.heatOutdoor});
         ASSERT_FALSE(cool.isEmpty());
         ASSERT_FALSE(heat.isEmpty());
-        const double nominalCool = Number(model.value("Capacity+Cooling+kW"));
-        const double nominalHeat = Number(model.value("Capacity+Heating+kW"));
-        const double tc = Number(cool.value(Column(kCoolIndoor, "TC")));
-        const double th = Number(heat.value(Column(kHeatIndoor, "TC")));
+        const double nominalCool = LeadingNumber(model.value("Capacity+Cooling+kW"));
+        const double nominalHeat = LeadingNumber(model.value("Capacity+Heating+kW"));
+        const double tc = LeadingNumber(cool.value(Column(kCoolIndoor, "TC")));
+        const double th = LeadingNumber(heat.value(Column(kHeatIndoor, "TC")));
         EXPECT_NEAR(tc, nominalCool, 0.03 * nominalCool);
         EXPECT_NEAR(th, nominalHeat, 0.03 * nominalHeat);
-        const double eer = tc / Number(cool.value(Column(kCoolIndoor, "PI")));
-        const double cop = th / Number(heat.value(Column(kHeatIndoor, "PI")));
+        const double eer = tc / LeadingNumber(cool.value(Column(kCoolIndoor, "PI")));
+        const double cop = th / LeadingNumber(heat.value(Column(kHeatIndoor, "PI")));
         EXPECT_TRUE(eer >= 2.5 && eer <= 5) << "EER " << eer;
         EXPECT_TRUE(cop >= 2.5 && cop <= 5) << "COP " << cop;
-        EXPECT_LT(Number(cool.value(Column(kCoolIndoor, "SC"))), tc);
+        EXPECT_LT(LeadingNumber(cool.value(Column(kCoolIndoor, "SC"))), tc);
     }
 }
 
@@ -145,9 +146,9 @@ TEST(CatalogueCapacityTables, CapacityFollowsTheOutdoorTemperature)
                 for (double pre : ratios) {
                     for (int i = 1; i < outdoor.size(); ++i) {
                         const double before =
-                            Number(grid.points.value({pre, outdoor[i - 1]}).value(column));
+                            LeadingNumber(grid.points.value({pre, outdoor[i - 1]}).value(column));
                         const double after =
-                            Number(grid.points.value({pre, outdoor[i]}).value(column));
+                            LeadingNumber(grid.points.value({pre, outdoor[i]}).value(column));
                         if (falls) {
                             EXPECT_LT(after, before)
                                 << column.toStdString() << " at " << pre << "% " << outdoor[i];
@@ -160,8 +161,8 @@ TEST(CatalogueCapacityTables, CapacityFollowsTheOutdoorTemperature)
                 // more connected indoor capacity draws more from the outdoor unit
                 for (int i = 1; i < ratios.size(); ++i) {
                     const double o = outdoor.first();
-                    EXPECT_GT(Number(grid.points.value({ratios[i], o}).value(column)),
-                              Number(grid.points.value({ratios[i - 1], o}).value(column)));
+                    EXPECT_GT(LeadingNumber(grid.points.value({ratios[i], o}).value(column)),
+                              LeadingNumber(grid.points.value({ratios[i - 1], o}).value(column)));
                 }
             }
         }

@@ -1,3 +1,4 @@
+#include "core/base/Numbers.h"
 #include "data/tests/BuiltCatalogue.h"
 
 #include <QMap>
@@ -37,8 +38,8 @@ QString OneSizeUp(const QString& size)
 double CapacityIndex(double kw)
 {
     for (const Row& row : db().rows("_Metric")) {
-        if (!row.value("kW").isEmpty() && std::abs(Number(row.value("kW")) - kw) < 0.1)
-            return Number(row.value("Horse"));
+        if (!row.value("kW").isEmpty() && std::abs(LeadingNumber(row.value("kW")) - kw) < 0.1)
+            return LeadingNumber(row.value("Horse"));
     }
     return -1;
 }
@@ -56,8 +57,8 @@ QList<Row> RuleRows(const QString& rule, const QString& style)
 // The indoor-style match of a capacity in W against a band.
 bool InBand(const Row& row, double w)
 {
-    const double low = Number(row.value("Capacity_MIN"));
-    const double high = Number(row.value("Capacity_MAX"));
+    const double low = LeadingNumber(row.value("Capacity_MIN"));
+    const double high = LeadingNumber(row.value("Capacity_MAX"));
     return std::abs(high - w) < 100 || (low < w && w <= high);
 }
 
@@ -78,7 +79,7 @@ QList<OutdoorProduct> OutdoorProducts()
                 in.value("_Refrigerant") != index.value("_Refrigerant"))
                 continue;
             for (const Row& m : db().rows(in.value("_TableName")))
-                p.indoorW << 1000 * Number(m.value("Capacity+Cooling+kW"));
+                p.indoorW << 1000 * LeadingNumber(m.value("Capacity+Cooling+kW"));
         }
         out << p;
     }
@@ -131,7 +132,7 @@ TEST(CataloguePipes, EverySizeIsAUnitTableSizeInTheDataForm)
     QMap<double, double> horse;
     for (const Row& row : db().rows("_Metric")) {
         if (!row.value("kW").isEmpty())
-            horse.insert(Number(row.value("kW")), Number(row.value("Horse")));
+            horse.insert(LeadingNumber(row.value("kW")), LeadingNumber(row.value("Horse")));
     }
     ASSERT_GT(horse.size(), 10);
     for (auto it = std::next(horse.cbegin()); it != horse.cend(); ++it)
@@ -181,18 +182,18 @@ TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
         const QList<Row> out = RuleRows(rule, "OUT");
         double largest = 0;
         for (const Row& model : p.models) {
-            const double kw = Number(model.value("Capacity+Cooling+kW"));
+            const double kw = LeadingNumber(model.value("Capacity+Cooling+kW"));
             largest = std::max(largest, kw);
             const double c = CapacityIndex(kw);
             EXPECT_GT(c, 0) << "no capacity index for " << kw << " kW";
             // 1000 m is the longest total any rule permits, and the limit outside every band
             for (double length : {1.0, 60.0, 90.0, 150.0, 900.0, 1000.0}) {
                 const auto hit = std::find_if(out.cbegin(), out.cend(), [&](const Row& r) {
-                    const double lo = Number(r.value("LiquidPipeLength_Min"));
-                    const double hi = Number(r.value("LiquidPipeLength_Max"));
+                    const double lo = LeadingNumber(r.value("LiquidPipeLength_Min"));
+                    const double hi = LeadingNumber(r.value("LiquidPipeLength_Max"));
                     return ((lo <= length && length < hi) || (lo == 0 && hi == 0)) &&
-                           Number(r.value("Capacity_MIN")) <= c &&
-                           c <= Number(r.value("Capacity_MAX"));
+                           LeadingNumber(r.value("Capacity_MIN")) <= c &&
+                           c <= LeadingNumber(r.value("Capacity_MAX"));
                 });
                 ASSERT_NE(hit, out.cend()) << kw << " kW at " << length << " m";
                 EXPECT_EQ(hit->value("Gas1").isEmpty(), !threePipe);
@@ -206,8 +207,8 @@ TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
             ASSERT_FALSE(rows.isEmpty()) << style.toStdString();
             double low = 0;
             for (const Row& row : rows) {
-                EXPECT_EQ(Number(row.value("Capacity_MIN")), low) << "bands contiguous";
-                low = Number(row.value("Capacity_MAX"));
+                EXPECT_EQ(LeadingNumber(row.value("Capacity_MIN")), low) << "bands contiguous";
+                low = LeadingNumber(row.value("Capacity_MAX"));
                 EXPECT_FALSE(row.value("BranchPart").isEmpty());
                 EXPECT_EQ(row.value("Gas1").isEmpty(), style == "MP2");
             }
@@ -218,7 +219,7 @@ TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
         if (threePipe) {
             double top = 0;
             for (const Row& row : boxes) {
-                top = std::max(top, Number(row.value("Capacity_MAX")));
+                top = std::max(top, LeadingNumber(row.value("Capacity_MAX")));
                 EXPECT_FALSE(row.value("Gas1").isEmpty());
             }
             EXPECT_GE(top, 14000);
@@ -241,9 +242,9 @@ TEST(CataloguePipes, BandsAreContiguousAndSizesGrowWithCapacity)
         SCOPED_TRACE(it.key().toStdString());
         const Row* previous = nullptr;
         for (const Row& row : it.value()) {
-            const double low = Number(row.value("Capacity_MIN"));
-            EXPECT_LT(low, Number(row.value("Capacity_MAX")));
-            EXPECT_EQ(low, previous ? Number(previous->value("Capacity_MAX")) : 0.0)
+            const double low = LeadingNumber(row.value("Capacity_MIN"));
+            EXPECT_LT(low, LeadingNumber(row.value("Capacity_MAX")));
+            EXPECT_EQ(low, previous ? LeadingNumber(previous->value("Capacity_MAX")) : 0.0)
                 << "band from " << low;
             if (previous) {
                 for (const char* pipe : {"Liquid", "Gas", "Gas1"})
@@ -259,14 +260,14 @@ TEST(CataloguePipes, BandsAreContiguousAndSizesGrowWithCapacity)
         const QList<Row> out = RuleRows(p.index.value("PipeCalRule"), "OUT");
         QMap<double, QMap<double, double>> liquidByLength; // length from -> capacity to -> mm
         for (const Row& row : out) {
-            liquidByLength[Number(row.value("LiquidPipeLength_Min"))].insert(
-                Number(row.value("Capacity_MAX")), Diameter(row.value("Liquid")));
+            liquidByLength[LeadingNumber(row.value("LiquidPipeLength_Min"))].insert(
+                LeadingNumber(row.value("Capacity_MAX")), Diameter(row.value("Liquid")));
         }
         double end = 0;
         for (const Row& row : out) {
-            const double from = Number(row.value("LiquidPipeLength_Min"));
+            const double from = LeadingNumber(row.value("LiquidPipeLength_Min"));
             if (from == end)
-                end = Number(row.value("LiquidPipeLength_Max"));
+                end = LeadingNumber(row.value("LiquidPipeLength_Max"));
         }
         // a band ends before its upper bound, and 1000 m is a permitted total
         EXPECT_GT(end, 1000) << p.index.value("PipeCalRule").toStdString();
@@ -287,7 +288,7 @@ QString PermittedRule(const Row& index, const Row& model)
     if (!own.isEmpty())
         return own;
     const QString rule = index.value("PipeCalRule");
-    const double c = Number(model.value("Capacity+Cooling+kW"));
+    const double c = LeadingNumber(model.value("Capacity+Cooling+kW"));
     if (rule == "R22_H5")
         return c <= 13 ? "R22_H5_10" : c < 15 ? "R22_H5_14" : rule;
     if (rule == "R410A_K7" && c <= 16)
@@ -310,28 +311,28 @@ TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
             ASSERT_EQ(total.size(), 2);
             const QStringList thresholds = total[0].split(',');
             ASSERT_EQ(thresholds.size(), total[1].split(',').size());
-            const double c = CapacityIndex(Number(model.value("Capacity+Cooling+kW")));
-            EXPECT_GT(c, Number(thresholds.first()));
-            EXPECT_LE(c, Number(thresholds.last()));
+            const double c = CapacityIndex(LeadingNumber(model.value("Capacity+Cooling+kW")));
+            EXPECT_GT(c, LeadingNumber(thresholds.first()));
+            EXPECT_LE(c, LeadingNumber(thresholds.last()));
             // a larger model of a product never permits less piping than a smaller one
             const QStringList lengths = total[1].split(',');
             double permitted = 1000;
             for (int i = 0; i + 1 < thresholds.size(); ++i) {
-                if (Number(thresholds[i]) < c && c <= Number(thresholds[i + 1])) {
-                    permitted = Number(lengths[i]);
+                if (LeadingNumber(thresholds[i]) < c && c <= LeadingNumber(thresholds[i + 1])) {
+                    permitted = LeadingNumber(lengths[i]);
                     break;
                 }
             }
             EXPECT_GE(permitted, previousTotal) << "total piping";
             previousTotal = permitted;
-            const double farthest = Number(r.value("Farthest_pipe_legth_actual"));
+            const double farthest = LeadingNumber(r.value("Farthest_pipe_legth_actual"));
             EXPECT_GE(farthest, previousFarthest) << "farthest piping";
             previousFarthest = farthest;
-            EXPECT_LE(Number(r.value("Farthest_pipe_legth_actual")),
-                      Number(r.value("Farthest_pipe_legth_Equivalent")));
+            EXPECT_LE(LeadingNumber(r.value("Farthest_pipe_legth_actual")),
+                      LeadingNumber(r.value("Farthest_pipe_legth_Equivalent")));
             for (const char* column :
                  {"Equivalent_length_from_first_branch", "Drop_Down", "Drop_Up", "Drop_IN_In"})
-                EXPECT_GT(Number(r.value(column)), 0) << column;
+                EXPECT_GT(LeadingNumber(r.value(column)), 0) << column;
             const QString extra = r.value("PIPE_DN_CHECK");
             if (!extra.isEmpty()) {
                 const QStringList parts = extra.split('+');
@@ -339,13 +340,15 @@ TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
                 EXPECT_EQ(parts[1].split(',').size(), 2);
                 EXPECT_EQ(parts[2].split(',').size(), 2);
                 // the messages name 40 m and 90 m
-                EXPECT_EQ(Number(parts[0]), 40);
-                EXPECT_EQ(Number(parts[1].split(',')[1]), 90);
+                EXPECT_EQ(LeadingNumber(parts[0]), 40);
+                EXPECT_EQ(LeadingNumber(parts[1].split(',')[1]), 90);
                 // the height rule ends where the never-allowed length starts; the rise that
                 // enlarges the liquid pipes lies below the rise that fails
-                EXPECT_LT(Number(parts[1].split(',')[0]), Number(parts[1].split(',')[1]));
-                EXPECT_LT(Number(parts[2].split(',')[0]), Number(parts[2].split(',')[1]));
-                EXPECT_GT(Number(parts[3]), 0);
+                EXPECT_LT(LeadingNumber(parts[1].split(',')[0]),
+                          LeadingNumber(parts[1].split(',')[1]));
+                EXPECT_LT(LeadingNumber(parts[2].split(',')[0]),
+                          LeadingNumber(parts[2].split(',')[1]));
+                EXPECT_GT(LeadingNumber(parts[3]), 0);
             }
         }
     }
@@ -362,7 +365,7 @@ TEST(CataloguePipes, ChargeSetsPriceEveryLiquidSizeAndJoint)
             row.value("_AdditionalCharge") + '|' + row.value("STYLE") + '|' + row.value("Pipetype");
         EXPECT_FALSE(seen.contains(key)) << "counted twice: " << key.toStdString();
         seen << key;
-        EXPECT_GE(Number(row.value("Val")), 0);
+        EXPECT_GE(LeadingNumber(row.value("Val")), 0);
     }
     for (const OutdoorProduct& p : OutdoorProducts()) {
         const QString set = p.index.value("_AdditionalCharge");
@@ -411,9 +414,9 @@ TEST(CataloguePipes, LiquidChargeIsThePipesVolumeOfLiquid)
     for (const Row& row : db().rowsWhere("_AdditionalCharge", "STYLE", "LIQUID")) {
         const QString size = row.value("Pipetype");
         const double outer = Diameter(size);
-        const double wall = Number(size.mid(size.indexOf('*') + 1));
+        const double wall = LeadingNumber(size.mid(size.indexOf('*') + 1));
         const double inner = (outer - 2 * wall) / 1000;
-        const double kg = Number(row.value("Val"));
+        const double kg = LeadingNumber(row.value("Val"));
         const double density = kg / (std::numbers::pi / 4 * inner * inner);
         EXPECT_TRUE(density > 850 && density < 1450) << size.toStdString() << " " << kg << " kg/m";
         perSet[row.value("_AdditionalCharge")].insert(outer, kg);
@@ -445,12 +448,12 @@ TEST(CataloguePipes, SensiblePairsCoverUnitsWithoutASensibleColumn)
         if (db().columns(table).contains("Capacity+Cooling+kW+SH"))
             continue;
         for (const Row& model : db().rows(table)) {
-            const double kw = Number(model.value("Capacity+Cooling+kW"));
+            const double kw = LeadingNumber(model.value("Capacity+Cooling+kW"));
             const QList<Row>& metric = db().rows("_Metric");
             EXPECT_TRUE(std::any_of(metric.cbegin(), metric.cend(), [&](const Row& r) {
                 return !r.value("COOLLOAD").isEmpty() &&
-                       std::abs(Number(r.value("COOLLOAD")) - kw) < 0.2 &&
-                       Number(r.value("SCOOLLOAD")) < kw;
+                       std::abs(LeadingNumber(r.value("COOLLOAD")) - kw) < 0.2 &&
+                       LeadingNumber(r.value("SCOOLLOAD")) < kw;
             })) << model.value(kModel).toStdString();
         }
     }

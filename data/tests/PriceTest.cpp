@@ -1,3 +1,4 @@
+#include "core/base/Numbers.h"
 #include "core/testing/TempProgramFolder.h"
 #include "data/tests/BuiltCatalogue.h"
 #include "dbaccess/AdoConnection.h"
@@ -29,9 +30,9 @@ TEST(CataloguePrices, RowsNameModelsAndEveryModelIsPriced)
             EXPECT_FALSE(row.value(column).contains('_')) << "keys are joined with _";
         EXPECT_FALSE(byKey.contains(key));
         byKey.insert(key, row);
-        EXPECT_GT(Number(row.value("UnitPrice")), 0);
-        EXPECT_LT(Number(row.value("UnitPrice")), 1e6) << "printed with %g";
-        EXPECT_GT(Number(row.value("Ratio")), 0);
+        EXPECT_GT(LeadingNumber(row.value("UnitPrice")), 0);
+        EXPECT_LT(LeadingNumber(row.value("UnitPrice")), 1e6) << "printed with %g";
+        EXPECT_GT(LeadingNumber(row.value("Ratio")), 0);
         // rows of one series and product stand together
         const QString group = row.value("Series") + '|' + row.value("Product");
         if (group != previousGroup) {
@@ -76,7 +77,8 @@ TEST(CataloguePrices, TablePriceColumnAgreesWithThePriceList)
             const QString key = row.value(kModel);
             const QList<Row> prices = BuiltCatalogue::Price().rowsWhere("price", "Model", key);
             ASSERT_FALSE(prices.isEmpty()) << key.toStdString();
-            EXPECT_EQ(Number(row.value("_PRICE")), Number(prices.first().value("UnitPrice")));
+            EXPECT_EQ(LeadingNumber(row.value("_PRICE")),
+                      LeadingNumber(prices.first().value("UnitPrice")));
             any = true;
         }
     }

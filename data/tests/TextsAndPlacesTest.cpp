@@ -1,3 +1,4 @@
+#include "core/base/Numbers.h"
 #include "data/tests/BuiltCatalogue.h"
 
 #include <QRegularExpression>
@@ -131,14 +132,15 @@ TEST(CatalogueCities, DesignWeatherIsPlausible)
         EXPECT_FALSE(keys.contains(key));
         keys << key;
         nations << c.value("Nation");
-        EXPECT_LE(std::abs(Number(c.value("Longitude"))), 180);
-        EXPECT_LE(std::abs(Number(c.value("Latitude"))), 90);
-        EXPECT_TRUE(Number(c.value("Press")) > 60000 && Number(c.value("Press")) < 105000);
-        EXPECT_GT(Number(c.value("Velocity")), 0);
-        EXPECT_LT(Number(c.value("SummeryWet")), Number(c.value("SummeryDry")));
-        EXPECT_LE(Number(c.value("WinterWet")), Number(c.value("WinterDry")));
-        EXPECT_LT(Number(c.value("WinterDry")), Number(c.value("SummeryDry")));
-        EXPECT_LE(Number(c.value("SummeryDry")), 46)
+        EXPECT_LE(std::abs(LeadingNumber(c.value("Longitude"))), 180);
+        EXPECT_LE(std::abs(LeadingNumber(c.value("Latitude"))), 90);
+        EXPECT_TRUE(LeadingNumber(c.value("Press")) > 60000 &&
+                    LeadingNumber(c.value("Press")) < 105000);
+        EXPECT_GT(LeadingNumber(c.value("Velocity")), 0);
+        EXPECT_LT(LeadingNumber(c.value("SummeryWet")), LeadingNumber(c.value("SummeryDry")));
+        EXPECT_LE(LeadingNumber(c.value("WinterWet")), LeadingNumber(c.value("WinterDry")));
+        EXPECT_LT(LeadingNumber(c.value("WinterDry")), LeadingNumber(c.value("SummeryDry")));
+        EXPECT_LE(LeadingNumber(c.value("SummeryDry")), 46)
             << "no catalogue city trips the 46 degree warning";
     }
     EXPECT_TRUE(keys.contains("China|GuangZhou")) << "the built-in new-project city";
@@ -152,8 +154,8 @@ TEST(CatalogueLoadIndex, EveryNationListsRoomsWithNumericIndices)
         QHash<QString, int> perNation;
         for (const Row& row : db().rows(table)) {
             EXPECT_FALSE(row.value("Function of room").isEmpty());
-            const double cooling = Number(row.value("Estimated Cooling load index by area"));
-            const double heating = Number(row.value("Estimated Heating load index by area"));
+            const double cooling = LeadingNumber(row.value("Estimated Cooling load index by area"));
+            const double heating = LeadingNumber(row.value("Estimated Heating load index by area"));
             EXPECT_TRUE(cooling > 50 && cooling < 500) << cooling;
             EXPECT_TRUE(heating >= 0 && heating < 300) << heating;
             perNation[row.value("Nation")]++;
