@@ -7,6 +7,17 @@
 
 namespace {
 
+bool IsAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// ASCII text is its own UTF-8: one byte per unit.
+template <typename Out> void CopyAscii(QStringView text, Out out)
+{
+    std::transform(text.begin(), text.end(), out, [](QChar c) { return char(c.unicode()); });
+}
+
 // A key as UTF-8 bytes; short keys given as UTF-16 are converted without allocating.
 class Utf8Key
 {
@@ -25,12 +36,9 @@ private:
     void set(QLatin1StringView text) { set(QString(text)); }
     void set(QStringView text)
     {
-        const bool ascii =
-            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-        if (ascii) {
+        if (IsAscii(text)) {
             m_buffer.resize(text.size());
-            std::transform(text.begin(), text.end(), m_buffer.begin(),
-                           [](QChar c) { return char(c.unicode()); });
+            CopyAscii(text, m_buffer.begin());
         } else {
             const QByteArray utf8 = text.toUtf8();
             m_buffer.clear();
@@ -52,10 +60,9 @@ std::string TextValue(const QString& text)
     if (kept.size() > maxUnits)
         kept = kept.first(kept.at(maxUnits - 1).isHighSurrogate() ? maxUnits - 1 : maxUnits);
     // Most texts are ASCII: one byte per unit, written straight into the value.
-    if (std::all_of(kept.begin(), kept.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+    if (IsAscii(kept)) {
         std::string value(size_t(2 * kept.size() + 2), '\0');
-        std::transform(kept.begin(), kept.end(), value.begin(),
-                       [](QChar c) { return char(c.unicode()); });
+        CopyAscii(kept, value.begin());
         return value;
     }
     QByteArray utf8 = kept.toUtf8();
