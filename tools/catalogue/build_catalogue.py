@@ -36,7 +36,8 @@ def product_script(folder):
         rule_rows += pipes.rule_rows(rule, joint, three_pipe, ms_joint)
     s.table("_PipeDimension", pipes.PIPE_DIMENSION_COLUMNS, rule_rows)
     s.table("_PERMITTED", pipes.PERMITTED_COLUMNS, pipes.permitted_rows())
-    s.table("_AdditionalCharge", pipes.CHARGE_COLUMNS, pipes.charge_rows(charge_sets(cat)))
+    s.table("_AdditionalCharge", pipes.CHARGE_COLUMNS,
+            pipes.charge_rows(charge_sets(cat, product_tables)))
     places.add_tables(s, folder)
     controllers.add_table(s, folder)
     data_pairs = places.translated_names(folder) + controllers.translated_names(folder)
@@ -44,10 +45,10 @@ def product_script(folder):
     return s.text()
 
 
-def charge_sets(cat):
+def charge_sets(cat, product_tables):
     """Each charge set with its branch parts: the joint ladder of a rule's joint prefix, or
     the module kits of combinations when the prefix is theirs."""
-    kits = cat.module_joints()
+    kits = cat.module_joints(product_tables)
     sets = {}
     for name, prefixes in cat.params["charge_sets"].items():
         branches = []

@@ -216,11 +216,11 @@ class Catalogue:
                 "out_combination.bmp"]))
         return [KEY] + [(c, "TEXT") for c in cols], rows
 
-    def module_joints(self):
+    def module_joints(self, product_tables):
+        """The branch kits between modules, from the rows product_tables() wrote."""
         kits = set()
-        for name, t in self.tables.items():
-            if t["kind"] == "combinations":
-                cols, rows = self._combination_table(name, t)
+        for name, cols, rows in product_tables:
+            if self.tables[name]["kind"] == "combinations":
                 at = [c for c, _ in cols].index("BRANCH") - 1  # rows carry no key
                 kits.update(p for row in rows for p in row[at].split("+"))
         return sorted(kits)
