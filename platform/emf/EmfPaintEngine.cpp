@@ -204,15 +204,20 @@ void EmfPaintEngine::addBounds(const QRectF& deviceRect, bool stroked)
     m_bounds = m_bounds.isNull() ? r : m_bounds.united(r);
 }
 
+void EmfPaintEngine::deleteObject(qint32 handle, Dc& selected, qint32 stock)
+{
+    if (selected == Dc::Ours) {
+        m_out.record(EMR_SELECTOBJECT, {stock});
+        selected = Dc::Stock;
+    }
+    m_out.record(EMR_DELETEOBJECT, {handle});
+}
+
 void EmfPaintEngine::selectPen(bool use)
 {
     if (use && m_penDirty) {
         if (m_penMade) {
-            if (m_dcPen == Dc::Ours) {
-                m_out.record(EMR_SELECTOBJECT, {qint32(kNullPen)});
-                m_dcPen = Dc::Stock;
-            }
-            m_out.record(EMR_DELETEOBJECT, {kPen});
+            deleteObject(kPen, m_dcPen, qint32(kNullPen));
         }
         m_out.begin(EMR_EXTCREATEPEN);
         m_out.i32(kPen);
@@ -240,11 +245,7 @@ void EmfPaintEngine::selectBrush(bool use)
 {
     if (use && m_brushDirty) {
         if (m_brushMade) {
-            if (m_dcBrush == Dc::Ours) {
-                m_out.record(EMR_SELECTOBJECT, {qint32(kNullBrush)});
-                m_dcBrush = Dc::Stock;
-            }
-            m_out.record(EMR_DELETEOBJECT, {kBrush});
+            deleteObject(kBrush, m_dcBrush, qint32(kNullBrush));
         }
         m_out.begin(EMR_CREATEBRUSHINDIRECT);
         m_out.i32(kBrush);
@@ -269,11 +270,7 @@ void EmfPaintEngine::selectFont(const QFont& font, double angle)
     const QString key = QStringLiteral("%1|%2|%3").arg(font.key()).arg(height).arg(escapement);
     if (key != m_fontKey) {
         if (!m_fontKey.isEmpty()) {
-            if (m_dcFont == Dc::Ours) {
-                m_out.record(EMR_SELECTOBJECT, {qint32(kSystemFont)});
-                m_dcFont = Dc::Stock;
-            }
-            m_out.record(EMR_DELETEOBJECT, {kFont});
+            deleteObject(kFont, m_dcFont, qint32(kSystemFont));
         }
         m_out.begin(EMR_EXTCREATEFONTINDIRECTW);
         m_out.i32(kFont);

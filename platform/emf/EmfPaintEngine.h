@@ -47,6 +47,9 @@ private:
     bool axisAligned() const;
     int devicePenWidth() const;
     void addBounds(const QRectF& deviceRect, bool stroked);
+    // Deletes one of our objects; when the device context holds it, the stock object is
+    // selected in its place first.
+    void deleteObject(qint32 handle, Dc& selected, qint32 stock);
     // Selects our pen or brush when used, the stock null object otherwise.
     void selectPen(bool use);
     void selectBrush(bool use);
