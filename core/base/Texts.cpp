@@ -2,11 +2,6 @@
 
 #include "core/base/Numbers.h"
 
-QString CopyString(const QString& text)
-{
-    return text;
-}
-
 QByteArray ToNarrowString(const QString& text)
 {
     return text.toUtf8();

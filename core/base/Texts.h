@@ -6,8 +6,6 @@
 
 // Small text helpers every subsystem shares.
 
-QString CopyString(const QString& text);
-
 // The text in UTF-8, the narrow encoding of the node-tree store and of file names. The whole
 // text is converted; nothing is cut.
 QByteArray ToNarrowString(const QString& text);
