@@ -97,11 +97,6 @@ void EmfRecordWriter::pad()
     }
 }
 
-qint32 EmfRecordWriter::offsetInRecord() const
-{
-    return qint32(m_body.size() - m_recordStart);
-}
-
 void EmfRecordWriter::record(EmfRecordType type, std::initializer_list<qint32> values)
 {
     begin(type);

@@ -26,7 +26,6 @@ public:
     void bytes(const QByteArray& data);
     void utf16(const QString& text); // no terminator
     void pad();                      // to the next multiple of 4
-    qint32 offsetInRecord() const;
 
     // A whole record of 32-bit values.
     void record(EmfRecordType type, std::initializer_list<qint32> values);
