@@ -1,5 +1,6 @@
 #include "dbaccess/testing/FixtureDatabase.h"
 
+#include "core/testing/TempProgramFolder.h"
 #include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/cipher/DatabaseBuilder.h"
 
@@ -20,4 +21,10 @@
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "fixture database " << path.toStdString() << ": " << error;
+}
+
+QString PriceSchemaSql()
+{
+    QFile file(SourceDir() + QStringLiteral("/data/price/00-schema.sql"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }

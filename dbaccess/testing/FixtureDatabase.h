@@ -9,3 +9,7 @@
 ::testing::AssertionResult MakeFixtureDatabase(const QString& path, const QString& sql);
 ::testing::AssertionResult MakeFixtureDatabase(const QString& path, const QString& sql,
                                                const QString& password);
+
+// The SQL that makes the delivered price database's table (data/price/00-schema.sql of the
+// source tree); empty when it cannot be read.
+QString PriceSchemaSql();

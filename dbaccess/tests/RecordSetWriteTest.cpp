@@ -2,17 +2,10 @@
 #include "dbaccess/AdoRecordSet.h"
 #include "dbaccess/tests/DatabaseTestFolder.h"
 
-#include <QFile>
 #include <QLocale>
 #include <clocale>
 
 namespace {
-
-QString readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // Every value of a table, row by row, as the programs read them.
 QStringList tableText(CAdoConnection& db, const QString& table)
@@ -41,10 +34,7 @@ const QString kPrices =
 class PriceTest : public DatabaseTest
 {
 protected:
-    void SetUp() override
-    {
-        open(readFile(SourceDir() + QStringLiteral("/data/price/00-schema.sql")) + kPrices);
-    }
+    void SetUp() override { open(PriceSchemaSql() + kPrices); }
 };
 
 TEST_F(PriceTest, PricesReadAsPlainNumbers)

@@ -4,7 +4,6 @@
 #include "dbaccess/testing/FixtureDatabase.h"
 #include "ledgra/lib/EqualRuns.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,19 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, 1}, {2, 3}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-QString Schema()
-{
-    QFile f(SourceDir() + "/data/price/00-schema.sql");
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 class PriceListTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(Schema().isEmpty());
-        ASSERT_TRUE(MakeFixtureDatabase(folder.file("Price.mdb"), Schema() + R"(
+        ASSERT_FALSE(PriceSchemaSql().isEmpty());
+        ASSERT_TRUE(MakeFixtureDatabase(folder.file("Price.mdb"), PriceSchemaSql() + R"(
             INSERT INTO price VALUES (7, 'S1', 'P1', 'M1', 100, 1.0);
             INSERT INTO price VALUES (3, 'S1', 'P1', 'M2', 200, 0.9);
             INSERT INTO price VALUES (9, 'S2', 'P2', 'M3', 350.5, 1.1);)"));

@@ -7,7 +7,6 @@
 #include "platform/grid/GridCtrl.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -16,10 +15,7 @@ namespace {
 
 QString Schema(const QString& priceCheck = {})
 {
-    QFile f(SourceDir() + "/data/price/00-schema.sql");
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString sql = QString::fromUtf8(f.readAll());
+    QString sql = PriceSchemaSql();
     if (!priceCheck.isEmpty())
         sql.replace(QStringLiteral("\"UnitPrice\" >= 0"), priceCheck);
     return sql;
