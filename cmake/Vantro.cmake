@@ -50,6 +50,8 @@ function(vantro_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE vantro_settings core_testing GTest::gtest GTest::gmock ${A_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  # Tests read the built program folder (databases, pictures, resources).
+  add_dependencies(${name} program_folder)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTRO_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTRO_PROGRAM_DIR=${VANTRO_PROGRAM_DIR}"
     DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
