@@ -1,5 +1,5 @@
-#include "core/project/tests/ProjectBuilder.h"
 #include "core/testing/InteractionRecorder.h"
+#include "project/tests/ProjectBuilder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/project/Floor.h"
+#include "project/Floor.h"
 
 #include "core/base/IDPEx.h"
 #include "load/LoadItems.h"

@@ -1,6 +1,6 @@
-#include "core/project/tests/ProjectBuilder.h"
 #include "core/testing/InteractionRecorder.h"
 #include "load/LoadItems.h"
+#include "project/tests/ProjectBuilder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

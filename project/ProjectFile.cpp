@@ -2,8 +2,8 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
-#include "core/project/Project.h"
 #include "diagrams/Controllers.h"
+#include "project/Project.h"
 
 #include <algorithm>
 

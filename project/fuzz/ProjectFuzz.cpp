@@ -2,8 +2,8 @@
 // unit is a row's, every child knows its parent), survive the model's calculations and a
 // row deletion, and save to a file that opens to the same file again.
 #include "core/base/IDPEx.h"
-#include "core/project/Project.h"
 #include "diagrams/Controllers.h"
+#include "project/Project.h"
 
 #include <cstdlib>
 

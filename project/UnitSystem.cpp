@@ -1,11 +1,11 @@
-#include "core/project/UnitSystem.h"
+#include "project/UnitSystem.h"
 
 #include "core/base/Calendar.h"
 #include "core/base/Numbers.h"
-#include "core/project/Project.h"
 #include "core/services/ProductIndex.h"
 #include "diagrams/Controllers.h"
 #include "load/Room.h"
+#include "project/Project.h"
 #include "selection/RowData.h"
 
 #include <QDate>

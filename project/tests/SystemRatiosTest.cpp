@@ -1,5 +1,3 @@
-#include "core/project/TwoPipeMap.h"
-#include "core/project/tests/ProjectBuilder.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "core/testing/InteractionRecorder.h"
@@ -8,6 +6,8 @@
 #include "dbaccess/ConnectionText.h"
 #include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/testing/FixtureDatabase.h"
+#include "project/TwoPipeMap.h"
+#include "project/tests/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 

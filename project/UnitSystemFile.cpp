@@ -1,6 +1,6 @@
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
-#include "core/project/UnitSystem.h"
+#include "project/UnitSystem.h"
 #include "selection/RowData.h"
 
 #include <algorithm>

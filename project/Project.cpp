@@ -1,4 +1,4 @@
-#include "core/project/Project.h"
+#include "project/Project.h"
 
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"

@@ -1,11 +1,11 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
-#include "core/project/Project.h"
-#include "core/project/TwoPipeMap.h"
-#include "core/project/UnitSystem.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "dbaccess/AdoRecordSet.h"
+#include "project/Project.h"
+#include "project/TwoPipeMap.h"
+#include "project/UnitSystem.h"
 
 #include <cmath>
 #include <limits>

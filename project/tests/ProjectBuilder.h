@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base/IDPEx.h"
-#include "core/project/Project.h"
 #include "diagrams/Controllers.h"
 #include "load/Room.h"
+#include "project/Project.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // Save and open speed of a large project: 1,000 rooms on 10 floors, 1,500 rows, 100 systems
 // of 15 units each on a chain of branch joints.
-#include "core/project/Project.h"
 #include "load/Room.h"
+#include "project/Project.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "core/project/tests/ProjectBuilder.h"
 #include "core/services/ProductIndex.h"
 #include "core/testing/InteractionRecorder.h"
+#include "project/tests/ProjectBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/project/Floor.h"
-#include "core/project/ProjectHost.h"
-#include "core/project/UnitSystem.h"
 #include "core/services/PriceTable.h"
 #include "load/LoadProject.h"
+#include "project/Floor.h"
+#include "project/ProjectHost.h"
+#include "project/UnitSystem.h"
 #include "selection/RowData.h"
 
 #include <memory>
