@@ -39,6 +39,8 @@ CProject::CProject()
 
 CProject::~CProject()
 {
+    // Nobody is told of a project that goes away: its listeners may be gone already.
+    m_CurrentSystem.blockSignals(true);
     DeleteContents();
     if (InstalledLoadProject() == this)
         SetLoadProject(nullptr);
@@ -66,6 +68,7 @@ void CProject::Clear()
 void CProject::DeleteContents()
 {
     // Systems, then rows, then floors: nothing is left to unlink when the rooms go.
+    m_CurrentSystem.Forget(nullptr);
     m_UnitSystemAr.clear();
     ClearProjectRows(m_RowList);
     m_FloorAr.clear();
@@ -88,6 +91,7 @@ void CProject::ResetToNewProject()
 
 void CProject::DeleteAllUnitSystems()
 {
+    m_CurrentSystem.Forget(nullptr);
     m_UnitSystemAr.clear();
     Host().ForgetSystems();
 }
@@ -115,8 +119,10 @@ void CProject::DeleteUnitSystem(CUnitSystem* system)
 {
     const auto it = std::find_if(m_UnitSystemAr.begin(), m_UnitSystemAr.end(),
                                  [system](const auto& held) { return held.get() == system; });
-    if (it != m_UnitSystemAr.end())
-        m_UnitSystemAr.erase(it);
+    if (it == m_UnitSystemAr.end())
+        return;
+    m_CurrentSystem.Forget(system);
+    m_UnitSystemAr.erase(it);
 }
 
 void CProject::RenumberUnitSystems()

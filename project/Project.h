@@ -2,6 +2,7 @@
 
 #include "core/services/PriceTable.h"
 #include "load/LoadProject.h"
+#include "project/CurrentSystem.h"
 #include "project/Floor.h"
 #include "project/ProjectHost.h"
 #include "project/UnitSystem.h"
@@ -62,6 +63,8 @@ public:
     CUnitSystem* AddUnitSystem(std::unique_ptr<CUnitSystem> system);
     void DeleteUnitSystem(CUnitSystem* system);
     void RenumberUnitSystems();
+    // The system the pages and editors work on; emptied before that system is freed.
+    CCurrentSystem& CurrentSystem() { return m_CurrentSystem; }
 
     CFloor* AddFloor();
     int FloorNameTaken(int n) const;
@@ -121,6 +124,7 @@ private:
     IProjectHost* m_pHost = nullptr;
     std::vector<std::unique_ptr<CFloor>> m_FloorAr;
     std::vector<std::unique_ptr<CUnitSystem>> m_UnitSystemAr;
+    CCurrentSystem m_CurrentSystem{*this};
 };
 
 extern CProject* g_pProject;
