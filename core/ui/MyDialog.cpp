@@ -46,11 +46,11 @@ void CMyDialog::mouseReleaseEvent(QMouseEvent* event)
 
 CTransDialog::CTransDialog(QWidget* parent) : CMyDialog(parent)
 {
-    // Nothing is erased, so the parent's picture shows through the face and the texts.
+    // Nothing is erased, so the parent's picture shows through the face and the texts. Only
+    // the face: buttons keep the face colour of CMyDialog and look like buttons.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::transparent);
-    pal.setColor(QPalette::Button, Qt::transparent);
     setPalette(pal);
 }

@@ -3,12 +3,14 @@
 #include "core/ui/PanelFont.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,22 +69,57 @@ TEST(MyDialog, DraggedByItsFaceOnlyWhenAllowed)
     }
 }
 
-TEST(TransDialog, ParentPictureShowsThrough)
+namespace {
+
+// Darkest pixel of an area: where the ink of a text is.
+int DarkestGray(const QImage& image, const QRect& area)
 {
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+TEST(TransDialog, PictureShowsThroughTheFaceAndTextsButButtonsLookLikeButtons)
+{
+    const QColor picture(40, 120, 200);
     QWidget parent;
-    parent.resize(100, 100);
+    parent.resize(240, 140);
     parent.setAutoFillBackground(true);
     QPalette pal = parent.palette();
-    pal.setColor(QPalette::Window, QColor(200, 30, 30));
+    pal.setColor(QPalette::Window, picture);
     parent.setPalette(pal);
     auto* page = new CTransDialog(&parent);
     page->setWindowFlags(Qt::Widget);
-    page->setGeometry(10, 10, 80, 80);
-    auto* text = new QLabel("Step", page);
-    text->move(5, 5);
+    page->setGeometry(10, 10, 220, 120);
+    auto* button = new QPushButton("NEXT", page);
+    button->setGeometry(10, 10, 100, 30);
+    auto* label = new QLabel("Project name", page);
+    label->setGeometry(10, 60, 120, 20);
+    auto* check = new QCheckBox("Detailed", page);
+    check->setGeometry(10, 90, 120, 20);
     page->show();
     const QImage shot = parent.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(50, 60), QColor(200, 30, 30));
+    auto onParent = [&](const QWidget* w) {
+        return QRect(w->mapTo(&parent, QPoint(0, 0)), w->size());
+    };
+
+    EXPECT_EQ(shot.pixelColor(180, 60), picture); // the free face
+    // The button: a light face of its own with dark text on it.
+    const QRect b = onParent(button);
+    const QColor face = shot.pixelColor(b.left() + 6, b.center().y());
+    EXPECT_NE(face, picture);
+    EXPECT_GT(qGray(face.rgb()), 180) << face.name().toStdString();
+    EXPECT_LT(DarkestGray(shot, b.adjusted(20, 6, -20, -6)), 100);
+    // Label and check box: their text in dark ink straight on the picture.
+    for (const QWidget* text : {static_cast<QWidget*>(label), static_cast<QWidget*>(check)}) {
+        const QRect r = onParent(text);
+        EXPECT_EQ(shot.pixelColor(r.right() - 2, r.bottom() - 1), picture);
+        EXPECT_LT(DarkestGray(shot, r), 100);
+    }
 }
 
 TEST(ScrollWindow, ZeroPageAndLineSizesDefaultToTenths)
