@@ -5,11 +5,43 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <cstdlib>
 #include <emf2svg.h>
+
+namespace {
+
+// Two habits of the converter that misdraw our pictures, undone in its output:
+// - it outlines a shape drawn without a pen with a 1 px line of its fill colour (written as
+//   "1px"; a real pen's width is written as a plain number);
+// - it turns text about a point one font height below the text's origin and moves the text
+//   down by that height first, which misplaces every turned text; the origin is the point.
+QByteArray RepairSvg(const QByteArray& svg)
+{
+    QString text = QString::fromUtf8(svg);
+    static const QRegularExpression penless(
+        QStringLiteral(R"(stroke-width="1px" stroke="#[0-9A-Fa-f]{6}")"));
+    text.replace(penless, QStringLiteral(R"(stroke="none")"));
+    static const QRegularExpression turned(QStringLiteral(
+        R"(rotate\((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\) translate\(0, (-?[0-9.]+)\))"));
+    QString repaired;
+    qsizetype done = 0;
+    for (auto it = turned.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double originY = m.captured(3).toDouble() - m.captured(4).toDouble();
+        repaired += text.mid(done, m.capturedStart() - done);
+        repaired += QStringLiteral("rotate(%1, %2, %3)")
+                        .arg(m.captured(1), m.captured(2), QString::number(originY, 'f', 4));
+        done = m.capturedEnd();
+    }
+    repaired += text.mid(done);
+    return repaired.toUtf8();
+}
+
+} // namespace
 
 QByteArray EmfToSvg(const QByteArray& emf)
 {
@@ -38,7 +70,7 @@ QByteArray EmfToSvg(const QByteArray& emf)
     const int ok = emf2svg(input.data(), size_t(input.size()), &svg, &svgLength, &options);
     QByteArray out;
     if (ok && svg) {
-        out = QByteArray(svg, qsizetype(svgLength));
+        out = RepairSvg(QByteArray(svg, qsizetype(svgLength)));
     }
     std::free(svg);
     return out;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -204,4 +205,96 @@ TEST(EmfWriter, TransformedShapesLandWhereQtPaintsThem)
         EXPECT_EQ(played.pixel(probe.at) != qRgb(255, 255, 255), probe.inked)
             << probe.at.x() << "," << probe.at.y();
     }
+}
+
+namespace {
+
+// The box of the dark pixels of a picture.
+QRect InkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+QImage PaintedDirectly(QSize size, const std::function<void(QPainter&)>& paint)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    return image;
+}
+
+QImage Played(QSize size, const std::function<void(QPainter&)>& paint)
+{
+    EmfDevice emf(size);
+    QPainter p(&emf);
+    paint(p);
+    p.end();
+    return PlayEmf(emf.data(), size);
+}
+
+} // namespace
+
+TEST(EmfWriter, PlaybackTurnsTextAboutItsOrigin)
+{
+    struct Case
+    {
+        double angle;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{-90, "Up 12"}, Case{90, "Down"}, Case{30, "Slant"}, Case{0, "Flat"}}) {
+        const auto paint = [&](QPainter& p) {
+            p.setPen(Qt::black);
+            p.setFont(QFont("Liberation Sans", 12));
+            p.translate(80, 80);
+            p.rotate(c.angle);
+            p.drawText(QPoint(0, 0), QString::fromLatin1(c.text));
+        };
+        const QRect direct = InkBox(PaintedDirectly(QSize(160, 160), paint));
+        const QRect played = InkBox(Played(QSize(160, 160), paint));
+        ASSERT_FALSE(direct.isEmpty()) << c.text;
+        for (const auto& [a, b] : {std::pair{direct.topLeft(), played.topLeft()},
+                                   std::pair{direct.bottomRight(), played.bottomRight()}})
+            EXPECT_LE((a - b).manhattanLength(), 3)
+                << c.text << ": " << a.x() << "," << a.y() << " vs " << b.x() << "," << b.y();
+    }
+}
+
+TEST(EmfWriter, PlaybackDrawsNoOutlineWhereThePainterHadNoPen)
+{
+    const auto paint = [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 0, 0));
+        p.drawRect(20, 20, 40, 40);                                                  // a rectangle
+        p.drawPolygon(QPolygon({QPoint(70, 20), QPoint(110, 20), QPoint(110, 60)})); // a polygon
+        p.setPen(QPen(QColor(0, 0, 200), 1));
+        p.drawRect(20, 70, 40, 20); // the pen's own outline stays
+    };
+    const QImage played = Played(QSize(130, 100), paint);
+    ASSERT_FALSE(played.isNull());
+    const QRgb white = qRgb(255, 255, 255);
+    struct Probe
+    {
+        QPoint at;
+        QRgb expected;
+        const char* what;
+    };
+    for (const Probe& probe : {Probe{{40, 40}, qRgb(200, 0, 0), "inside"},
+                               Probe{{19, 40}, white, "left of the rectangle"},
+                               Probe{{60, 40}, white, "right of the rectangle"},
+                               Probe{{40, 60}, white, "below the rectangle"},
+                               Probe{{40, 19}, white, "above the rectangle"},
+                               Probe{{111, 40}, white, "right of the polygon"},
+                               Probe{{100, 19}, white, "above the polygon"}})
+        EXPECT_EQ(QColor(played.pixel(probe.at)).name().toStdString(),
+                  QColor(probe.expected).name().toStdString())
+            << probe.what;
+    EXPECT_GT(qBlue(played.pixel(60, 80)), qRed(played.pixel(60, 80))) << "the pen's outline";
 }
