@@ -28,6 +28,8 @@ public:
     virtual const WallLayers& WallStructure() const = 0;
     // Deletes the project's indoor-unit rows that serve the room, before the room goes.
     virtual void DeleteRoomRows(CRoom* room) {}
+    // The room is about to be freed: whoever holds it must forget it.
+    virtual void RoomDeleting(CRoom* room) {}
 };
 
 // The design data of a project, with the project's defaults: GuangZhou's summer and winter

@@ -9,10 +9,13 @@
 
 namespace {
 
-void DeleteRoomRows(CRoom* room)
+// Before a room goes: its rows go first, and its holders forget it.
+void ReleaseRoom(CRoom* room)
 {
-    if (ILoadProject* project = InstalledLoadProject())
+    if (ILoadProject* project = InstalledLoadProject()) {
         project->DeleteRoomRows(room);
+        project->RoomDeleting(room);
+    }
 }
 
 } // namespace
@@ -27,7 +30,7 @@ CFloor::~CFloor()
 void CFloor::DeleteRooms()
 {
     for (const auto& room : m_Rooms)
-        DeleteRoomRows(room.get());
+        ReleaseRoom(room.get());
     m_Rooms.clear();
 }
 
@@ -63,7 +66,7 @@ void CFloor::DeleteRoom(const QString& roomNo)
                                  [&](const auto& room) { return room->m_szRoomNo == roomNo; });
     if (it == m_Rooms.end())
         return;
-    DeleteRoomRows(it->get());
+    ReleaseRoom(it->get());
     m_Rooms.erase(it);
 }
 

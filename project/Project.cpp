@@ -12,6 +12,11 @@
 
 CProject* g_pProject = nullptr;
 
+bool ProjectDeletion::Covers(const CRoom* held) const
+{
+    return held && (everything || held == room || (floor && held->m_pFloor == floor));
+}
+
 namespace {
 
 IProjectHost& DefaultHost()
@@ -41,6 +46,7 @@ CProject::~CProject()
 {
     // Nobody is told of a project that goes away: its listeners may be gone already.
     m_CurrentSystem.blockSignals(true);
+    m_Listeners.clear();
     DeleteContents();
     if (InstalledLoadProject() == this)
         SetLoadProject(nullptr);
@@ -58,6 +64,31 @@ IProjectHost& CProject::Host() const
     return m_pHost ? *m_pHost : DefaultHost();
 }
 
+void CProject::AddListener(IProjectListener* listener)
+{
+    if (listener &&
+        std::find(m_Listeners.begin(), m_Listeners.end(), listener) == m_Listeners.end())
+        m_Listeners.push_back(listener);
+}
+
+void CProject::RemoveListener(IProjectListener* listener)
+{
+    std::erase(m_Listeners, listener);
+}
+
+void CProject::NotifyDeleting(const ProjectDeletion& what) const
+{
+    // A copy: a listener may remove itself while it is told.
+    const std::vector<IProjectListener*> listeners = m_Listeners;
+    for (IProjectListener* listener : listeners)
+        listener->ProjectDeleting(what);
+}
+
+void CProject::RoomDeleting(CRoom* room)
+{
+    NotifyDeleting({.room = room});
+}
+
 void CProject::Clear()
 {
     DeleteContents();
@@ -67,6 +98,7 @@ void CProject::Clear()
 
 void CProject::DeleteContents()
 {
+    NotifyDeleting({.everything = true});
     // Systems, then rows, then floors: nothing is left to unlink when the rooms go.
     m_CurrentSystem.Forget(nullptr);
     m_UnitSystemAr.clear();
@@ -160,8 +192,10 @@ void CProject::DeleteFloor(const QString& name)
 {
     const auto it = std::find_if(m_FloorAr.begin(), m_FloorAr.end(),
                                  [&](const auto& floor) { return floor->m_szName == name; });
-    if (it != m_FloorAr.end())
+    if (it != m_FloorAr.end()) {
+        NotifyDeleting({.floor = it->get()});
         m_FloorAr.erase(it);
+    }
 }
 
 void CProject::SortFloors()

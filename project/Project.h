@@ -5,6 +5,7 @@
 #include "project/CurrentSystem.h"
 #include "project/Floor.h"
 #include "project/ProjectHost.h"
+#include "project/ProjectListener.h"
 #include "project/UnitSystem.h"
 #include "selection/RowData.h"
 
@@ -54,6 +55,12 @@ public:
     // Not owned; none restores the headless defaults.
     void SetHost(IProjectHost* host);
     IProjectHost& Host() const;
+    // Not owned; a listener removes itself before it goes.
+    void AddListener(IProjectListener* listener);
+    void RemoveListener(IProjectListener* listener);
+    // Tells every listener what is about to be freed.
+    void NotifyDeleting(const ProjectDeletion& what) const;
+    void RoomDeleting(CRoom* room) override;
 
     // Empties the project for a new one (every member back to a new project's value).
     void Clear();
@@ -122,6 +129,7 @@ private:
     void WriteKeys(CIDPEx& tree) const;
 
     IProjectHost* m_pHost = nullptr;
+    std::vector<IProjectListener*> m_Listeners;
     std::vector<std::unique_ptr<CFloor>> m_FloorAr;
     std::vector<std::unique_ptr<CUnitSystem>> m_UnitSystemAr;
     CCurrentSystem m_CurrentSystem{*this};
