@@ -1,0 +1,63 @@
+#pragma once
+
+#include "diagrams/framework/PipeLineSegment.h"
+#include "diagrams/framework/PropertyDialog.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CEquipmentMap;
+class CPipeLineEntity;
+struct PIPE;
+
+// Texts a pipe line shows: the sizes above the pipe ("gas,liquid" or "gas,gas 2,liquid" as
+// the length unit shows sizes; empty when neither gas nor liquid size is known) and the
+// number and length below it ("(2)3.0m", or "(2)9.8ft" in feet).
+QString PipeSizesText(const PIPE& pipe);
+QString PipeLengthText(const PIPE& pipe);
+
+// Makes the pipe dialog of a new pipe line; the dialogs are widgets and install it. Without
+// one, pipe lines have no dialog.
+using PipeDialogFactory =
+    std::function<std::unique_ptr<IPropertyDialog>(CEquipmentMap& node, CPipeLineEntity& line)>;
+void SetPipeDialogFactory(PipeDialogFactory factory);
+
+// The drawn pipe from a piping node to its parent: a blue polyline with the pipe's sizes above
+// and its number and length below. It shows the node's pipe (not owned; the node outlives
+// its lines, which the editor rebuilds on every layout) and owns the pipe's dialog.
+class CPipeLineEntity : public CPipeLineSegment
+{
+public:
+    static constexpr int kKind = 4;
+    static constexpr unsigned kDialogTemplate = 175;
+
+    // Corner points in canvas pixels at the editor's zoom (at least two), and the node whose
+    // pipe to its parent the line draws.
+    CPipeLineEntity(const QList<QPoint>& points, CEquipmentMap& node);
+    ~CPipeLineEntity() override;
+
+    // A pipe line with the same points and label, but without pipe or dialog: the tree may
+    // change before an undo brings the clone back, so it never points into it.
+    std::unique_ptr<CEntity> Clone() const override;
+    void Draw(QPainter& painter, const DiagramRect& rect) override;
+
+    const PIPE* GetPipe() const { return m_pPipe; }
+
+    // The sizes text and its box (above the pipe) and the length text and its box (below) at
+    // a zoom; none without a pipe or a label point.
+    struct LabelBoxes
+    {
+        QRect sizes;
+        QRect length;
+        QString sizesText;
+        QString lengthText;
+    };
+    std::optional<LabelBoxes> GetLabelBoxes(double zoom) const;
+
+private:
+    CPipeLineEntity();
+
+    const PIPE* m_pPipe = nullptr;
+    std::unique_ptr<IPropertyDialog> m_pPipeDlg;
+};
