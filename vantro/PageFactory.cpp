@@ -1,0 +1,57 @@
+#include "vantro/PageFactory.h"
+
+#include "core/ui/WizardPages.h"
+
+// One line per page. A step whose page is not built yet gets the empty page of its base,
+// which answers every entry point as an empty project would; the page's own class replaces
+// it here.
+
+CDrawingPage* CVantroPageFactory::CreateDrawingPage(QWidget* parent) const
+{
+    return new CDrawingPage(parent);
+}
+
+CLoadPage* CVantroPageFactory::CreateLoadPage(QWidget* parent) const
+{
+    return new CLoadPage(parent);
+}
+
+CIUSelectionPage* CVantroPageFactory::CreateIUSelectionPage(QWidget* parent) const
+{
+    return new CIUSelectionPage(parent);
+}
+
+CIUGroupPage* CVantroPageFactory::CreateIUGroupPage(QWidget* parent) const
+{
+    return new CIUGroupPage(parent);
+}
+
+COUSelectionPage* CVantroPageFactory::CreateOUSelectionPage(QWidget* parent) const
+{
+    return new COUSelectionPage(parent);
+}
+
+CResultPage* CVantroPageFactory::CreateResultPage(QWidget* parent) const
+{
+    return new CResultPage(parent);
+}
+
+CWiringPage* CVantroPageFactory::CreateWiringPage(QWidget* parent) const
+{
+    return new CWiringPage(parent);
+}
+
+CControllerPage* CVantroPageFactory::CreateControllerPage(QWidget* parent) const
+{
+    return new CControllerPage(parent);
+}
+
+CEndPage* CVantroPageFactory::CreateEndPage(QWidget* parent) const
+{
+    return new CEndPage(parent);
+}
+
+void CVantroPageFactory::RunBrowseDlg(QWidget* parent, int mode) const
+{
+    // The product-database browser is not built yet: nothing to show.
+}

@@ -1,0 +1,94 @@
+#include "vantro/lib/FileCommands.h"
+
+#include "core/base/IDPEx.h"
+#include "core/base/Interaction.h"
+#include "core/base/Translate.h"
+#include "project/Project.h"
+#include "vantro/lib/ProjectFileDialogs.h"
+#include "vantro/lib/Wizard.h"
+
+CFileCommands::CFileCommands(CProject& project, CWizard& wizard, IFileCommandsHost& host)
+    : m_Project(project), m_Wizard(wizard), m_Host(host)
+{}
+
+bool CFileCommands::hasWork() const
+{
+    return m_bProjectStarted || !m_Project.Floors().empty() || !m_Project.UnitSystems().empty();
+}
+
+void CFileCommands::OnNew()
+{
+    if (hasWork()) {
+        const MessageAnswer answer = Interaction().message(
+            {m_Host.Owner(), Translate(QStringLiteral("Warning")),
+             Translate(QStringLiteral("The current project have't been saved,save?")),
+             MessageButtons::YesNoCancel, MessageIcon::Question});
+        if (answer == MessageAnswer::Cancel)
+            return;
+        if (answer == MessageAnswer::Yes && !m_Host.ProjectPageSave())
+            return; // the user asked to keep the work: it stays until it is saved
+    }
+    // Always from an empty project: no file, settings or flags of the last one survive.
+    m_Project.Clear();
+    m_Host.ResetPagesForNewProject();
+    m_Wizard.ClearStepFlags();
+    m_Wizard.LeaveStartScreen();
+    m_Wizard.ShowProjectPage();
+    m_Host.ApplyNewProjectDefaults();
+    m_Wizard.UpdateNavButtons();
+    m_Host.UpdateTexts();
+    m_bProjectStarted = true;
+}
+
+void CFileCommands::OnOpen()
+{
+    const QString path = ChooseProjectFileToOpen(m_Host.Owner());
+    if (path.isEmpty())
+        return;
+    // Opening empties the project before it reads; a file that does not open gives the
+    // project back as it was.
+    CIDPEx current;
+    m_Project.WriteTree(current);
+    const QString currentPath = m_Project.m_szFilePath;
+    if (!m_Project.Load(path)) {
+        m_Project.ReadTree(current);
+        m_Project.m_szFilePath = currentPath;
+        m_Project.Host().RefreshTitle();
+        return;
+    }
+    m_Wizard.CopyProjectFlags();
+    m_Host.ProjectPageOpened();
+    m_Wizard.LeaveStartScreen();
+    m_Wizard.ShowProjectPage();
+    m_bProjectStarted = true;
+}
+
+int CFileCommands::OnSaveProject()
+{
+    if (m_Project.m_szFilePath.isEmpty())
+        return m_Host.ProjectPageSaveAs();
+    return m_Project.Save(m_Project.m_szFilePath);
+}
+
+int CFileCommands::OnSaveAs()
+{
+    return m_Host.ProjectPageSaveAs();
+}
+
+bool CFileCommands::OnCloseProgram()
+{
+    m_Host.SaveSettings();
+    const MessageAnswer answer =
+        Interaction().message({m_Host.Owner(), Translate(QStringLiteral("Warning")),
+                               Translate(QStringLiteral("Do you want to exit?")),
+                               MessageButtons::YesNoCancel, MessageIcon::Question});
+    if (answer == MessageAnswer::Yes)
+        return OnSaveProject() == 1; // a save that did not happen keeps the program open
+    return answer == MessageAnswer::No;
+}
+
+void CFileCommands::OnTimer(qint64 now)
+{
+    if (m_Wizard.m_Save.TimerShouldSave(!m_Project.m_szFilePath.isEmpty(), now))
+        m_Project.Save(m_Project.m_szFilePath);
+}

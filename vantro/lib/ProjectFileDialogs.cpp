@@ -1,0 +1,46 @@
+#include "vantro/lib/ProjectFileDialogs.h"
+
+#include "core/base/Interaction.h"
+#include "core/base/Translate.h"
+
+#include <QFileInfo>
+
+namespace {
+
+FileRequest ProjectFileRequest(QObject* owner, bool save, const QString& filterWord)
+{
+    FileRequest request;
+    request.owner = owner;
+    request.save = save;
+    request.fileName = QStringLiteral("*.csp");
+    request.filter = Translate(filterWord) + QStringLiteral("(*.csp);;All Files(*.*)");
+    request.defaultSuffix = QStringLiteral("csp");
+    return request;
+}
+
+} // namespace
+
+QString ChooseProjectFileToSave(QObject* owner, const QString& filterWord)
+{
+    const QStringList chosen =
+        Interaction().chooseFiles(ProjectFileRequest(owner, true, filterWord));
+    if (chosen.isEmpty())
+        return {};
+    const QString path = chosen.first();
+    if (QFileInfo::exists(path)) {
+        const MessageAnswer answer =
+            Interaction().message({owner, Translate(QStringLiteral("Notice")),
+                                   Translate(QStringLiteral("This file have been existed,Cover?")),
+                                   MessageButtons::OkCancel, MessageIcon::Question});
+        if (answer != MessageAnswer::Ok)
+            return {};
+    }
+    return path;
+}
+
+QString ChooseProjectFileToOpen(QObject* owner)
+{
+    const QStringList chosen =
+        Interaction().chooseFiles(ProjectFileRequest(owner, false, QStringLiteral("datafile")));
+    return chosen.isEmpty() ? QString() : chosen.first();
+}

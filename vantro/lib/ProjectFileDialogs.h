@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// The file dialogs for project files (*.csp), through the interaction seam. The filter word
+// is a translation key ("Data File", "datafile", "DataFile"); "All Files" stays English.
+
+// A file to save the project in: the user may type a new name; an existing file is
+// overwritten only after "This file have been existed,Cover?" was answered OK. Empty when
+// the user cancelled either.
+QString ChooseProjectFileToSave(QObject* owner, const QString& filterWord);
+
+// An existing project file to open; empty when the user cancelled.
+QString ChooseProjectFileToOpen(QObject* owner);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLine>
+#include <QRect>
+#include <QSize>
+#include <array>
+
+// Where the main window, its start screen and its step bars place their parts, as functions
+// of the client rectangle, so the arithmetic is tested without windows. Rectangles are
+// Qt's (width and height, right edge excluded from the width).
+
+struct CMainLayout
+{
+    QRect frame;                        // the page frame F
+    QRect stepBar;                      // every step bar lies here
+    std::array<QRect, 6> stepButtons{}; // PROJECT, LOAD, A/C SELECTION, PIPING, CONTROLLER, RESULT
+    QRect systemPanel;                  // below the step buttons, down to F's bottom
+    QRect mainButton, helpButton, nextButton, previousButton;
+};
+CMainLayout MainWindowLayout(const QRect& client);
+
+// The window's next place when it toggles between maximised to the work area and restored:
+// a window exactly as large as the work area restores to 1024 x 770 centred in it (or to the
+// work area's edge on a screen no larger than that), any other window maximises.
+QRect ToggleWindowRect(const QSize& fullScreen, const QRect& workArea, const QRect& window);
+
+struct COpenLayout
+{
+    QRect newButton, openButton, mainButton, languageButton, helpButton;
+};
+// NEW and OPEN keep their size; their right edge 30 px from the right, NEW from the middle.
+COpenLayout StartScreenLayout(const QRect& client, const QSize& fileButton);
+
+// A step bar's three buttons (each of the given size): at the bar's left and right with the
+// margin, the centre one centred, all centred vertically.
+std::array<QRect, 3> StepBarLayout(const QRect& bar, const QSize& button, int margin);
+
+// The two arrows a step bar draws between its buttons (given their centres), each a line
+// and a head at the line's middle pointing right.
+struct CStepArrow
+{
+    QLine line;
+    std::array<QPoint, 3> head{};
+};
+std::array<CStepArrow, 2> StepBarArrows(const std::array<QPoint, 3>& centres, bool selectionBar);

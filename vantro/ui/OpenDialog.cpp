@@ -1,0 +1,128 @@
+#include "vantro/ui/OpenDialog.h"
+
+#include "core/base/AppPaths.h"
+#include "core/base/Files.h"
+#include "core/base/Translate.h"
+#include "core/image/ResourceLibrary.h"
+#include "core/services/Language.h"
+#include "core/ui/LanguageSelectionDlg.h"
+#include "vantro/lib/HelpFiles.h"
+#include "vantro/lib/StartScreenIcons.h"
+#include "vantro/lib/WindowLayout.h"
+#include "vantro/ui/HelpDialog.h"
+#include "vantro/ui/VantroDlg.h"
+
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+
+const QSize kFileButton(240, 64);
+
+QString CurrentLanguage()
+{
+    return g_pLanguage ? g_pLanguage->m_szLanguage : QStringLiteral("English");
+}
+
+} // namespace
+
+COpenDialog::COpenDialog(CVantroDlg& mainDlg, QWidget* parent) : QWidget(parent), m_MainDlg(mainDlg)
+{
+    setObjectName(QStringLiteral("OpenDialog"));
+    m_pLanguage = makeButton(QStringLiteral("LANGUAGE"));
+    m_pMain = makeButton(QStringLiteral("MAIN"));
+    m_pOpen = makeButton(QStringLiteral("OPEN"));
+    m_pNew = makeButton(QStringLiteral("NEW"));
+    m_pHelp = makeButton(QStringLiteral("HELP"));
+    for (QToolButton* button : {m_pNew, m_pOpen}) {
+        button->setFixedSize(kFileButton);
+        button->setIconSize(QSize(48, 48));
+        QFont font = button->font();
+        font.setPixelSize(20);
+        font.setBold(true);
+        button->setFont(font);
+    }
+    m_pMain->setIcon(LoadResourceIcon(QStringLiteral("ICON_NORVA")));
+    m_pHelp->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_HELP")));
+    m_pLanguage->setIcon(LoadResourceIcon(QStringLiteral("IDI_ICON_LANGUAGE")));
+    UpdateFileIcons();
+    UpdateTexts();
+
+    connect(m_pNew, &QToolButton::clicked, this, [this] { m_MainDlg.FileCommands().OnNew(); });
+    connect(m_pOpen, &QToolButton::clicked, this, [this] { m_MainDlg.FileCommands().OnOpen(); });
+    connect(m_pMain, &QToolButton::clicked, this,
+            [this] { m_MainDlg.ShowMainMenu(m_pMain->mapToGlobal(QPoint(0, 0))); });
+    connect(m_pLanguage, &QToolButton::clicked, this, &COpenDialog::OnLanguage);
+    connect(m_pHelp, &QToolButton::clicked, this, &COpenDialog::OnHelp);
+
+    const QString background = ResolveAppPath(QStringLiteral("main.bmp"));
+    if (FileExists(background))
+        m_Background.load(background);
+}
+
+QToolButton* COpenDialog::makeButton(const QString& name)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(24, 24));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void COpenDialog::UpdateFileIcons()
+{
+    const CFileButtonIcons icons = StartScreenIcons(CurrentLanguage());
+    m_pNew->setIcon(LoadResourceIcon(icons.newIcon));
+    m_pOpen->setIcon(LoadResourceIcon(icons.openIcon));
+}
+
+void COpenDialog::UpdateTexts()
+{
+    m_pLanguage->setText(Translate(QStringLiteral("LANGUAGE")));
+    m_pMain->setText(Translate(QStringLiteral("MAIN")));
+    m_pHelp->setText(Translate(QStringLiteral("HELP")));
+    m_pNew->setText(Translate(QStringLiteral("NEW")));
+    m_pOpen->setText(Translate(QStringLiteral("OPEN")));
+    m_szTitle = Translate(QStringLiteral("Tevoxa 1.0"));
+    setWindowTitle(m_szTitle);
+}
+
+void COpenDialog::OnLanguage()
+{
+    CLanguageSelectionDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_MainDlg.SetLanguage(dialog.m_szLanguage);
+    m_MainDlg.SaveSettings();
+    m_MainDlg.UpdateTexts();
+    UpdateFileIcons();
+    m_szTitle = Translate(QStringLiteral("Tevoxa 1.0"));
+    setWindowTitle(m_szTitle);
+}
+
+void COpenDialog::OnHelp()
+{
+    ShowHelpFile(this, HelpFilePath(CurrentLanguage(), LoadOfferedLanguages(), HelpPage::Welcome));
+}
+
+void COpenDialog::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const COpenLayout layout = StartScreenLayout(rect(), kFileButton);
+    m_pNew->setGeometry(layout.newButton);
+    m_pOpen->setGeometry(layout.openButton);
+    m_pMain->setGeometry(layout.mainButton);
+    m_pLanguage->setGeometry(layout.languageButton);
+    m_pHelp->setGeometry(layout.helpButton);
+}
+
+void COpenDialog::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (m_Background.isNull())
+        painter.fillRect(rect(), QColor(238, 242, 245));
+    else
+        painter.drawPixmap(rect(), m_Background);
+}
