@@ -1,6 +1,7 @@
 #include "dbaccess/AdoRecordSet.h"
 
 #include "core/base/Interaction.h"
+#include "core/base/Numbers.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/FieldTypes.h"
 
@@ -533,6 +534,16 @@ int CAdoRecordSet::PutCollect(long index, const QVariant& value)
     return 0;
 }
 
+QVariant CAdoRecordSet::GetCollect(long index) const
+{
+    if (!isOpen() || !hasCurrent() || index < 0 || index >= m_rs->fields.GetCount())
+        return {};
+    const auto pending = m_rs->pending.find(index);
+    if (pending != m_rs->pending.end())
+        return pending->second;
+    return FieldValue(m_rs->rows.stored(m_rs->position, index), m_rs->fields.m_fields[index]);
+}
+
 QString CAdoRecordSet::GetLastError() const
 {
     return m_connection ? m_connection->GetLastError() : QString();
@@ -546,4 +557,12 @@ int CAdoRecordSet::Cancel()
 long OpenTable(CAdoRecordSet& records, const QString& table)
 {
     return records.Open(QStringLiteral("select * From ") + QuoteIdentifier(table), 1, 3, 3);
+}
+
+QString ExactValueString(const CAdoRecordSet& records, long index)
+{
+    const QVariant value = records.GetCollect(index);
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return ExactNumber(value.toDouble());
+    return CAdoRecordSet::Format(value);
 }

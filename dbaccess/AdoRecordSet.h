@@ -72,6 +72,9 @@ public:
 
     // Sets a field of the current record; saved by Update. Always 0.
     int PutCollect(long index, const QVariant& value);
+    // The value of a field of the current record, the one put since the last Update when
+    // there is one; an empty variant without record or field.
+    QVariant GetCollect(long index) const;
 
     static QString Format(const QVariant& value);
 
@@ -91,3 +94,8 @@ private:
 
 // Opens the whole of one table, in table order, its name quoted: 1 rows, 0 none, -1 failed.
 long OpenTable(CAdoRecordSet& records, const QString& table);
+
+// A field of the current record as GetValueString gives it, but a stored floating-point
+// number in its shortest exact text instead of "%g": values the user types (prices) are shown
+// as typed. Empty without record or field.
+QString ExactValueString(const CAdoRecordSet& records, long index);

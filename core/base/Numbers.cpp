@@ -1,5 +1,6 @@
 #include "core/base/Numbers.h"
 
+#include <QLocale>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -116,4 +117,9 @@ int LeadingInt(const QString& text)
     if (negative)
         return int(-value);
     return value > 2147483647LL ? 2147483647 : int(value);
+}
+
+QString ExactNumber(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }

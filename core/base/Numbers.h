@@ -8,6 +8,10 @@
 // printf-style formatting ("%g", "%.1f", "%0.0f", "%d", ...).
 QString FormatNumber(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The shortest text that reads back as exactly this number, never in exponent form
+// ("12345.67", "1234567", "0.000025"): for numbers the user typed and must see again as typed.
+QString ExactNumber(double value);
+
 // The leading decimal number of a text, 0 when there is none: blanks are skipped, then an
 // optional sign, digits with an optional point, and an optional exponent ("12.5 kW" -> 12.5).
 double LeadingNumber(const QString& text);

@@ -35,14 +35,11 @@ void LoadPriceTable(CPriceTable& table)
     table.Clear();
     if (opened != 1)
         return;
-    QString texts[5];
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        for (long field = 1; field <= 5; ++field) {
-            texts[field - 1].clear();
-            records.GetValueString(texts[field - 1], field);
-        }
-        table.Add(texts[0], texts[1], texts[2], texts[3], texts[4]);
-    }
+    // Prices as typed in the price editor: the quotation must not use a rounded "%g" text.
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
+        table.Add(ExactValueString(records, 1), ExactValueString(records, 2),
+                  ExactValueString(records, 3), ExactValueString(records, 4),
+                  ExactValueString(records, 5));
     table.m_bLoaded = 1;
 }
 

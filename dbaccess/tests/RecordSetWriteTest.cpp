@@ -57,6 +57,26 @@ TEST_F(PriceTest, EditedTextIsStoredAsANumber)
               QStringList({"1|S1|P1|M1|100|1", "2|S1|P1|M2|250.5|0.85"}));
 }
 
+TEST_F(PriceTest, ExactTextsShowEveryDigitOfAPrice)
+{
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From price")), 1);
+    EXPECT_EQ(ExactValueString(rs, 3), QStringLiteral("M1")); // texts stay texts
+    EXPECT_EQ(ExactValueString(rs, 4), QStringLiteral("100"));
+    rs.PutCollect(4, QStringLiteral("1234567"));
+    EXPECT_EQ(rs.GetCollect(4), QVariant(QStringLiteral("1234567"))) << "the value put";
+    EXPECT_EQ(ExactValueString(rs, 4), QStringLiteral("1234567"));
+    ASSERT_EQ(rs.Update(), 1);
+    EXPECT_EQ(rs.GetCollect(4), QVariant(1234567.0));
+    // "%g" would give "1.23457e+06".
+    EXPECT_EQ(ExactValueString(rs, 4), QStringLiteral("1234567"));
+    EXPECT_FALSE(rs.GetCollect(99).isValid());
+    rs.MoveLast();
+    rs.MoveNext(); // past the end: no record
+    EXPECT_FALSE(rs.GetCollect(4).isValid());
+    EXPECT_TRUE(ExactValueString(rs, 4).isEmpty());
+}
+
 TEST_F(PriceTest, NumbersIgnoreADecimalCommaDesktop)
 {
     const std::string previous = std::setlocale(LC_ALL, nullptr);

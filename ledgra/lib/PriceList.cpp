@@ -18,11 +18,8 @@ QList<QStringList> CPriceList::Load()
         return rows;
     for (m_recordset.MoveFirst(); !m_recordset.IsEOF(); m_recordset.MoveNext()) {
         QStringList row;
-        for (int f = 0; f < FieldCount; ++f) {
-            QString text;
-            m_recordset.GetValueString(text, f);
-            row.append(text);
-        }
+        for (int f = 0; f < FieldCount; ++f)
+            row.append(ExactValueString(m_recordset, f));
         rows.append(row);
     }
     return rows;
@@ -38,6 +35,6 @@ bool CPriceList::Write(int record, int field, const QString& text, QString& stor
     const bool saved = m_recordset.Update() == 1;
     if (!saved)
         m_recordset.CancelUpdate();
-    m_recordset.GetValueString(stored, field);
+    stored = ExactValueString(m_recordset, field);
     return saved;
 }

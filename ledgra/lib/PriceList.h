@@ -8,7 +8,7 @@
 
 // The price table of the price database, open while the editor runs: read whole in table
 // order, written back one field at a time. Fields by position: key, series, product, model,
-// unit price, ratio.
+// unit price, ratio. Numbers read as typed, never rounded to "%g".
 class CPriceList
 {
 public:

@@ -33,11 +33,23 @@ TEST_F(Numbers, FormatsWithPoint)
         const char* want;
     };
     const Case cases[] = {
-        {FormatNumber("%g", 0.5), "0.5"},        {FormatNumber("%g", 22.4), "22.4"},
-        {FormatNumber("%g", 1e-7), "1e-07"},     {FormatNumber("%.1f", 2.25), "2.2"},
-        {FormatNumber("%.1f", -3.0), "-3.0"},    {FormatNumber("%0.0f", 2.5), "2"},
-        {FormatNumber("%0.0f", 3.5), "4"},       {FormatNumber("%d", 42), "42"},
-        {FormatNumber("%.2f,", 1.005), "1.00,"}, {FormatNumber("%s", "x"), "x"},
+        {FormatNumber("%g", 0.5), "0.5"},
+        {FormatNumber("%g", 22.4), "22.4"},
+        {FormatNumber("%g", 1e-7), "1e-07"},
+        {FormatNumber("%.1f", 2.25), "2.2"},
+        {FormatNumber("%.1f", -3.0), "-3.0"},
+        {FormatNumber("%0.0f", 2.5), "2"},
+        {FormatNumber("%0.0f", 3.5), "4"},
+        {FormatNumber("%d", 42), "42"},
+        {FormatNumber("%.2f,", 1.005), "1.00,"},
+        {FormatNumber("%s", "x"), "x"},
+        // Exact: every digit of the stored number, no exponent, nothing more.
+        {ExactNumber(12345.67), "12345.67"},
+        {ExactNumber(1234567), "1234567"},
+        {ExactNumber(0.000025), "0.000025"},
+        {ExactNumber(0.1 + 0.2), "0.30000000000000004"},
+        {ExactNumber(-2.5), "-2.5"},
+        {ExactNumber(100), "100"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, QString::fromUtf8(c.want));

@@ -16,7 +16,7 @@ CREATE TABLE "price" ("ID" INTEGER PRIMARY KEY, "Series" TEXT, "Product" TEXT, "
   "UnitPrice" REAL, "Ratio" REAL);
 INSERT INTO "price" VALUES (1, 'S1', 'P1', 'M1', 100, 1.0), (2, 'S1', 'P1', 'M2', 200, 0.9),
  (3, 'S1', 'P1', 'M2', 250, 0.8), (4, 'A_B', 'C', 'D', 1, 1), (5, 'A', 'B_C', 'D', 2, 1),
- (6, '', '', '', 3, 1);
+ (6, '', '', '', 3, 1), (7, 'S2', 'P2', 'M7', 12345.67, 0.875), (8, 'S2', 'P2', 'M8', 1234567, 1);
 )sql";
 
 class PriceTableTest : public ::testing::Test
@@ -45,6 +45,10 @@ TEST_F(PriceTableTest, FindsByTheThreeTextsExactly)
     EXPECT_EQ(FindPrice(table, "A_B", "C", "D")->m_szPrice, "1");
     EXPECT_EQ(FindPrice(table, "A", "B_C", "D")->m_szPrice, "2");
     EXPECT_EQ(FindPrice(table, "", "", "")->m_szPrice, "3");
+    // Every digit, as typed in the price editor: "%g" would give 12345.7 and 1.23457e+06.
+    EXPECT_EQ(FindPrice(table, "S2", "P2", "M7")->m_szPrice, "12345.67");
+    EXPECT_EQ(FindPrice(table, "S2", "P2", "M7")->m_szRatio, "0.875");
+    EXPECT_EQ(FindPrice(table, "S2", "P2", "M8")->m_szPrice, "1234567");
     EXPECT_TRUE(m_user.messages.isEmpty());
 }
 
@@ -73,7 +77,7 @@ TEST_F(PriceTableTest, ReloadThatCannotReadTheTableKeepsThePrices)
     }
     LoadPriceTable(table);
     EXPECT_EQ(table.m_bLoaded, 1);
-    EXPECT_EQ(table.Count(), 5);
+    EXPECT_EQ(table.Count(), 7);
     ASSERT_NE(FindPrice(table, "S1", "P1", "M1"), nullptr);
     EXPECT_TRUE(m_user.messages.isEmpty());
 }

@@ -79,6 +79,28 @@ TEST_F(PriceListTest, WritesAPriceThatReadsBack)
     EXPECT_EQ(again.Load()[1][CPriceList::UnitPrice], "125.5");
 }
 
+TEST_F(PriceListTest, PricesAreShownAndStoredToTheirLastDigit)
+{
+    // Texts that six significant digits would round.
+    const char* const typed[] = {"12345.67", "1234567", "99999999.99", "0.000025", "1234.5678"};
+    for (const char* text : typed) {
+        SCOPED_TRACE(text);
+        CPriceList list;
+        ASSERT_TRUE(list.Connect());
+        list.Load();
+        for (const int field : {int(CPriceList::UnitPrice), int(CPriceList::Ratio)}) {
+            QString stored;
+            EXPECT_TRUE(list.Write(3, field, QString::fromLatin1(text), stored));
+            EXPECT_EQ(stored, QString::fromLatin1(text));
+        }
+        CPriceList again;
+        ASSERT_TRUE(again.Connect());
+        const QStringList row = again.Load()[2];
+        EXPECT_EQ(row[CPriceList::UnitPrice], QString::fromLatin1(text));
+        EXPECT_EQ(row[CPriceList::Ratio], QString::fromLatin1(text));
+    }
+}
+
 TEST_F(PriceListTest, RefusedValuesAreNotStored)
 {
     CPriceList list;

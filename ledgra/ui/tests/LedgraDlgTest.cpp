@@ -121,6 +121,11 @@ TEST_F(LedgraWindow, EditedPriceIsWrittenAndReadBack)
     EXPECT_EQ(grid()->GetItemText(2, 4), "250.5") << "the cell shows the stored value";
     type(5, 5, "0.85");
     EXPECT_EQ(stored(5, CPriceList::Ratio), "0.85");
+    // "%g" would show 12345.7 and 1.23457e+06.
+    type(3, 4, "12345.67");
+    EXPECT_EQ(grid()->GetItemText(3, 4), "12345.67");
+    type(4, 4, "1234567");
+    EXPECT_EQ(grid()->GetItemText(4, 4), "1234567");
     EXPECT_TRUE(user.messages.isEmpty());
 }
 
