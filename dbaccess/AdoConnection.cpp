@@ -1,6 +1,8 @@
 #include "dbaccess/AdoConnection.h"
 
 #include "core/base/AppPaths.h"
+#include "core/base/Messages.h"
+#include "core/base/Translate.h"
 #include "dbaccess/ConnectionText.h"
 #include "dbaccess/FieldTypes.h"
 #include "dbaccess/cipher/CipherKey.h"
@@ -29,6 +31,25 @@ QString stateOf(int code)
     return primary < int(std::size(names)) ? QLatin1String(names[primary]) : QString();
 }
 
+// Codes of a database that cannot be read as such, whatever the query: ADO raises these
+// while reading, where a wrong query fails its Open quietly.
+bool isDatabaseFailure(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_PERM:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+    case SQLITE_NOTADB:
+        return true;
+    default:
+        return false;
+    }
+}
+
 AdoError sqliteError(sqlite3* db)
 {
     return {QString::fromUtf8(sqlite3_errmsg(db)), stateOf(sqlite3_extended_errcode(db)),
@@ -53,6 +74,7 @@ int CAdoConnection::AdoConnect(const QString& connectionText, long /*options*/)
 {
     close();
     m_errors.clear();
+    m_failureReported = false;
     const ConnectionParts parts = ParseConnectionText(connectionText);
     if (parts.dataSource.isEmpty()) {
         setError({QStringLiteral("The connection text names no data source."),
@@ -136,6 +158,7 @@ AdoRecordsetPtr CAdoConnection::OpenSchema(int schema)
                            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
                            -1, &stmt, nullptr) != SQLITE_OK) {
         setSqliteError();
+        reportReadFailure();
         return nullptr;
     }
     auto rs = std::make_shared<AdoRecordset>();
@@ -149,11 +172,13 @@ AdoRecordsetPtr CAdoConnection::OpenSchema(int schema)
         rs->rows.set(row, 2, ColumnValue(stmt, 0));
         rs->rows.set(row, 3, {StoredValue::Text, 0, 0, "TABLE", 5});
     }
-    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         setSqliteError();
+        sqlite3_finalize(stmt);
+        reportReadFailure();
         return nullptr;
     }
+    sqlite3_finalize(stmt);
     rs->open = true;
     return rs;
 }
@@ -249,6 +274,14 @@ void CAdoConnection::setSqliteError()
 {
     if (m_db)
         setError(sqliteError(m_db));
+}
+
+void CAdoConnection::reportReadFailure()
+{
+    if (m_failureReported || m_errors.isEmpty() || !isDatabaseFailure(m_errors.back().native))
+        return;
+    m_failureReported = true;
+    ShowMessage(Translate(QStringLiteral("Database error")));
 }
 
 void CAdoConnection::close()

@@ -9,9 +9,11 @@ struct sqlite3;
 
 // The one way the programs reach a database: an encrypted SQLite file (SQLCipher) opened
 // with a connection text "Provider=...;Data Source=<path>;Jet OLEDB:Database Password=<pw>"
-// (see DatabaseSettings.h). Nothing here throws or shows anything; every member reports
-// failure by its result and GetLastError describes the last provider error. The password
-// never appears in an error text.
+// (see DatabaseSettings.h). Nothing here throws; every member reports failure by its result
+// and GetLastError describes the last provider error. The password never appears in an error
+// text. The one thing shown is a read that fails because the database itself is damaged,
+// unreadable or gone (rather than a query that is wrong): "Database error", once per opening,
+// as every reader would catch it, so a damaged file never passes for an empty one.
 class CAdoConnection
 {
 public:
@@ -61,6 +63,8 @@ private:
 
     void setError(const AdoError& error);
     void setSqliteError();
+    // After a failed read: tells the user when the last error is the database's own failure.
+    void reportReadFailure();
     bool exec(const QByteArray& sql); // a fixed statement of the connection's own
     int endTransaction(bool commit);
     void close();
@@ -68,6 +72,7 @@ private:
     sqlite3* m_db = nullptr;
     int m_transactionLevel = 0;
     QList<AdoError> m_errors;
+    bool m_failureReported = false; // since the last AdoConnect
 };
 
 // "name" with inner quotes doubled: a table or column name ("Capacity+Cooling+kW",

@@ -99,11 +99,6 @@ void CAdoRecordSet::SetAdoConnection(CAdoConnection* connection)
     m_connection = connection;
 }
 
-long CAdoRecordSet::Open(const QString& sql, long options, long cursorType, long lockType)
-{
-    return Open(sql, QVariantList(), options, cursorType, lockType);
-}
-
 long CAdoRecordSet::Open(const QString& sql, const QVariantList& values, long, long, long)
 {
     if (!m_connection)
@@ -146,6 +141,7 @@ long CAdoRecordSet::Open(const QString& sql, const QVariantList& values, long, l
         text = sql.toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, &tail) != SQLITE_OK) {
             m_connection->setSqliteError();
+            m_connection->reportReadFailure();
             return -1;
         }
     }
@@ -166,10 +162,12 @@ long CAdoRecordSet::Open(const QString& sql, const QVariantList& values, long, l
         rc = BindValue(stmt, i + 1, values[i]);
     if (rc == SQLITE_OK)
         rc = readRows(stmt, withRowid, *m_rs);
+    if (rc != SQLITE_OK)
+        m_connection->setSqliteError(); // before finalize, which forgets the error
     sqlite3_finalize(stmt);
     if (rc != SQLITE_OK) {
-        m_connection->setSqliteError();
         *m_rs = AdoRecordset();
+        m_connection->reportReadFailure();
         return -1;
     }
     m_rs->table = withRowid ? table : QString();
@@ -508,8 +506,11 @@ bool CAdoRecordSet::readValue(QString& out, long index)
     }
     if (index < 0 || !hasCurrent())
         return false;
-    out =
-        Format(FieldValue(m_rs->rows.stored(m_rs->position, index), m_rs->fields.m_fields[index]));
+    const AdoField& field = m_rs->fields.m_fields[size_t(index)];
+    const auto put = m_rs->pending.find(index);
+    out = Format(put != m_rs->pending.end()
+                     ? PendingFieldValue(put->second, field)
+                     : FieldValue(m_rs->rows.stored(m_rs->position, index), field));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <concepts>
 
 class CAdoConnection;
 
@@ -26,8 +27,17 @@ public:
 
     // 1 with records, 0 without, -1 on failure: no connection, a bad query, or a recordset
     // still open. Options, cursor and lock types are accepted as the programs pass them
-    // (1, 3, 3); the cursor is always static.
-    long Open(const QString& sql, long options = 1, long cursorType = 3, long lockType = 3);
+    // (1, 3, 3); the cursor is always static. A query that fails because the database itself
+    // is damaged or unreadable is also told to the user, once per connection (see
+    // CAdoConnection::AdoConnect).
+    long Open(const QString& sql) { return Open(sql, QVariantList()); }
+    // A braced list never deduces Options, so Open(sql, {42}) is the binding form below and
+    // binds 42, never options 42.
+    template <std::integral Options>
+    long Open(const QString& sql, Options options, long cursorType = 3, long lockType = 3)
+    {
+        return Open(sql, QVariantList(), long(options), cursorType, lockType);
+    }
     // The same with the query's "?" placeholders bound to values, in order.
     long Open(const QString& sql, const QVariantList& values, long options = 1, long cursorType = 3,
               long lockType = 3);
@@ -66,7 +76,8 @@ public:
     long GetFieldDefineSize(long index) const;          // -1 on failure
     long GetFieldActualSize(long index) const;          // -1 on failure
 
-    // The value of the current record as Format writes it; 1, or 0 with out unchanged.
+    // The value of the current record as Format writes it, a value put since the last Update
+    // included; 1, or 0 with out unchanged.
     int GetValueString(QString& out, long index);
     int GetValueString(QString& out, const QString& fieldName);
 

@@ -77,15 +77,19 @@ struct StoredValue
 // The rows of a query, with each row's rowid (0 for a record added but not saved yet). Values
 // are kept as stored, 16 bytes each, texts in one byte block per block of rows, and become
 // variants of their field's type when read: a large table costs few allocations.
+//
+// Rows are addressed by their position among the rows still there. A deleted row stays where
+// it is stored and only leaves the count of live rows (a Fenwick tree), so deleting costs the
+// same wherever the row stands; its bytes are freed with the rows.
 class AdoRows
 {
 public:
     explicit AdoRows(long width = 0) : m_width(width) {}
 
-    long size() const { return long(m_rowids.size()); }
-    bool empty() const { return m_rowids.empty(); }
-    qint64 rowid(long row) const { return m_rowids[row]; }
-    void setRowid(long row, qint64 rowid) { m_rowids[row] = rowid; }
+    long size() const { return m_live; }
+    bool empty() const { return m_live == 0; }
+    qint64 rowid(long row) const { return m_rowids[size_t(stored(row))]; }
+    void setRowid(long row, qint64 rowid) { m_rowids[size_t(stored(row))] = rowid; }
 
     void append(qint64 rowid); // a row of nulls at the end
     void set(long row, long column, const StoredValue& value);
@@ -112,17 +116,15 @@ private:
     };
     static constexpr long kBlockRows = 1024;
 
-    Cell& cell(long row, long column)
-    {
-        return m_blocks[row / kBlockRows].cells[(row % kBlockRows) * m_width + column];
-    }
-    const Cell& cell(long row, long column) const
-    {
-        return m_blocks[row / kBlockRows].cells[(row % kBlockRows) * m_width + column];
-    }
+    // Where the row-th live row is stored.
+    long stored(long row) const;
+    Cell& cell(long row, long column);
+    const Cell& cell(long row, long column) const;
 
     long m_width;
-    std::vector<qint64> m_rowids;
+    long m_live = 0;
+    std::vector<qint64> m_rowids;                        // by stored row, deleted ones too
+    std::vector<long> m_liveTree = std::vector<long>(1); // Fenwick tree of live stored rows
     std::vector<Block> m_blocks;
 };
 

@@ -453,6 +453,37 @@ bool ToStored(const QVariant& value, const AdoField& field, QVariant& stored)
     }
 }
 
+QVariant PendingFieldValue(const QVariant& value, const AdoField& field)
+{
+    QVariant converted;
+    if (!ToStored(value, field, converted))
+        return value;
+    StoredValue stored;
+    QByteArray bytes;
+    switch (converted.typeId()) {
+    case QMetaType::LongLong:
+        stored.kind = StoredValue::Integer;
+        stored.integer = converted.toLongLong();
+        break;
+    case QMetaType::Double:
+        stored.kind = StoredValue::Real;
+        stored.real = converted.toDouble();
+        break;
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        stored.kind =
+            converted.typeId() == QMetaType::QString ? StoredValue::Text : StoredValue::Blob;
+        bytes = converted.typeId() == QMetaType::QString ? converted.toString().toUtf8()
+                                                         : converted.toByteArray();
+        stored.bytes = bytes.constData();
+        stored.length = bytes.size();
+        break;
+    default:
+        break;
+    }
+    return FieldValue(stored, field);
+}
+
 bool IsBlankTail(const char* tail)
 {
     for (; *tail; ++tail)

@@ -23,6 +23,10 @@ QVariant FieldValue(const StoredValue& value, const AdoField& field);
 // a number out of the column's range, a text longer than VARCHAR(n), an unknown date.
 bool ToStored(const QVariant& value, const AdoField& field, QVariant& stored);
 
+// A value put into a field as the field reads it once saved; as given when the field cannot
+// hold it (Update will refuse it).
+QVariant PendingFieldValue(const QVariant& value, const AdoField& field);
+
 // Binds a variant to parameter `index` (from 1) by its own type. SQLITE_OK or an error.
 int BindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
 

@@ -1,5 +1,5 @@
-// Reading speed of the database layer: a large encrypted table walked value by value, and
-// the opening of the delivered product database.
+// Speed of the database layer: a large encrypted table walked value by value, deletes at the
+// front of tables of growing length, and the opening of the delivered product database.
 #include "core/base/AppPaths.h"
 #include "core/testing/TempProgramFolder.h"
 #include "dbaccess/AdoConnection.h"
@@ -56,6 +56,49 @@ void BM_OpenAndWalkLargeTable(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows * kColumns);
 }
 BENCHMARK(BM_OpenAndWalkLargeTable)->Unit(benchmark::kMillisecond);
+
+// 200 deletes at the front of a table of state.range(0) rows, inside a transaction that is
+// rolled back, so each round starts from the same table. The cost of a delete must not grow
+// with the rows behind it.
+void BM_DeleteAtFront(benchmark::State& state)
+{
+    constexpr int kDeletes = 200;
+    const long rows = long(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Rows.mdb"));
+    const std::string sql = "CREATE TABLE t (ID INTEGER PRIMARY KEY, name TEXT, model TEXT);"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                            "WHERE i < " +
+                            std::to_string(rows) +
+                            ") INSERT INTO t SELECT i, 'row ' || i, 'MODEL-' || i FROM n;";
+    const std::string error = BuildDatabase(QFile::encodeName(path).toStdString(),
+                                            DatabasePassword().toStdString(), {{"rows", sql}});
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SetAppDirectory(dir.path());
+    CAdoConnection db;
+    db.AdoConnect(DatabaseConnectionText(QStringLiteral("Rows.mdb")), -1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CAdoRecordSet rs(&db);
+        db.BeginTrans();
+        rs.Open(QStringLiteral("select * From t"));
+        state.ResumeTiming();
+        for (int i = 0; i < kDeletes; ++i) {
+            rs.MoveFirst();
+            rs.Delete(1);
+        }
+        state.PauseTiming();
+        rs.Close();
+        db.RollbackTrans();
+        state.ResumeTiming();
+    }
+    SetAppDirectory(QString());
+    state.SetItemsProcessed(state.iterations() * kDeletes);
+}
+BENCHMARK(BM_DeleteAtFront)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 void BM_ConnectProductDatabase(benchmark::State& state)
 {

@@ -119,6 +119,41 @@ TEST_F(DatabaseTest, ErrorBlockCarriesSqliteCodes)
                                                 "Source: SQLCipher\r\n"));
 }
 
+// A file whose key and table list are sound but whose table pages are damaged opens; its
+// reads fail, and the user hears of it once, not once per reader, nor never.
+TEST_F(DatabaseTest, DamagedTablePagesAreToldOnceAConnection)
+{
+    ASSERT_TRUE(MakeFixtureDatabase(
+        folder.file("Test.mdb"),
+        kTable + QStringLiteral("CREATE TABLE big (ID INTEGER PRIMARY KEY, name TEXT);"
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                " WHERE i < 3000) INSERT INTO big SELECT i, 'a longer row ' || i"
+                                " FROM n;")));
+    QFile file(folder.file("Test.mdb"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 8 * 4096);
+    file.seek(file.size() - 2000); // inside the last page, which holds rows of "big"
+    file.write(QByteArray(64, '\xff'));
+    file.close();
+
+    ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Test.mdb"), -1), 1);
+    CAdoRecordSet rs(&db);
+    EXPECT_EQ(rs.Open(QStringLiteral("select * From big")), -1);
+    EXPECT_TRUE(db.GetLastError().contains(QStringLiteral("SQLITE_CORRUPT")))
+        << db.GetLastError().toStdString();
+    EXPECT_EQ(user.messageTexts(), QStringList{"Database error"});
+    EXPECT_EQ(rs.Open(QStringLiteral("select * From big where ID > ?"), {10}), -1);
+    EXPECT_EQ(rs.Open(QStringLiteral("select * From missing")), -1); // only wrong: quiet
+    EXPECT_EQ(rs.Open(QStringLiteral("select * From t")), 1);
+    EXPECT_EQ(user.messages.size(), 1);
+
+    // Opened again, the database may have been mended; a failure is told again.
+    ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Test.mdb"), -1), 1);
+    CAdoRecordSet again(&db);
+    EXPECT_EQ(again.Open(QStringLiteral("select * From big")), -1);
+    EXPECT_EQ(user.messageTexts(), QStringList({"Database error", "Database error"}));
+}
+
 TEST_F(DatabaseTest, SchemaListsTheTables)
 {
     open(QStringLiteral("CREATE TABLE \"b+c\" (x TEXT); CREATE TABLE a (x TEXT);"));

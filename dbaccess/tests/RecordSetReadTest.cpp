@@ -133,6 +133,13 @@ TEST_F(DatabaseTest, BoundValuesSelectRows)
     EXPECT_EQ(valueAt(rs, 1), QStringLiteral("b"));
     rs.Close();
     EXPECT_EQ(rs.Open(QStringLiteral("select * From t where name = ?"), {}), -1);
+
+    // One value in braces is a value to bind, never the options.
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From t where ID = ?"), {2}), 1);
+    EXPECT_EQ(valueAt(rs, 1), QStringLiteral("b"));
+    rs.Close();
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From t where ID = ?"), {3}, 1, 3, 3), 1);
+    EXPECT_EQ(valueAt(rs, 1), QStringLiteral("c"));
 }
 
 TEST_F(DatabaseTest, WalksInTableOrder)

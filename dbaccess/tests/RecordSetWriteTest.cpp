@@ -122,9 +122,11 @@ TEST_F(PriceTest, RefusedValuesLeaveTheRecordAsItWas)
         EXPECT_EQ(rs.Update(), 0);
         EXPECT_FALSE(rs.GetLastError().isEmpty());
         QString shown;
+        rs.GetValueString(shown, c.field); // what was put stays until it is given up
+        EXPECT_EQ(shown, CAdoRecordSet::Format(c.value));
+        EXPECT_EQ(rs.CancelUpdate(), 1);
         rs.GetValueString(shown, c.field);
         EXPECT_EQ(shown, c.field == 3 ? "M1" : c.field == 4 ? "100" : "1");
-        EXPECT_EQ(rs.CancelUpdate(), 1);
         EXPECT_EQ(rs.Update(), 1); // nothing left to write
     }
     EXPECT_EQ(tableText(db, QStringLiteral("price")),
@@ -184,6 +186,44 @@ TEST_F(DatabaseTest, ValuesTheFieldsCannotHoldAreRefused)
         rs.Open(QStringLiteral("select * From v"));
         rs.GetValueString(after, c.field);
         EXPECT_EQ(after, refused ? before : QString::fromUtf8(c.shown));
+    }
+}
+
+// A value put reads back at once, as its field will hold it once saved.
+TEST_F(DatabaseTest, PutValuesReadBackBeforeUpdate)
+{
+    open(QStringLiteral(
+        "CREATE TABLE v (ID INTEGER PRIMARY KEY, i INTEGER, r REAL, vc VARCHAR(3), yes BOOLEAN,"
+        " dt DATETIME);"
+        "INSERT INTO v VALUES (1, 1, 1, 'abc', 0, '2000-01-01');"));
+    struct Case
+    {
+        long field;
+        QVariant value;
+        const char* pending;
+        const char* stored;
+    } cases[] = {
+        {1, QVariant(2.6), "3", "1"},
+        {1, QStringLiteral("x"), "x", "1"}, // refused by Update, shown as put
+        {2, QStringLiteral(" 250.5 "), "250.5", "1"},
+        {3, QStringLiteral("xyz"), "xyz", "abc"},
+        {4, QStringLiteral("true"), "TRUE", "FALSE"},
+        {5, QStringLiteral("2008-05-01"), "2008-05-01 00:00:00", "2000-01-01 00:00:00"},
+        {2, QVariant(), "", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        CAdoRecordSet rs(&db);
+        ASSERT_EQ(rs.Open(QStringLiteral("select * From v")), 1);
+        rs.PutCollect(c.field, c.value);
+        QString byIndex, byName;
+        EXPECT_EQ(rs.GetValueString(byIndex, c.field), 1);
+        EXPECT_EQ(rs.GetValueString(byName, rs.GetFieldName(c.field)), 1);
+        EXPECT_EQ(byIndex, QString::fromUtf8(c.pending));
+        EXPECT_EQ(byName, QString::fromUtf8(c.pending));
+        rs.CancelUpdate();
+        rs.GetValueString(byIndex, c.field);
+        EXPECT_EQ(byIndex, QString::fromUtf8(c.stored));
     }
 }
 
@@ -266,6 +306,49 @@ TEST_F(DatabaseTest, DeletingKeepsTheRowsOfALongTableInOrder)
     const QStringList rows = tableText(db, QStringLiteral("t"));
     ASSERT_EQ(rows.size(), 2098);
     EXPECT_EQ(rows.back(), QStringLiteral("2099|changed"));
+}
+
+// Deletes at the front, across block edges and at the end, with records added and given up
+// between them: the walk still meets every other record once, in order, with its own values.
+TEST_F(DatabaseTest, DeletesAnywhereLeaveTheOtherRecordsInOrder)
+{
+    open(QStringLiteral("CREATE TABLE t (ID INTEGER PRIMARY KEY, name TEXT);"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                        " WHERE i < 2100) INSERT INTO t SELECT i, 'row ' || i FROM n;"));
+    QStringList expected;
+    for (int i = 1; i <= 2100; ++i)
+        expected << QStringLiteral("%1|row %1").arg(i);
+    CAdoRecordSet rs(&db);
+    ASSERT_EQ(rs.Open(QStringLiteral("select * From t")), 1);
+    for (long position : {0L, 0L, 0L, 1020L, 1020L, 2000L, 2092L, 500L}) {
+        ASSERT_EQ(rs.Move(position, 1), 1);
+        ASSERT_EQ(rs.Delete(1), 1);
+        expected.removeAt(position);
+        if (position == 1020) {
+            ASSERT_EQ(rs.AddNew(), 1);
+            rs.PutCollect(1, QStringLiteral("given up"));
+            ASSERT_EQ(rs.CancelUpdate(), 1);
+        }
+    }
+    ASSERT_EQ(rs.AddNew(), 1);
+    rs.PutCollect(1, QStringLiteral("added"));
+    ASSERT_EQ(rs.Update(), 1);
+    expected << QStringLiteral("2101|added");
+    ASSERT_EQ(rs.Move(999, 1), 1);
+    rs.PutCollect(1, QStringLiteral("changed"));
+    ASSERT_EQ(rs.Update(), 1);
+    expected[999] = expected[999].section(QLatin1Char('|'), 0, 0) + QStringLiteral("|changed");
+
+    QStringList walked;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        QString id, name;
+        rs.GetValueString(id, 0);
+        rs.GetValueString(name, 1);
+        walked << id + QLatin1Char('|') + name;
+    }
+    EXPECT_EQ(rs.GetRecordCount(), expected.size());
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(tableText(db, QStringLiteral("t")), expected);
 }
 
 TEST_F(DatabaseTest, WritesFollowAChangedKeyAndMissRemovedRecordsLoudly)
