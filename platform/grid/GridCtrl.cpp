@@ -60,7 +60,7 @@ void CGridCtrl::SetRowCount(int rows)
     rows = std::max(0, rows);
     if (rows == GetRowCount())
         return;
-    finishEdit(false);
+    finishEdit(true); // the typed text reaches its cell while the cell is still there
     if (rows < GetRowCount()) {
         for (auto it = m_selected.begin(); it != m_selected.end();)
             it = it->first >= rows ? m_selected.erase(it) : std::next(it);
@@ -80,7 +80,7 @@ void CGridCtrl::SetColumnCount(int cols)
     cols = std::max(0, cols);
     if (cols == m_cols)
         return;
-    finishEdit(false);
+    finishEdit(true);
     if (cols < m_cols) {
         for (auto it = m_selected.begin(); it != m_selected.end();)
             it = it->second >= cols ? m_selected.erase(it) : std::next(it);

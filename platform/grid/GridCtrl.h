@@ -33,7 +33,8 @@ public:
     int m_nTipMode = -1;
 
     // Counts. Rows and columns created anew start as plain, unmerged cells without picture;
-    // blocks reaching past a removed row or column are cut back.
+    // blocks reaching past a removed row or column are cut back. An open edit ends first,
+    // its text stored and reported, even when its cell is about to go.
     void SetRowCount(int rows);
     void SetColumnCount(int cols);
     void SetFixedRowCount(int rows);

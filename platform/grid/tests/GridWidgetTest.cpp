@@ -179,6 +179,59 @@ TEST_F(GridWidget, ScrollingEndsTheEdit)
     }
 }
 
+// A change of counts ends the edit first: the typed text reaches its cell and endLabelEdit
+// while that cell is still there, even when the change removes it.
+TEST_F(GridWidget, CountChangesEndTheEditWithItsText)
+{
+    struct Case
+    {
+        const char* name;
+        int row, col;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"more rows", 4, 2,
+         [this] {
+             grid.SetRowCount(40);
+         }},
+        {"fewer rows, the edited one gone", 25, 2,
+         [this] {
+             grid.SetRowCount(10);
+         }},
+        {"more columns", 4, 2,
+         [this] {
+             grid.SetColumnCount(7);
+         }},
+        {"fewer columns, the edited one gone", 4, 4,
+         [this] {
+             grid.SetColumnCount(3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetRowCount(30);
+        grid.SetColumnCount(5);
+        grid.SetItemText(c.row, c.col, QStringLiteral("before"));
+        m_edits.clear();
+        QString seen;
+        const auto conn = QObject::connect(&grid, &CGridCtrl::endLabelEdit, [&](int r, int col) {
+            seen = grid.GetItemText(r, col);
+        });
+        ASSERT_TRUE(grid.EditCell(c.row, c.col));
+        editor()->setText("typed");
+        c.change();
+        QObject::disconnect(conn);
+        EXPECT_FALSE(editor()->isVisible());
+        ASSERT_EQ(m_edits.size(), 1u);
+        EXPECT_EQ(m_edits[0].row, c.row);
+        EXPECT_EQ(m_edits[0].col, c.col);
+        EXPECT_TRUE(m_edits[0].changed);
+        EXPECT_EQ(seen, QStringLiteral("typed"));
+        if (grid.IsValid(c.row, c.col))
+            EXPECT_EQ(grid.GetItemText(c.row, c.col), QStringLiteral("typed"));
+    }
+}
+
 TEST_F(GridWidget, TypingOnTheFocusCellStartsItsEditWithTheTypedText)
 {
     auto type = [this](const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
