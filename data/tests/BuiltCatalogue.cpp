@@ -154,6 +154,18 @@ QStringList ProductModels(const Row& index)
     return models;
 }
 
+QStringList CombinationModels(const QString& table)
+{
+    QStringList models;
+    if (!IsCombinationTable(table))
+        return models;
+    for (const Row& row : BuiltCatalogue::Product().rows(BaseTable(table))) {
+        if (row.value(QStringLiteral("_Model")).split('+', Qt::SkipEmptyParts).size() >= 2)
+            models << row.value(kModel);
+    }
+    return models;
+}
+
 QList<Row> OutdoorModelsWithTables()
 {
     BuiltCatalogue& db = BuiltCatalogue::Product();
@@ -165,12 +177,26 @@ QList<Row> OutdoorModelsWithTables()
         if (seen.contains(table))
             continue;
         seen << table;
+        const QStringList combinations = CombinationModels(table);
         for (Row row : db.rows(table)) {
-            row.insert(QStringLiteral("ISWSERIES"), index.value(QStringLiteral("ISWSERIES")));
+            if (combinations.contains(row.value(kModel)))
+                continue;
+            for (const char* column : {"ISWSERIES", "_Refrigerant", "_ProductName"})
+                row.insert(QLatin1String(column), index.value(QLatin1String(column)));
             out << row;
         }
     }
     return out;
+}
+
+double CapacityIndex(double kw)
+{
+    for (const Row& row : BuiltCatalogue::Product().rows(QStringLiteral("_Metric"))) {
+        if (!row.value(QStringLiteral("kW")).isEmpty() &&
+            std::abs(LeadingNumber(row.value(QStringLiteral("kW"))) - kw) < 0.1)
+            return LeadingNumber(row.value(QStringLiteral("Horse")));
+    }
+    return -1;
 }
 
 QString PerformanceStem(QString model)

@@ -59,8 +59,15 @@ bool IsCombinationTable(const QString& table);
 QStringList ProductTables(const Row& index);
 // Every model of a product (its base table's rows; a combination product's module rows too).
 QStringList ProductModels(const Row& index);
-// Models that carry capacity tables: rows of single outdoor tables and of module tables.
+// The combinations of a combination product's index table: its base table's rows with a module
+// list; they stand in the index table too, after the modules. Empty for other tables.
+QStringList CombinationModels(const QString& table);
+// Models that carry capacity tables: rows of single outdoor tables and the modules of module
+// tables, each with its product's ISWSERIES, _Refrigerant and _ProductName.
 QList<Row> OutdoorModelsWithTables();
+// The capacity index (HP class) of a capacity in kW: the first kW/Horse pair of the unit
+// table nearer than 0.1 kW; -1 when none is.
+double CapacityIndex(double kw);
 // "/-.()" become "_", blanks go: the stem of a model's capacity tables.
 QString PerformanceStem(QString model);
 // The number after the diameter sign of a size text, "Φ9.52*0.8" -> 9.52.

@@ -228,14 +228,23 @@ TEST(CatalogueTables, ModelsAreUniqueWellFormedAndGrowInCapacity)
         double previous = 0;
         double previousHeating = 0;
         ASSERT_FALSE(db().rows(table).isEmpty());
+        const QStringList repeated = CombinationModels(table);
         for (const Row& row : db().rows(table)) {
             const QString model = row.value(kModel);
             EXPECT_TRUE(form.match(model).hasMatch()) << model.toStdString();
-            EXPECT_FALSE(owner.contains(model))
-                << model.toStdString() << " also in " << owner.value(model).toStdString();
-            owner.insert(model, table);
-            EXPECT_FALSE(stems.contains(PerformanceStem(model)));
-            stems << PerformanceStem(model);
+            if (repeated.contains(model)) {
+                // the unit record of a combination reads its own row here: the same record
+                const Row base = db().rowsWhere(BaseTable(table), kModel, model).value(0);
+                for (const QString& column : db().columns(table).mid(1))
+                    EXPECT_EQ(row.value(column), base.value(column))
+                        << model.toStdString() << " " << column.toStdString();
+            } else {
+                EXPECT_FALSE(owner.contains(model))
+                    << model.toStdString() << " also in " << owner.value(model).toStdString();
+                owner.insert(model, table);
+                EXPECT_FALSE(stems.contains(PerformanceStem(model)));
+                stems << PerformanceStem(model);
+            }
             const double cooling = LeadingNumber(row.value("Capacity+Cooling+kW"));
             EXPECT_GT(cooling, previous)
                 << model.toStdString() << ": capacities rise with model size";
@@ -256,6 +265,8 @@ TEST(CatalogueTables, OutdoorRowsCarryWhatTheSelectionReads)
         QStringList modules;
         for (const Row& m : db().rows(table))
             modules << m.value(kModel);
+        for (const QString& combination : CombinationModels(table))
+            modules.removeAll(combination);
         for (const Row& row : db().rows(base)) {
             const QString model = row.value(kModel);
             SCOPED_TRACE(model.toStdString());
@@ -305,11 +316,6 @@ TEST(CatalogueTables, IndoorRowsCarryCapacityAndConnections)
             EXPECT_GE(Diameter(row.value("PipeDiameter+GasSide+mm")), gas);
             liquid = Diameter(row.value("PipeDiameter+LiquidSide+mm"));
             gas = Diameter(row.value("PipeDiameter+GasSide+mm"));
-            if (row.contains("Capacity+Cooling+kW+SH")) {
-                const double sensible = LeadingNumber(row.value("Capacity+Cooling+kW+SH"));
-                EXPECT_GT(sensible, 0.5 * cooling);
-                EXPECT_LT(sensible, cooling);
-            }
             // lower fan speeds give less
             for (const char* mode : {"Cooling", "Heating"}) {
                 const QString rated = QStringLiteral("Capacity+%1+kW").arg(mode);

@@ -203,4 +203,180 @@ TEST(CatalogueCapacityTables, OnlyCapacityTablesEndInCOrH)
     }
 }
 
+// One value column of a grid along one axis: the outdoor (or water) temperatures at a ratio and
+// indoor temperature, or the indoor temperatures at a ratio and outdoor temperature.
+QList<double> Sorted(const QSet<double>& values)
+{
+    QList<double> out = values.values();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QList<double> IndoorTemperatures(const Grid& grid, const char* suffix)
+{
+    QSet<double> out;
+    for (const QString& column : grid.valueColumns) {
+        if (column.endsWith(QLatin1String(suffix)))
+            out << LeadingNumber(column.left(2));
+    }
+    return Sorted(out);
+}
+
+double Value(const Grid& grid, double pre, double outdoor, double indoor, const char* suffix)
+{
+    return LeadingNumber(grid.points.value({pre, outdoor}).value(Column(indoor, suffix)));
+}
+
+// Power input against temperature, as makers' tables show it: in cooling it rises with the
+// outdoor (or water) temperature and with the indoor wet bulb; in heating it rises with the
+// indoor temperature and stays nearly flat with the outdoor air, never falling as the air
+// gets colder (the compressor runs faster).
+TEST(CatalogueCapacityTables, PowerInputFollowsTheTemperatures)
+{
+    enum class Axis
+    {
+        Outdoor,
+        Indoor
+    };
+    enum class Trend
+    {
+        Rises,
+        FallsGentlyAsItWarms
+    };
+    const struct
+    {
+        const char* suffix;
+        Axis axis;
+        Trend trend;
+        bool airOnly;
+    } cases[] = {
+        {"_C", Axis::Outdoor, Trend::Rises, false},
+        {"_C", Axis::Indoor, Trend::Rises, false},
+        {"_H", Axis::Indoor, Trend::Rises, false},
+        {"_H", Axis::Outdoor, Trend::FallsGentlyAsItWarms, true},
+    };
+    for (const Row& model : OutdoorModelsWithTables()) {
+        const QString key = OutdoorColumn(IsWaterSource(model));
+        for (const auto& c : cases) {
+            if (c.airOnly && IsWaterSource(model))
+                continue;
+            const QString table = PerformanceStem(model.value(kModel)) + c.suffix;
+            SCOPED_TRACE(table.toStdString() + (c.axis == Axis::Outdoor ? " outdoor" : " indoor"));
+            const Grid grid = ReadGrid(table, key);
+            const QList<double> outdoor = Sorted(grid.outdoor);
+            const QList<double> indoor = IndoorTemperatures(grid, "PI");
+            ASSERT_GE(indoor.size(), 2);
+            for (double pre : Sorted(grid.ratios)) {
+                const QList<double>& along = c.axis == Axis::Outdoor ? outdoor : indoor;
+                const QList<double>& across = c.axis == Axis::Outdoor ? indoor : outdoor;
+                for (double fixed : across) {
+                    QList<double> input;
+                    for (double t : along) {
+                        input << (c.axis == Axis::Outdoor ? Value(grid, pre, t, fixed, "PI")
+                                                          : Value(grid, pre, fixed, t, "PI"));
+                    }
+                    for (int i = 1; i < input.size(); ++i) {
+                        if (c.trend == Trend::Rises) {
+                            EXPECT_GE(input[i], input[i - 1]) << pre << "% at " << along[i];
+                        } else {
+                            EXPECT_LE(input[i], input[i - 1]) << pre << "% at " << along[i];
+                        }
+                    }
+                    const auto [low, high] = std::minmax_element(input.cbegin(), input.cend());
+                    if (c.trend == Trend::Rises) {
+                        EXPECT_GT(input.last(), input.first()) << pre << "%";
+                    } else {
+                        EXPECT_LE(*high / *low, 1.1) << pre << "%: nearly flat";
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(CatalogueCapacityTables, SensibleNeverExceedsTotal)
+{
+    for (const Row& model : OutdoorModelsWithTables()) {
+        const QString table = PerformanceStem(model.value(kModel)) + "_C";
+        SCOPED_TRACE(table.toStdString());
+        const Grid grid = ReadGrid(table, OutdoorColumn(IsWaterSource(model)));
+        const QList<double> indoor = IndoorTemperatures(grid, "SC");
+        ASSERT_FALSE(indoor.isEmpty());
+        for (auto point = grid.points.cbegin(); point != grid.points.cend(); ++point) {
+            for (double t : indoor) {
+                const auto [pre, outdoor] = point.key();
+                EXPECT_LE(Value(grid, pre, outdoor, t, "SC"), Value(grid, pre, outdoor, t, "TC"))
+                    << pre << "% " << outdoor << " / " << t;
+            }
+        }
+    }
+    for (const Row& index : BuiltCatalogue::Product().rowsWhere("_INDEX", "_INOROUT", "IN")) {
+        for (const Row& row : BuiltCatalogue::Product().rows(index.value("_TableName"))) {
+            if (!row.value("Capacity+Cooling+kW+SH").isEmpty()) {
+                EXPECT_LE(LeadingNumber(row.value("Capacity+Cooling+kW+SH")),
+                          LeadingNumber(row.value("Capacity+Cooling+kW")))
+                    << row.value(kModel).toStdString();
+            }
+        }
+    }
+    for (const Row& pair : BuiltCatalogue::Product().rows("_Metric")) {
+        if (!pair.value("COOLLOAD").isEmpty()) {
+            EXPECT_LE(LeadingNumber(pair.value("SCOOLLOAD")),
+                      LeadingNumber(pair.value("COOLLOAD")));
+        }
+    }
+}
+
+// An inverter unit at half its connected capacity draws about 35 to 45 % of its full input:
+// the compressor slows and the coils, now oversized, run at milder pressures. So the EER (and
+// COP) at a 50 % combination ratio is at least that at 100 %, at every temperature.
+TEST(CatalogueCapacityTables, PartLoadRunsMoreEfficiently)
+{
+    for (const Row& model : OutdoorModelsWithTables()) {
+        for (const char* suffix : {"_C", "_H"}) {
+            const QString table = PerformanceStem(model.value(kModel)) + suffix;
+            SCOPED_TRACE(table.toStdString());
+            const Grid grid = ReadGrid(table, OutdoorColumn(IsWaterSource(model)));
+            ASSERT_TRUE(grid.ratios.contains(50) && grid.ratios.contains(100));
+            for (double outdoor : grid.outdoor) {
+                for (double t : IndoorTemperatures(grid, "PI")) {
+                    const double half = Value(grid, 50, outdoor, t, "PI");
+                    const double full = Value(grid, 100, outdoor, t, "PI");
+                    EXPECT_TRUE(half >= 0.35 * full && half <= 0.45 * full)
+                        << outdoor << "/" << t << ": " << half << " of " << full << " kW";
+                    EXPECT_GE(Value(grid, 50, outdoor, t, "TC") / half,
+                              Value(grid, 100, outdoor, t, "TC") / full)
+                        << outdoor << "/" << t;
+                }
+            }
+        }
+    }
+}
+
+// An air-source heat pump keeps about 70 % of its rated COP at -20 C (2.3 to 3 for these
+// units; the R22 ones lowest), and frost on the outdoor coil takes its toll between 0 and
+// +5 C: the integrated capacity there lies below the line from -10 to +7 C.
+TEST(CatalogueCapacityTables, HeatingInTheColdAndThroughDefrost)
+{
+    int models = 0;
+    for (const Row& model : OutdoorModelsWithTables()) {
+        if (IsWaterSource(model))
+            continue;
+        const QString table = PerformanceStem(model.value(kModel)) + "_H";
+        SCOPED_TRACE(table.toStdString());
+        const Grid grid = ReadGrid(table, "DB");
+        const double cop =
+            Value(grid, 100, -20, kHeatIndoor, "TC") / Value(grid, 100, -20, kHeatIndoor, "PI");
+        EXPECT_TRUE(cop >= 2.3 && cop <= 3.05) << "COP " << cop << " at -20 C";
+        const double cold = Value(grid, 100, -10, kHeatIndoor, "TC");
+        const double rated = Value(grid, 100, kAir.heatOutdoor, kHeatIndoor, "TC");
+        for (double t : {0.0, 5.0}) {
+            const double line = cold + (rated - cold) * (t + 10) / (kAir.heatOutdoor + 10);
+            EXPECT_LT(Value(grid, 100, t, kHeatIndoor, "TC"), 0.97 * line) << t << " C";
+        }
+        ++models;
+    }
+    EXPECT_GT(models, 20);
+}
+
 } // namespace

@@ -34,16 +34,6 @@ QString OneSizeUp(const QString& size)
     return at >= 0 && at + 1 < sizes.size() ? sizes[at + 1] : size;
 }
 
-// The capacity index (HP class) of a capacity: the first kW/Horse pair nearer than 0.1 kW.
-double CapacityIndex(double kw)
-{
-    for (const Row& row : db().rows("_Metric")) {
-        if (!row.value("kW").isEmpty() && std::abs(LeadingNumber(row.value("kW")) - kw) < 0.1)
-            return LeadingNumber(row.value("Horse"));
-    }
-    return -1;
-}
-
 QList<Row> RuleRows(const QString& rule, const QString& style)
 {
     QList<Row> out;
@@ -227,15 +217,25 @@ TEST(CataloguePipes, RulesCoverEveryCapacityOfTheirSeries)
     }
 }
 
-// Within one rule and style (and, for main pipes, one length band) the capacity bands follow
-// each other without gap or overlap, and no pipe gets thinner as the capacity grows.
+// Within one rule and style the capacity bands follow each other without gap or overlap, and
+// no pipe gets thinner as the capacity grows. Main pipes have length bands within each
+// capacity class, which also follow each other from 0 to past the longest permitted total;
+// a longer system never gets a thinner liquid pipe, and the gas pipes stay.
 TEST(CataloguePipes, BandsAreContiguousAndSizesGrowWithCapacity)
 {
-    QMap<QString, QList<Row>> groups; // rule|style|length band -> rows in table order
+    QMap<QString, QList<Row>> groups;  // rule|style -> rows in table order, one per class
+    QMap<QString, QList<Row>> lengths; // rule|class -> main-pipe rows in table order
     for (const Row& row : db().rows("_PipeDimension")) {
-        groups[row.value("PipeCalRule") + '|' + row.value("STYLE") + '|' +
-               row.value("LiquidPipeLength_Min") + '-' + row.value("LiquidPipeLength_Max")]
-            << row;
+        const QString group = row.value("PipeCalRule") + '|' + row.value("STYLE");
+        if (row.value("STYLE") == "OUT") {
+            const QString band = row.value("Capacity_MIN") + '-' + row.value("Capacity_MAX");
+            QList<Row>& rows = lengths[group + '|' + band];
+            if (rows.isEmpty())
+                groups[group] << row;
+            rows << row;
+        } else {
+            groups[group] << row;
+        }
     }
     ASSERT_FALSE(groups.isEmpty());
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
@@ -254,30 +254,23 @@ TEST(CataloguePipes, BandsAreContiguousAndSizesGrowWithCapacity)
             previous = &row;
         }
     }
-    // the length bands of main pipes follow each other too, and a long run never gets a
-    // thinner liquid pipe
-    for (const OutdoorProduct& p : OutdoorProducts()) {
-        const QList<Row> out = RuleRows(p.index.value("PipeCalRule"), "OUT");
-        QMap<double, QMap<double, double>> liquidByLength; // length from -> capacity to -> mm
-        for (const Row& row : out) {
-            liquidByLength[LeadingNumber(row.value("LiquidPipeLength_Min"))].insert(
-                LeadingNumber(row.value("Capacity_MAX")), Diameter(row.value("Liquid")));
-        }
+    ASSERT_FALSE(lengths.isEmpty());
+    for (auto it = lengths.cbegin(); it != lengths.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
         double end = 0;
-        for (const Row& row : out) {
-            const double from = LeadingNumber(row.value("LiquidPipeLength_Min"));
-            if (from == end)
-                end = LeadingNumber(row.value("LiquidPipeLength_Max"));
+        const Row* previous = nullptr;
+        for (const Row& row : it.value()) {
+            EXPECT_EQ(LeadingNumber(row.value("LiquidPipeLength_Min")), end);
+            end = LeadingNumber(row.value("LiquidPipeLength_Max"));
+            if (previous) {
+                EXPECT_GE(Diameter(row.value("Liquid")), Diameter(previous->value("Liquid")));
+                EXPECT_EQ(row.value("Gas"), previous->value("Gas"));
+                EXPECT_EQ(row.value("Gas1"), previous->value("Gas1"));
+            }
+            previous = &row;
         }
         // a band ends before its upper bound, and 1000 m is a permitted total
-        EXPECT_GT(end, 1000) << p.index.value("PipeCalRule").toStdString();
-        const QList<double> starts = liquidByLength.keys();
-        for (int i = 1; i < starts.size(); ++i) {
-            const auto& shorter = liquidByLength[starts[i - 1]];
-            const auto& longer = liquidByLength[starts[i]];
-            for (auto band = longer.cbegin(); band != longer.cend(); ++band)
-                EXPECT_GE(band.value(), shorter.value(band.key())) << band.key();
-        }
+        EXPECT_GT(end, 1000);
     }
 }
 
@@ -296,9 +289,30 @@ QString PermittedRule(const Row& index, const Row& model)
     return rule;
 }
 
+// The total piping makers permit (m): 300 to 1000 m for VRF units, 100 to 300 m for mini VRF,
+// 100 to 200 m for the old R22 units, 30 to 80 m for multi-splits, up to 100 m for a split.
+struct TotalOfKind
+{
+    const char* style;
+    bool mini;
+    const char* refrigerant;
+    double low, high;
+};
+constexpr TotalOfKind kTotals[] = {
+    {"VRF", false, "R410A", 300, 1000}, {"VRF", true, "R410A", 100, 300},
+    {"VRF", false, "R22", 100, 200},    {"MULTI", false, "R32", 30, 80},
+    {"UNIT", false, "R32", 30, 100},
+};
+
 TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
 {
     for (const OutdoorProduct& p : OutdoorProducts()) {
+        const bool mini = p.index.value("PipeCalRule").contains("MINI_VRF");
+        const auto* kind = std::find_if(std::begin(kTotals), std::end(kTotals), [&](const auto& k) {
+            return p.index.value("_STYLE") == QLatin1String(k.style) && mini == k.mini &&
+                   p.index.value("_Refrigerant") == QLatin1String(k.refrigerant);
+        });
+        ASSERT_NE(kind, std::end(kTotals)) << p.index.value("_ProductName").toStdString();
         double previousTotal = 0;
         double previousFarthest = 0;
         for (const Row& model : p.models) {
@@ -325,6 +339,7 @@ TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
             }
             EXPECT_GE(permitted, previousTotal) << "total piping";
             previousTotal = permitted;
+            EXPECT_TRUE(permitted >= kind->low && permitted <= kind->high) << permitted << " m";
             const double farthest = LeadingNumber(r.value("Farthest_pipe_legth_actual"));
             EXPECT_GE(farthest, previousFarthest) << "farthest piping";
             previousFarthest = farthest;

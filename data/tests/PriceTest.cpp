@@ -65,6 +65,44 @@ TEST(CataloguePrices, RowsNameModelsAndEveryModelIsPriced)
     }
 }
 
+// Within one product a larger model costs more: list prices follow capacity. A combination
+// without a row of its own costs what its modules cost.
+TEST(CataloguePrices, PricesRiseWithCapacityWithinAProduct)
+{
+    BuiltCatalogue& product = BuiltCatalogue::Product();
+    int products = 0;
+    for (const Row& index : VisibleIndex()) {
+        const QString key = index.value("_Contents") + '|' + index.value("_ProductName");
+        SCOPED_TRACE(key.toStdString());
+        QHash<QString, double> price; // model -> unit price
+        for (const Row& row : BuiltCatalogue::Price().rows("price")) {
+            if (row.value("Series") + '|' + row.value("Product") == key)
+                price.insert(row.value("Model"), LeadingNumber(row.value("UnitPrice")));
+        }
+        QMap<double, double> byCapacity; // kW -> price
+        for (const QString& table : ProductTables(index)) {
+            for (const Row& row : product.rows(table)) {
+                double p = price.value(row.value(kModel));
+                if (p == 0) {
+                    const Row own =
+                        product.rowsWhere(BaseTable(table), kModel, row.value(kModel)).value(0);
+                    for (const QString& m : own.value("_Model").split('+', Qt::SkipEmptyParts))
+                        p += price.value(m);
+                }
+                ASSERT_GT(p, 0) << row.value(kModel).toStdString();
+                byCapacity.insert(LeadingNumber(row.value("Capacity+Cooling+kW")), p);
+            }
+        }
+        double previous = 0;
+        for (auto it = byCapacity.cbegin(); it != byCapacity.cend(); ++it) {
+            EXPECT_GT(it.value(), previous) << it.key() << " kW";
+            previous = it.value();
+        }
+        ++products;
+    }
+    EXPECT_GT(products, 10);
+}
+
 TEST(CataloguePrices, TablePriceColumnAgreesWithThePriceList)
 {
     BuiltCatalogue& product = BuiltCatalogue::Product();

@@ -147,6 +147,108 @@ TEST(CatalogueCities, DesignWeatherIsPlausible)
     EXPECT_GE(nations.size(), 5);
 }
 
+// Every city of a nation lies in the nation's hemispheres: latitude north positive, longitude
+// east positive.
+TEST(CatalogueCities, CoordinatesLieInTheirNationsHemispheres)
+{
+    const struct
+    {
+        const char* nation;
+        int north; // +1 north of the equator, -1 south
+        int east;  // +1 east of Greenwich, -1 west
+    } nations[] = {
+        {"China", 1, 1},      {"United States", 1, -1}, {"Canada", 1, -1},
+        {"Australia", -1, 1}, {"New Zealand", -1, 1},   {"South Africa", -1, 1},
+        {"India", 1, 1},      {"Singapore", 1, 1},      {"United Kingdom", 1, -1},
+    };
+    QSet<QString> listed;
+    for (const auto& n : nations)
+        listed << QLatin1String(n.nation);
+    for (const Row& c : db().rows("_Meteorology")) {
+        const QString nation = c.value("Nation");
+        SCOPED_TRACE((nation + " " + c.value("City")).toStdString());
+        const auto* n = std::find_if(std::begin(nations), std::end(nations), [&](const auto& x) {
+            return nation == QLatin1String(x.nation);
+        });
+        ASSERT_NE(n, std::end(nations)) << "a nation without its hemispheres here";
+        EXPECT_GT(n->north * LeadingNumber(c.value("Latitude")), 0);
+        // London's airport lies just west of Greenwich, as do the other British cities
+        EXPECT_GT(n->east * LeadingNumber(c.value("Longitude")), 0);
+    }
+}
+
+// The winter wet bulb follows from the design dry bulb and relative humidity at the station's
+// pressure. The expectation here uses the WMO psychrometer formula (CIMO guide: Magnus
+// vapour pressures, psychrometer coefficient 6.53e-4 (1 + 0.000944 Tw) per K over water,
+// 5.75e-4 per K over ice) with the sources' relative humidity; thin air lowers the wet bulb,
+// by about 1 K at Lhasa.
+double WmoWetBulb(double dry, double rh, double hPa)
+{
+    const auto water = [](double t) {
+        return 6.112 * std::exp(17.62 * t / (243.12 + t));
+    };
+    const auto ice = [](double t) {
+        return 6.112 * std::exp(22.46 * t / (272.62 + t));
+    };
+    const double vapour = rh / 100 * water(dry);
+    double low = dry - 40;
+    double high = dry;
+    for (int i = 0; i < 60; ++i) {
+        const double t = (low + high) / 2;
+        const double e = t >= 0 ? water(t) - 6.53e-4 * (1 + 0.000944 * t) * hPa * (dry - t)
+                                : ice(t) - 5.75e-4 * hPa * (dry - t);
+        (e > vapour ? high : low) = t;
+    }
+    return (low + high) / 2;
+}
+
+TEST(CatalogueCities, WinterWetBulbAtTheStationPressure)
+{
+    const struct
+    {
+        const char* nation;
+        const char* city;
+        double rh; // winter design relative humidity of the source, %
+    } cases[] = {
+        {"China", "LaSa", 28},           {"China", "HuHeHaoTe", 58},
+        {"China", "GuangZhou", 72},      {"China", "BeiJing", 44},
+        {"United States", "Denver", 55}, {"South Africa", "Johannesburg", 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        const QList<Row> rows = db().rowsWhere("_Meteorology", "City", c.city);
+        ASSERT_EQ(rows.size(), 1);
+        const double hPa = LeadingNumber(rows[0].value("Press")) / 100;
+        const double expected = WmoWetBulb(LeadingNumber(rows[0].value("WinterDry")), c.rh, hPa);
+        EXPECT_NEAR(LeadingNumber(rows[0].value("WinterWet")), expected, 0.15);
+    }
+    // the worked value: Lhasa, -7.6 C and 28 % at 652.9 hPa
+    EXPECT_NEAR(WmoWetBulb(-7.6, 28, 652.9), -11.2, 0.05);
+}
+
+// The Chinese column holds Chinese: a text copied from the English key shows English to a
+// Chinese user. Units, codes and names that Chinese texts spell the same way are allowed.
+TEST(CatalogueTexts, ChineseTextsAreWrittenInChinese)
+{
+    const QRegularExpression han(QStringLiteral("[\u3400-\u9fff]"));
+    const QRegularExpression sameInChinese(QStringLiteral(
+        "^(K|W|kW|kg|m|mm|Pa|m\\^3/h|CFM|dBA|dB\\(A\\)|Word|Excel|[A-Z]{2,4}|VRF-[A-Z]|"
+        "[A-Z][a-z]+ \\d+(\\.\\d+)?)$"));
+    const QString keyColumn = db().columns("_TRANSLATE").value(1);
+    int texts = 0;
+    for (const Row& row : db().rows("_TRANSLATE")) {
+        const QString key = row.value(keyColumn);
+        const QString chinese = row.value("Chinese");
+        EXPECT_FALSE(han.match(key).hasMatch()) << "a Chinese key: " << key.toStdString();
+        if (sameInChinese.match(key).hasMatch())
+            continue;
+        EXPECT_TRUE(han.match(chinese).hasMatch())
+            << key.toStdString() << " -> " << chinese.toStdString();
+        ++texts;
+    }
+    EXPECT_GT(texts, 500);
+}
+
 TEST(CatalogueLoadIndex, EveryNationListsRoomsWithNumericIndices)
 {
     for (const char* table : {"_LoadIndex", "_LoadIndex_Chinese"}) {

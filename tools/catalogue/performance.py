@@ -22,8 +22,11 @@ def ratio_capacity(pre):
 
 
 def ratio_power(pre):
+    """Share of the rated power input at a combination ratio. An inverter unit runs more
+    efficiently at part load: at 50 % it draws about 40 % of its rated input, so the EER
+    rises by a third; above 100 % the reserve costs more input than it gives capacity."""
     r = pre / 100.0
-    return r ** 0.8 if r <= 1 else 1 + 0.35 * (r - 1)
+    return r ** 1.32 if r <= 1 else 1 + 0.35 * (r - 1)
 
 
 def cool_outdoor(db):
@@ -38,12 +41,27 @@ def cool_outdoor_power(db):
     return 1 + 0.012 * (db - 35)
 
 
+# Integrated heating capacity through frost and defrost: moist air between about -10 and
+# +7 C frosts the coil, worst near 0 to +5 C; colder air holds too little water to matter.
+DEFROST = [(-10, 1.0), (0, 0.94), (5, 0.94), (7, 1.0)]
+
+
+def defrost(db):
+    for (t0, f0), (t1, f1) in zip(DEFROST, DEFROST[1:]):
+        if t0 <= db <= t1:
+            return f0 + (f1 - f0) * (db - t0) / (t1 - t0)
+    return 1.0
+
+
 def heat_outdoor(db):
-    return 1 + 0.014 * (db - 7)
+    """Capacity falls 1 %/K below the rating point (73 % at -20 C, where the COP is about
+    70 % of the rated one), with the defrost dip on top."""
+    return (1 + 0.01 * (db - 7)) * defrost(db)
 
 
 def heat_outdoor_power(db):
-    return 1 + 0.005 * (db - 7)
+    # the compressor runs at full speed in the cold: input stays nearly flat, a little higher
+    return 1 - 0.0015 * (db - 7)
 
 
 def cool_water(t):

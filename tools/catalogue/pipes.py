@@ -70,12 +70,44 @@ MAIN_BANDS = [
     (90, "22.23", "53.98", "41.28"),
 ]
 
-# Equivalent main-pipe length above which the liquid pipe goes one size up (m), and the
-# longest total piping any rule permits.
-LONG_MAIN = 90
+# Multi-split outdoor units connect each indoor unit to a port of its own: liquid 6.35, gas
+# 9.52 for the small rooms and 12.7 for the largest port of the larger units (given here).
+MULTI_MAIN_BANDS = [(2, "6.35", "9.52", ""), (3, "6.35", "12.7", "")]
+MULTI_INDOOR_BANDS = [(4000, "6.35", "9.52"), (5600, "6.35", "12.7")]
+# A split outdoor unit of 7 to 14 kW has one pair of connections, 9.52 and 15.88.
+SPLIT_MAIN_BANDS = [(5, "9.52", "15.88", "")]
+
+# The piping calculation compares the length band of a main-pipe row with the system's total
+# piping length: the equivalent length of every pipe of the system added up (elbows and oil
+# traps by gas size, 0.5 m per branch joint). Makers enlarge the main liquid pipe once the
+# farthest indoor unit lies 90 m (equivalent) or more from the outdoor unit. A layout that
+# reaches that has at least 50 m of main pipe (makers allow 40 m after the first branch), and
+# beyond it about 10 m of branch and indoor-unit piping per HP of outdoor capacity; so the
+# liquid pipe of a class goes one size up from that total on.
+LONG_RUN_MAIN_PIPE = 50
+PIPING_PER_HP = 10
 TOTAL_MAX = 1000
 # A length band excludes its upper end, so the last one ends past the longest permitted total.
 LENGTH_END = TOTAL_MAX + 1
+
+
+def long_total(hp):
+    """Total piping length (m) from which the main liquid pipe of a class goes one size up."""
+    return LONG_RUN_MAIN_PIPE + PIPING_PER_HP * hp
+
+
+# The sizes each rule gives: indoor connections, main pipes, and whether the main liquid pipe
+# grows with the total length (splits and multi-splits keep their connection sizes).
+RULE_SIZES = {
+    "R32_MULTI": (MULTI_INDOOR_BANDS, MULTI_MAIN_BANDS, False),
+    "R32_SPLIT": (None, SPLIT_MAIN_BANDS, False),
+}
+
+
+def rule_sizes(rule):
+    indoor, main, grows = RULE_SIZES.get(rule, (None, MAIN_BANDS, True))
+    return indoor or INDOOR_BANDS, main, grows
+
 
 # MS boxes of the heat-recovery series by connected capacity (W).
 MS_BANDS = [(5600, "6.35", "12.7", "9.52", "MSB-01"),
@@ -83,19 +115,19 @@ MS_BANDS = [(5600, "6.35", "12.7", "9.52", "MSB-01"),
             (28000, "9.52", "22.23", "19.05", "MSB-03")]
 
 
-def indoor_pipes(cool_kw):
+def indoor_pipes(cool_kw, rule):
     w = cool_kw * 1000
-    for upper, liquid, gas in INDOOR_BANDS:
+    for upper, liquid, gas in rule_sizes(rule)[0]:
         if w <= upper + 1e-6:
             return size(liquid), size(gas)
-    raise ValueError(f"no indoor pipe band for {cool_kw} kW")
+    raise ValueError(f"no indoor pipe band for {cool_kw} kW in {rule}")
 
 
-def main_pipes(hp):
-    for upper, liquid, gas, gas1 in MAIN_BANDS:
+def main_pipes(hp, rule):
+    for upper, liquid, gas, gas1 in rule_sizes(rule)[1]:
         if hp <= upper:
             return liquid, gas, gas1
-    raise ValueError(f"no main pipe band for {hp} HP")
+    raise ValueError(f"no main pipe band for {hp} HP in {rule}")
 
 
 METRIC_COLUMNS = [KEY, ("Metric", "TEXT"), ("British", "TEXT"), ("kW", "REAL"),
@@ -126,25 +158,36 @@ def _num(x):
     return f"{x:g}"
 
 
-def _band_rows(rule, style, bands, pipes, lengths=(0, 0)):
+def _band_rows(rule, style, bands, pipes):
     """One row per band, each starting where the previous one ends; pipes(band) gives the
     liquid, gas, second gas and branch part."""
     rows, low = [], 0
     for band in bands:
-        rows.append((rule, style, _num(low), _num(band[0])) + pipes(band)
-                    + (_num(lengths[0]), _num(lengths[1])))
+        rows.append((rule, style, _num(low), _num(band[0])) + pipes(band) + ("0", "0"))
         low = band[0]
+    return rows
+
+
+def _main_rows(rule, bands, grows, three_pipe):
+    """Main-pipe rows, each capacity class with its length bands together: a capacity index
+    on a class boundary matches both classes, and the first row in table order wins."""
+    rows, low = [], 0
+    for upper, liquid, gas, gas1 in bands:
+        lengths = [(0, long_total(upper), liquid), (long_total(upper), LENGTH_END, one_up(liquid))]
+        for start, end, liq in lengths if grows else [(0, LENGTH_END, liquid)]:
+            rows.append((rule, "OUT", _num(low), _num(upper), size(liq), size(gas),
+                         size(gas1) if three_pipe else "", "", _num(start), _num(end)))
+        low = upper
     return rows
 
 
 def rule_rows(rule, joint_prefix, three_pipe, ms_prefix=None):
     """Every row of one sizing rule: indoor, branch joint, main pipe (and MS) bands."""
-    rows = _band_rows(rule, "IN", INDOOR_BANDS, lambda b: (size(b[1]), size(b[2]), "", ""))
+    indoor, main, grows = rule_sizes(rule)
+    rows = _band_rows(rule, "IN", indoor, lambda b: (size(b[1]), size(b[2]), "", ""))
     rows += _band_rows(rule, "MP2", BRANCH_BANDS, lambda b: (
         size(b[1]), size(b[2]), "", f"{joint_prefix}-{b[4]:02d}"))
-    for lengths, liquid in (((0, LONG_MAIN), lambda d: d), ((LONG_MAIN, LENGTH_END), one_up)):
-        rows += _band_rows(rule, "OUT", MAIN_BANDS, lambda b: (
-            size(liquid(b[1])), size(b[2]), size(b[3]) if three_pipe else "", ""), lengths)
+    rows += _main_rows(rule, main, grows, three_pipe)
     if three_pipe:
         rows += _band_rows(rule, "MS", MS_BANDS, lambda b: (
             size(b[1]), size(b[2]), size(b[3]), b[4]))
@@ -182,7 +225,9 @@ PERMITTED = [
      "R410A", "WS-OUTDOOR-8-12HP", "VRF-W"),
     ("MINI_VRF_STD", "0,4,6+100,150,150", 100, 125, 40, 20, 30, 15, "", "NO",
      "R410A", "MINI-OUTDOOR-4-6HP", "VRF-M"),
-    ("R22_H5_10", "0,4,6+100,150,150", 100, 125, 40, 20, 30, 15, "", "NO",
+    # also the rule of the 6 HP R410A unit, which names no rule of its own: its own total,
+    # and the height and farthest limits that both it and the R22 units of 13 kW meet
+    ("R22_H5_10", "0,5,6+150,300,300", 100, 125, 40, 20, 30, 15, "", "NO",
      "R22", "R22-OUTDOOR", "VRF-L"),
     ("R22_H5_14", "0,4,6+100,150,150", 110, 135, 40, 25, 40, 15, "", "NO",
      "R22", "R22-OUTDOOR", "VRF-L"),
@@ -190,6 +235,9 @@ PERMITTED = [
      "R22", "R22-OUTDOOR", "VRF-L"),
     ("R32_MULTI", "0,6+50,50", 25, 30, 15, 10, 15, 10, "", "NO",
      "R32", "MULTI-OUTDOOR", "VRF-M"),
+    # one run per split unit (twin indoor units at one height)
+    ("R32_SPLIT", "0,3,5+55,85,85", 85, 95, 20, 30, 30, 0.5, "", "NO",
+     "R32", "UNIT-OUTDOOR", "VRF-A"),
 ]
 
 

@@ -15,11 +15,46 @@ LOAD_INDEX_COLUMNS = [KEY] + [(c, "TEXT") for c in (
     "Estimated Heating load index by area", "Nation")]
 
 
-def wet_bulb(dry, rh):
-    """Wet bulb (C) from dry bulb (C) and relative humidity (%), Stull 2011."""
-    return (dry * math.atan(0.151977 * math.sqrt(rh + 8.313659)) + math.atan(dry + rh)
-            - math.atan(rh - 1.676331) + 0.00391838 * rh ** 1.5 * math.atan(0.023101 * rh)
-            - 4.686035)
+def _saturation(t, over_ice):
+    """Saturation vapour pressure (Pa) over water or ice at t (C), ASHRAE Handbook
+    Fundamentals (Hyland and Wexler)."""
+    k = t + 273.15
+    if over_ice:
+        return math.exp(-5.6745359e3 / k + 6.3925247 - 9.677843e-3 * k + 6.2215701e-7 * k ** 2
+                        + 2.0747825e-9 * k ** 3 - 9.484024e-13 * k ** 4 + 4.1635019 * math.log(k))
+    return math.exp(-5.8002206e3 / k + 1.3914993 - 4.8640239e-2 * k + 4.1764768e-5 * k ** 2
+                    - 1.4452093e-8 * k ** 3 + 6.5459673 * math.log(k))
+
+
+def _humidity_ratio(vapour, pressure):
+    return 0.621945 * vapour / (pressure - vapour)
+
+
+def _ratio_at_wet_bulb(dry, wet, pressure):
+    """Humidity ratio of air at dry bulb `dry` whose wet bulb is `wet`: the energy balance of
+    the wet-bulb thermometer, over ice below 0 C (ASHRAE Handbook Fundamentals)."""
+    saturated = _humidity_ratio(_saturation(wet, wet < 0), pressure)
+    if wet >= 0:
+        return (((2501 - 2.326 * wet) * saturated - 1.006 * (dry - wet))
+                / (2501 + 1.86 * dry - 4.186 * wet))
+    return (((2830 - 0.24 * wet) * saturated - 1.006 * (dry - wet))
+            / (2830 + 1.86 * dry - 2.1 * wet))
+
+
+def wet_bulb(dry, rh, pressure):
+    """Wet bulb (C) of air at dry bulb `dry` (C), relative humidity `rh` (%, over water, as
+    weather stations report it) and station pressure `pressure` (Pa). Thin air cools the
+    wet bulb more: at Lhasa's 653 hPa a winter wet bulb lies about 1 K below the sea-level
+    value."""
+    ratio = _humidity_ratio(rh / 100 * _saturation(dry, False), pressure)
+    low, high = dry - 40.0, dry
+    for _ in range(60):
+        mid = (low + high) / 2
+        if _ratio_at_wet_bulb(dry, mid, pressure) > ratio:
+            high = mid
+        else:
+            low = mid
+    return (low + high) / 2
 
 
 def cities(folder):
@@ -31,7 +66,7 @@ def meteorology_rows(folder):
     for c in cities(folder):
         rows.append((c["nation"], c["city"], c["lon"], c["lat"],
                      f"{float(c['press']) * 100:.0f}", c["wind"], c["sdb"], c["swb"], c["wdb"],
-                     f"{wet_bulb(float(c['wdb']), float(c['wrh'])):.1f}"))
+                     f"{wet_bulb(float(c['wdb']), float(c['wrh']), float(c['press']) * 100):.1f}"))
     return rows
 
 

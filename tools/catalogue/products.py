@@ -25,6 +25,7 @@ MODEL = "Model+Model+Model"
 OUTDOOR_PIPE_JOINT_LIMIT_HP = 44   # module joints above this combined size are the large kit
 OIL_AND_GAS_BALANCE = f"{pipes.size('9.52')},{pipes.size('19.05')}"
 T_SHAPED_PART = "TS-01"
+COMBINATION_PICTURE = "out_combination.bmp"
 
 
 def read_tsv(path):
@@ -57,6 +58,10 @@ class Catalogue:
         self.tables = self.params["tables"]
         self.index = self.params["index"]
         self.rules = self.params["rules"]
+        # the sizing rule of each product table (the first index row naming it)
+        self.rule_of = {}
+        for r in self.index:
+            self.rule_of.setdefault(r[0], r[8])
         self.models = {}           # table -> list of unit dicts
         for row in read_tsv(os.path.join(folder, "indoor.tsv")):
             self.models.setdefault(row["table"], []).append(self._indoor(row))
@@ -86,8 +91,11 @@ class Catalogue:
     @staticmethod
     def _combination(r, modules, table):
         parts = [modules[m] for m in r["modules"].split("+")]
+        # the set stands side by side: widths add up, the tallest and deepest module count
+        sizes = [[int(x) for x in p["dimension"].split("*")] for p in parts]
+        dimension = "*".join(str(f(s[i] for s in sizes)) for i, f in ((0, sum), (1, max), (2, max)))
         u = {"model": r["model"], "modules": parts, "permitted": table["permitted"],
-             "dimension": "", "flow": 0}
+             "dimension": dimension, "flow": 0}
         for k in ("hp", "cool", "heat", "pcool", "pheat", "airflow", "weight"):
             u[k] = round(sum(p[k] for p in parts), 2)
         u["sound"] = float(sound_sum([p["sound"] for p in parts]))
@@ -134,11 +142,12 @@ class Catalogue:
         cols.append("_BMP")
         rows = []
         for u in self.models[name]:
-            liquid, gas = pipes.indoor_pipes(u["cool"])
+            liquid, gas = pipes.indoor_pipes(u["cool"], self.rule_of[name])
+            sensible = t.get("sensible", pipes.SENSIBLE_SHARE)
             v = {MODEL: u["model"], "Capacity+Cooling+kW": fmt(u["cool"]),
                  "Capacity+Cooling+kW+Mid": fmt(u["cool"] * 0.9, 2),
                  "Capacity+Cooling+kW+Low": fmt(u["cool"] * 0.8, 2),
-                 "Capacity+Cooling+kW+SH": fmt(u["cool"] * 0.74, 2),
+                 "Capacity+Cooling+kW+SH": fmt(u["cool"] * sensible, 2),
                  "Capacity+Heating+kW": fmt(u["heat"]),
                  "Capacity+Heating+kW+Mid": fmt(u["heat"] * 0.9, 2),
                  "Capacity+Heating+kW+Low": fmt(u["heat"] * 0.8, 2),
@@ -170,8 +179,8 @@ class Catalogue:
                 "RatedPower+RatedPower+W", "PipeDiameter+LiquidSide+mm",
                 "PipeDiameter+GasSide+mm"]
 
-    def _data_values(self, u, t):
-        liquid, gas, _ = pipes.main_pipes(u["hp"])
+    def _data_values(self, u, t, rule):
+        liquid, gas, _ = pipes.main_pipes(u["hp"], rule)
         phases = 3 if t["supply"].split("/")[1] == "3" else 1
         return [u["model"], fmt(u["cool"]), fmt(u["heat"]), fmt(u["pcool"], 2),
                 fmt(u["pheat"], 2), f"{u['airflow']:g}", f"{u['sound']:g}", u["dimension"],
@@ -186,18 +195,25 @@ class Catalogue:
         rows = []
         for u in self.models[name]:
             picture = outdoor_picture(name, u)
-            rows.append(tuple(self._data_values(u, t) + [
+            rows.append(tuple(self._data_values(u, t, self.rule_of[name]) + [
                 f"{u['maxiu']:g}", u["permitted"], "", "", "", "", "", "", "", picture]))
         return [KEY] + [(c, "TEXT") for c in cols], rows
 
     def _module_table(self, name, t):
+        """The modules, then the combinations again: the unit record of a combination reads
+        its specification from this table, the module list and pipes from its own."""
         cols = self._data_columns(t) + ["_BMP"]
-        rows = [tuple(self._data_values(u, t) + [outdoor_picture(name, u)])
+        rule = self.rule_of[name]
+        rows = [tuple(self._data_values(u, t, rule) + [outdoor_picture(name, u)])
                 for u in self.models[name]]
+        for combined in (n for n, c in self.tables.items() if c.get("modules") == name):
+            rows += [tuple(self._data_values(u, t, rule) + [COMBINATION_PICTURE])
+                     for u in self.models[combined]]
         return [KEY] + [(c, "TEXT") for c in cols], rows
 
     def _combination_table(self, name, t):
         cols = self._data_columns(t) + self.OUTDOOR_EXTRA
+        rule = self.rule_of[t["modules"]]
         rows = []
         for u in self.models[name]:
             mods = u["modules"]
@@ -205,15 +221,15 @@ class Catalogue:
             pipe_parts, branch_parts = [], []
             for k in range(2, n + 1):
                 hp = sum(m["hp"] for m in mods[n - k:])
-                liquid, gas, _ = pipes.main_pipes(hp)
+                liquid, gas, _ = pipes.main_pipes(hp, rule)
                 pipe_parts.append(f"{pipes.size(gas)},{pipes.size(liquid)}")
                 kit = 1 if hp <= OUTDOOR_PIPE_JOINT_LIMIT_HP else 2
                 branch_parts.append(f"{t['joint']}-{kit:02d}")
-            rows.append(tuple(self._data_values(u, t) + [
+            rows.append(tuple(self._data_values(u, t, rule) + [
                 f"{u['maxiu']:g}", u["permitted"], "+".join(m["model"] for m in mods),
                 "+".join(pipe_parts), "+".join(branch_parts), OIL_AND_GAS_BALANCE,
                 "+".join([T_SHAPED_PART] * (n - 1)), f"combination{n}.bmp", f"gaspipe{n}.bmp",
-                "out_combination.bmp"]))
+                COMBINATION_PICTURE]))
         return [KEY] + [(c, "TEXT") for c in cols], rows
 
     def module_joints(self, product_tables):

@@ -1,3 +1,5 @@
+#include "core/base/Numbers.h"
+#include "core/base/Texts.h"
 #include "core/services/Language.h"
 #include "core/services/OutUnit.h"
 #include "core/services/ProductDatabase.h"
@@ -58,35 +60,73 @@ TEST_F(DeliveredCatalogueTest, StartUpTablesAreFilled)
     }
 }
 
-TEST_F(DeliveredCatalogueTest, EveryVrfFamilyHasOutdoorUnitsWithData)
+// The outdoor products the program offers: those of every VRF family, and the one of each
+// multi-split and split family.
+QList<CIndexContent> OfferedOutdoorProducts(const CProductIndex& index)
 {
-    for (const CMultiProduct* family : m_index.m_arrMultiProduct) {
-        SCOPED_TRACE(family->m_szContents.toStdString());
-        ASSERT_FALSE(family->m_arrOut.isEmpty());
-        for (const CIndexContent& row : family->m_arrOut) {
+    QList<CIndexContent> rows;
+    for (const CMultiProduct* family : index.m_arrMultiProduct)
+        rows += family->m_arrOut;
+    for (const CMultiVariableProduct* family : index.m_arrMultiVariableProduct)
+        rows << index.Find(family->m_szOutProductName, family->m_szContents,
+                           family->m_szRefrigerant);
+    for (const CUnitary* family : index.m_arrUnitary)
+        rows << index.Find(family->m_szOutProductName, family->m_szContents,
+                           family->m_szRefrigerant);
+    return rows;
+}
+
+// Every outdoor model of the delivered catalogue loads its whole record, as the selection
+// pages, the piping calculation and the reports read it: a combination's own data come from
+// its index table, its modules and pipes from its base table.
+TEST_F(DeliveredCatalogueTest, EveryOfferedOutdoorModelLoadsItsWholeRecord)
+{
+    int models = 0;
+    int combinations = 0;
+    const QList<CIndexContent> products = OfferedOutdoorProducts(m_index);
+    ASSERT_GT(products.size(), 5);
+    for (const CIndexContent& row : products) {
+        SCOPED_TRACE(row.m_szProductName.toStdString());
+        ASSERT_FALSE(row.m_szTableName.isEmpty());
+        CAdoRecordSet records(&m_db);
+        ASSERT_EQ(OpenTable(records, StripCombinationSuffix(row.m_szTableName)), 1);
+        for (; !records.IsEOF(); records.MoveNext()) {
             COutUnit unit;
             unit.m_szProductName = row.m_szProductName;
             unit.m_szContents = row.m_szContents;
             unit.m_szRefrigerant = row.m_szRefrigerant;
-            // The first model of the product's table.
-            CAdoRecordSet records(&m_db);
-            ASSERT_EQ(OpenTable(records, unit.BaseTableName()), 1)
-                << row.m_szTableName.toStdString();
             unit.m_szModel = ColumnText(records, QStringLiteral("Model+Model+Model"));
+            SCOPED_TRACE(unit.m_szModel.toStdString());
             ASSERT_EQ(unit.LoadSpecifications(), 1);
-            if (unit.IndexTableName() == unit.BaseTableName()) {
-                EXPECT_GT(unit.m_szCapacityCoolLoad.toDouble(), 0) << unit.m_szModel.toStdString();
-            } else {
-                // A combination is specified by its modules.
-                EXPECT_GE(unit.GetModuleCount(), 2) << unit.m_szModel.toStdString();
-                unit.SumModuleSpecifications();
-                EXPECT_GT(unit.m_szWeight.toDouble(), 0) << unit.m_szModel.toStdString();
-                EXPECT_GT(unit.m_szSound.toDouble(), 0) << unit.m_szModel.toStdString();
-            }
-            EXPECT_GT(unit.GetMaxIndoorUnitCount(), 0) << unit.m_szModel.toStdString();
+            for (const QString* number :
+                 {&unit.m_szCapacityCoolLoad, &unit.m_szCapacityHeatLoad,
+                  &unit.m_szCapacitySCoolLoad, &unit.m_szSound, &unit.m_szWeight, &unit.m_szCurrent,
+                  &unit.m_szRatedPower})
+                EXPECT_GT(LeadingNumber(*number), 0) << "'" << number->toStdString() << "'";
+            // a water-source unit moves water, not air
+            EXPECT_EQ(unit.m_szAirFlow.isEmpty(), row.m_szIsWSeries == QLatin1String("YES"));
+            EXPECT_FALSE(unit.m_szDimension.isEmpty());
+            EXPECT_FALSE(unit.m_szPower.isEmpty());
+            EXPECT_FALSE(unit.LoadPowerData().isEmpty());
+            EXPECT_FALSE(unit.GetPicturePath().isEmpty());
+            EXPECT_FALSE(unit.GetTablePicturePath().isEmpty());
+            EXPECT_EQ(unit.GetPipeDiameters(), 1);
+            EXPECT_FALSE(unit.m_szLiquidSide.isEmpty());
+            EXPECT_FALSE(unit.m_szGasSide.isEmpty());
+            EXPECT_GT(unit.GetMaxIndoorUnitCount(), 0);
             EXPECT_FALSE(unit.GetPipeCalRuleName().isEmpty());
+            if (unit.GetModuleCount() >= 2) {
+                // the detail dialog lists the modules, read from the same index table
+                unit.SumModuleSpecifications();
+                EXPECT_EQ(unit.m_szDimension.count(QLatin1Char('\n')), unit.GetModuleCount());
+                EXPECT_GT(LeadingNumber(unit.m_szWeight), 0);
+                ++combinations;
+            }
+            ++models;
         }
     }
+    EXPECT_GT(models, 40);
+    EXPECT_GT(combinations, 20);
     EXPECT_TRUE(m_user.messages.isEmpty());
 }
 
