@@ -75,9 +75,14 @@ double AirDensity(double pressure, double t, double d)
     return (0.00348 * pressure - 0.00132 * pv) / (t + 273.13);
 }
 
+bool IsPlausiblePressure(double pressure)
+{
+    return pressure >= MinPlausiblePressure && pressure <= MaxPlausiblePressure;
+}
+
 double UsablePressure(double pressure)
 {
-    return std::isfinite(pressure) && pressure > 0.0 ? pressure : StandardAtmosphere;
+    return IsPlausiblePressure(pressure) ? pressure : StandardAtmosphere;
 }
 
 // Every state starts at 20 °C and 50 %; its wet-bulb search is done once.
@@ -103,8 +108,12 @@ void CAirState::SetDryWet(double t, double tw)
     const double ps = SaturationPressure(t);
     const double psw = SaturationPressure(tw);
     m_dbSatPressure = ps;
-    m_dbHumidity = (621.98 * psw / (B - psw) * (2501.0 - 2.381 * tw) * 0.001 - (t - tw)) /
-                   (1.805 * t + 2501.0 - 4.186 * tw) * 1000.0;
+    // Below freezing the wick of the wet bulb is ice: the heat of sublimation takes the place of
+    // the heat of evaporation, and the ice's specific heat that of the water.
+    const bool ice = tw < 0.0;
+    const double latent = ice ? 2830.0 - 0.24 * tw : 2501.0 - 2.381 * tw;
+    const double gained = ice ? 1.805 * t + 2830.0 - 2.1 * tw : 1.805 * t + 2501.0 - 4.186 * tw;
+    m_dbHumidity = (621.98 * psw / (B - psw) * latent * 0.001 - (t - tw)) / gained * 1000.0;
     m_dbEnthalpy = m_dbHumidity * (1.84 * t + 2500.0) / 1000.0 + 1.01 * t;
     const double dd = std::max(m_dbHumidity, 0.00001);
     m_dbVapourPressure = VapourPressureOf(B, m_dbHumidity);

@@ -11,8 +11,14 @@ double DewPointFromVapourPressure(double pv);
 double WetBulbFromEnthalpy(double pressure, double h);
 double AirDensity(double pressure, double t, double d);
 
-// The pressure to calculate with: a value that is no positive number stands for the standard
-// atmosphere.
+// Barometric pressures the formulas are meant for, in Pa: from high mountain sites to below
+// sea level. A pressure typed in kPa or hPa ("98.5", "985") lies outside.
+constexpr double MinPlausiblePressure = 50000.0;
+constexpr double MaxPlausiblePressure = 110000.0;
+bool IsPlausiblePressure(double pressure);
+
+// The pressure to calculate with: a value outside the plausible range (no number, a pressure in
+// kPa) stands for the standard atmosphere, rather than giving negative humidities.
 double UsablePressure(double pressure);
 
 // A new state holds 101000 Pa, 20 °C and 50 %; callers set the pressure, then the state.

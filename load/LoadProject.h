@@ -64,6 +64,10 @@ public:
     std::unique_ptr<CSolarData> m_pSolarData;
 };
 
+// The project page's check of a typed barometric pressure (Pa): 1 when it is a plausible one,
+// else 0 with the user told the range.
+int CheckPressure(const QString& text);
+
 // The installed project, or the defaults when none is installed.
 const ILoadProject& LoadProject();
 ILoadProject* InstalledLoadProject();

@@ -45,6 +45,28 @@ TEST(AirStateTest, DryAndWetBulbGivePublishedHumidityRatio)
     EXPECT_DOUBLE_EQ(air.m_dbWetBulb, 18.0);
 }
 
+TEST(AirStateTest, WetBulbBelowFreezingIsOverIce)
+{
+    // Humidity ratio by the psychrometric equation over ice (ASHRAE Handbook - Fundamentals,
+    // 2017, Psychrometrics, Eq. 35) with the published saturation pressure over ice at the wet
+    // bulb. The equation over water gives 2 % to 13 % less.
+    struct Case
+    {
+        double t, tw, pws; // °C, °C, Pa
+    };
+    const Case cases[] = {{-5, -6, 368.56}, {2, -1, 562.92}, {-10, -12, 217.32}, {0, -2, 517.72}};
+    for (const Case& c : cases) {
+        const double B = 101325.0;
+        const double ws = 0.621945 * c.pws / (B - c.pws);
+        const double w = ((2830 - 0.24 * c.tw) * ws - 1.006 * (c.t - c.tw)) /
+                         (2830 + 1.86 * c.t - 2.1 * c.tw) * 1000.0;
+        CAirState air;
+        air.m_dbPressure = B;
+        air.SetDryWet(c.t, c.tw);
+        EXPECT_NEAR(air.m_dbHumidity, w, w * 0.01) << c.t << " / " << c.tw << " °C";
+    }
+}
+
 TEST(AirStateTest, DryBulbAndHumidityFindTheWetBulb)
 {
     // 30 °C, 50 % at 101325 Pa: wet bulb 22.0 °C, W 13.3 g/kg.
@@ -64,12 +86,12 @@ TEST(AirStateTest, NewStateIsTwentyDegreesHalfSaturated)
     EXPECT_NEAR(air.m_dbWetBulb, 13.7, 0.11);
 }
 
-TEST(AirStateTest, PressureThatIsNoPositiveNumberMeansStandardAtmosphere)
+TEST(AirStateTest, PressureOutsideThePlausibleRangeMeansStandardAtmosphere)
 {
     CAirState reference;
     reference.m_dbPressure = 101325.0;
     reference.SetDryWet(30.0, 24.0);
-    for (double bad : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+    for (double bad : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), 98.5, 985.0, 2e5}) {
         CAirState air;
         air.m_dbPressure = bad;
         air.SetDryWet(30.0, 24.0);

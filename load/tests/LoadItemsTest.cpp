@@ -1,5 +1,6 @@
 #include "load/LoadItems.h"
 
+#include "core/testing/InteractionRecorder.h"
 #include "load/CalculationFunction.h"
 #include "load/Orientation.h"
 #include "load/RoomResponse.h"
@@ -256,7 +257,7 @@ TEST_F(LoadItems, DrierOutdoorAirGivesNegativeLoadButNoNegativePeak)
     EXPECT_EQ(air->FormatPeakCoolLoad(), QStringLiteral("0"));
 }
 
-TEST_F(LoadItems, PressureThatIsNoNumberCalculatesAtStandardAtmosphere)
+TEST_F(LoadItems, PressureThatIsNoUsablePressureCalculatesAtStandardAtmosphere)
 {
     auto load = [&](const char* pressure) {
         project.m_szPress = QString::fromLatin1(pressure);
@@ -269,6 +270,27 @@ TEST_F(LoadItems, PressureThatIsNoNumberCalculatesAtStandardAtmosphere)
     EXPECT_EQ(load(""), standard);
     EXPECT_EQ(load("n/a"), standard);
     EXPECT_EQ(load("-1"), standard);
+    // Typed in kPa or hPa, or far off: never a near-zero load or a negative humidity.
+    EXPECT_EQ(load("98.5"), standard);
+    EXPECT_EQ(load("985"), standard);
+    EXPECT_EQ(load("250000"), standard);
+    EXPECT_NE(load("85000"), standard) << "a mountain site's own pressure";
+}
+
+TEST(PressureCheck, RefusesPressuresOutsideFiftyToHundredTenKilopascals)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"98503", 1}, {"50000", 1}, {"110000", 1}, {"61640", 1}, {"98.5", 0},
+        {"985", 0},   {"49999", 0}, {"110001", 0}, {"", 0},      {"kPa", 0},
+    };
+    for (const auto& [text, ok] : cases) {
+        InteractionRecorder user;
+        EXPECT_EQ(CheckPressure(QString::fromLatin1(text)), ok) << text;
+        EXPECT_EQ(user.messageTexts(),
+                  ok ? QStringList()
+                     : QStringList{"The barometric pressure must lie between 50000 and 110000 Pa."})
+            << text;
+    }
 }
 
 TEST_F(LoadItems, FoodAndWater)
