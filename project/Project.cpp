@@ -93,7 +93,7 @@ void CProject::Clear()
 {
     DeleteContents();
     Host().ForgetSystems();
-    ResetToNewProject();
+    ForgetOldProject();
 }
 
 void CProject::DeleteContents()
@@ -106,19 +106,24 @@ void CProject::DeleteContents()
     m_FloorAr.clear();
 }
 
-void CProject::ResetToNewProject()
+void CProject::ForgetOldProject()
 {
-    static_cast<CProjectData&>(*this) = CProjectData();
+    const CProjectData fresh;
+    m_szFilePath = fresh.m_szFilePath;
+    m_bLoad = m_bSelect = m_bIUGroup = m_bOUSelect = m_bPipeDraw = m_bControlSelct =
+        m_bElectricDraw = m_bResult = m_bEnd = 0;
+    m_nTempDegree = fresh.m_nTempDegree;
+    m_nUnit = fresh.m_nUnit;
     const CLoadDesignData defaults;
     m_nLoadCalculation = defaults.m_nLoadCalculation;
     m_szSummeryDry = defaults.m_szSummeryDry;
     m_szSummeryWet = defaults.m_szSummeryWet;
     m_szWinterDry = defaults.m_szWinterDry;
     m_szWinterWet = defaults.m_szWinterWet;
-    m_szPress = defaults.m_szPress;
-    m_szLatitude = defaults.m_szLatitude;
-    m_szLongitude = defaults.m_szLongitude;
+    // The design day follows the summer dry bulb just reset.
     RebuildSolarData();
+    if (CControllerCatalogue* catalogue = Host().ControllerCatalogue())
+        ResetControllerChoices(*catalogue);
 }
 
 void CProject::DeleteAllUnitSystems()

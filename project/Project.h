@@ -15,8 +15,7 @@
 class CIDPEx;
 class CRoom;
 
-// The project's own values with a new project's defaults; a new or opened project starts
-// from exactly these, so nothing of the previous project leaks into it.
+// The project's own values with a new project's defaults.
 struct CProjectData
 {
     int m_nLabelLoad = 1;
@@ -62,7 +61,11 @@ public:
     void NotifyDeleting(const ProjectDeletion& what) const;
     void RoomDeleting(CRoom* room) override;
 
-    // Empties the project for a new one (every member back to a new project's value).
+    // Empties the project for a new or opened one: floors, rows, systems, the file path, the
+    // step flags, the temperature scale, length unit, load method, outdoor design temperatures
+    // and the controller choices go back to a new project's; the user's other choices stay
+    // (name, site, engineer, city, pressure, position, indoor temperatures, selection method,
+    // power unit, price printing, labels), for the project page or the opened file to set.
     void Clear();
     void DeleteAllUnitSystems();
     CUnitSystem* FindUnitSystem(const QString& name) const;
@@ -124,7 +127,7 @@ public:
 
 private:
     void DeleteContents();
-    void ResetToNewProject();
+    void ForgetOldProject();
     void ReadKeys(const CIDPEx& tree);
     void WriteKeys(CIDPEx& tree) const;
 

@@ -217,10 +217,8 @@ int CProject::ReadTree(const CIDPEx& tree)
         });
     if (const CIDPEx* systems = tree.GetChild("UnitSystem"))
         LoadUnitSystems(systems);
-    if (CControllerCatalogue* catalogue = Host().ControllerCatalogue()) {
-        ResetControllerChoices(*catalogue);
+    if (CControllerCatalogue* catalogue = Host().ControllerCatalogue())
         if (const CIDPEx* control = tree.GetChild("Control"))
             LoadControllerLists(*catalogue, control);
-    }
     return 1;
 }

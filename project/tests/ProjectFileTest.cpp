@@ -1,3 +1,4 @@
+#include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "load/LoadItems.h"
 #include "project/tests/ProjectBuilder.h"
@@ -177,7 +178,71 @@ TEST_F(ProjectFile, DiameterSignsAreStoredAsAtAndReadAsTheDataSign)
     EXPECT_DOUBLE_EQ(project.UnitSystems()[0]->m_EquipmentAr[2]->GetEquivalentLength(), 8.0);
 }
 
-TEST_F(ProjectFile, OpeningStartsFromANewProjectsValues)
+// A new project and an opened file without keys start alike: what belonged to the old project
+// goes, the user's choices stay (the project page or the file sets them).
+TEST_F(ProjectFile, NewAndOpenForgetTheOldProjectButKeepTheUsersChoices)
+{
+    CIDPEx bare;
+    bare.SetString("VER", QStringLiteral("QJ1.0"));
+    ASSERT_EQ(bare.SaveFile(file("bare.csp")), 1);
+    const std::pair<const char*, std::function<void(CProject&)>> actions[] = {
+        {"new",
+         [](CProject& p) {
+             p.Clear();
+         }},
+        {"open",
+         [this](CProject& p) {
+             ASSERT_EQ(p.Load(file("bare.csp")), 1);
+         }},
+    };
+    for (const auto& [name, act] : actions) {
+        SCOPED_TRACE(name);
+        project.m_szFilePath = file("old.csp");
+        project.m_bLoad = project.m_bSelect = project.m_bOUSelect = project.m_bEnd = 1;
+        project.m_nTempDegree = 1;
+        project.m_nUnit = 1;
+        project.m_nLoadCalculation = 0;
+        project.m_szSummeryDry = QStringLiteral("38");
+        project.m_szWinterWet = QStringLiteral("-3");
+        host.catalogue.m_CentrAr[0].m_nNum = 4;
+        host.catalogue.m_CentrAr[0].m_bSelect = 1;
+        build::Room(project.AddFloor(), QStringLiteral("Old room"));
+        // The user's choices.
+        project.m_szProjectName = QStringLiteral("Old");
+        project.m_szPress = QStringLiteral("85000");
+        project.m_szLatitude = QStringLiteral("40");
+        project.m_dbCoolTemp = 22.0;
+        project.m_nSelection = 1;
+        project.m_nUnitIndex = 2;
+        project.m_bPrintPrice = 0;
+        project.m_nLabelLoad = 0;
+
+        act(project);
+        EXPECT_EQ(project.m_szFilePath, *name == 'n' ? QString() : file("bare.csp"));
+        EXPECT_EQ(project.m_bLoad + project.m_bSelect + project.m_bOUSelect + project.m_bEnd, 0);
+        EXPECT_EQ(project.m_nTempDegree, 0);
+        EXPECT_EQ(project.m_nUnit, 0);
+        EXPECT_EQ(project.m_nLoadCalculation, 1);
+        EXPECT_EQ(project.m_szSummeryDry, QStringLiteral("35"));
+        EXPECT_EQ(project.m_szWinterWet, QStringLiteral("6"));
+        EXPECT_EQ(project.SolarData()->m_dbMaxTemp, 35.0);
+        EXPECT_EQ(project.SolarData()->m_dbLatitude, 40.0);
+        EXPECT_EQ(host.catalogue.m_CentrAr[0].m_nNum, 0);
+        EXPECT_EQ(host.catalogue.m_CentrAr[0].m_bSelect, 0);
+        EXPECT_TRUE(project.Floors().empty());
+
+        EXPECT_EQ(project.m_szProjectName, QStringLiteral("Old"));
+        EXPECT_EQ(project.m_szPress, QStringLiteral("85000"));
+        EXPECT_EQ(project.m_szLatitude, QStringLiteral("40"));
+        EXPECT_EQ(project.m_dbCoolTemp, 22.0);
+        EXPECT_EQ(project.m_nSelection, 1);
+        EXPECT_EQ(project.m_nUnitIndex, 2);
+        EXPECT_EQ(project.m_bPrintPrice, 0);
+        EXPECT_EQ(project.m_nLabelLoad, 0);
+    }
+}
+
+TEST_F(ProjectFile, OpeningReadsTheFloorsAndMethodsTheFileHolds)
 {
     CIDPEx bare;
     bare.SetString("VER", QStringLiteral("QJ1.0"));
@@ -188,18 +253,8 @@ TEST_F(ProjectFile, OpeningStartsFromANewProjectsValues)
     bare.SetString("Building\\2\\m_szName", QStringLiteral("三层"));
     ASSERT_EQ(bare.SaveFile(file("bare.csp")), 1);
 
-    project.m_dbCoolTemp = 22.0;
-    project.m_szProjectName = QStringLiteral("Old");
-    project.m_szSummeryDry = QStringLiteral("38");
-    project.m_szLatitude = QStringLiteral("40");
-    host.catalogue.m_CentrAr[0].m_nNum = 4;
     build::Room(project.AddFloor(), QStringLiteral("Old room"));
     ASSERT_EQ(project.Load(file("bare.csp")), 1);
-    EXPECT_EQ(project.m_dbCoolTemp, 19.0);
-    EXPECT_EQ(project.m_szProjectName, QStringLiteral("New Project"));
-    EXPECT_EQ(project.m_szSummeryDry, QStringLiteral("35"));
-    EXPECT_EQ(project.m_szLatitude, QStringLiteral("23"));
-    EXPECT_EQ(host.catalogue.m_CentrAr[0].m_nNum, 0);
     ASSERT_EQ(project.Floors().size(), 2u);
     EXPECT_EQ(project.Floors()[1]->m_szName, QStringLiteral("三层"));
     EXPECT_EQ(project.FindFloor(QStringLiteral("Floor1")), nullptr); // the old project's
@@ -238,7 +293,7 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedWithoutLeavingTheirPath)
         EXPECT_EQ(project.Load(path), 0);
         EXPECT_EQ(user.messageTexts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_TRUE(project.m_szFilePath.isEmpty());
-        EXPECT_EQ(project.m_szProjectName, QStringLiteral("New Project"));
+        EXPECT_EQ(project.m_szProjectName, QStringLiteral("Mine")) << "nothing of it was read";
         host.saveStyle = 1;
         project.AutoSaveAfterEdit(); // no path: the user's file stays
         host.saveStyle = 0;
