@@ -245,6 +245,7 @@ void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
         sources[size_t(i)] = in;
         m_EquipmentAr.push_back(std::move(made));
     }
+    CEquipmentMap* rootWithoutLink = nullptr;
     for (int i = 0; i < count; ++i) {
         CEquipmentMap* parent = created[size_t(i)];
         if (!parent)
@@ -253,9 +254,16 @@ void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
         for (int slot = 0; slot < links.size(); ++slot) {
             int at = -1;
             sources[size_t(i)]->GetInt(links[slot], at);
+            if (at == -1 && parent->m_nStyle == kOutdoorUnit)
+                rootWithoutLink = parent;
             CEquipmentMap* child = at >= 0 && at < count ? created[size_t(at)] : nullptr;
             if (MayLink(parent, child))
                 parent->SetChild(slot, child);
         }
     }
+    // A root saved without its link takes the second node of the list, once the saved links
+    // are in place, so that it takes no node from its saved parent.
+    if (rootWithoutLink && m_EquipmentAr.size() > 1 &&
+        MayLink(rootWithoutLink, m_EquipmentAr[1].get()))
+        rootWithoutLink->SetChild(0, m_EquipmentAr[1].get());
 }

@@ -334,7 +334,7 @@ TEST_F(ProjectFile, OutOfRangePositionsDropOnlyWhatTheyName)
         return QString::fromLatin1(system) + QString::fromLatin1(rest);
     };
     tree.SetInt(key("RowList\\RowIndex0"), 99);                     // the first row is dropped ...
-    tree.SetInt(key("EquipmentAr\\Equipment0\\NEXTEQUIPMENT"), -1); // ... and the root's link
+    tree.SetInt(key("EquipmentAr\\Equipment0\\NEXTEQUIPMENT"), 77); // ... the root's link
     tree.SetInt(key("EquipmentAr\\Equipment1\\LEFT_EQUIPMENT"), 1); // a loop onto itself
     tree.SetInt("RowListContent", 7);
     tree.SetInt(key("EquipmentAr"), 40);
@@ -352,6 +352,61 @@ TEST_F(ProjectFile, OutOfRangePositionsDropOnlyWhatTheyName)
     const auto* unit = static_cast<const CInUnitMap*>(loaded->m_EquipmentAr[2].get());
     EXPECT_EQ(unit->m_pUnit->m_szCapacityCoolLoad, QStringLiteral("3.6"));
     EXPECT_EQ(project.m_RowList.size(), 2u);
+}
+
+// A root saved with the link -1 takes the node at list position 1, unless that gives the node
+// a second parent.
+TEST_F(ProjectFile, RootSavedWithoutItsLinkTakesTheSecondNode)
+{
+    CRoom* room = build::Room(project.AddFloor(), QStringLiteral("Hall"));
+    CUnitSystem* s = build::System(project, QStringLiteral("S"));
+    auto* first = build::Hang<CMP2Map>(s, build::Root(s), 0);       // Equipment1
+    auto* second = build::Hang<CMP2Map>(s, first, CMP2Map::kRight); // Equipment2
+    build::Unit(s, second, CMP2Map::kRight, build::Row(project, room, "2.8", QStringLiteral("S")));
+    build::Unit(s, first, CMP2Map::kLeft, build::Row(project, room, "3.6", QStringLiteral("S")));
+    ASSERT_EQ(project.Save(file("root.csp")), 1);
+
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<const char*, int>> edits;
+        int rootChild;        // list position of the root's child; -1: an empty slot
+        int firstJointParent; // list position of the first joint's parent; -1: none
+    };
+    const Case cases[] = {
+        {"as saved", {}, 1, 0},
+        {"root without link", {{"Equipment0\\NEXTEQUIPMENT", -1}}, 1, 0},
+        {"root alone", {{"Equipment0\\NEXTEQUIPMENT", -1}, {"", 1}}, -1, -1},
+        {"second node hangs elsewhere",
+         {{"Equipment0\\NEXTEQUIPMENT", -1},
+          {"Equipment1\\RIGHT_EQUIPMENT", -1},
+          {"Equipment2\\RIGHT_EQUIPMENT", 1}},
+         -1,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIDPEx tree;
+        ASSERT_EQ(tree.LoadFile(file("root.csp")), 1);
+        for (const auto& [key, value] : c.edits)
+            tree.SetInt(QStringLiteral("UnitSystem\\System0\\EquipmentAr") +
+                            (*key ? QStringLiteral("\\") + QString::fromLatin1(key) : QString()),
+                        value);
+        ASSERT_EQ(tree.SaveFile(file("edited.csp")), 1);
+        ASSERT_EQ(project.Load(file("edited.csp")), 1);
+        const auto& nodes = project.UnitSystems()[0]->m_EquipmentAr;
+        auto position = [&](const CEquipmentMap* node) {
+            for (size_t i = 0; i < nodes.size(); ++i)
+                if (nodes[i].get() == node)
+                    return int(i);
+            return -1;
+        };
+        EXPECT_EQ(position(nodes[0]->Child(0)), c.rootChild);
+        if (c.rootChild < 0)
+            EXPECT_EQ(nodes[0]->Child(0)->m_nStyle, kEmptySlot);
+        if (nodes.size() > 1)
+            EXPECT_EQ(position(nodes[1]->m_pParent), c.firstJointParent);
+    }
 }
 
 } // namespace
