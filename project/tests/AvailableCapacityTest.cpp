@@ -1,6 +1,7 @@
 #include "project/AvailableCapacity.h"
 
 #include "core/base/Numbers.h"
+#include "core/base/tests/PrintQString.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "core/testing/InteractionRecorder.h"

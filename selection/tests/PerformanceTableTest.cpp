@@ -1,5 +1,6 @@
 #include "selection/PerformanceTable.h"
 
+#include "core/base/tests/PrintQString.h"
 #include "core/services/ProductDatabase.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"

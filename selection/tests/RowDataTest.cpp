@@ -1,6 +1,7 @@
 #include "selection/RowData.h"
 
 #include "core/base/IDPEx.h"
+#include "core/base/tests/PrintQString.h"
 #include "load/LoadProject.h"
 #include "load/Room.h"
 
