@@ -22,6 +22,33 @@ constexpr Escape kEscapes[] = {
 
 } // namespace
 
+std::optional<QPoint> MarkerCentre(int hitCode, const DiagramRect& rect)
+{
+    const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    const int midX = l + (r - l) / 2;
+    const int midY = t + (b - t) / 2;
+    switch (hitCode) {
+    case kHitTopLeft:
+        return QPoint(l, t);
+    case kHitTopMiddle:
+        return QPoint(midX, t);
+    case kHitTopRight:
+        return QPoint(r, t);
+    case kHitBottomLeft:
+        return QPoint(l, b);
+    case kHitBottomMiddle:
+        return QPoint(midX, b);
+    case kHitBottomRight:
+        return QPoint(r, b);
+    case kHitLeftMiddle:
+        return QPoint(l, midY);
+    case kHitRightMiddle:
+        return QPoint(r, midY);
+    default:
+        return std::nullopt;
+    }
+}
+
 QStringList TokenizeText(const QString& text, const QString& separator)
 {
     return text.split(separator, Qt::KeepEmptyParts);
@@ -299,12 +326,18 @@ std::optional<Qt::CursorShape> CEntity::GetCursor(int hitCode) const
     }
 }
 
-void CEntity::DrawObject(QPainter& painter, double zoom)
+DiagramRect CEntity::DrawUnmarked(QPainter& painter, double zoom)
 {
     m_dZoom = zoom;
     const DiagramRect pixels{RoundHalfUp(m_dLeft * zoom), RoundHalfUp(m_dTop * zoom),
                              RoundHalfUp(m_dRight * zoom), RoundHalfUp(m_dBottom * zoom)};
     Draw(painter, pixels);
+    return pixels;
+}
+
+void CEntity::DrawObject(QPainter& painter, double zoom)
+{
+    const DiagramRect pixels = DrawUnmarked(painter, zoom);
     if (IsSelected()) {
         DrawSelectionMarkers(painter, pixels);
     }
@@ -321,39 +354,11 @@ void CEntity::DrawSelectionMarkers(QPainter& painter, const DiagramRect& rect)
 std::optional<DiagramRect> CEntity::GetSelectionMarkerRect(int hitCode,
                                                            const DiagramRect& rect) const
 {
-    const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
-    const int midX = l + (r - l) / 2;
-    const int midY = t + (b - t) / 2;
-    QPoint centre;
-    switch (hitCode) {
-    case kHitTopLeft:
-        centre = QPoint(l, t);
-        break;
-    case kHitTopMiddle:
-        centre = QPoint(midX, t);
-        break;
-    case kHitTopRight:
-        centre = QPoint(r, t);
-        break;
-    case kHitBottomLeft:
-        centre = QPoint(l, b);
-        break;
-    case kHitBottomMiddle:
-        centre = QPoint(midX, b);
-        break;
-    case kHitBottomRight:
-        centre = QPoint(r, b);
-        break;
-    case kHitLeftMiddle:
-        centre = QPoint(l, midY);
-        break;
-    case kHitRightMiddle:
-        centre = QPoint(r, midY);
-        break;
-    default:
+    const std::optional<QPoint> centre = MarkerCentre(hitCode, rect);
+    if (!centre) {
         return std::nullopt;
     }
-    return DiagramRect::Around(centre, m_markerSize.width(), m_markerSize.height());
+    return DiagramRect::Around(*centre, m_markerSize.width(), m_markerSize.height());
 }
 
 QString CEntity::DefaultGetString() const

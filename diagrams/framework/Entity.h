@@ -46,6 +46,10 @@ enum EntityCommand
     kCmdSelectGroup = 108,
 };
 
+// The centre of marker 2-9 of a rectangle (corners and edge middles, halves cut); none for
+// other codes.
+std::optional<QPoint> MarkerCentre(int hitCode, const DiagramRect& rect);
+
 // The parts of a text between consecutive separators, empty parts and the part after the last
 // separator included; a text without the separator is one part.
 QStringList TokenizeText(const QString& text, const QString& separator);
@@ -127,6 +131,8 @@ public:
     virtual std::optional<Qt::CursorShape> GetCursor(int hitCode) const;
     // Remembers the zoom, scales the rectangle to pixels and draws, with markers when selected.
     virtual void DrawObject(QPainter& painter, double zoom);
+    // The same without markers, for pictures and printing; the pixel rectangle drawn.
+    DiagramRect DrawUnmarked(QPainter& painter, double zoom);
 
     virtual QString GetTitle() const { return m_szTitle; }
     virtual void SetTitle(const QString& title) { m_szTitle = title; }

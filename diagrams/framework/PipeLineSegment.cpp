@@ -99,7 +99,7 @@ std::optional<QRect> CPipeLineSegment::TitleBox(double zoom) const
 
 void CPipeLineSegment::DrawPolyline(QPainter& painter, const QColor& color) const
 {
-    painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::black);
     if (!m_points.isEmpty()) {
         painter.drawPolyline(m_points.constData(), int(m_points.size()));
@@ -123,11 +123,15 @@ void CPipeLineSegment::Draw(QPainter& painter, const DiagramRect&)
 void CPipeLineSegment::DrawLabel(QPainter& painter, double zoom, const QRect& box,
                                  const QString& text)
 {
-    painter.save();
+    // The painter's font and background mode are put back; a whole save would cost more than
+    // the text on a diagram of thousands of labels.
+    const QFont font = painter.font();
+    const Qt::BGMode mode = painter.backgroundMode();
     painter.setFont(DiagramLabelFont(zoom));
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
-    painter.restore();
+    painter.setFont(font);
+    painter.setBackgroundMode(mode);
 }
 
 DiagramRect CPipeLineSegment::GetPointMarkerRect(int index) const
