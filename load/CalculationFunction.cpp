@@ -90,15 +90,21 @@ void CCalculationFunction::CalcWindowSolarLoad(HourSeries& load, int facade, dou
     if (!direct || !diffuse || !m_pSolarData)
         return;
     const int k = ValidFacade(facade);
-    const HourSeries D = Respond(HarmonicAnalysis(m_pSolarData->m_dbGlassDirect[k]), *direct);
-    const HourSeries F = Respond(HarmonicAnalysis(m_pSolarData->m_dbGlassDiffuse), *diffuse);
     const double area = height * width;
-    for (int tau = 0; tau < HoursPerDay; ++tau) {
+    // The sunlit part of the window lets the direct sun in while it shines; the room gives back
+    // what it stored of it after the sun has left the facade. So the sunlit area weighs the
+    // gain, before the room responds, not the responded load. Diffuse light enters through
+    // the whole window, sunlit or shaded.
+    HourSeries directGain;
+    for (int h = 0; h < HoursPerDay; ++h) {
         const bool sunlit =
-            m_pSolarData->m_dbAltitude[tau] > 0.0 && m_pSolarData->FacadeCosine(k, tau) != 0.0;
-        const double sunlitArea = sunlit ? area : 0.0;
-        load[tau] = (D[tau] + F[tau]) * sunlitArea + F[tau] * (area - sunlitArea);
+            m_pSolarData->m_dbAltitude[h] > 0.0 && m_pSolarData->FacadeCosine(k, h) != 0.0;
+        directGain[h] = m_pSolarData->m_dbGlassDirect[k][h] * (sunlit ? area : 0.0);
     }
+    const HourSeries D = Respond(HarmonicAnalysis(directGain), *direct);
+    const HourSeries F = Respond(HarmonicAnalysis(m_pSolarData->m_dbGlassDiffuse), *diffuse);
+    for (int tau = 0; tau < HoursPerDay; ++tau)
+        load[tau] = D[tau] + F[tau] * area;
 }
 
 void CCalculationFunction::InternalLoad(HourSeries& load, const HourSeries& gains,

@@ -331,17 +331,18 @@ TEST_F(LoadItems, KindsAndCaptions)
 
 TEST(CalculationFunctionTest, WindowWithTheSunBehindGetsDiffuseOnly)
 {
-    const CSolarData day(23, 113, 4, 35, 35);
+    // At 40° S in the northern summer the sun stays north of the sky: it never faces south.
+    const CSolarData day(-40, 113, 4, 35, 35);
     const CCalculationFunction kernels(0, &day);
-    HourSeries north{};
-    kernels.CalcWindowSolarLoad(north, FacadeNorth, 2.0, 1.0);
-    // At noon the sun stands south of north-facing glass.
+    HourSeries south{};
+    kernels.CalcWindowSolarLoad(south, FacadeSouth, 2.0, 1.0);
     const HourSeries diffuse =
         Respond(HarmonicAnalysis(day.m_dbGlassDiffuse), *RoomResponse::Find(0, GainDiffuseSolar));
-    EXPECT_NEAR(north[12], 2.0 * diffuse[12], 1e-9);
+    for (int h = 0; h < HoursPerDay; ++h)
+        EXPECT_NEAR(south[h], 2.0 * diffuse[h], 1e-9) << h;
 }
 
-TEST(CalculationFunctionTest, WindowIsWhollySunlitOrWhollyShaded)
+TEST(CalculationFunctionTest, WindowLoadKeepsItsPeakAndGivesBackTheStoredSun)
 {
     const CSolarData day(23, 113, 4, 35, 35);
     const CCalculationFunction kernels(0, &day);
@@ -351,14 +352,19 @@ TEST(CalculationFunctionTest, WindowIsWhollySunlitOrWhollyShaded)
         Respond(HarmonicAnalysis(day.m_dbGlassDirect[FacadeEast]), *RoomResponse::Find(0, 9));
     const HourSeries F =
         Respond(HarmonicAnalysis(day.m_dbGlassDiffuse), *RoomResponse::Find(0, 10));
-    int sunlitHours = 0;
+    double load = 0.0, gain = 0.0;
     for (int h = 0; h < HoursPerDay; ++h) {
-        // The sun is up and in front of an east window in the morning only.
-        const bool sunlit = day.m_dbAltitude[h] > 0.0 && h < 12;
-        sunlitHours += sunlit;
-        EXPECT_NEAR(east[h], 3.0 * (sunlit ? D[h] + F[h] : F[h]), 1e-9) << h;
+        // While the sun is on the window: the whole window's direct and diffuse load.
+        if (day.m_dbAltitude[h] > 0.0 && h < 12)
+            EXPECT_NEAR(east[h], 3.0 * (D[h] + F[h]), 1e-9) << h;
+        load += east[h];
+        gain += 3.0 * (day.m_dbGlassDirect[FacadeEast][h] + day.m_dbGlassDiffuse[h]);
     }
-    EXPECT_GT(sunlitHours, 4);
+    // In the afternoon the room still gives back the morning sun it stored ...
+    for (int h = 13; h < 18; ++h)
+        EXPECT_GT(east[h], 3.0 * F[h] + 5.0) << h;
+    // ... and over the day every watt that came in reaches the room air.
+    EXPECT_NEAR(load, gain, gain * 1e-9);
 }
 
 } // namespace
