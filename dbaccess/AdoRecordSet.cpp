@@ -506,11 +506,7 @@ bool CAdoRecordSet::readValue(QString& out, long index)
     }
     if (index < 0 || !hasCurrent())
         return false;
-    const AdoField& field = m_rs->fields.m_fields[size_t(index)];
-    const auto put = m_rs->pending.find(index);
-    out = Format(put != m_rs->pending.end()
-                     ? PendingFieldValue(put->second, field)
-                     : FieldValue(m_rs->rows.stored(m_rs->position, index), field));
+    out = Format(GetCollect(index));
     return true;
 }
 
@@ -539,10 +535,10 @@ QVariant CAdoRecordSet::GetCollect(long index) const
 {
     if (!isOpen() || !hasCurrent() || index < 0 || index >= m_rs->fields.GetCount())
         return {};
-    const auto pending = m_rs->pending.find(index);
-    if (pending != m_rs->pending.end())
-        return pending->second;
-    return FieldValue(m_rs->rows.stored(m_rs->position, index), m_rs->fields.m_fields[index]);
+    const AdoField& field = m_rs->fields.m_fields[size_t(index)];
+    const auto put = m_rs->pending.find(index);
+    return put != m_rs->pending.end() ? PendingFieldValue(put->second, field)
+                                      : FieldValue(m_rs->rows.stored(m_rs->position, index), field);
 }
 
 QString CAdoRecordSet::GetLastError() const

@@ -84,7 +84,7 @@ public:
     // Sets a field of the current record; saved by Update. Always 0.
     int PutCollect(long index, const QVariant& value);
     // The value of a field of the current record, the one put since the last Update when
-    // there is one; an empty variant without record or field.
+    // there is one (as the field would hold it); an empty variant without record or field.
     QVariant GetCollect(long index) const;
 
     static QString Format(const QVariant& value);

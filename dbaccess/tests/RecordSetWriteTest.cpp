@@ -64,7 +64,7 @@ TEST_F(PriceTest, ExactTextsShowEveryDigitOfAPrice)
     EXPECT_EQ(ExactValueString(rs, 3), QStringLiteral("M1")); // texts stay texts
     EXPECT_EQ(ExactValueString(rs, 4), QStringLiteral("100"));
     rs.PutCollect(4, QStringLiteral("1234567"));
-    EXPECT_EQ(rs.GetCollect(4), QVariant(QStringLiteral("1234567"))) << "the value put";
+    EXPECT_EQ(rs.GetCollect(4), QVariant(1234567.0)) << "the value put, as the field holds it";
     EXPECT_EQ(ExactValueString(rs, 4), QStringLiteral("1234567"));
     ASSERT_EQ(rs.Update(), 1);
     EXPECT_EQ(rs.GetCollect(4), QVariant(1234567.0));
