@@ -1,0 +1,29 @@
+#include "load/ui/DelRoomDlg.h"
+
+#include "core/base/Translate.h"
+#include "load/ui/CopyCommands.h"
+#include "load/ui/ListDialogParts.h"
+#include "platform/widgets/ReportCtrl.h"
+#include "project/Project.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CDelRoomDlg::CDelRoomDlg(QWidget* parent) : CMyDialog(parent)
+{
+    setObjectName(QStringLiteral("CDelRoomDlg"));
+    setWindowTitle(Translate(QStringLiteral("Del Room")));
+    auto* layout = new QVBoxLayout(this);
+    m_list = AddTargetList(layout, QStringLiteral("Static"),
+                           {Translate(QStringLiteral("Floor")), Translate(QStringLiteral("Room"))});
+    QPushButton* remove = AddDialogButtons(this, layout, Translate(QStringLiteral("DEL")),
+                                           Translate(QStringLiteral("Exit")));
+    connect(remove, &QPushButton::clicked, this, &CDelRoomDlg::OnDelete);
+    resize(260, 340);
+    ListRooms(m_list, RoomsLastFirst(*g_pProject));
+}
+
+void CDelRoomDlg::OnDelete()
+{
+    DeleteRooms(*g_pProject, SelectedRooms(m_list), this);
+}

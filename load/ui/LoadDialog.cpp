@@ -1,0 +1,364 @@
+#include "load/ui/LoadDialog.h"
+
+#include "core/base/Translate.h"
+#include "core/ui/MyDialog.h"
+#include "load/ui/CopyFloorDlg.h"
+#include "load/ui/CopyRoomDlg.h"
+#include "load/ui/DelRoomDlg.h"
+#include "load/ui/LoadEstimateDlg.h"
+#include "load/ui/RoomSetDlg.h"
+#include "project/Project.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QColor Swatch(52, 174, 204);
+
+// The building tree: it reports mouse presses after it selected the item under the mouse
+// (none beside the items), and the focus it gains. Moving with the keys reports nothing.
+class BuildingTree : public QTreeWidget
+{
+public:
+    std::function<void()> leftClicked;
+    std::function<void(const QPoint&)> rightClicked;
+    std::function<void()> focused;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QTreeWidget::mousePressEvent(event);
+        if (!itemAt(event->position().toPoint())) {
+            setCurrentItem(nullptr);
+            clearSelection();
+        }
+        if (event->button() == Qt::LeftButton && leftClicked)
+            leftClicked();
+        else if (event->button() == Qt::RightButton && rightClicked)
+            rightClicked(event->globalPosition().toPoint());
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTreeWidget::focusInEvent(event);
+        if (focused)
+            focused();
+    }
+};
+
+QIcon SwatchIcon(const QColor& fill)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(fill);
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 15, 15);
+    return QIcon(pixmap);
+}
+
+struct MenuEntry
+{
+    int command; // 0: a separator
+    const char* key;
+};
+
+const std::vector<MenuEntry>& MenuOf(int level)
+{
+    using C = CLoadDialog;
+    static const std::vector<MenuEntry> room = {{C::NewRoom, "New Room"},
+                                                {C::DeleteRoom, "Delete Room"},
+                                                {C::DeleteMultiRoom, "Delete Multi Room"},
+                                                {0, nullptr},
+                                                {C::CopyRoom, "Copy Room"},
+                                                {C::CopyRoomTo, "Copy Room To"},
+                                                {C::PasteRoom, "Paste Room"}};
+    static const std::vector<MenuEntry> floor = {{C::NewFloor, "New Floor"},
+                                                 {C::DeleteFloor, "Delete Floor"},
+                                                 {0, nullptr},
+                                                 {C::NewRoom, "New Room"},
+                                                 {0, nullptr},
+                                                 {C::CopyFloor, "Copy Floor"},
+                                                 {C::CopyFloorTo, "Copy Floor To"},
+                                                 {C::PasteFloor, "Paste Floor"}};
+    static const std::vector<MenuEntry> project = {{C::NewFloor, "New Floor"},
+                                                   {C::SortFloor, "Sort Floor"}};
+    static const std::vector<MenuEntry> none;
+    return level == 2 ? room : level == 1 ? floor : level == 0 ? project : none;
+}
+
+} // namespace
+
+CLoadDialog::CLoadDialog(QWidget* parent)
+    : CMyDialog(parent), m_commands(*g_pProject, nullptr), m_tree(new BuildingTree),
+      m_new(new QPushButton(this)), m_delete(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("CLoadDialog"));
+    m_tree->setParent(this);
+    m_tree->setObjectName(QStringLiteral("tree1097"));
+    m_tree->setHeaderHidden(true);
+    m_new->setObjectName(QStringLiteral("NEW"));
+    m_delete->setObjectName(QStringLiteral("DEL"));
+    m_new->setAutoDefault(false);
+    m_delete->setAutoDefault(false);
+
+    m_pRoomSetDlg = new CRoomSetDlg(this);
+    m_pRoomSetDlg->hide();
+    m_pLoadEstimateDlg = new CLoadEstimateDlg(this);
+
+    auto* tree = static_cast<BuildingTree*>(m_tree);
+    tree->leftClicked = [this] {
+        OnTreeClick();
+    };
+    tree->rightClicked = [this](const QPoint& at) {
+        OnTreeRightClick(at);
+    };
+    tree->focused = [this] {
+        m_pLoadEstimateDlg->HideLoadList();
+    };
+    connect(m_new, &QPushButton::clicked, this, &CLoadDialog::OnNew);
+    connect(m_delete, &QPushButton::clicked, this, &CLoadDialog::OnDelete);
+
+    FillTree();
+    UpdateTexts();
+}
+
+CLoadDialog::~CLoadDialog() = default;
+
+void CLoadDialog::UpdateTexts()
+{
+    m_new->setText(Translate(QStringLiteral("NEW")));
+    m_delete->setText(Translate(QStringLiteral("DEL")));
+}
+
+int CLoadDialog::GetItemLevel(const QTreeWidgetItem* item)
+{
+    if (!item)
+        return -1;
+    const QTreeWidgetItem* parent = item->parent();
+    if (!parent)
+        return 0;
+    const QTreeWidgetItem* grandparent = parent->parent();
+    if (!grandparent)
+        return 1;
+    return grandparent->parent() ? -1 : 2;
+}
+
+int CLoadDialog::GetSelectedLevel() const
+{
+    return GetItemLevel(m_tree->currentItem());
+}
+
+void CLoadDialog::SelectItem(QTreeWidgetItem* item)
+{
+    m_tree->setCurrentItem(item);
+}
+
+LoadTreeItem CLoadDialog::selected() const
+{
+    const QTreeWidgetItem* item = m_tree->currentItem();
+    const int level = GetItemLevel(item);
+    if (level == 1)
+        return {1, item->text(0), {}};
+    if (level == 2)
+        return {2, item->parent()->text(0), item->text(0)};
+    return {level, {}, {}};
+}
+
+void CLoadDialog::FillTree()
+{
+    const LoadTreeContent content = m_commands.FillTree();
+    m_tree->clear();
+    auto* root = new QTreeWidgetItem(m_tree, {content.project});
+    for (const LoadTreeFloor& floor : content.floors) {
+        auto* floorItem = new QTreeWidgetItem(root, {floor.name});
+        for (const QString& room : floor.rooms)
+            new QTreeWidgetItem(floorItem, {room});
+        floorItem->setExpanded(true);
+    }
+    root->setExpanded(true);
+    m_tree->setCurrentItem(root);
+}
+
+void CLoadDialog::ShowChildPage()
+{
+    const bool rough = g_pProject->m_nLoadCalculation == 1;
+    m_pLoadEstimateDlg->setVisible(rough);
+    m_pRoomSetDlg->setVisible(!rough);
+    if (!rough)
+        m_pRoomSetDlg->FillTreeList();
+}
+
+void CLoadDialog::chooseRoom(CRoom* room)
+{
+    m_pLoadEstimateDlg->SetCurrentRoom(room);
+    m_pLoadEstimateDlg->FillRoomGrid();
+    m_pRoomSetDlg->SetRoom(room);
+}
+
+void CLoadDialog::refreshRoomPages()
+{
+    m_pLoadEstimateDlg->FillRoomGrid();
+    m_pRoomSetDlg->FillTreeList();
+}
+
+void CLoadDialog::OnTreeClick()
+{
+    if (CRoom* room = m_commands.Click(selected()))
+        chooseRoom(room);
+}
+
+bool CLoadDialog::OnTreeRightClick(const QPoint& globalPos)
+{
+    const LoadTreeItem item = selected();
+    if (item.level == 2) {
+        CRoom* room = m_commands.Click(item);
+        if (!room)
+            return false;
+        chooseRoom(room);
+    } else if (!m_commands.RightClick(item)) {
+        return false;
+    }
+    QMenu* menu = CreateTreeMenu(item.level);
+    if (!menu)
+        return false;
+    if (QAction* chosen = menu->exec(globalPos))
+        OnCommand(chosen->data().toInt());
+    delete menu;
+    return true;
+}
+
+QMenu* CLoadDialog::CreateTreeMenu(int level)
+{
+    const std::vector<MenuEntry>& entries = MenuOf(level);
+    if (entries.empty())
+        return nullptr;
+    auto* menu = new QMenu(this);
+    for (const MenuEntry& entry : entries) {
+        if (!entry.command) {
+            menu->addSeparator();
+            continue;
+        }
+        const bool empty = (entry.command == PasteRoom && !m_commands.CopiedRoom()) ||
+                           (entry.command == PasteFloor && !m_commands.CopiedFloor());
+        QAction* action = menu->addAction(SwatchIcon(empty ? CMyDialog::FaceColor() : Swatch),
+                                          Translate(QString::fromLatin1(entry.key)));
+        action->setData(entry.command);
+    }
+    return menu;
+}
+
+void CLoadDialog::OnNew()
+{
+    QTreeWidgetItem* item = m_tree->currentItem();
+    const LoadTreeItem added = m_commands.New(selected());
+    if (added.level == 1) {
+        new QTreeWidgetItem(item, {added.floorName});
+        item->setExpanded(true);
+    } else if (added.level == 2) {
+        QTreeWidgetItem* floorItem = GetItemLevel(item) == 2 ? item->parent() : item;
+        new QTreeWidgetItem(floorItem, {added.roomNo});
+        floorItem->setExpanded(true);
+    }
+}
+
+void CLoadDialog::OnDelete()
+{
+    if (m_commands.Delete(selected(), this))
+        FillTree();
+}
+
+void CLoadDialog::OnCommand(int command)
+{
+    const LoadTreeItem item = selected();
+    switch (command) {
+    case NewFloor:
+        m_commands.NewFloor();
+        FillTree();
+        break;
+    case NewRoom:
+        OnNew();
+        break;
+    case DeleteRoom:
+    case DeleteFloor:
+        if (m_commands.DeleteAndForgetMarks(item, this))
+            FillTree();
+        break;
+    case DeleteMultiRoom: {
+        CDelRoomDlg dialog(this);
+        dialog.exec();
+        FillTree();
+        break;
+    }
+    case CopyRoom:
+        m_commands.CopyRoom(item);
+        break;
+    case PasteRoom:
+        if (m_commands.PasteRoom(item, this))
+            refreshRoomPages();
+        break;
+    case CopyRoomTo:
+        if (m_commands.CurrentRoom()) {
+            CCopyRoomDlg dialog(m_commands.CurrentRoom(), this);
+            dialog.exec();
+            refreshRoomPages();
+        }
+        break;
+    case CopyFloor:
+        m_commands.CopyFloor(item);
+        break;
+    case PasteFloor:
+        if (m_commands.PasteFloor(item, this))
+            FillTree();
+        break;
+    case CopyFloorTo:
+        if (m_commands.CurrentFloor()) {
+            CCopyFloorDlg dialog(m_commands.CurrentFloor(), this);
+            dialog.exec();
+            FillTree();
+        }
+        break;
+    case SortFloor:
+        m_commands.SortFloor();
+        FillTree();
+        break;
+    default:
+        break;
+    }
+}
+
+void CLoadDialog::onShowOrHide()
+{
+    g_pProject->RebuildSolarData();
+    ShowChildPage();
+    FillTree();
+    UpdateTexts();
+}
+
+void CLoadDialog::showEvent(QShowEvent* event)
+{
+    CMyDialog::showEvent(event);
+    onShowOrHide();
+}
+
+void CLoadDialog::hideEvent(QHideEvent* event)
+{
+    CMyDialog::hideEvent(event);
+    onShowOrHide();
+}
+
+void CLoadDialog::resizeEvent(QResizeEvent* event)
+{
+    CMyDialog::resizeEvent(event);
+    const int treeWidth = width() / 5;
+    m_tree->setGeometry(0, 0, treeWidth, height() - 40);
+    const int buttonWidth = (treeWidth - 10) / 2;
+    m_new->setGeometry(0, height() - 30, buttonWidth, 25);
+    m_delete->setGeometry(buttonWidth + 10, height() - 30, buttonWidth, 25);
+    const QRect frame(QPoint(treeWidth + 5, 0), QPoint(width() - 1, height() - 1));
+    const QRect child = frame.adjusted(2, 2, 0, 0);
+    m_pRoomSetDlg->setGeometry(child);
+    m_pLoadEstimateDlg->setGeometry(child);
+}

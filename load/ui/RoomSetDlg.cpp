@@ -1,0 +1,283 @@
+#include "load/ui/RoomSetDlg.h"
+
+#include "core/base/Translate.h"
+#include "load/Room.h"
+#include "load/ui/LoadDiagramDlg.h"
+#include "load/ui/ScheduleLinkItem.h"
+#include "platform/widgets/OptionTreeItems.h"
+#include "platform/widgets/TreeListCtrl.h"
+#include "project/Project.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+} // namespace
+
+CRoomSetDlg::CRoomSetDlg(QWidget* parent)
+    : CMyDialog(parent), m_commands(g_pProject), m_category(new QComboBox(this)),
+      m_grid(new COptionTree), m_list(new CTreeListCtrl), m_add(Button(this, "ADD")),
+      m_modify(Button(this, "MODIFY")), m_delete(Button(this, "DELETE")),
+      m_diagram(Button(this, "DIAGRAM"))
+{
+    setObjectName(QStringLiteral("CRoomSetDlg"));
+    m_category->setObjectName(QStringLiteral("category"));
+    m_grid->Create(QRect(0, 0, 200, 200), this, 11120);
+    m_grid->SetInfoHeight(50);
+    m_grid->ShowInfoWindow(true);
+    m_list->Create(QRect(0, 0, 400, 200), this, 5540);
+    const int widths[] = {130, 80, 80, 80};
+    const QStringList titles = CRoomEditorCommands::ColumnTitles(false);
+    for (int c = 0; c < 4; ++c)
+        m_list->InsertColumn(c, titles[c], widths[c]);
+    fillCategories();
+    showPage();
+
+    connect(m_category, &QComboBox::currentIndexChanged, this, &CRoomSetDlg::OnCategoryChange);
+    connect(m_list, &CTreeListCtrl::clickNotified, this, &CRoomSetDlg::OnListSelect);
+    connect(m_list, &CTreeListCtrl::keyNotified, this, &CRoomSetDlg::OnListSelect);
+    connect(m_add, &QPushButton::clicked, this, &CRoomSetDlg::OnAdd);
+    connect(m_modify, &QPushButton::clicked, this, &CRoomSetDlg::OnModify);
+    connect(m_delete, &QPushButton::clicked, this, &CRoomSetDlg::OnDelete);
+    connect(m_diagram, &QPushButton::clicked, this, &CRoomSetDlg::OnDiagram);
+
+    // The list's rows point at the room's items: they go with the room.
+    m_commands.onRoomForgotten = [this] {
+        m_list->DeleteAllItems();
+        enableButtons();
+    };
+    UpdateTexts();
+    enableButtons();
+}
+
+CRoomSetDlg::~CRoomSetDlg() = default;
+
+void CRoomSetDlg::SetRoom(CRoom* room)
+{
+    m_commands.SetRoom(room);
+    enableButtons();
+    FillTreeList();
+}
+
+void CRoomSetDlg::FillTreeList()
+{
+    const std::vector<LoadListRow> rows = m_commands.FillRows();
+    if (rows.empty())
+        return;
+    setColumnTitles(true);
+    m_list->DeleteAllItems();
+    QTreeWidgetItem* roomRow = nullptr;
+    for (const LoadListRow& row : rows) {
+        QTreeWidgetItem* item = m_list->InsertItem(row.label, roomRow);
+        m_list->SetItemText(item, 1, row.cool);
+        m_list->SetItemText(item, 2, row.heat);
+        m_list->SetItemText(item, 3, row.sensible);
+        if (row.item)
+            m_list->SetItemData(item, row.item);
+        else
+            roomRow = item;
+    }
+    m_list->Expand(roomRow);
+}
+
+void CRoomSetDlg::UpdateTexts()
+{
+    fillCategories();
+    m_commands.SelectCategory(RoomCategory);
+    showPage();
+    const QStringList titles = CRoomEditorCommands::ColumnTitles(false);
+    for (int c = 0; c < 3; ++c)
+        m_list->SetColumnText(c, titles[c]);
+    m_delete->setText(Translate(QStringLiteral("DELETE")));
+    m_diagram->setText(Translate(QStringLiteral("DIAGRAM")));
+    m_add->setText(Translate(QStringLiteral("ADD")));
+    m_modify->setText(Translate(QStringLiteral("MODIFY")));
+}
+
+void CRoomSetDlg::fillCategories()
+{
+    const QSignalBlocker quiet(m_category);
+    m_category->clear();
+    for (int c = 0; c < CategoryCount; ++c)
+        m_category->addItem(Translate(CategoryKey(c)));
+    m_category->setCurrentIndex(m_commands.Category());
+}
+
+void CRoomSetDlg::setColumnTitles(bool withUnit)
+{
+    const QStringList titles = CRoomEditorCommands::ColumnTitles(withUnit);
+    for (int c = 0; c < titles.size(); ++c)
+        m_list->SetColumnText(c, titles[c]);
+}
+
+void CRoomSetDlg::showPage()
+{
+    m_grid->DeleteAllItems();
+    const ParameterPage& page = m_commands.Page();
+    if (page.category < 0)
+        return;
+    COptionTreeItem* category = m_grid->InsertItem(std::make_unique<COptionTreeItem>(), nullptr);
+    category->SetLabelText(Translate(page.title));
+    category->SetInfoText(Translate(page.description));
+    for (const PageRow& row : page.rows) {
+        COptionTreeItem* item = nullptr;
+        if (row.control == PageRowControl::Text) {
+            auto* edit = m_grid->InsertItem(std::make_unique<COptionTreeItemEdit>(), category);
+            edit->SetWindowText(row.text);
+            item = edit;
+        } else if (row.control == PageRowControl::Orientation) {
+            auto* list = m_grid->InsertItem(std::make_unique<COptionTreeItemComboBox>(), category);
+            for (const QString& key : OrientationKeys())
+                list->AddString(Translate(key), key);
+            list->SetCurSel(row.orientation);
+            item = list;
+        } else {
+            auto* link = m_grid->InsertItem(std::make_unique<CScheduleLinkItem>(), category);
+            link->SetWindowText(Translate(QStringLiteral("schedule")));
+            link->m_dHours = row.hours;
+            item = link;
+        }
+        item->SetLabelText(Translate(row.label));
+        item->SetInfoText(row.description.isEmpty() ? QString() : Translate(row.description));
+    }
+    m_grid->ExpandAllItems();
+}
+
+void CRoomSetDlg::readPage()
+{
+    ParameterPage& page = m_commands.Page();
+    const COptionTreeItem* category = m_grid->GetRootItem();
+    const COptionTreeItem* item = category ? category->GetChild() : nullptr;
+    for (PageRow& row : page.rows) {
+        if (!item)
+            break;
+        if (row.control == PageRowControl::Orientation) {
+            if (auto* list = dynamic_cast<const COptionTreeItemComboBox*>(item))
+                row.orientation = list->GetCurSel();
+        } else if (row.control == PageRowControl::Schedule) {
+            if (auto* link = dynamic_cast<const CScheduleLinkItem*>(item))
+                row.hours = link->m_dHours;
+        } else {
+            row.text = item->GetWindowText();
+        }
+        item = item->GetSibling();
+    }
+}
+
+void CRoomSetDlg::enableButtons()
+{
+    const bool room = m_commands.Room() != nullptr;
+    for (QPushButton* button : {m_add, m_modify, m_delete, m_diagram})
+        button->setEnabled(room);
+}
+
+CParameterBase* CRoomSetDlg::selectedItem(bool& roomRow) const
+{
+    QTreeWidgetItem* selected = m_list->GetSelectedItem();
+    roomRow = selected && !selected->parent();
+    auto* item = static_cast<CParameterBase*>(m_list->GetItemData(selected));
+    // A row outlives nothing: only an item the room still holds is acted on.
+    return m_commands.HasItem(item) ? item : nullptr;
+}
+
+void CRoomSetDlg::OnCategoryChange(int category)
+{
+    m_commands.SelectCategory(category);
+    showPage();
+}
+
+void CRoomSetDlg::OnListSelect()
+{
+    if (!m_list->GetSelectedItem())
+        return;
+    bool roomRow = false;
+    CParameterBase* item = selectedItem(roomRow);
+    if (roomRow) {
+        m_commands.ShowRoomPage();
+    } else if (item) {
+        m_commands.ShowItemPage(item);
+        const QSignalBlocker quiet(m_category);
+        m_category->setCurrentIndex(m_commands.Category());
+    } else {
+        return;
+    }
+    showPage();
+}
+
+void CRoomSetDlg::OnAdd()
+{
+    readPage();
+    if (m_commands.Add())
+        FillTreeList();
+}
+
+void CRoomSetDlg::OnModify()
+{
+    readPage();
+    bool roomRow = false;
+    CParameterBase* item = selectedItem(roomRow);
+    if (m_commands.Modify(item, roomRow))
+        FillTreeList();
+}
+
+void CRoomSetDlg::OnDelete()
+{
+    bool roomRow = false;
+    if (m_commands.Delete(selectedItem(roomRow)))
+        FillTreeList();
+}
+
+void CRoomSetDlg::OnDiagram()
+{
+    if (const std::optional<HourSeries> loads = m_commands.DiagramLoads()) {
+        CLoadDiagramDlg diagram(*loads, this);
+        diagram.exec();
+    }
+}
+
+void CRoomSetDlg::onShowOrHide()
+{
+    if (g_pProject)
+        g_pProject->RebuildSolarData();
+    UpdateTexts();
+    enableButtons();
+}
+
+void CRoomSetDlg::showEvent(QShowEvent* event)
+{
+    CMyDialog::showEvent(event);
+    onShowOrHide();
+}
+
+void CRoomSetDlg::hideEvent(QHideEvent* event)
+{
+    CMyDialog::hideEvent(event);
+    onShowOrHide();
+}
+
+void CRoomSetDlg::resizeEvent(QResizeEvent* event)
+{
+    CMyDialog::resizeEvent(event);
+    const QRect page = rect();
+    const int w = page.width();
+    const int split = page.right() - int(0.3 * w);
+    m_list->setGeometry(QRect(QPoint(page.left(), page.top()), QPoint(split, page.bottom() - 40)));
+    m_delete->setGeometry(split - 300, page.bottom() - 30, 145, 25);
+    m_diagram->setGeometry(split - 150, page.bottom() - 30, 150, 25);
+    const int left = page.left() + int(0.7 * w) + 5;
+    m_category->setGeometry(left, page.top() + 5, page.right() - left, 33);
+    m_grid->setGeometry(
+        QRect(QPoint(left, page.top() + 40), QPoint(page.right(), page.bottom() - 40)));
+    const int half = (page.right() - left) / 2 - 5;
+    m_add->setGeometry(left, page.bottom() - 30, half, 25);
+    m_modify->setGeometry(page.right() - half, page.bottom() - 30, half, 25);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ui/MyDialog.h"
+#include "load/ui/RoomEditorCommands.h"
+
+class COptionTree;
+class CTreeListCtrl;
+class QComboBox;
+class QPushButton;
+
+// The room load editor: the current room's own data and its load items, a parameter page at a
+// time in a property grid, and the room with its items and their loads in a list. It writes
+// straight into the room; it keeps no copy of its own.
+class CRoomSetDlg : public CMyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CRoomSetDlg(QWidget* parent = nullptr);
+    ~CRoomSetDlg() override;
+
+    void SetRoom(CRoom* room);
+    // Recalculates the room and shows it with its items; nothing without a room.
+    void FillTreeList();
+    void UpdateTexts();
+
+    CRoomEditorCommands& Commands() { return m_commands; }
+
+    void OnCategoryChange(int category);
+    void OnListSelect();
+    void OnAdd();
+    void OnModify();
+    void OnDelete();
+    void OnDiagram();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void onShowOrHide();
+    void fillCategories();
+    void setColumnTitles(bool withUnit);
+    // The commands' page into the grid, and what was typed there back into the page.
+    void showPage();
+    void readPage();
+    void enableButtons();
+    // The list's selected row: its item, and whether it is the room row.
+    CParameterBase* selectedItem(bool& roomRow) const;
+
+    CRoomEditorCommands m_commands;
+    QComboBox* m_category;
+    COptionTree* m_grid;
+    CTreeListCtrl* m_list;
+    QPushButton* m_add;
+    QPushButton* m_modify;
+    QPushButton* m_delete;
+    QPushButton* m_diagram;
+};

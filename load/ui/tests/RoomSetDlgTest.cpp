@@ -1,0 +1,285 @@
+#include "load/ui/RoomSetDlg.h"
+
+#include "core/base/Translate.h"
+#include "core/base/tests/PrintQString.h"
+#include "load/LoadItems.h"
+#include "load/ui/LoadDiagramDlg.h"
+#include "load/ui/ScheduleLinkItem.h"
+#include "load/ui/SetTimeDlg.h"
+#include "load/ui/tests/LoadUiFixture.h"
+#include "platform/widgets/BarChart.h"
+#include "platform/widgets/OptionTreeItems.h"
+#include "platform/widgets/TreeListCtrl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The room load editor on room 1001 of a project calculating from load items.
+class RoomEditor : public LoadUiFixture
+{
+protected:
+    void SetUp() override
+    {
+        project.m_nLoadCalculation = 0;
+        buildBuilding(1, 2);
+        editor.resize(900, 500);
+        editor.show();
+        editor.SetRoom(room(0, 0));
+    }
+
+    COptionTree* grid() const { return editor.findChild<COptionTree*>("optiontree11120"); }
+    CTreeListCtrl* list() const { return editor.findChild<CTreeListCtrl*>("treelist5540"); }
+    QComboBox* category() const { return editor.findChild<QComboBox*>("category"); }
+    void press(const char* button) { editor.findChild<QPushButton*>(button)->click(); }
+
+    // The n-th parameter row of the page shown.
+    COptionTreeItem* row(int n) const
+    {
+        COptionTreeItem* item = grid()->GetRootItem()->GetChild();
+        while (item && n-- > 0)
+            item = item->GetSibling();
+        return item;
+    }
+    QString rowText(int n) const { return row(n)->GetWindowText(); }
+    // Types into a text row's field, as the user does.
+    void type(int n, const QString& text)
+    {
+        auto* field = qobject_cast<QLineEdit*>(grid()->GetControl(row(n)));
+        ASSERT_NE(field, nullptr) << "row " << n << " is no text row";
+        field->setText(text);
+    }
+    // Clicks the list's row of the room's n-th item (-1: the room row).
+    void selectListRow(int n)
+    {
+        QTreeWidgetItem* roomRow = list()->topLevelItem(0);
+        list()->SelectItem(n < 0 ? roomRow : roomRow->child(n));
+        editor.OnListSelect();
+    }
+    CRoom* current() const { return room(0, 0); }
+
+    CRoomSetDlg editor;
+};
+
+} // namespace
+
+TEST_F(RoomEditor, AddModifyAndDeleteEveryKindOfItem)
+{
+    for (int c = 1; c < CategoryCount; ++c) {
+        const int kind = KindOfCategory(c);
+        SCOPED_TRACE(CategoryKey(c).toStdString());
+        category()->setCurrentIndex(c);
+        ASSERT_EQ(grid()->GetRootItem()->GetLabelText(), DefaultPage(c, nullptr).title);
+        type(0, "7");
+        press("ADD");
+        ASSERT_EQ(current()->m_ItemArray.size(), 1u);
+        CParameterBase* item = current()->m_ItemArray.front().get();
+        EXPECT_EQ(item->m_nStyle, kind);
+        EXPECT_EQ(*item->Inputs().front().text, "7");
+        ASSERT_EQ(list()->topLevelItem(0)->childCount(), 1);
+        EXPECT_EQ(list()->GetItemData(list()->topLevelItem(0)->child(0)), item);
+
+        // The item's own page, whatever the selector showed before.
+        category()->setCurrentIndex(0);
+        selectListRow(0);
+        EXPECT_EQ(category()->currentIndex(), c);
+        EXPECT_EQ(rowText(0), "7");
+        type(0, "9");
+        press("MODIFY");
+        EXPECT_EQ(*item->Inputs().front().text, "9");
+        // The list shows the recalculated item.
+        EXPECT_EQ(list()->GetItemText(list()->topLevelItem(0)->child(0), 1),
+                  FormatPowerFromWatts(item->FormatPeakCoolLoad()));
+
+        selectListRow(0);
+        press("DELETE");
+        EXPECT_TRUE(current()->m_ItemArray.empty());
+        EXPECT_EQ(list()->topLevelItem(0)->childCount(), 0);
+    }
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+TEST_F(RoomEditor, AddAndModifyReadOnlyAPageOfTheirTargetsKind)
+{
+    // ADD with the selector on Wall while the room row's page is shown: no wall from room rows.
+    category()->setCurrentIndex(1);
+    selectListRow(-1);
+    EXPECT_EQ(grid()->GetRootItem()->GetLabelText(), "Room Parameter");
+    EXPECT_EQ(category()->currentIndex(), 1);
+    press("ADD");
+    EXPECT_TRUE(current()->m_ItemArray.empty());
+
+    // MODIFY of a people item while the equipment page is shown: its schedule stays its own.
+    category()->setCurrentIndex(6);
+    press("ADD");
+    auto* people = static_cast<CParameterBody*>(current()->m_ItemArray.front().get());
+    people->m_dbSchedule.fill(40.0);
+    selectListRow(0);
+    category()->setCurrentIndex(7);
+    type(0, "999");
+    press("MODIFY");
+    EXPECT_EQ(people->m_szBodyCount, "2.0");
+    EXPECT_EQ(people->m_dbSchedule[0], 40.0);
+
+    // MODIFY with the room row selected reads the room page only when it is shown.
+    selectListRow(-1);
+    category()->setCurrentIndex(2);
+    press("MODIFY");
+    EXPECT_EQ(current()->m_szArea, ""); // the window page's "10.0" did not go into the room
+}
+
+TEST_F(RoomEditor, RoomDataGoInByAddWithARefillAndByModifyWithout)
+{
+    category()->setCurrentIndex(0);
+    type(0, "Office");
+    type(1, "30");
+    press("ADD");
+    EXPECT_EQ(current()->m_szRoomName, "Office");
+    EXPECT_EQ(current()->m_szArea, "30");
+
+    QTreeWidgetItem* roomRow = list()->topLevelItem(0);
+    type(0, "Lab");
+    press("MODIFY");
+    EXPECT_EQ(current()->m_szRoomName, "Lab");
+    EXPECT_EQ(list()->topLevelItem(0), roomRow); // not filled again
+}
+
+TEST_F(RoomEditor, TheListShowsLoadsInThePowerUnit)
+{
+    // A room without items: the room row alone, its loads 0.
+    QTreeWidgetItem* roomRow = list()->topLevelItem(0);
+    EXPECT_EQ(list()->GetItemText(roomRow, 0), "1001");
+    EXPECT_EQ(list()->GetItemText(roomRow, 1), "0");
+    EXPECT_EQ(list()->GetItemText(roomRow, 3), "0");
+
+    auto* ground = static_cast<CParameterGround*>(current()->AddItem(CreateLoadItem(ItemGround)));
+    ground->m_szArea = "10";
+    ground->m_szK = "15";
+    ground->m_szSummerDifferentTemp = "10";
+    ground->m_szWinterDifferentTemp = "8";
+    auto* wall = static_cast<CParameterWall*>(current()->AddItem(CreateLoadItem(ItemWall)));
+    wall->m_szDirection = "SOUTHEAST";
+    current()->AddItem(CreateLoadItem(ItemBody));
+    project.m_nUnitIndex = 0; // kW
+    editor.FillTreeList();
+
+    EXPECT_EQ(list()->GetColumnText(1), "CoolLoad kW");
+    roomRow = list()->topLevelItem(0);
+    QTreeWidgetItem* groundRow = roomRow->child(0);
+    EXPECT_EQ(list()->GetItemText(groundRow, 0), "Ground");
+    EXPECT_EQ(list()->GetItemText(groundRow, 1), "1.5");
+    EXPECT_EQ(list()->GetItemText(groundRow, 2), "1.2");
+    EXPECT_EQ(list()->GetItemText(groundRow, 3), ""); // ground shows no sensible load
+    EXPECT_EQ(list()->GetItemText(roomRow->child(1), 0), "SOUTHEAST Wall");
+    EXPECT_EQ(list()->GetItemText(roomRow->child(2), 2), ""); // people show no heating
+
+    // Showing the page again takes the unit off the first three titles only.
+    editor.hide();
+    editor.show();
+    EXPECT_EQ(list()->GetColumnText(1), "CoolLoad");
+    EXPECT_EQ(list()->GetColumnText(3), "Sensible CoolLoad kW");
+}
+
+TEST_F(RoomEditor, ADeletedRoomIsForgottenWithItsRows)
+{
+    category()->setCurrentIndex(1);
+    press("ADD");
+    ASSERT_EQ(list()->topLevelItem(0)->childCount(), 1);
+    floor(0)->DeleteRoom("1001");
+    EXPECT_EQ(editor.Commands().Room(), nullptr);
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_FALSE(editor.findChild<QPushButton*>("ADD")->isEnabled());
+    press("ADD"); // disabled: nothing; and nothing when called
+    editor.OnAdd();
+    editor.OnDelete();
+    editor.OnDiagram();
+
+    editor.SetRoom(room(0, 0)); // room 1002 is the first now
+    EXPECT_TRUE(editor.findChild<QPushButton*>("ADD")->isEnabled());
+    project.Clear();
+    EXPECT_EQ(editor.Commands().Room(), nullptr);
+}
+
+TEST_F(RoomEditor, DeleteWithoutAnItemRowDeletesNothing)
+{
+    category()->setCurrentIndex(1);
+    press("ADD");
+    list()->SelectItem(nullptr);
+    press("DELETE");
+    selectListRow(-1);
+    press("DELETE");
+    EXPECT_EQ(current()->m_ItemArray.size(), 1u);
+}
+
+TEST_F(RoomEditor, OrientationsShowTranslatedAndStoreTheirKeys)
+{
+    SetTranslator([](const QString& key) {
+        return key == "NORTHWEST" ? QStringLiteral("西北")
+               : key == "EAST"    ? QStringLiteral("东")
+                                  : key;
+    });
+    editor.UpdateTexts();
+    category()->setCurrentIndex(1);
+    auto* orientation = static_cast<COptionTreeItemComboBox*>(row(2));
+    EXPECT_EQ(orientation->GetWindowText(), "东");
+    orientation->SetCurSel(orientation->FindKey("NORTHWEST"));
+    EXPECT_EQ(orientation->GetWindowText(), "西北");
+    press("ADD");
+    SetTranslator({});
+    auto* wall = static_cast<CParameterWall*>(current()->m_ItemArray.front().get());
+    EXPECT_EQ(wall->m_szDirection, "NORTHWEST");
+    selectListRow(0);
+    EXPECT_EQ(static_cast<COptionTreeItemComboBox*>(row(2))->GetWindowText(), "NORTHWEST");
+}
+
+TEST_F(RoomEditor, DiagramShowsTheHourlyLoadsInWatts)
+{
+    current()->AddItem(CreateLoadItem(ItemWater))->Inputs()[0].text->operator=("1");
+    project.m_nUnitIndex = 0; // kW: the diagram stays in W
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* diagram = qobject_cast<CLoadDiagramDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(diagram, nullptr);
+        CBarChart* chart = diagram->Chart();
+        ASSERT_EQ(chart->GetBarCount(), 24);
+        EXPECT_EQ(chart->GetBar(0).label, "0");
+        EXPECT_EQ(chart->GetBar(23).label, "23");
+        EXPECT_DOUBLE_EQ(chart->GetBar(5).value, 280.0);
+        EXPECT_EQ(chart->GetBar(5).colour, QColor(0, 255, 0));
+        EXPECT_EQ(chart->GetTitle(), "Load");
+        EXPECT_EQ(diagram->windowTitle(), "CoolLoad Diagram");
+        shown = true;
+        diagram->reject();
+    });
+    press("DIAGRAM");
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(RoomEditor, TheScheduleLinkEditsTheRowUntilAddReadsIt)
+{
+    category()->setCurrentIndex(7); // equipment
+    auto* link = dynamic_cast<CScheduleLinkItem*>(row(1));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetWindowText(), "schedule");
+    QTimer::singleShot(0, [] {
+        auto* setter = qobject_cast<CSetTimeDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(setter, nullptr);
+        setter->findChild<QComboBox*>("firstHour")->setCurrentIndex(8);
+        setter->findChild<QComboBox*>("lastHour")->setCurrentIndex(17);
+        setter->findChild<QLineEdit*>("value")->setText("50");
+        setter->OnSet();
+        setter->OnOK();
+    });
+    link->Click();
+    EXPECT_EQ(link->m_dHours[7], 100.0);
+    EXPECT_EQ(link->m_dHours[8], 50.0);
+    EXPECT_EQ(link->m_dHours[17], 50.0);
+    EXPECT_TRUE(link->IsVisited());
+    press("ADD");
+    auto* equipment = static_cast<CParameterEquipment*>(current()->m_ItemArray.front().get());
+    EXPECT_EQ(equipment->m_dbSchedule, link->m_dHours);
+}
