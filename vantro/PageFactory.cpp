@@ -1,6 +1,7 @@
 #include "vantro/PageFactory.h"
 
 #include "core/ui/WizardPages.h"
+#include "load/ui/LoadDialog.h"
 
 // One line per page. A step whose page is not built yet gets the empty page of its base,
 // which answers every entry point as an empty project would; the page's own class replaces
@@ -13,7 +14,7 @@ CDrawingPage* CVantroPageFactory::CreateDrawingPage(QWidget* parent) const
 
 CLoadPage* CVantroPageFactory::CreateLoadPage(QWidget* parent) const
 {
-    return new CLoadPage(parent);
+    return new CLoadDialog(parent);
 }
 
 CIUSelectionPage* CVantroPageFactory::CreateIUSelectionPage(QWidget* parent) const

@@ -92,10 +92,11 @@ const std::vector<MenuEntry>& MenuOf(int level)
 } // namespace
 
 CLoadDialog::CLoadDialog(QWidget* parent)
-    : CMyDialog(parent), m_commands(*g_pProject, nullptr), m_tree(new BuildingTree),
+    : CLoadPage(parent), m_commands(*g_pProject), m_tree(new BuildingTree),
       m_new(new QPushButton(this)), m_delete(new QPushButton(this))
 {
     setObjectName(QStringLiteral("CLoadDialog"));
+    UseDialogFace();
     m_tree->setParent(this);
     m_tree->setObjectName(QStringLiteral("tree1097"));
     m_tree->setHeaderHidden(true);
@@ -126,6 +127,16 @@ CLoadDialog::CLoadDialog(QWidget* parent)
 }
 
 CLoadDialog::~CLoadDialog() = default;
+
+ILoadEstimatePage* CLoadDialog::EstimatePage()
+{
+    return m_pLoadEstimateDlg;
+}
+
+IRoomEditorPage* CLoadDialog::RoomEditor()
+{
+    return m_pRoomSetDlg;
+}
 
 void CLoadDialog::UpdateTexts()
 {
@@ -339,19 +350,19 @@ void CLoadDialog::onShowOrHide()
 
 void CLoadDialog::showEvent(QShowEvent* event)
 {
-    CMyDialog::showEvent(event);
+    CLoadPage::showEvent(event);
     onShowOrHide();
 }
 
 void CLoadDialog::hideEvent(QHideEvent* event)
 {
-    CMyDialog::hideEvent(event);
+    CLoadPage::hideEvent(event);
     onShowOrHide();
 }
 
 void CLoadDialog::resizeEvent(QResizeEvent* event)
 {
-    CMyDialog::resizeEvent(event);
+    CLoadPage::resizeEvent(event);
     const int treeWidth = width() / 5;
     m_tree->setGeometry(0, 0, treeWidth, height() - 40);
     const int buttonWidth = (treeWidth - 10) / 2;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/MyDialog.h"
+#include "core/ui/WizardPages.h"
 #include "load/ui/LoadTreeCommands.h"
 
 class CLoadEstimateDlg;
@@ -13,7 +13,7 @@ class QTreeWidgetItem;
 // The page of wizard step 3: the building as a tree of the project, its floors and their
 // rooms, and beside it the page that edits the room chosen: the load estimate page in the
 // rough calculation mode, the room load editor in the detailed one.
-class CLoadDialog : public CMyDialog
+class CLoadDialog : public CLoadPage
 {
     Q_OBJECT
 
@@ -38,11 +38,10 @@ public:
     explicit CLoadDialog(QWidget* parent = nullptr);
     ~CLoadDialog() override;
 
-    // Not owned; none until the main window sets it.
-    void SetHost(ILoadPageHost* host) { m_commands.SetHost(host); }
-
     CRoomSetDlg* m_pRoomSetDlg;
     CLoadEstimateDlg* m_pLoadEstimateDlg;
+    ILoadEstimatePage* EstimatePage() override;
+    IRoomEditorPage* RoomEditor() override;
     CLoadTreeCommands& Commands() { return m_commands; }
     QTreeWidget* Tree() const { return m_tree; }
 

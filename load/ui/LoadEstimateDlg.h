@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/MyDialog.h"
+#include "core/ui/WizardPages.h"
 #include "load/ui/EstimateCommands.h"
 
 class CGridCtrl;
@@ -9,7 +10,7 @@ class QCheckBox;
 
 // The load estimate page: the current room in a one-row grid, its loads estimated from load
 // indices per m² or typed in directly; a right click offers the load index list.
-class CLoadEstimateDlg : public CTransDialog
+class CLoadEstimateDlg : public CTransDialog, public ILoadEstimatePage
 {
     Q_OBJECT
 
@@ -20,10 +21,12 @@ public:
     CRoom* CurrentRoom() const { return m_commands.Room(); }
     void SetCurrentRoom(CRoom* room) { m_commands.SetRoom(room); }
     // No room, and the grid cut back to its header row (a new or opened project).
-    void ForgetRoom();
+    void ForgetRoom() override;
+    void HideLoadIndexList() override { HideLoadList(); }
+    void UpdateTexts() override;
+    void FillRoomGrid() override;
+    bool IsShown() const override { return isVisible(); }
 
-    void FillRoomGrid();
-    void UpdateTexts();
     void OnInputDirectly();
     void OnGridEndEdit(int row, int column);
     void ShowLoadList();

@@ -2,9 +2,9 @@
 
 #include "core/base/Translate.h"
 #include "core/services/Language.h"
+#include "core/ui/DialogUnits.h"
 #include "load/ui/LoadEstimateDlg.h"
 #include "load/ui/LoadIndexTables.h"
-#include "platform/widgets/DialogUnits.h"
 #include "platform/widgets/ReportCtrl.h"
 
 #include <QListWidget>
@@ -23,8 +23,8 @@ CLoadListDlg::CLoadListDlg(QWidget* parent)
 {
     setObjectName(QStringLiteral("CLoadListDlg"));
     setWindowFlags(Qt::Popup);
-    resize(DialogUnitsToPixels(this, QSize(223, 135)));
-    const QRect nations = DialogUnitsToPixels(this, QRect(0, 0, 48, 135));
+    resize(DialogUnitsToPixels(font(), QSize(223, 135)));
+    const QRect nations = DialogUnitsToPixels(font(), QRect(0, 0, 48, 135));
     m_NationList->setObjectName(QStringLiteral("nations"));
     m_NationList->setGeometry(nations.adjusted(2, 2, 0, -2));
     m_NationList->setSortingEnabled(true);

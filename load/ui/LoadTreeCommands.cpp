@@ -3,8 +3,8 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
+#include "core/ui/MainDlg.h"
 #include "load/Room.h"
-#include "load/ui/LoadPageHost.h"
 #include "load/ui/PipingGuards.h"
 #include "project/Project.h"
 
@@ -25,8 +25,7 @@ void Recalculate(CFloor& floor)
 
 } // namespace
 
-CLoadTreeCommands::CLoadTreeCommands(CProject& project, ILoadPageHost* host)
-    : m_project(project), m_host(host)
+CLoadTreeCommands::CLoadTreeCommands(CProject& project) : m_project(project)
 {
     m_project.AddListener(this);
 }
@@ -49,8 +48,8 @@ CRoom* CLoadTreeCommands::roomOf(const LoadTreeItem& item) const
 
 void CLoadTreeCommands::subStep(int n) const
 {
-    if (m_host)
-        m_host->SetSubStep(n);
+    if (g_pMainDlg)
+        g_pMainDlg->SetSubStep(StepBar::Load, n);
 }
 
 LoadTreeContent CLoadTreeCommands::FillTree()
@@ -121,12 +120,15 @@ void CLoadTreeCommands::removeSystems()
     if (m_project.UnitSystems().empty())
         return;
     m_project.DeleteAllUnitSystems();
-    // Grouping and what follows it worked on the systems just removed.
+    // Grouping and every step after it worked on the systems just removed.
     m_project.m_bIUGroup = m_project.m_bOUSelect = m_project.m_bPipeDraw = 0;
     m_project.m_bControlSelct = m_project.m_bElectricDraw = m_project.m_bResult = 0;
     m_project.m_bEnd = 0;
-    if (m_host)
-        m_host->ClearSystemSteps();
+    if (g_pMainDlg) {
+        for (int flag = kFlagIUGroup; flag <= kFlagEnd; ++flag)
+            g_pMainDlg->SetStepEnabled(flag, 0);
+        g_pMainDlg->UpdateNavButtons();
+    }
 }
 
 bool CLoadTreeCommands::Delete(const LoadTreeItem& selected, QObject* owner)

@@ -7,7 +7,6 @@
 #include <vector>
 
 class CProject;
-class ILoadPageHost;
 class QObject;
 
 // An item of the building tree: its level (0 the project, 1 a floor, 2 a room, -1 none) and
@@ -33,14 +32,13 @@ struct LoadTreeContent
 
 // What the floor and room page's commands change in the project: floors and rooms made,
 // deleted, copied, pasted and renumbered, and the page's current and marked floor and room,
-// which it forgets when the project frees them.
+// which it forgets when the project frees them. It tells the main window (g_pMainDlg, when
+// there is one) which sub-step of step 3 the user is at, and which steps lost their systems.
 class CLoadTreeCommands : public IProjectListener
 {
 public:
-    // The host may be null.
-    CLoadTreeCommands(CProject& project, ILoadPageHost* host);
+    explicit CLoadTreeCommands(CProject& project);
     ~CLoadTreeCommands() override;
-    void SetHost(ILoadPageHost* host) { m_host = host; }
 
     CRoom* CurrentRoom() const { return m_pCurrentRoom; }
     CFloor* CurrentFloor() const { return m_pCurrentFloor; }
@@ -83,7 +81,6 @@ private:
     void removeSystems();
 
     CProject& m_project;
-    ILoadPageHost* m_host;
     CRoom* m_pCopiedRoom = nullptr;
     CRoom* m_pCurrentRoom = nullptr;
     CFloor* m_pCopiedFloor = nullptr;

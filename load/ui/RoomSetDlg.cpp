@@ -52,8 +52,7 @@ CRoomSetDlg::CRoomSetDlg(QWidget* parent)
 
     // The list's rows point at the room's items: they go with the room.
     m_commands.onRoomForgotten = [this] {
-        m_list->DeleteAllItems();
-        enableButtons();
+        SetRoom(nullptr);
     };
     UpdateTexts();
     enableButtons();
@@ -71,8 +70,11 @@ void CRoomSetDlg::SetRoom(CRoom* room)
 void CRoomSetDlg::FillTreeList()
 {
     const std::vector<LoadListRow> rows = m_commands.FillRows();
-    if (rows.empty())
+    if (rows.empty()) {
+        // No room: nothing to show, and no row may point at items of a room gone.
+        m_list->DeleteAllItems();
         return;
+    }
     setColumnTitles(true);
     m_list->DeleteAllItems();
     QTreeWidgetItem* roomRow = nullptr;

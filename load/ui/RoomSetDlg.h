@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/MyDialog.h"
+#include "core/ui/WizardPages.h"
 #include "load/ui/RoomEditorCommands.h"
 
 class COptionTree;
@@ -11,7 +12,7 @@ class QPushButton;
 // The room load editor: the current room's own data and its load items, a parameter page at a
 // time in a property grid, and the room with its items and their loads in a list. It writes
 // straight into the room; it keeps no copy of its own.
-class CRoomSetDlg : public CMyDialog
+class CRoomSetDlg : public CMyDialog, public IRoomEditorPage
 {
     Q_OBJECT
 
@@ -20,9 +21,11 @@ public:
     ~CRoomSetDlg() override;
 
     void SetRoom(CRoom* room);
-    // Recalculates the room and shows it with its items; nothing without a room.
-    void FillTreeList();
-    void UpdateTexts();
+    void ForgetRoom() override { SetRoom(nullptr); }
+    // Recalculates the room and shows it with its items; without a room an empty list.
+    void FillTreeList() override;
+    void UpdateTexts() override;
+    bool IsShown() const override { return isVisible(); }
 
     CRoomEditorCommands& Commands() { return m_commands; }
 

@@ -3,9 +3,9 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
+#include "core/ui/DialogUnits.h"
 #include "load/ui/HourSchedule.h"
 #include "platform/widgets/BarChart.h"
-#include "platform/widgets/DialogUnits.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,9 +36,9 @@ CSetTimeDlg::CSetTimeDlg(const HourSeries& hours, QWidget* parent) : QDialog(par
     setObjectName(QStringLiteral("CSetTimeDlg"));
     setWindowTitle(QString());
     const auto place = [this](QWidget* widget, int x, int y, int w, int h) {
-        widget->setGeometry(DialogUnitsToPixels(this, QRect(x, y, w, h)));
+        widget->setGeometry(DialogUnitsToPixels(font(), QRect(x, y, w, h)));
     };
-    setFixedSize(DialogUnitsToPixels(this, QSize(361, 161)));
+    setFixedSize(DialogUnitsToPixels(font(), QSize(361, 161)));
 
     m_first = HourList(this, QStringLiteral("firstHour"), 0);
     place(m_first, 7, 142, 39, 12);
@@ -81,7 +81,7 @@ CSetTimeDlg::CSetTimeDlg(const HourSeries& hours, QWidget* parent) : QDialog(par
             &QDialog::reject);
 
     auto* chart = new CBarChart;
-    if (chart->Create(DialogUnitsToPixels(this, QRect(7, 7, 347, 128)), this, 1005)) {
+    if (chart->Create(DialogUnitsToPixels(font(), QRect(7, 7, 347, 128)), this, 1005)) {
         m_chart = chart;
         m_chart->SetGridLines(HoursPerDay, 1);
         m_chart->SetTitle(QStringLiteral("Load"));
