@@ -1,0 +1,187 @@
+#include "load/ui/LoadDialog.h"
+
+#include "core/base/tests/PrintQString.h"
+#include "load/LoadItems.h"
+#include "load/ui/LoadEstimateDlg.h"
+#include "load/ui/RoomSetDlg.h"
+#include "load/ui/tests/FakeMainDlg.h"
+#include "load/ui/tests/LoadUiFixture.h"
+#include "platform/grid/GridCtrl.h"
+#include "platform/widgets/TreeListCtrl.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The floor and room page over floors 1 and 2 with two rooms each.
+class FloorRoomPage : public LoadUiFixture
+{
+protected:
+    void SetUp() override
+    {
+        buildBuilding(2, 2);
+        page = std::make_unique<CLoadDialog>();
+        page->resize(1000, 600);
+        page->show();
+    }
+    QTreeWidget* tree() const { return page->Tree(); }
+    QTreeWidgetItem* item(const QString& floorName, const QString& roomNo = {}) const
+    {
+        QTreeWidgetItem* root = tree()->topLevelItem(0);
+        for (int f = 0; f < root->childCount(); ++f) {
+            QTreeWidgetItem* floorItem = root->child(f);
+            if (floorItem->text(0) != floorName)
+                continue;
+            if (roomNo.isEmpty())
+                return floorItem;
+            for (int r = 0; r < floorItem->childCount(); ++r)
+                if (floorItem->child(r)->text(0) == roomNo)
+                    return floorItem->child(r);
+        }
+        return nullptr;
+    }
+    void click(QTreeWidgetItem* at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        tree()->scrollToItem(at);
+        QTest::mouseClick(tree()->viewport(), button, {}, tree()->visualItemRect(at).center());
+    }
+    QStringList treeTexts() const
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    }
+
+    FakeMainDlg main;
+    std::unique_ptr<CLoadDialog> page;
+};
+
+QStringList ActionTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+} // namespace
+
+TEST_F(FloorRoomPage, TheTreeShowsTheBuildingAndAClickChoosesARoom)
+{
+    EXPECT_EQ(treeTexts(),
+              (QStringList{"New Project", "Floor1", "1001", "1002", "Floor2", "2001", "2002"}));
+    EXPECT_EQ(page->GetSelectedLevel(), 0);
+    EXPECT_EQ(page->findChild<QPushButton*>("NEW")->text(), "NEW");
+
+    click(item("Floor2", "2002"));
+    EXPECT_EQ(page->Commands().CurrentRoom(), room(1, 1));
+    EXPECT_EQ(page->m_pLoadEstimateDlg->CurrentRoom(), room(1, 1));
+    EXPECT_EQ(page->m_pRoomSetDlg->Commands().Room(), room(1, 1));
+    click(item("Floor1"));
+    EXPECT_EQ(page->Commands().CurrentFloor(), floor(0));
+    EXPECT_EQ(main.subSteps, (QList<int>{2, 1}));
+
+    // Moving with the keys changes neither the current room nor the child pages.
+    tree()->setCurrentItem(item("Floor1", "1001"));
+    QTest::keyClick(tree(), Qt::Key_Down);
+    EXPECT_EQ(page->Commands().CurrentRoom(), room(1, 1));
+    EXPECT_EQ(page->m_pLoadEstimateDlg->CurrentRoom(), room(1, 1));
+}
+
+TEST_F(FloorRoomPage, TheChildPageFollowsTheCalculationMode)
+{
+    project.m_nLoadCalculation = 1;
+    page->hide();
+    page->show();
+    EXPECT_TRUE(page->m_pLoadEstimateDlg->isVisible());
+    EXPECT_FALSE(page->m_pRoomSetDlg->isVisible());
+    EXPECT_EQ(page->EstimatePage(), page->m_pLoadEstimateDlg);
+
+    project.m_nLoadCalculation = 0;
+    room(0, 0)->AddItem(CreateLoadItem(ItemWater));
+    click(item("Floor1", "1001"));
+    page->hide();
+    page->show();
+    EXPECT_FALSE(page->m_pLoadEstimateDlg->isVisible());
+    EXPECT_TRUE(page->m_pRoomSetDlg->isVisible());
+    auto* list = page->m_pRoomSetDlg->findChild<CTreeListCtrl*>("treelist5540");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->childCount(), 1);
+}
+
+TEST_F(FloorRoomPage, MenusByItemLevelWithEmptySwatchesUntilMarked)
+{
+    std::unique_ptr<QMenu> roomMenu(page->CreateTreeMenu(2));
+    EXPECT_EQ(ActionTexts(roomMenu.get()),
+              (QStringList{"New Room", "Delete Room", "Delete Multi Room", "-", "Copy Room",
+                           "Copy Room To", "Paste Room"}));
+    std::unique_ptr<QMenu> floorMenu(page->CreateTreeMenu(1));
+    EXPECT_EQ(ActionTexts(floorMenu.get()),
+              (QStringList{"New Floor", "Delete Floor", "-", "New Room", "-", "Copy Floor",
+                           "Copy Floor To", "Paste Floor"}));
+    std::unique_ptr<QMenu> projectMenu(page->CreateTreeMenu(0));
+    EXPECT_EQ(ActionTexts(projectMenu.get()), (QStringList{"New Floor", "Sort Floor"}));
+    EXPECT_EQ(page->CreateTreeMenu(-1), nullptr);
+
+    const auto swatch = [](QMenu* menu, int index) {
+        return menu->actions()[index]->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
+    };
+    EXPECT_EQ(swatch(roomMenu.get(), 0), QColor(52, 174, 204));
+    EXPECT_EQ(swatch(roomMenu.get(), 6), QColor(230, 235, 238)); // nothing to paste
+    click(item("Floor1", "1001"));
+    page->OnCommand(CLoadDialog::CopyRoom);
+    roomMenu.reset(page->CreateTreeMenu(2));
+    EXPECT_EQ(swatch(roomMenu.get(), 6), QColor(52, 174, 204));
+    EXPECT_EQ(roomMenu->actions()[6]->data().toInt(), int(CLoadDialog::PasteRoom));
+}
+
+TEST_F(FloorRoomPage, CommandsFromTheButtonsAndTheMenu)
+{
+    // NEW on the project: a floor behind the others; on a room: a room on its floor.
+    click(tree()->topLevelItem(0));
+    page->findChild<QPushButton*>("NEW")->click();
+    EXPECT_EQ(tree()->topLevelItem(0)->child(2)->text(0), "Floor3");
+    click(item("Floor1", "1002"));
+    page->OnCommand(CLoadDialog::NewRoom);
+    ASSERT_NE(item("Floor1", "1003"), nullptr);
+    EXPECT_EQ(project.FindRoom("Floor1", "1003")->m_pFloor, floor(0));
+
+    // Paste Room onto another room; the child pages show it again.
+    project.m_nLoadCalculation = 1;
+    room(0, 0)->m_szRoomName = "Shop";
+    click(item("Floor1", "1001"));
+    page->OnCommand(CLoadDialog::CopyRoom);
+    click(item("Floor2", "2001"));
+    user.answers = {MessageAnswer::Ok};
+    page->OnCommand(CLoadDialog::PasteRoom);
+    EXPECT_EQ(project.FindRoom("Floor2", "2001")->m_szRoomName, "Shop");
+    EXPECT_EQ(page->m_pLoadEstimateDlg->Grid()->GetItemText(1, 1), "Shop");
+
+    // DEL on a room: asked, deleted, the tree filled again, the child pages let go of it.
+    user.answers = {MessageAnswer::Ok};
+    page->findChild<QPushButton*>("DEL")->click();
+    EXPECT_EQ(item("Floor2", "2001"), nullptr);
+    EXPECT_EQ(page->m_pLoadEstimateDlg->CurrentRoom(), nullptr);
+    EXPECT_EQ(page->m_pRoomSetDlg->Commands().Room(), nullptr);
+    EXPECT_EQ(page->GetSelectedLevel(), 0);
+
+    // DEL beside the items deletes nothing and asks nothing.
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {},
+                      QPoint(5, tree()->viewport()->height() - 5));
+    EXPECT_EQ(page->GetSelectedLevel(), -1);
+    user.messages.clear();
+    page->OnDelete();
+    EXPECT_TRUE(user.messages.isEmpty());
+
+    // Sort Floor from the project's menu.
+    project.DeleteFloor("Floor2");
+    page->FillTree();
+    page->OnCommand(CLoadDialog::SortFloor);
+    EXPECT_EQ(treeTexts(),
+              (QStringList{"New Project", "Floor1", "1001", "1002", "1003", "Floor2"}));
+    EXPECT_EQ(user.answers.size(), 0u);
+}
