@@ -1,7 +1,6 @@
 #include "load/ui/HourSchedule.h"
 
 #include "core/base/Numbers.h"
-#include "core/base/Translate.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -12,7 +11,7 @@ ScheduleValue CheckScheduleValue(const QString& text)
     bool isNumber = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &isNumber);
     if (!isNumber || !std::isfinite(value))
-        return {0.0, Translate(QStringLiteral("Please enter a number."))};
+        return {0.0, QStringLiteral("Please enter a number.")};
     if (value < ScheduleMinimum || value > ScheduleMaximum)
         return {0.0,
                 Translate(QStringLiteral("Please enter a number between %1 and %2."))

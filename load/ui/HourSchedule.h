@@ -10,7 +10,8 @@ constexpr double ScheduleMinimum = 0.0;
 constexpr double ScheduleMaximum = 100.0;
 
 // The value field's text read as a percentage: empty message and the value when it is a
-// number from 0 to 100, else the translated message to show.
+// number from 0 to 100, else the message to show (the validation's own text, untranslated as
+// the dialog's SET, OK and CANCEL are).
 struct ScheduleValue
 {
     double value = 0.0;
