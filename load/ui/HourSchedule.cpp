@@ -14,7 +14,7 @@ ScheduleValue CheckScheduleValue(const QString& text)
         return {0.0, QStringLiteral("Please enter a number.")};
     if (value < ScheduleMinimum || value > ScheduleMaximum)
         return {0.0,
-                Translate(QStringLiteral("Please enter a number between %1 and %2."))
+                QStringLiteral("Please enter a number between %1 and %2.")
                     .arg(FormatNumber("%g", ScheduleMinimum), FormatNumber("%g", ScheduleMaximum))};
     return {value, {}};
 }
