@@ -252,18 +252,19 @@ CMP2Map::CMP2Map() : CBranchMap(kBranchJoint)
 
 int CMP2Map::HasMsBoxBelow() const
 {
-    const CEquipmentMap* joint = this;
-    while (joint) {
-        const CEquipmentMap* left = joint->Child(kLeft);
-        const CEquipmentMap* right = joint->Child(kRight);
-        if (left->m_nStyle == kMsBox || right->m_nStyle == kMsBox)
-            return 1;
-        if (right->m_nStyle == kBranchJoint)
-            joint = right;
-        else if (left->m_nStyle == kBranchJoint)
-            joint = left;
-        else
-            joint = nullptr;
+    // Every branch counts, the left ones too: a joint feeding MS boxes on any of its sides
+    // needs the second gas pipe.
+    std::vector<const CEquipmentMap*> joints{this};
+    while (!joints.empty()) {
+        const CEquipmentMap* joint = joints.back();
+        joints.pop_back();
+        for (const CEquipmentMap* child : {joint->Child(kLeft), joint->Child(kRight)}) {
+            if (child->m_nStyle == kMsBox)
+                return 1;
+            // A node hangs in one slot only, so no joint is met twice.
+            if (child->m_nStyle == kBranchJoint)
+                joints.push_back(child);
+        }
     }
     return 0;
 }

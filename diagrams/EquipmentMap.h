@@ -144,7 +144,7 @@ public:
         kLeft = 1
     };
     CMP2Map();
-    // 1 when an MS box hangs below the joint's chain of joints (the right one first).
+    // 1 when an MS box hangs below the joint, through joints on either side.
     int HasMsBoxBelow() const;
     // Drawing rows of the joint's subtree, and of its right child's alone.
     int GetRowCount() const;

@@ -112,6 +112,13 @@ TEST(EquipmentMap, ChildrenReplaceEmptySlotsAndCapacitiesSumBelow)
     EXPECT_EQ(box.m_pParent, nullptr);
     EXPECT_EQ(top.Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
     EXPECT_EQ(top.HasMsBoxBelow(), 0);
+    // A box below the left joint of a joint whose right child is a joint counts as well.
+    CMP2Map left;
+    top.SetChild(CMP2Map::kLeft, &left);
+    left.SetChild(CMP2Map::kRight, &box);
+    EXPECT_EQ(top.HasMsBoxBelow(), 1);
+    left.SetChild(CMP2Map::kRight, nullptr);
+    top.SetChild(CMP2Map::kLeft, nullptr);
     // Real children outlive their parent's slots.
     distributor.SetChild(2, nullptr);
     distributor.SetChild(3, nullptr);

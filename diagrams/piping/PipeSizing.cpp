@@ -1,0 +1,175 @@
+#include "diagrams/piping/PipeSizing.h"
+
+#include "core/base/CapacityIndex.h"
+#include "core/base/Numbers.h"
+#include "core/services/Metric.h"
+#include "core/services/Units.h"
+#include "diagrams/piping/PipeCalRule.h"
+#include "diagrams/piping/PipeMeasures.h"
+#include "project/UnitSystem.h"
+
+namespace {
+
+void SetSizes(PIPE& pipe, const QString& liquid, const QString& gas, const QString& gas1)
+{
+    pipe.m_szLiquitPipe = liquid;
+    pipe.m_szGasPipe = gas;
+    pipe.m_szGasPipe1 = gas1;
+}
+
+// An unsized pipe stays unsized: one size up from nothing would be the smallest size listed.
+QString OneSizeUp(const QString& size)
+{
+    return size.isEmpty() ? size : NextLargerPipeSize(size);
+}
+
+const QString& Larger(const QString& first, const QString& second)
+{
+    return PipeSizeValue(second) > PipeSizeValue(first) ? second : first;
+}
+
+void SizeIndoorPipe(CInUnitMap& node, const CPipeCalRule& rule)
+{
+    CUnit* unit = node.m_pUnit;
+    PipeSizes sizes;
+    rule.FindPipeSizes(sizes, kRowIndoor,
+                       unit ? LeadingNumber(unit->m_szCapacityCoolLoad) * 1000 : 0, 0);
+    if ((sizes.liquid.isEmpty() || sizes.gas.isEmpty()) && unit) {
+        unit->GetPipeDiameters();
+        sizes.liquid = unit->m_szLiquidSide;
+        sizes.gas = unit->m_szGasSide;
+    }
+    if (node.m_Pipe.m_dbLength > 10 && !rule.m_szName.contains(QLatin1String("MINI_VRF"))) {
+        sizes.liquid = OneSizeUp(sizes.liquid);
+        sizes.gas = OneSizeUp(sizes.gas);
+    }
+    SetSizes(node.m_Pipe, sizes.liquid, sizes.gas, QString());
+}
+
+void SizeJointPipe(CMP2Map& joint, const CPipeCalRule& rule)
+{
+    const double c = joint.GetConnectedCapacity() * 1000;
+    PipeSizes sizes;
+    if (joint.HasMsBoxBelow()) {
+        rule.FindMsSizes(sizes, kRowJointToMs, c);
+    } else {
+        rule.FindPipeSizes(sizes, kRowJoint, c, 0);
+        sizes.gas1.clear();
+    }
+    SetSizes(joint.m_Pipe, sizes.liquid, sizes.gas, sizes.gas1);
+    joint.m_szModel = sizes.branchPart;
+}
+
+void SizeDistributorPipe(CMP4Map& distributor, const CPipeCalRule& rule)
+{
+    PipeSizes sizes;
+    rule.FindPipeSizes(sizes, kRowJoint, distributor.GetConnectedCapacity() * 1000, 0);
+    SetSizes(distributor.m_Pipe, sizes.liquid, sizes.gas, QString());
+    distributor.m_szModel = QStringLiteral("HRZ7-52");
+}
+
+void SizeMsBoxPipe(CMSMap& box, const CPipeCalRule& rule)
+{
+    PipeSizes sizes;
+    rule.FindMsSizes(sizes, kRowMsBox, box.GetConnectedCapacity() * 1000);
+    SetSizes(box.m_Pipe, sizes.liquid, sizes.gas, sizes.gas1);
+    box.m_szModel = sizes.branchPart;
+}
+
+// The pipe from the outdoor unit to the first node: as large as the outdoor unit's size class
+// and the total indoor capacity each ask.
+void SizeMainPipe(CUnitSystem& system, const CPipeCalRule& rule)
+{
+    CEquipmentMap* first = system.m_EquipmentAr[0]->Child(0);
+    if (!first)
+        return;
+    PipeSizes byOutdoor;
+    rule.FindPipeSizes(byOutdoor, kRowMainPipe,
+                       GetCapacityIndex(system.m_OutUnit.m_szCapacityCoolLoad),
+                       CPipeMeasures(&system).GetTotalPipeLength());
+    PipeSizes byIndoor;
+    const double indoor = system.GetNodesCoolCapacity() * 1000;
+    if (system.m_bIsThree)
+        rule.FindMsSizes(byIndoor, kRowJointToMs, indoor);
+    else
+        rule.FindPipeSizes(byIndoor, kRowJoint, indoor, 0);
+
+    const bool indoorLarger = PipeSizeValue(byIndoor.liquid) > PipeSizeValue(byOutdoor.liquid) ||
+                              PipeSizeValue(byIndoor.gas) > PipeSizeValue(byOutdoor.gas);
+    const QString part = indoorLarger ? byIndoor.branchPart : byOutdoor.branchPart;
+    const QString liquid = Larger(byOutdoor.liquid, byIndoor.liquid);
+    const QString gas = Larger(byOutdoor.gas, byIndoor.gas);
+    const QString gas1 = Larger(byOutdoor.gas1, byIndoor.gas1);
+
+    first->m_Pipe.m_szLiquitPipe = liquid;
+    first->m_Pipe.m_szGasPipe = gas;
+    if (liquid.isEmpty() || gas.isEmpty())
+        return;
+    if (first->m_nStyle == kBranchJoint || first->m_nStyle == kIndoorUnit)
+        first->m_Pipe.m_szGasPipe1 = gas1;
+    // A row without a part must not leave the first joint without the model sizing gave it.
+    if (first->m_nStyle == kBranchJoint && !part.isEmpty())
+        static_cast<CMP2Map*>(first)->m_szModel = part;
+}
+
+} // namespace
+
+void SizePipes(CUnitSystem& system)
+{
+    if (system.m_EquipmentAr.empty())
+        return;
+    CPipeCalRule& rule = PipeCalRuleOf(system.m_OutUnit);
+    rule.LoadPipeDimensions(system.m_OutUnit.GetPipeCalRuleName());
+    for (const auto& held : system.m_EquipmentAr) {
+        CEquipmentMap* node = held.get();
+        switch (node->m_nStyle) {
+        case kIndoorUnit:
+            SizeIndoorPipe(*static_cast<CInUnitMap*>(node), rule);
+            break;
+        case kBranchJoint:
+            SizeJointPipe(*static_cast<CMP2Map*>(node), rule);
+            break;
+        case kDistributor:
+            SizeDistributorPipe(*static_cast<CMP4Map*>(node), rule);
+            break;
+        case kMsBox:
+            SizeMsBoxPipe(*static_cast<CMSMap*>(node), rule);
+            break;
+        default:
+            break;
+        }
+    }
+    SizeMainPipe(system, rule);
+}
+
+void NumberPipes(CUnitSystem& system)
+{
+    int pipeNo = 0;
+    int kindNo[5] = {0, 0, 0, 0, 0};
+    for (const auto& held : system.m_EquipmentAr) {
+        CEquipmentMap& node = *held;
+        if (node.m_nStyle != kOutdoorUnit)
+            node.m_Pipe.m_nPipeNo = ++pipeNo;
+        // Distributors keep the number they have.
+        if (node.m_nStyle >= kOutdoorUnit && node.m_nStyle <= kMsBox &&
+            node.m_nStyle != kDistributor)
+            node.m_nNo = ++kindNo[node.m_nStyle];
+    }
+}
+
+void ClearPipeSizes(CUnitSystem& system)
+{
+    PipeCalRuleOf(system.m_OutUnit).LoadPipeDimensions(system.m_OutUnit.GetPipeCalRuleName());
+    for (size_t i = 1; i < system.m_EquipmentAr.size(); ++i)
+        SetSizes(system.m_EquipmentAr[i]->m_Pipe, QString(), QString(), QString());
+}
+
+CEquipmentMap* FindUnsizedPipe(const CUnitSystem& system)
+{
+    for (size_t i = 1; i < system.m_EquipmentAr.size(); ++i) {
+        const PIPE& pipe = system.m_EquipmentAr[i]->m_Pipe;
+        if (pipe.m_szLiquitPipe.isEmpty() || pipe.m_szGasPipe.isEmpty())
+            return system.m_EquipmentAr[i].get();
+    }
+    return nullptr;
+}
