@@ -173,3 +173,8 @@ CEquipmentMap* FindUnsizedPipe(const CUnitSystem& system)
     }
     return nullptr;
 }
+
+bool SameSize(const QString& a, const QString& b)
+{
+    return UnifyDiameterSign(a) == UnifyDiameterSign(b);
+}

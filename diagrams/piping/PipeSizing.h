@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CEquipmentMap;
 class CUnitSystem;
 
@@ -18,3 +20,6 @@ void ClearPipeSizes(CUnitSystem& system);
 // The first node after the outdoor unit whose pipe has no liquid or no gas size; none when
 // every pipe is sized.
 CEquipmentMap* FindUnsizedPipe(const CUnitSystem& system);
+
+// Pipe sizes are equal whatever diameter sign they are written with.
+bool SameSize(const QString& a, const QString& b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/services/ProductIndex.h"
 #include "core/testing/InteractionRecorder.h"

@@ -1,0 +1,337 @@
+#include "diagrams/piping/PipingCalculation.h"
+
+#include "core/base/AppPaths.h"
+#include "core/base/Messages.h"
+#include "core/base/Numbers.h"
+#include "core/base/Translate.h"
+#include "core/services/Language.h"
+#include "diagrams/piping/AdditionalCharge.h"
+#include "diagrams/piping/LengthRules.h"
+#include "diagrams/piping/PipeMeasures.h"
+#include "diagrams/piping/PipeRuleRecords.h"
+#include "diagrams/piping/PipeSizing.h"
+#include "diagrams/piping/PipingCalculationHost.h"
+#include "diagrams/piping/PipingTexts.h"
+#include "diagrams/piping/ResultLines.h"
+#include "project/Project.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+IPipingCalculationHost& NoHost()
+{
+    static IPipingCalculationHost none;
+    return none;
+}
+
+QString T(const char* key)
+{
+    return Translate(QString::fromLatin1(key));
+}
+
+// "label:value m", "label:limit m", and the closing line when there is one.
+QString LimitMessage(const char* measured, double value, const char* limitLabel, double limit,
+                     const char* closing)
+{
+    QString text =
+        T(measured) + FormatNumber(":%gm\n", value) + T(limitLabel) + FormatNumber(":%gm\n", limit);
+    return closing ? text + T(closing) : text;
+}
+
+// Shown once, for the first distributor with outlets left unused; never stops the calculation.
+bool WarnUnusedOutlets(const CUnitSystem& system)
+{
+    for (const auto& node : system.m_EquipmentAr) {
+        if (node->m_nStyle == kDistributor && static_cast<const CMP4Map&>(*node).m_nCount < 4) {
+            ShowMessage(T("The indoor units below the Four divergence box are less than "
+                          "foursets,theun-connected inlet pipe needs to be sealed up when "
+                          "installation."));
+            break;
+        }
+    }
+    return true;
+}
+
+void ReloadUnitTables()
+{
+    if (g_pLanguage)
+        g_pLanguage->m_Metric.Load();
+}
+
+} // namespace
+
+// One calculation of one system: the checks in the order a caller asks for them, each
+// showing its message and answering false when it fails, and the work that follows them.
+class CPipingCalculation::Run
+{
+public:
+    Run(CUnitSystem& system, IPipingCalculationHost& host)
+        : m_System(system), m_Host(host), m_Measures(&system)
+    {}
+
+    bool PipeLengthsSet()
+    {
+        for (const auto& node : m_System.m_EquipmentAr) {
+            if (node->m_nStyle == kOutdoorUnit || node->m_Pipe.m_dbLength > 0)
+                continue;
+            if (node->m_nStyle == kIndoorUnit || node->m_nStyle == kBranchJoint)
+                m_Host.SelectNode(node.get());
+            return Refuse(T("Pls input pipe length"));
+        }
+        return true;
+    }
+
+    // Joints always; MS boxes and the outlets a distributor uses when asked.
+    bool OutletsFilled(bool everyKind)
+    {
+        for (const auto& node : m_System.m_EquipmentAr) {
+            int used = 0;
+            if (node->m_nStyle == kBranchJoint)
+                used = 2;
+            else if (everyKind && node->m_nStyle == kMsBox)
+                used = 1;
+            else if (everyKind && node->m_nStyle == kDistributor)
+                used = static_cast<const CMP4Map&>(*node).m_nCount;
+            for (int slot = 0; slot < used; ++slot)
+                if (node->Child(slot) && node->Child(slot)->m_nStyle == kEmptySlot)
+                    return Refuse(T("IU haven't been collocated fully"));
+        }
+        return true;
+    }
+
+    bool PipesReachHeights()
+    {
+        const double rootHeight = m_System.m_EquipmentAr[0]->m_Coordinate[2];
+        for (const auto& node : m_System.m_EquipmentAr) {
+            const int kind = node->m_nStyle;
+            if (kind == kOutdoorUnit || kind == kBranchJoint || kind == kDistributor ||
+                kind == kMsBox)
+                continue;
+            const double height = std::fabs(rootHeight - node->m_Coordinate[2]);
+            if (m_Measures.GetActualLengthToOU(node.get()) < height) {
+                if (kind == kIndoorUnit)
+                    m_Host.SelectNode(node.get());
+                return Refuse(T("The pipe length less than height between IU and OU"));
+            }
+        }
+        return true;
+    }
+
+    bool DistributorSupported()
+    {
+        return !m_System.HasFourWayDistributor() || m_System.m_OutUnit.SupportsFourWay() ||
+               Refuse(T("This series isn't support MP4."));
+    }
+
+    bool ThreePipeSupported()
+    {
+        return !m_System.HasMsBox() || m_System.m_OutUnit.IsThreePipe() ||
+               Refuse(T("This series isn't support three pipe."));
+    }
+
+    bool IndoorCountAllowed()
+    {
+        m_nMaxUnits = m_System.m_OutUnit.GetMaxIndoorUnitCount();
+        // Without the limit no count can pass for checked: -1 would read as a limit of its own.
+        if (m_nMaxUnits <= 0)
+            return Refuse(TranslateWithText(
+                "The largest number of indoor units of the outdoor unit %s cannot be read.",
+                m_System.m_OutUnit.m_szModel));
+        if (m_System.GetIndoorUnitCount() <= m_nMaxUnits)
+            return true;
+        return Refuse(T("Max.IU quantity of OU connected is:") + FormatNumber("%d\n", m_nMaxUnits) +
+                      T("IU quantity exceed the max.quantity of OU connected"));
+    }
+
+    bool CapacityRatiosKept()
+    {
+        QStringList texts;
+        if (!m_System.CheckCapacityRatios(texts))
+            return true;
+        return Refuse(texts.join(QLatin1Char('\n')));
+    }
+
+    bool LimitsKept()
+    {
+        if (!m_Limits) {
+            const QString ruleName = ChoosePermittedRuleName(m_System.m_OutUnit);
+            m_Limits = std::make_unique<CPipePermittedPara>(ruleName);
+            // Without its row every limit would read 1000 m and every layout would pass.
+            if (m_Limits->m_nRows == 0)
+                return Refuse(TranslateWithText(
+                    "The permitted lengths \"%s\" of the outdoor unit were not found.", ruleName));
+        }
+        const CPipePermittedPara& limits = *m_Limits;
+        m_Values.total = m_Measures.GetTotalPipeLength();
+        m_Values.totalLimit =
+            limits.GetPermittedTotalLength(m_System.m_OutUnit.m_szCapacityCoolLoad);
+        if (m_Values.total > m_Values.totalLimit)
+            return Refuse(LimitMessage("Total pipe length", m_Values.total, "Limited length",
+                                       m_Values.totalLimit, "Total pipe length exceed the limit"));
+        m_Values.farthestActual = m_Measures.GetFarthestActualLength();
+        if (m_Values.farthestActual > limits.m_dbFarthestActual)
+            return Refuse(LimitMessage("Farthest pipe actual length", m_Values.farthestActual,
+                                       "Limited length", limits.m_dbFarthestActual,
+                                       "Farthest pipe length exceed limit"));
+        m_Values.farthestEquivalent = m_Measures.GetFarthestEquivalentLength();
+        if (m_Values.farthestEquivalent > limits.m_dbFarthestEquivalent)
+            return Refuse(LimitMessage(
+                "Farthest pipe equivalent length", m_Values.farthestEquivalent, "Limited length",
+                limits.m_dbFarthestEquivalent, "Farthest pipe length exceed limit"));
+        m_Values.spread = m_Measures.GetMaxIUHeightSpread();
+        if (m_Values.spread > limits.m_dbDropInIn)
+            return Refuse(LimitMessage("IU drop height", m_Values.spread, "Max.drop height",
+                                       limits.m_dbDropInIn, "IU drop height exceed the limit"));
+        m_Values.afterFirstBranch = m_Measures.GetLengthAfterFirstBranch();
+        if (!limits.m_bDnCheck && m_Values.afterFirstBranch > limits.m_dbFromFirstBranch)
+            return Refuse(
+                LimitMessage("Equivalent pipe length from 1st distributor to the farthest one",
+                             m_Values.afterFirstBranch, "Max.pipe length",
+                             limits.m_dbFromFirstBranch, "Pipe length exceed limit"));
+        m_Values.rise = std::fabs(m_Measures.GetMaxRiseAboveOU());
+        if (m_Values.rise > limits.m_dbDropDown)
+            return Refuse(LimitMessage("OU lower than IU", m_Values.rise, "Max.drop height",
+                                       limits.m_dbDropDown, nullptr));
+        m_Values.drop = std::fabs(m_Measures.GetMaxDropBelowOU());
+        m_Values.dropLimit =
+            m_System.HasFourWayDistributor() ? limits.m_dbDropDown : limits.m_dbDropUp;
+        if (m_Values.drop > m_Values.dropLimit)
+            return Refuse(LimitMessage("OU higher than IU", m_Values.drop, "Max.drop height",
+                                       m_Values.dropLimit, nullptr));
+        return true;
+    }
+
+    bool CombinationRatioKept()
+    {
+        m_Values.ratio = m_System.GetCombinationRatio();
+        if (m_Values.ratio >= 0.5 && m_Values.ratio <= 1.3)
+            return true;
+        return Refuse(FormatNumber("%.1f%%\n", m_Values.ratio * 100) +
+                      T("Combination Ratio has to be between 50%-130%"));
+    }
+
+    // Sizes, the extra length rules, the charge, the result lines and the images.
+    bool Finish(bool resize)
+    {
+        // A tree never sized has nothing to check the rules and the charge against.
+        const bool sizing = resize || FindUnsizedPipe(m_System);
+        if (sizing)
+            SizePipes(m_System);
+        if (CEquipmentMap* unsized = FindUnsizedPipe(m_System)) {
+            m_Host.SelectNode(unsized);
+            return Refuse(
+                TranslateWithText("The pipe rule \"%s\" has no size for some pipes of this system.",
+                                  m_System.m_OutUnit.GetPipeCalRuleName()));
+        }
+        if (m_Limits->m_bDnCheck) {
+            QString lines;
+            // Only sizes set by this run are enlarged: sizes kept from an earlier run already
+            // are, and would grow with every calculation.
+            if (!CheckPipeLengthRules(m_System, lines, sizing ? Enlarge::Yes : Enlarge::No)) {
+                ClearPipeSizes(m_System);
+                m_Host.RebuildCanvas();
+                return false;
+            }
+        }
+        // Equivalent lengths follow the gas sizes: measured again on the sizes now in the tree,
+        // so neither the checks nor the result lines stand on sizes of an earlier run.
+        if (!LimitsKept())
+            return false;
+        // After the last change of any size, so the charge is that of the pipes drawn.
+        const std::optional<double> charge = CalcAdditionalCharge(&m_System, &m_Host);
+        if (!charge)
+            return false;
+        m_Values.charge = *charge;
+        m_Values.unitCount = m_System.GetIndoorUnitCount();
+        m_Values.maxUnits = m_nMaxUnits;
+        m_Host.CalcAvailableCapacity(m_System, m_System.m_OutUnit.IsWaterSourceSeries());
+        const QStringList lines = BuildResultLines(m_System, m_Values, *m_Limits);
+        m_Host.ShowSystemSummary(lines.value(0), lines.value(1));
+        m_System.m_ResultLines = lines;
+        m_Host.RebuildCanvas();
+        const QString path = CPipingCalculation::ImagePath(m_System);
+        if (!m_Host.ExportImages(path))
+            return Refuse(
+                TranslateWithText("The piping drawing could not be written to %s.", path));
+        m_Host.ShowResult(lines);
+        return true;
+    }
+
+private:
+    static bool Refuse(const QString& message)
+    {
+        ShowMessage(message);
+        return false;
+    }
+
+    CUnitSystem& m_System;
+    IPipingCalculationHost& m_Host;
+    const CPipeMeasures m_Measures;
+    std::unique_ptr<CPipePermittedPara> m_Limits;
+    int m_nMaxUnits = 0;
+    ResultValues m_Values;
+};
+
+CPipingCalculation::CPipingCalculation(IPipingCalculationHost* host) : m_pHost(host) {}
+
+IPipingCalculationHost& CPipingCalculation::Host() const
+{
+    return m_pHost ? *m_pHost : NoHost();
+}
+
+QString CPipingCalculation::ImagePath(const CUnitSystem& system)
+{
+    QString name = system.m_szKeyName;
+    name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return ResolveAppPath(QStringLiteral("result\\image\\") + name + QStringLiteral(".emf"),
+                          PathUse::Write);
+}
+
+int CPipingCalculation::CalculateSystem(CUnitSystem* system, int resize)
+{
+    if (g_pProject)
+        g_pProject->RenumberUnitSystems();
+    ReloadUnitTables();
+    Host().MarkCalculationStep();
+    if (!system)
+        return 0;
+    bool passed = false;
+    if (system->m_EquipmentAr.size() >= 2) {
+        Run run(*system, Host());
+        passed = run.PipeLengthsSet() && run.OutletsFilled(false) && run.PipesReachHeights() &&
+                 run.DistributorSupported() && run.ThreePipeSupported() &&
+                 run.IndoorCountAllowed() && run.CapacityRatiosKept() && run.LimitsKept() &&
+                 run.CombinationRatioKept() && run.Finish(resize != 0);
+    }
+    system->m_bCalcPassed = passed ? 1 : 0;
+    Host().RefillSystemList();
+    return passed ? 1 : 0;
+}
+
+void CPipingCalculation::OnCalculate(CUnitSystem* system)
+{
+    ReloadUnitTables();
+    if (g_pProject)
+        g_pProject->AutoSaveAfterEdit();
+    if (!system)
+        return;
+    bool passed = false;
+    if (!system->m_EquipmentAr.empty()) {
+        NumberPipes(*system);
+        Run run(*system, Host());
+        if (system->m_EquipmentAr.size() < 2)
+            ShowMessage(T("Pls finish the piping drawing firstly"));
+        else
+            passed = run.DistributorSupported() && run.ThreePipeSupported() &&
+                     run.PipeLengthsSet() && run.CapacityRatiosKept() &&
+                     WarnUnusedOutlets(*system) && run.OutletsFilled(true) &&
+                     run.PipesReachHeights() && run.IndoorCountAllowed() && run.LimitsKept() &&
+                     run.CombinationRatioKept() && run.Finish(true);
+    }
+    if (passed)
+        Host().RepaintNow();
+    system->m_bCalcPassed = passed ? 1 : 0;
+    Host().RefillSystemList();
+}
