@@ -265,7 +265,7 @@ TEST_F(PipingCalculation, TreesThatCannotBeCalculated)
          },
          "The pipe rule \"TR\" has no size for some pipes of this system.", &c},
         {"a charge set without rows", [&] { return Build({}, "O-224", "OUTX"); },
-         "The additional refrigerant data \"NOPE\" of the outdoor unit were not found."},
+         "The additional refrigerant data \"NOPE\" of the outdoor unit were not found.", nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
