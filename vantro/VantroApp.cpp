@@ -1,7 +1,7 @@
 #include "vantro/VantroApp.h"
 
 #include "core/ui/DesktopInteraction.h"
-#include "vantro/PageFactory.h"
+#include "vantro/pages/PageFactory.h"
 #include "vantro/ui/VantroDlg.h"
 
 CVantroApp::CVantroApp(int& argc, char** argv) : QApplication(argc, argv)

@@ -5,10 +5,10 @@
 // - Each step's page derives from its base below (a CWizardPage, so a QWidget) and overrides
 //   the entry points the main window calls; what a base does by itself is what an empty page
 //   answers: nothing to show, every check passed.
-// - The main window creates each page once, through vantro/PageFactory.cpp, as a hidden child
-//   of itself, places it in its page frame and only shows and hides it afterwards. A page's
-//   own issue swaps its page in by changing its line in that file; the main window is never
-//   edited for it.
+// - The main window creates each page once, through vantro/pages/PageFactory.cpp, as a
+//   hidden child of itself, places it in its page frame and only shows and hides it
+//   afterwards. A page's own issue swaps its page in by changing its line in that file (and
+//   adding its library to vantro/pages/CMakeLists.txt); the main window is never edited.
 // - Pages never include vantro/: what they may ask of the main window is IMainDlg
 //   (core/ui/MainDlg.h, g_pMainDlg), what they change is the one project (g_pProject).
 // - Everything a page shows or asks goes through the interaction seam
@@ -19,7 +19,6 @@
 #include <QWidget>
 
 class CControllerCatalogue;
-class CUnitSystem;
 class IPipingCanvas;
 
 // The base of every wizard page: a child widget that lies transparent over the main window's
@@ -117,8 +116,6 @@ public:
     // 1 when every system's combination ratio and indoor-unit count are allowed; else shows
     // why and answers 0.
     virtual int CheckCombinationRatio() { return 1; }
-    // An opened project's first system becomes the page's current system.
-    virtual void SetCurrentSystem(CUnitSystem* system) {}
 };
 
 // The system manager panel of the piping page: a child of the main window that the piping

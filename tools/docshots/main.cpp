@@ -1,11 +1,12 @@
 // docshots <program folder> <out folder>
-// Draws the resource file's icons and bitmaps on one sheet (icons.png) and a label panel on a
-// dialog face (panel.png), as the windows show them.
+// Draws the resource file's icons and bitmaps on one sheet (icons.png), a label panel on a
+// dialog face (panel.png), as the windows show them, and Vantro's windows (VantroShots.h).
 
 #include "core/base/AppPaths.h"
 #include "core/image/ResourceLibrary.h"
 #include "core/ui/MyDialog.h"
 #include "core/ui/MyWnd.h"
+#include "tools/docshots/VantroShots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,8 +162,9 @@ int main(int argc, char** argv)
     if (!LoadResourceLibrary()) {
         return 1;
     }
+    const QString programFolder = QString::fromLocal8Bit(argv[1]);
     const QDir out(QString::fromLocal8Bit(argv[2]));
-    const bool ok =
-        IconSheet().save(out.filePath("icons.png")) && PanelShot().save(out.filePath("panel.png"));
+    const bool ok = IconSheet().save(out.filePath("icons.png")) &&
+                    PanelShot().save(out.filePath("panel.png")) && VantroShots(programFolder, out);
     return ok ? 0 : 1;
 }

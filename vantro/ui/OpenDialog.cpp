@@ -36,10 +36,19 @@ COpenDialog::COpenDialog(CVantroDlg& mainDlg, QWidget* parent) : QWidget(parent)
     m_pHelp = makeButton(QStringLiteral("HELP"));
     for (QToolButton* button : {m_pNew, m_pOpen}) {
         button->setFixedSize(kFileButton);
-        button->setIconSize(QSize(48, 48));
+        button->setIconSize(QSize(44, 44));
         QFont font = button->font();
         font.setPixelSize(20);
         font.setBold(true);
+        button->setFont(font);
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton { color: rgb(21,76,130); background: rgba(255,255,255,170);"
+            " border: 1px solid rgba(30,107,184,90); border-radius: 8px; padding-left: 12px; }"
+            "QToolButton:hover { background: white; border-color: rgb(30,107,184); }"));
+    }
+    for (QToolButton* button : {m_pMain, m_pLanguage, m_pHelp}) {
+        QFont font = button->font();
+        font.setPixelSize(14);
         button->setFont(font);
     }
     m_pMain->setIcon(LoadResourceIcon(QStringLiteral("ICON_NORVA")));
@@ -83,8 +92,8 @@ void COpenDialog::UpdateTexts()
     m_pLanguage->setText(Translate(QStringLiteral("LANGUAGE")));
     m_pMain->setText(Translate(QStringLiteral("MAIN")));
     m_pHelp->setText(Translate(QStringLiteral("HELP")));
-    m_pNew->setText(Translate(QStringLiteral("NEW")));
-    m_pOpen->setText(Translate(QStringLiteral("OPEN")));
+    m_pNew->setText(Translate(QStringLiteral("New Project")));
+    m_pOpen->setText(Translate(QStringLiteral("Open Project")));
     m_szTitle = Translate(QStringLiteral("Tevoxa 1.0"));
     setWindowTitle(m_szTitle);
 }

@@ -1,48 +1,314 @@
 #include "vantro/ui/ProjectSetDlg.h"
 
-#include "project/Project.h"
-#include "vantro/lib/ProjectFileDialogs.h"
-#include "vantro/lib/Wizard.h"
+#include "core/base/Translate.h"
+#include "core/image/ResourceLibrary.h"
+#include "core/ui/MainDlg.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+using F = CProjectSettings::Field;
+
+struct FieldText
+{
+    F field;
+    const char* name;  // object name
+    const char* label; // translation key
+    int subStep;       // the project bar's sub-step marked when it takes the focus; -1 none
+};
+constexpr FieldText kFields[] = {
+    {F::ProjectName, "ProjectName", "Project Name:", 0},
+    {F::Address, "Address", "Address:", 0},
+    {F::SurName, "SurName", "Name:", 0},
+    {F::JobTitle, "JobTitle", "Job Title:", 0},
+    {F::Pressure, "Pressure", "Outdoor barometric pressure in summer(Pa):", 1},
+    {F::Velocity, "Velocity", "Outdoor mean air velocity in summer(m/s):", 1},
+    {F::Longitude, "Longitude", "LONGITUDE", -1},
+    {F::Latitude, "Latitude", "LATITUDE", -1},
+    {F::SummerDry, "SummerDry", "Summer OutDoor Dry-bulb:", 1},
+    {F::SummerWet, "SummerWet", "Summer OutDoor Wet-bulb:", 1},
+    {F::WinterDry, "WinterDry", "Winter OutDoor Dry-bulb:", 1},
+    {F::WinterWet, "WinterWet", "Winter OutDoor Wet-bulb:", 1},
+    {F::CoolTemperature, "CoolTemperature", "Cool Temperature", -1},
+    {F::HeatTemperature, "HeatTemperature", "Heat Temperature", -1},
+    {F::CoolWaterInlet, "CoolWaterInlet", "(C)Water inlet temperature(℃):", -1},
+    {F::HeatWaterInlet, "HeatWaterInlet", "(H)Water inlet temperature(℃):", -1},
+};
+
+const FieldText& TextOf(F field)
+{
+    for (const FieldText& text : kFields)
+        if (text.field == field)
+            return text;
+    return kFields[0];
+}
+
+constexpr const char* kCheckNames[CProjectSetDlg::CheckCount] = {
+    "LoadMethod", "DrawDirectly", "Detailed", "Estimate", "Celsius", "Fahrenheit"};
+constexpr const char* kCheckKeys[CProjectSetDlg::CheckCount] = {
+    "Drawing according to Load and Selection", "Drawing Directly", "Detailed Calculation",
+    "Rough Calculation by estimate", "degree Celsius", "degree Fahrenheit"};
+
+void SetTicked(QToolButton* box, bool ticked)
+{
+    box->setChecked(ticked);
+    // A ticked box shows the lit LED.
+    box->setIcon(LoadResourceIcon(ticked ? QStringLiteral("IDI_LEDON") : QStringLiteral("IDI_LEDOFF")));
+}
+
+} // namespace
 
 CProjectSetDlg::CProjectSetDlg(CProject& project, CWizard& wizard, QWidget* parent)
-    : QWidget(parent), m_Project(project), m_Wizard(wizard)
+    : QWidget(parent), m_Settings(project, wizard, *this)
 {
     setObjectName(QStringLiteral("ProjectSetDlg"));
+    m_TitleFont = QFont(QStringLiteral("Arial"));
+    m_TitleFont.setPixelSize(22);
+    m_TitleFont.setBold(true);
+    m_TitleFont.setItalic(true);
+    g_pProjectSetFont = &m_TitleFont;
+    build();
 }
 
-int CProjectSetDlg::save(bool chooseFile, const QString& filterWord)
+CProjectSetDlg::~CProjectSetDlg()
 {
-    if (chooseFile || m_Project.m_szFilePath.isEmpty()) {
-        const QString path = ChooseProjectFileToSave(this, filterWord);
-        if (path.isEmpty())
-            return 0;
-        m_Project.m_szFilePath = path;
+    if (m_bInitialised)
+        m_Settings.SaveDefaults();
+    if (g_pProjectSetFont == &m_TitleFont)
+        g_pProjectSetFont = nullptr;
+}
+
+void CProjectSetDlg::build()
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(12, 8, 12, 8);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(5);
+    int row = 0;
+    auto title = [&](const char* key) {
+        auto* label = new QLabel(this);
+        label->setFont(m_TitleFont);
+        label->setStyleSheet(QStringLiteral("color: rgb(21,76,130);"));
+        grid->addWidget(label, row++, 0, 1, 4);
+        m_Titles.emplace_back(label, key);
+    };
+    auto label = [&](const char* key, int r, int c) {
+        auto* text = new QLabel(this);
+        grid->addWidget(text, r, c);
+        m_Labels.emplace_back(text, key);
+    };
+    auto edit = [&](F field, int r, int c) {
+        auto* line = new QLineEdit(this);
+        line->setObjectName(QString::fromLatin1(TextOf(field).name));
+        line->installEventFilter(this);
+        connect(line, &QLineEdit::textEdited, this,
+                [this, field](const QString& text) { m_Settings.OnEdit(field, text); });
+        m_Edits[field] = line;
+        label(TextOf(field).label, r, c);
+        grid->addWidget(line, r, c + 1);
+    };
+    auto check = [&](Check which, int r, int c) {
+        auto* box = new QToolButton(this);
+        box->setObjectName(QString::fromLatin1(kCheckNames[which]));
+        box->setCheckable(true);
+        box->setAutoRaise(true);
+        box->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        box->setIconSize(QSize(18, 18));
+        box->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
+        connect(box, &QToolButton::clicked, this,
+                [this, which](bool ticked) { onCheckClicked(which, ticked); });
+        m_Checks[which] = box;
+        grid->addWidget(box, r, c, 1, 2);
+    };
+
+    title("Project info");
+    edit(F::ProjectName, row, 0);
+    label("Nation:", row, 2);
+    m_pNation = new QComboBox(this);
+    m_pNation->setObjectName(QStringLiteral("Nation"));
+    m_pNation->setEditable(true);
+    m_pNation->installEventFilter(this);
+    grid->addWidget(m_pNation, row++, 3);
+    edit(F::Address, row, 0);
+    label("Location:", row, 2);
+    m_pCity = new QComboBox(this);
+    m_pCity->setObjectName(QStringLiteral("City"));
+    m_pCity->setEditable(true);
+    m_pCity->installEventFilter(this);
+    grid->addWidget(m_pCity, row++, 3);
+    edit(F::SurName, row, 0);
+    edit(F::JobTitle, row++, 2);
+    m_pLabel = new QLineEdit(this); // the label is never shown
+    m_pLabel->hide();
+
+    title("Meteorologic data");
+    edit(F::Pressure, row, 0);
+    edit(F::Velocity, row++, 2);
+    edit(F::Longitude, row, 0);
+    edit(F::Latitude, row++, 2);
+    edit(F::SummerDry, row, 0);
+    edit(F::SummerWet, row++, 2);
+    edit(F::WinterDry, row, 0);
+    edit(F::WinterWet, row++, 2);
+    edit(F::CoolTemperature, row, 0);
+    edit(F::HeatTemperature, row++, 2);
+    edit(F::CoolWaterInlet, row, 0);
+    edit(F::HeatWaterInlet, row++, 2);
+    check(Celsius, row, 0);
+    check(Fahrenheit, row++, 2);
+
+    title("Selection Method");
+    check(LoadMethod, row, 0);
+    check(DrawDirectly, row++, 2);
+    title("Calculation Method");
+    check(Detailed, row, 0);
+    check(Estimate, row++, 2);
+    grid->setRowStretch(row, 1);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(3, 150);
+
+    connect(m_pNation, &QComboBox::activated, this,
+            [this](int index) { m_Settings.OnNationSelected(m_pNation->itemText(index)); });
+    connect(m_pNation->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_Settings.OnNationEdited(text); });
+    connect(m_pCity, &QComboBox::activated, this,
+            [this](int index) { m_Settings.OnCitySelected(m_pCity->itemText(index)); });
+    connect(m_pCity->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_Settings.OnCityEdited(text); });
+    m_pNation->lineEdit()->installEventFilter(this);
+    m_pCity->lineEdit()->installEventFilter(this);
+    UpdateTexts();
+}
+
+void CProjectSetDlg::OnInitDialog()
+{
+    m_Settings.Initialise();
+    m_bInitialised = true;
+}
+
+void CProjectSetDlg::ApplyNewProjectDefaults(const QString& language)
+{
+    m_Settings.ApplyNewProjectDefaults(language);
+    RefreshLists();
+}
+
+void CProjectSetDlg::UpdateTexts()
+{
+    for (const auto& [label, key] : m_Labels)
+        label->setText(Translate(QString::fromUtf8(key)));
+    for (const auto& [label, key] : m_Titles)
+        label->setText(Translate(QString::fromUtf8(key)));
+    for (int i = 0; i < CheckCount; ++i)
+        m_Checks[i]->setText(Translate(QString::fromUtf8(kCheckKeys[i])));
+}
+
+void CProjectSetDlg::RefreshControls()
+{
+    for (const FieldText& text : kFields) {
+        QLineEdit* line = m_Edits[text.field];
+        if (line->text() != m_Settings.m_szText[text.field]) {
+            const QSignalBlocker block(line);
+            line->setText(m_Settings.m_szText[text.field]);
+        }
     }
-    return m_Project.Save(m_Project.m_szFilePath);
+    {
+        const QSignalBlocker nation(m_pNation), city(m_pCity);
+        m_pNation->setEditText(m_Settings.m_szNation);
+        m_pCity->setEditText(m_Settings.m_szCity);
+    }
+    m_pLabel->setText(m_Settings.m_szLabel);
+    const bool ticked[CheckCount] = {m_Settings.m_bLoad,      m_Settings.m_bDraw,
+                                     m_Settings.m_bCheckLoad, m_Settings.m_bCheckGusuan,
+                                     m_Settings.m_bDegree,    m_Settings.m_bFahrenheit};
+    for (int i = 0; i < CheckCount; ++i)
+        SetTicked(m_Checks[i], ticked[i]);
+    m_Checks[LoadMethod]->setEnabled(m_Settings.m_bMethodEnabled);
+    m_Checks[DrawDirectly]->setEnabled(m_Settings.m_bMethodEnabled);
+    m_Checks[Detailed]->setEnabled(m_Settings.m_bCalculationEnabled);
+    m_Checks[Estimate]->setEnabled(m_Settings.m_bCalculationEnabled);
 }
 
-int CProjectSetDlg::OnSave()
+void CProjectSetDlg::RefreshLists()
 {
-    return save(false, QStringLiteral("datafile"));
+    const QSignalBlocker nation(m_pNation), city(m_pCity);
+    m_pNation->clear();
+    m_pNation->addItems(m_Settings.m_Nations);
+    m_pCity->clear();
+    m_pCity->addItems(m_Settings.m_Cities);
+    m_pNation->setEditText(m_Settings.m_szNation);
+    m_pCity->setEditText(m_Settings.m_szCity);
 }
 
-int CProjectSetDlg::OnSaveAs()
+void CProjectSetDlg::MarkSubStep(int n)
 {
-    return save(true, QStringLiteral("DataFile"));
+    if (g_pMainDlg)
+        g_pMainDlg->SetSubStep(StepBar::Project, n);
 }
 
-void CProjectSetDlg::OnOpened()
+void CProjectSetDlg::EnableSelectionButton()
 {
-    m_bLoad = m_Wizard.m_nSelectionMode != 1;
+    emit selectionButtonEnabled();
 }
 
-void CProjectSetDlg::ApplyNewProjectDefaults() {}
-
-void CProjectSetDlg::OfferBothMethods()
+void CProjectSetDlg::onCheckClicked(Check check, bool ticked)
 {
-    m_bLoad = true;
+    switch (check) {
+    case LoadMethod:
+        m_Settings.OnLoadMethodClicked(ticked);
+        break;
+    case DrawDirectly:
+        m_Settings.OnDrawDirectlyClicked(ticked);
+        break;
+    case Detailed:
+        m_Settings.OnDetailedClicked(ticked);
+        break;
+    case Estimate:
+        m_Settings.OnEstimateClicked(ticked);
+        break;
+    case Celsius:
+        m_Settings.OnCelsiusClicked(ticked);
+        break;
+    case Fahrenheit:
+        m_Settings.OnFahrenheitClicked(ticked);
+        break;
+    case CheckCount:
+        break;
+    }
 }
 
-void CProjectSetDlg::SetDetailedCalculation(int checked) {}
+bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_pNation || watched == m_pNation->lineEdit())
+            m_Settings.OnNationFocus(m_pNation->currentText());
+        if (watched == m_pCity || watched == m_pCity->lineEdit())
+            MarkSubStep(0);
+        for (const FieldText& text : kFields)
+            if (watched == m_Edits[text.field] && text.subStep >= 0)
+                MarkSubStep(text.subStep);
+    } else if (event->type() == QEvent::FocusOut && watched == m_Edits[F::SummerDry]) {
+        m_Settings.CheckSummerDryBulb();
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
-void CProjectSetDlg::UpdateTexts() {}
+void CProjectSetDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_bInitialised)
+        m_Settings.OnShow(true);
+}
+
+void CProjectSetDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_bInitialised)
+        m_Settings.OnShow(false);
+}

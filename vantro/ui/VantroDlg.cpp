@@ -234,6 +234,9 @@ void CVantroDlg::createPages()
     m_pIUGroupPage = m_PageFactory.CreateIUGroupPage(this);
     m_pOUSelectionPage = m_PageFactory.CreateOUSelectionPage(this);
     m_pProjectPage = new CProjectSetDlg(m_Project, m_Wizard, this);
+    connect(m_pProjectPage, &CProjectSetDlg::selectionButtonEnabled, this,
+            [this] { m_Buttons[kSelectionButton]->setEnabled(true); });
+    m_pProjectPage->OnInitDialog();
     m_pResultPage = m_PageFactory.CreateResultPage(this);
     m_pWiringPage = m_PageFactory.CreateWiringPage(this);
     m_pControllerPage = m_PageFactory.CreateControllerPage(this);
@@ -619,14 +622,14 @@ void CVantroDlg::ProjectPageOpened()
 {
     m_pProjectPage->OnOpened();
     if (m_Wizard.m_nSelectionMode == 0 && !m_Project.UnitSystems().empty())
-        m_pOUSelectionPage->SetCurrentSystem(m_Project.UnitSystems().front().get());
+        m_Project.CurrentSystem().Set(m_Project.UnitSystems().front().get());
     m_Wizard.UpdateNavButtons();
     m_pControllerPage->Refill();
 }
 
 void CVantroDlg::ApplyNewProjectDefaults()
 {
-    m_pProjectPage->ApplyNewProjectDefaults();
+    m_pProjectPage->ApplyNewProjectDefaults(CurrentLanguage());
 }
 
 void CVantroDlg::ResetPagesForNewProject()

@@ -1,4 +1,4 @@
-#include "vantro/PageFactory.h"
+#include "vantro/pages/PageFactory.h"
 
 #include "core/ui/WizardPages.h"
 #include "load/ui/LoadDialog.h"

@@ -1,0 +1,115 @@
+#include "tools/docshots/VantroShots.h"
+
+#include "core/base/AppPaths.h"
+#include "core/base/Interaction.h"
+#include "vantro/pages/PageFactory.h"
+#include "vantro/ui/OpenDialog.h"
+#include "vantro/ui/StepBar.h"
+#include "vantro/ui/VantroDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+const QSize kWindow(1280, 800);
+
+// The delivered files the window reads, copied so that the shots write nothing beside the
+// real programs.
+bool CopyProgramFolder(const QString& from, const QString& to)
+{
+    for (const char* name : {"Product.mdb", "Price.mdb", "Resource.rcc", "setup.bmp", "main.bmp"})
+        if (!QFile::copy(QDir(from).filePath(QLatin1String(name)), QDir(to).filePath(QLatin1String(name))))
+            return false;
+    return true;
+}
+
+// Nothing is shown while the pictures are taken: a question is answered No.
+class QuietInteraction : public UserInteraction
+{
+public:
+    MessageAnswer message(const MessageRequest& request) override
+    {
+        return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+    }
+    QStringList chooseFiles(const FileRequest&) override { return {}; }
+    bool choosePrinter(QObject*, QPrinter*) override { return false; }
+    bool openWithDesktop(const QString&) override { return false; }
+};
+
+QImage Grab(QWidget& widget, const QRect& part = QRect(QPoint(0, 0), QSize(-1, -1)))
+{
+    QApplication::processEvents();
+    return widget.grab(part).toImage();
+}
+
+// The five step bars one below the other, each with its first sub-step marked.
+QImage StepBarSheet(CVantroDlg& dlg)
+{
+    const StepBar bars[] = {StepBar::Project, StepBar::Load, StepBar::Selection, StepBar::Piping,
+                            StepBar::Controller};
+    QList<QImage> shots;
+    for (StepBar kind : bars) {
+        CStepBar* bar = dlg.Bar(kind);
+        bar->SetSubStep(1);
+        bar->show();
+        shots.append(Grab(dlg, bar->geometry()));
+        bar->hide();
+    }
+    const int gap = 12;
+    QImage sheet(shots.first().width() + 2 * gap, (shots.first().height() + gap) * 5 + gap,
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(238, 242, 245));
+    QPainter painter(&sheet);
+    int y = gap;
+    for (const QImage& shot : shots) {
+        painter.fillRect(QRect(gap, y, shot.width(), shot.height()), Qt::white);
+        painter.drawImage(gap, y, shot);
+        y += shot.height() + gap;
+    }
+    return sheet;
+}
+
+bool ShotsInLanguage(CVantroDlg& dlg, const QDir& out, const QString& suffix)
+{
+    dlg.Wizard().ShowStartScreen();
+    bool ok = Grab(dlg).save(out.filePath(QStringLiteral("vantro-start-%1.png").arg(suffix)));
+    dlg.FileCommands().OnNew();
+    ok = Grab(dlg).save(out.filePath(QStringLiteral("vantro-project-%1.png").arg(suffix))) && ok;
+    ok = StepBarSheet(dlg).save(out.filePath(QStringLiteral("vantro-stepbars-%1.png").arg(suffix))) &&
+         ok;
+    dlg.Wizard().ShowProjectPage();
+    return ok;
+}
+
+} // namespace
+
+bool VantroShots(const QString& programFolder, const QDir& out)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid() || !CopyProgramFolder(programFolder, folder.path()))
+        return false;
+    SetAppDirectory(folder.path());
+    QuietInteraction interaction;
+    SetInteraction(&interaction);
+    bool ok = false;
+    {
+        const CVantroPageFactory pages;
+        CVantroDlg dlg(pages);
+        if (dlg.OnInitDialog()) {
+            dlg.setGeometry(QRect(QPoint(0, 0), kWindow));
+            dlg.show();
+            ok = ShotsInLanguage(dlg, out, QStringLiteral("en"));
+            dlg.SetLanguage(QStringLiteral("Chinese"));
+            dlg.UpdateTexts();
+            dlg.OpenPage()->UpdateFileIcons();
+            ok = ShotsInLanguage(dlg, out, QStringLiteral("zh")) && ok;
+        }
+    }
+    SetInteraction(nullptr);
+    SetAppDirectory(QString());
+    return ok;
+}

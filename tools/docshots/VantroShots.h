@@ -1,0 +1,8 @@
+#pragma once
+
+class QDir;
+class QString;
+
+// Vantro's windows for docs/: the start screen, the project page and the step bars, in
+// English and in Chinese. Runs the main window on a copy of the program folder.
+bool VantroShots(const QString& programFolder, const QDir& out);

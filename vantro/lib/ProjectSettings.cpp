@@ -1,0 +1,561 @@
+#include "vantro/lib/ProjectSettings.h"
+
+#include "core/base/IDPEx.h"
+#include "core/base/Messages.h"
+#include "core/base/Numbers.h"
+#include "core/base/Texts.h"
+#include "core/base/Translate.h"
+#include "core/services/ProductDatabase.h"
+#include "core/services/Units.h"
+#include "dbaccess/AdoRecordSet.h"
+#include "project/Project.h"
+#include "vantro/lib/ProjectFileDialogs.h"
+#include "vantro/lib/SaveSettings.h"
+#include "vantro/lib/Wizard.h"
+
+namespace {
+
+using F = CProjectSettings::Field;
+
+// The outdoor design texts of the project behind each outdoor field.
+QString CLoadDesignData::*OutdoorMember(F field)
+{
+    switch (field) {
+    case F::SummerDry:
+        return &CLoadDesignData::m_szSummeryDry;
+    case F::SummerWet:
+        return &CLoadDesignData::m_szSummeryWet;
+    case F::WinterDry:
+        return &CLoadDesignData::m_szWinterDry;
+    default:
+        return &CLoadDesignData::m_szWinterWet;
+    }
+}
+
+// The indoor and water temperatures of the project behind each temperature field.
+double CProjectData::*TemperatureMember(F field)
+{
+    switch (field) {
+    case F::CoolTemperature:
+        return &CProjectData::m_dbCoolTemp;
+    case F::HeatTemperature:
+        return &CProjectData::m_dbHeatTemp;
+    case F::CoolWaterInlet:
+        return &CProjectData::m_dbCoolInletWaterTempature;
+    default:
+        return &CProjectData::m_dbHeatInletWaterTempature;
+    }
+}
+
+constexpr F kOutdoor[] = {F::SummerDry, F::WinterDry, F::SummerWet, F::WinterWet};
+constexpr F kIndoor[] = {F::CoolTemperature, F::HeatTemperature, F::CoolWaterInlet,
+                         F::HeatWaterInlet};
+
+// The keys of default.ini the page keeps, besides the main window's.
+constexpr const char* kOutdoorKeys[] = {"m_szSummeryDry", "m_szWinterDry", "m_szSummeryWet",
+                                        "m_szWinterWet"};
+constexpr const char* kIndoorKeys[] = {"m_dbCoolTemp", "m_dbHeatTemp",
+                                       "m_dbCoolInletWaterTempature",
+                                       "m_dbHeatInletWaterTempature"};
+
+bool ContainsNoCase(const QStringList& list, const QString& text)
+{
+    for (const QString& item : list)
+        if (EqualsNoCase(item, text))
+            return true;
+    return false;
+}
+
+int Checked(bool ticked)
+{
+    return ticked ? 1 : 0;
+}
+
+} // namespace
+
+CProjectSettings::CProjectSettings(CProject& project, CWizard& wizard, IProjectPageView& view)
+    : m_Project(project), m_Wizard(wizard), m_View(view)
+{
+    setBuiltInValues();
+    m_szText[CoolTemperature] = QStringLiteral("19");
+    m_szText[HeatTemperature] = QStringLiteral("20");
+    m_szText[CoolWaterInlet] = QStringLiteral("25");
+}
+
+bool CProjectSettings::fahrenheit() const
+{
+    return m_Project.m_nTempDegree == 1;
+}
+
+void CProjectSettings::setBuiltInValues()
+{
+    m_szText[ProjectName] = QStringLiteral("New Project");
+    m_szNation = QStringLiteral("China");
+    m_szCity = QStringLiteral("GuangZhou");
+    for (F field : {Address, SurName, JobTitle})
+        m_szText[field].clear();
+    m_szLabel.clear();
+    m_szText[Pressure] = QStringLiteral("98503");
+    m_szText[Velocity] = QStringLiteral("0.7");
+    m_szText[Longitude] = QStringLiteral("113");
+    m_szText[Latitude] = QStringLiteral("23");
+    m_szText[SummerDry] = QStringLiteral("35");
+    m_szText[SummerWet] = QStringLiteral("24");
+    m_szText[WinterDry] = QStringLiteral("7");
+    m_szText[WinterWet] = QStringLiteral("6");
+    m_bDegree = true;
+    m_bFahrenheit = false;
+    m_bLoad = true;
+    m_bDraw = false;
+    m_bCheckLoad = false;
+    m_bCheckGusuan = true;
+}
+
+void CProjectSettings::selectionMode(int mode)
+{
+    m_Wizard.m_nSelectionMode = mode;
+}
+
+void CProjectSettings::Initialise()
+{
+    m_bLoad = m_Wizard.m_nSelectionMode == 0;
+    m_bDraw = !m_bLoad;
+    m_View.RefreshControls();
+    LoadDefaults();
+    FillNations(m_szNation);
+}
+
+void CProjectSettings::OnEdit(Field field, const QString& text)
+{
+    m_szText[field] = text;
+    CProject& p = m_Project;
+    switch (field) {
+    case ProjectName:
+        p.m_szProjectName = text;
+        m_View.MarkSubStep(0);
+        p.Host().RefreshTitle();
+        return;
+    case Address:
+        p.m_szProjectSite = text;
+        return;
+    case SurName:
+        p.m_szSurName = text;
+        return;
+    case JobTitle:
+        p.m_szJobTitle = text;
+        return;
+    case Velocity:
+        p.m_szVelocity = text;
+        return;
+    case Pressure:
+        p.m_szPress = text;
+        break;
+    case Longitude:
+        p.m_szLongitude = text;
+        break;
+    case Latitude:
+        p.m_szLatitude = text;
+        break;
+    case SummerDry:
+    case SummerWet:
+    case WinterDry:
+    case WinterWet:
+        p.*OutdoorMember(field) = fahrenheit() ? FahrenheitToCelsiusText(text) : text;
+        break;
+    case CoolTemperature:
+    case HeatTemperature:
+    case CoolWaterInlet:
+    case HeatWaterInlet: {
+        const double x = LeadingNumber(text);
+        p.*TemperatureMember(field) = fahrenheit() ? (x - 32) * 0.5555555555555556 : x;
+        return;
+    }
+    case FieldCount:
+        return;
+    }
+    p.RebuildSolarData();
+}
+
+void CProjectSettings::CheckSummerDryBulb()
+{
+    const QString text = m_szText[SummerDry];
+    const double t = LeadingNumber(fahrenheit() ? FahrenheitToCelsiusText(text) : text);
+    if (t > 46)
+        ShowMessage(Translate(QStringLiteral("Summer temperatures exceed 46 degrees.")));
+}
+
+void CProjectSettings::showOutdoorTemperatures()
+{
+    for (F field : kOutdoor) {
+        const QString celsius = m_Project.*OutdoorMember(field);
+        m_szText[field] = fahrenheit() ? CelsiusToFahrenheitText(celsius) : celsius;
+    }
+}
+
+void CProjectSettings::showTemperatures()
+{
+    showOutdoorTemperatures();
+    for (F field : kIndoor) {
+        const QString celsius = FormatNumber("%.1f", m_Project.*TemperatureMember(field));
+        m_szText[field] = fahrenheit() ? CelsiusToFahrenheitText(celsius) : celsius;
+    }
+}
+
+void CProjectSettings::OnCelsiusClicked(bool ticked)
+{
+    m_bDegree = ticked;
+    m_bFahrenheit = !ticked;
+    m_Project.m_nTempDegree = ticked ? 0 : 1;
+    showTemperatures();
+    m_View.RefreshControls();
+    m_View.MarkSubStep(1);
+}
+
+void CProjectSettings::OnFahrenheitClicked(bool ticked)
+{
+    m_bFahrenheit = ticked;
+    m_bDegree = !ticked;
+    m_Project.m_nTempDegree = ticked ? 1 : 0;
+    showTemperatures();
+    m_View.RefreshControls();
+    m_View.MarkSubStep(1);
+}
+
+void CProjectSettings::OnLoadMethodClicked(bool ticked)
+{
+    // The project's own method follows when the page is hidden.
+    m_bLoad = ticked;
+    m_bDraw = !ticked;
+    selectionMode(ticked ? 0 : 1);
+    m_bCalculationEnabled = ticked;
+    m_View.EnableSelectionButton();
+    m_View.RefreshControls();
+    m_View.MarkSubStep(2);
+}
+
+void CProjectSettings::OnDrawDirectlyClicked(bool ticked)
+{
+    m_bDraw = ticked;
+    m_bLoad = !ticked;
+    selectionMode(ticked ? 1 : 0);
+    m_Project.m_nSelection = ticked ? 1 : 0;
+    m_bCalculationEnabled = !ticked;
+    m_View.RefreshControls();
+    m_View.MarkSubStep(2);
+}
+
+void CProjectSettings::OnDetailedClicked(bool ticked)
+{
+    m_bCheckLoad = ticked;
+    m_bCheckGusuan = !ticked;
+    m_Project.m_nLoadCalculation = ticked ? 0 : 1;
+    m_View.RefreshControls();
+    m_View.MarkSubStep(2);
+}
+
+void CProjectSettings::OnEstimateClicked(bool ticked)
+{
+    m_bCheckGusuan = ticked;
+    m_bCheckLoad = !ticked;
+    m_Project.m_nLoadCalculation = ticked ? 1 : 0;
+    m_View.RefreshControls();
+    m_View.MarkSubStep(2);
+}
+
+void CProjectSettings::FillNations(const QString& nation)
+{
+    m_CityList.LoadCities();
+    m_Nations.clear();
+    for (const CITY_PARAMETER& city : m_CityList.m_arrCity)
+        if (!ContainsNoCase(m_Nations, city.Nation))
+            m_Nations.append(city.Nation);
+    if (!nation.isEmpty()) {
+        m_szNation = nation;
+        FillCities(nation, m_szCity);
+    } else if (!m_Nations.isEmpty()) {
+        m_szNation = m_Nations.first();
+        FillCities(m_Nations.first(), m_szCity);
+    } else {
+        m_View.RefreshLists();
+    }
+}
+
+void CProjectSettings::FillCities(const QString& nation, const QString& city)
+{
+    m_Cities.clear();
+    for (const CITY_PARAMETER& record : m_CityList.m_arrCity)
+        if (EqualsNoCase(record.Nation, nation) && !ContainsNoCase(m_Cities, record.City))
+            m_Cities.append(record.City);
+    if (!city.isEmpty())
+        m_szCity = city;
+    else if (!m_Cities.isEmpty())
+        m_szCity = m_Cities.first();
+    m_View.RefreshLists();
+}
+
+void CProjectSettings::OnNationSelected(const QString& nation)
+{
+    if (nation.isEmpty())
+        return;
+    m_szNation = m_Project.m_szNation = nation;
+    FillCities(nation, QString());
+    OnCitySelected(m_Cities.isEmpty() ? QString() : m_Cities.first());
+}
+
+void CProjectSettings::OnNationEdited(const QString& nation)
+{
+    m_View.MarkSubStep(0);
+    m_szNation = m_Project.m_szNation = nation;
+    if (m_CityList.NationExists(nation)) {
+        FillCities(nation, QString());
+        OnCitySelected(m_Cities.isEmpty() ? QString() : m_Cities.first());
+    }
+}
+
+void CProjectSettings::OnNationFocus(const QString& nation)
+{
+    m_szNation = m_Project.m_szNation = nation;
+}
+
+void CProjectSettings::OnCitySelected(const QString& city)
+{
+    if (city.isEmpty())
+        return;
+    m_szCity = m_Project.m_szLocation = city;
+    CITY_PARAMETER record;
+    if (m_CityList.FindCity(m_szNation, m_szCity, record))
+        applyCity(record);
+    m_View.RefreshControls();
+}
+
+void CProjectSettings::OnCityEdited(const QString& city)
+{
+    m_szCity = m_Project.m_szLocation = city;
+    CITY_PARAMETER record;
+    if (m_CityList.CityExists(m_szNation, m_szCity) &&
+        m_CityList.FindCity(m_szNation, m_szCity, record))
+        applyCity(record);
+    m_View.RefreshControls();
+}
+
+void CProjectSettings::applyCity(const CITY_PARAMETER& city)
+{
+    CProject& p = m_Project;
+    m_szText[Pressure] = p.m_szPress = city.Press;
+    m_szText[Velocity] = p.m_szVelocity = city.Velocity;
+    m_szText[Longitude] = p.m_szLongitude = city.Longitude;
+    m_szText[Latitude] = p.m_szLatitude = city.Latitude;
+    p.m_szSummeryDry = city.SummeryDry;
+    p.m_szSummeryWet = city.SummeryWet;
+    p.m_szWinterDry = city.WinterDry;
+    p.m_szWinterWet = city.WinterWet;
+    m_bDegree = !fahrenheit();
+    m_bFahrenheit = fahrenheit();
+    showOutdoorTemperatures();
+    // The loads are computed on the new city's sun and temperatures from now on.
+    p.RebuildSolarData();
+}
+
+void CProjectSettings::OnShow(bool shown)
+{
+    CProject& p = m_Project;
+    if (!shown) {
+        p.m_szProjectName = m_szText[ProjectName];
+        p.m_szNation = m_szNation;
+        p.m_szLocation = m_szCity;
+    }
+    if (!p.m_RowList.empty() || !p.UnitSystems().empty())
+        m_bMethodEnabled = false;
+    p.m_nSelection = m_bLoad ? 0 : 1;
+    m_View.RefreshControls();
+    p.Host().RefreshTitle();
+}
+
+void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
+{
+    setBuiltInValues();
+    // The project starts from the values the page shows.
+    CProject& p = m_Project;
+    p.m_szProjectName = m_szText[ProjectName];
+    p.m_szNation = m_szNation;
+    p.m_szLocation = m_szCity;
+    p.m_szPress = m_szText[Pressure];
+    p.m_szVelocity = m_szText[Velocity];
+    p.m_szLongitude = m_szText[Longitude];
+    p.m_szLatitude = m_szText[Latitude];
+    for (F field : kOutdoor)
+        p.*OutdoorMember(field) = m_szText[field];
+    p.m_nTempDegree = 0;
+    p.m_nSelection = 0;
+    p.m_nLoadCalculation = 1;
+    selectionMode(0);
+    m_bCalculationEnabled = true;
+    p.RebuildSolarData();
+
+    bool rows = false;
+    if (CAdoConnection* db = ProductDb()) {
+        CAdoRecordSet records(db);
+        if (OpenTable(records, QStringLiteral("_TRANSLATE_DEFAULT_PARAMETER")) == 1) {
+            rows = true;
+            for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+                if (ColumnText(records, QStringLiteral("LANGUAGE")) != language)
+                    continue;
+                m_szText[ProjectName] = ColumnText(records, QStringLiteral("ProjectName"));
+                m_szCity = ColumnText(records, QStringLiteral("City"));
+                m_szNation = ColumnText(records, QStringLiteral("Nation"));
+            }
+        }
+    }
+    // The project's weather is that of the city it starts in, not of the built-in one.
+    CITY_PARAMETER city;
+    if (m_CityList.FindCity(m_szNation, m_szCity, city))
+        applyCity(city);
+    if (rows)
+        LoadDefaults();
+    FillCities(m_szNation, m_szCity);
+    m_View.RefreshControls();
+}
+
+void CProjectSettings::LoadDefaults()
+{
+    CIDPEx ini;
+    if (!ini.LoadFile(DefaultIniPath()))
+        return;
+    CProject& p = m_Project;
+    ini.GetString("m_szLocation", m_szCity);
+    ini.GetString("m_szNation", m_szNation);
+    ini.GetString("m_szProjectSite", m_szText[Address]);
+    p.m_szNation = m_szNation;
+    p.m_szProjectSite = m_szText[Address];
+    for (int i = 0; i < 4; ++i)
+        ini.GetString(kOutdoorKeys[i], p.*OutdoorMember(kOutdoor[i]));
+    ini.GetInt("m_nTempDegree", p.m_nTempDegree);
+    for (int i = 0; i < 4; ++i)
+        ini.GetDouble(kIndoorKeys[i], p.*TemperatureMember(kIndoor[i]));
+    showTemperatures();
+    ini.GetString("m_szPress", p.m_szPress);
+    ini.GetString("m_szVelocity", p.m_szVelocity);
+    ini.GetString("m_szLongitude", p.m_szLongitude);
+    ini.GetString("m_szLatitude", p.m_szLatitude);
+    m_szText[Pressure] = p.m_szPress;
+    m_szText[Velocity] = p.m_szVelocity;
+    m_szText[Longitude] = p.m_szLongitude;
+    m_szText[Latitude] = p.m_szLatitude;
+    int degree = Checked(m_bDegree), fahrenheit = Checked(m_bFahrenheit);
+    int load = Checked(m_bLoad), draw = Checked(m_bDraw);
+    ini.GetInt("m_bDegree", degree);
+    ini.GetInt("m_bFahrenheit", fahrenheit);
+    ini.GetInt("m_bLoad", load);
+    ini.GetInt("m_bDraw", draw);
+    m_bDegree = degree != 0;
+    m_bFahrenheit = fahrenheit != 0;
+    m_bLoad = load != 0;
+    m_bDraw = draw != 0;
+    p.m_nSelection = m_bLoad ? 0 : 1;
+    selectionMode(p.m_nSelection);
+    m_bCalculationEnabled = m_bLoad;
+    int checkLoad = Checked(m_bCheckLoad), checkGusuan = Checked(m_bCheckGusuan);
+    ini.GetInt("m_bCheckLoad", checkLoad);
+    ini.GetInt("m_bCheckGusuan", checkGusuan);
+    m_bCheckLoad = checkLoad != 0;
+    m_bCheckGusuan = checkGusuan != 0;
+    p.m_nLoadCalculation = m_bCheckLoad ? 0 : 1;
+    // The remembered place and weather hold for the loads at once.
+    p.RebuildSolarData();
+    m_View.RefreshControls();
+}
+
+void CProjectSettings::SaveDefaults() const
+{
+    CIDPEx ini;
+    ini.LoadFile(DefaultIniPath()); // the main window's keys stay
+    const CProject& p = m_Project;
+    ini.SetString("m_szProjectSite", m_szText[Address]);
+    ini.SetString("m_szNation", m_szNation);
+    ini.SetString("m_szLocation", m_szCity);
+    for (int i = 0; i < 4; ++i)
+        ini.SetString(kOutdoorKeys[i], p.*OutdoorMember(kOutdoor[i]));
+    ini.SetInt("m_nTempDegree", p.m_nTempDegree);
+    ini.SetString("m_szPress", m_szText[Pressure]);
+    ini.SetString("m_szVelocity", m_szText[Velocity]);
+    ini.SetString("m_szLongitude", m_szText[Longitude]);
+    ini.SetString("m_szLatitude", m_szText[Latitude]);
+    for (int i = 0; i < 4; ++i)
+        ini.SetDouble(kIndoorKeys[i], p.*TemperatureMember(kIndoor[i]));
+    ini.SetInt("m_bDegree", Checked(m_bDegree));
+    ini.SetInt("m_bFahrenheit", Checked(m_bFahrenheit));
+    ini.SetInt("m_bLoad", Checked(m_bLoad));
+    ini.SetInt("m_bDraw", Checked(m_bDraw));
+    ini.SetInt("m_bCheckLoad", Checked(m_bCheckLoad));
+    ini.SetInt("m_bCheckGusuan", Checked(m_bCheckGusuan));
+    ini.SaveFile(DefaultIniPath());
+}
+
+void CProjectSettings::OnOpened()
+{
+    const CProject& p = m_Project;
+    m_szText[ProjectName] = p.m_szProjectName;
+    m_szText[Address] = p.m_szProjectSite;
+    m_szText[SurName] = p.m_szSurName;
+    m_szNation = p.m_szNation;
+    FillCities(m_szNation, p.m_szLocation);
+    m_szLabel = p.m_szLabel;
+    m_szText[JobTitle] = p.m_szJobTitle;
+    m_szCity = p.m_szLocation;
+    m_szText[Pressure] = p.m_szPress;
+    m_szText[Velocity] = p.m_szVelocity;
+    m_szText[Longitude] = p.m_szLongitude;
+    m_szText[Latitude] = p.m_szLatitude;
+    showTemperatures();
+    const bool directly = m_Wizard.m_nSelectionMode == 1;
+    m_bDraw = directly;
+    m_bLoad = !directly;
+    m_bMethodEnabled = false;
+    m_bCalculationEnabled = !directly;
+    m_bCheckLoad = p.m_nLoadCalculation == 0;
+    m_bCheckGusuan = !m_bCheckLoad;
+    m_bDegree = !fahrenheit();
+    m_bFahrenheit = fahrenheit();
+    m_View.RefreshControls();
+}
+
+int CProjectSettings::save(bool alwaysChoose, const QString& filterWord)
+{
+    CProject& p = m_Project;
+    p.m_szProjectName = m_szText[ProjectName];
+    p.m_szProjectSite = m_szText[Address];
+    p.m_szSummeryDry = fahrenheit() ? FahrenheitToCelsiusText(m_szText[SummerDry])
+                                    : m_szText[SummerDry];
+    p.m_szWinterDry = fahrenheit() ? FahrenheitToCelsiusText(m_szText[WinterDry])
+                                   : m_szText[WinterDry];
+    if (alwaysChoose || p.m_szFilePath.isEmpty()) {
+        const QString path = ChooseProjectFileToSave(m_View.Owner(), filterWord);
+        if (path.isEmpty())
+            return 0;
+        p.m_szFilePath = path;
+    }
+    return p.Save(p.m_szFilePath);
+}
+
+int CProjectSettings::OnSave()
+{
+    return save(false, QStringLiteral("datafile"));
+}
+
+int CProjectSettings::OnSaveAs()
+{
+    return save(true, QStringLiteral("DataFile"));
+}
+
+void CProjectSettings::OfferBothMethods()
+{
+    m_bMethodEnabled = true;
+    m_bDraw = false;
+    m_bLoad = true;
+    m_View.RefreshControls();
+}
+
+void CProjectSettings::SetDetailedCalculation(int checked)
+{
+    m_bCheckLoad = checked != 0;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/services/ReferenceTables.h"
+
+#include <QString>
+#include <QStringList>
+
+class CIDPEx;
+class CProject;
+class CWizard;
+class QObject;
+
+// What the project page's logic asks of its widgets.
+class IProjectPageView
+{
+public:
+    virtual ~IProjectPageView() = default;
+    // The controls show the page's values again (their change notices are not acted on).
+    virtual void RefreshControls() = 0;
+    // The nation and city lists changed.
+    virtual void RefreshLists() = 0;
+    // Marks a sub-step of the project step bar.
+    virtual void MarkSubStep(int n) = 0;
+    // The main window's A/C SELECTION step button is enabled.
+    virtual void EnableSelectionButton() = 0;
+    virtual QObject* Owner() = 0;
+};
+
+// The project page's values and what every command does with them and with the project,
+// without widgets. The project always holds the current values; temperatures are kept in
+// degrees Celsius whatever scale the page shows.
+class CProjectSettings
+{
+public:
+    CProjectSettings(CProject& project, CWizard& wizard, IProjectPageView& view);
+
+    // The page's edits, one per field, in the order of the page.
+    enum Field
+    {
+        ProjectName,
+        Address,
+        SurName,
+        JobTitle,
+        Pressure,
+        Velocity,
+        Longitude,
+        Latitude,
+        SummerDry,
+        SummerWet,
+        WinterDry,
+        WinterWet,
+        CoolTemperature,
+        HeatTemperature,
+        CoolWaterInlet,
+        HeatWaterInlet,
+        FieldCount
+    };
+
+    // The page's start: the selection method from the main window, the remembered values,
+    // the nations.
+    void Initialise();
+
+    // A field's text changed (typed by the user): written into the project at once.
+    void OnEdit(Field field, const QString& text);
+    // Leaving the summer dry bulb: a warning above 46 degrees Celsius.
+    void CheckSummerDryBulb();
+
+    // The check boxes, with their state after the click.
+    void OnCelsiusClicked(bool ticked);
+    void OnFahrenheitClicked(bool ticked);
+    void OnLoadMethodClicked(bool ticked);
+    void OnDrawDirectlyClicked(bool ticked);
+    void OnDetailedClicked(bool ticked);
+    void OnEstimateClicked(bool ticked);
+
+    // The nation and city lists.
+    void FillNations(const QString& nation);
+    void FillCities(const QString& nation, const QString& city);
+    void OnNationSelected(const QString& nation);
+    void OnNationEdited(const QString& nation);
+    void OnNationFocus(const QString& nation);
+    void OnCitySelected(const QString& city);
+    void OnCityEdited(const QString& city);
+
+    // The page shown or hidden.
+    void OnShow(bool shown);
+
+    // A new project's values: built-in, then the product database's for the language, then
+    // those remembered in default.ini.
+    void ApplyNewProjectDefaults(const QString& language);
+    void LoadDefaults();
+    void SaveDefaults() const;
+    // The page refilled from a project just opened.
+    void OnOpened();
+    // Save and Save As: the page's values into the project, a file chosen when needed (always
+    // for Save As), the project written. 1 saved.
+    int OnSave();
+    int OnSaveAs();
+    // Both selection methods offered again, the load-and-selection method ticked (New).
+    void OfferBothMethods();
+    // The file's calculation method, as opening a project sets it.
+    void SetDetailedCalculation(int checked);
+
+    // The values the controls show.
+    QString m_szText[FieldCount];
+    QString m_szNation;
+    QString m_szCity;
+    QString m_szLabel;
+    bool m_bLoad = true;          // "Drawing according to Load and Selection"
+    bool m_bDraw = false;         // "Drawing Directly"
+    bool m_bCheckLoad = false;    // "Detailed Calculation"
+    bool m_bCheckGusuan = true;   // "Rough Calculation by estimate"
+    bool m_bDegree = true;        // "degree Celsius"
+    bool m_bFahrenheit = false;   // "degree Fahrenheit"
+    bool m_bMethodEnabled = true; // both selection-method boxes
+    bool m_bCalculationEnabled = true;
+    QStringList m_Nations;
+    QStringList m_Cities;
+    CCityList m_CityList;
+
+private:
+    void setBuiltInValues();
+    bool fahrenheit() const;
+    // The eight temperatures from the project, in the page's scale.
+    void showTemperatures();
+    void showOutdoorTemperatures();
+    void applyCity(const CITY_PARAMETER& city);
+    int save(bool alwaysChoose, const QString& filterWord);
+    void selectionMode(int mode);
+
+    CProject& m_Project;
+    CWizard& m_Wizard;
+    IProjectPageView& m_View;
+};
