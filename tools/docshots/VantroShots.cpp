@@ -22,7 +22,8 @@ const QSize kWindow(1280, 800);
 bool CopyProgramFolder(const QString& from, const QString& to)
 {
     for (const char* name : {"Product.mdb", "Price.mdb", "Resource.rcc", "setup.bmp", "main.bmp"})
-        if (!QFile::copy(QDir(from).filePath(QLatin1String(name)), QDir(to).filePath(QLatin1String(name))))
+        if (!QFile::copy(QDir(from).filePath(QLatin1String(name)),
+                         QDir(to).filePath(QLatin1String(name))))
             return false;
     return true;
 }
@@ -79,7 +80,8 @@ bool ShotsInLanguage(CVantroDlg& dlg, const QDir& out, const QString& suffix)
     bool ok = Grab(dlg).save(out.filePath(QStringLiteral("vantro-start-%1.png").arg(suffix)));
     dlg.FileCommands().OnNew();
     ok = Grab(dlg).save(out.filePath(QStringLiteral("vantro-project-%1.png").arg(suffix))) && ok;
-    ok = StepBarSheet(dlg).save(out.filePath(QStringLiteral("vantro-stepbars-%1.png").arg(suffix))) &&
+    ok = StepBarSheet(dlg).save(
+             out.filePath(QStringLiteral("vantro-stepbars-%1.png").arg(suffix))) &&
          ok;
     dlg.Wizard().ShowProjectPage();
     return ok;

@@ -54,9 +54,8 @@ constexpr F kIndoor[] = {F::CoolTemperature, F::HeatTemperature, F::CoolWaterInl
 // The keys of default.ini the page keeps, besides the main window's.
 constexpr const char* kOutdoorKeys[] = {"m_szSummeryDry", "m_szWinterDry", "m_szSummeryWet",
                                         "m_szWinterWet"};
-constexpr const char* kIndoorKeys[] = {"m_dbCoolTemp", "m_dbHeatTemp",
-                                       "m_dbCoolInletWaterTempature",
-                                       "m_dbHeatInletWaterTempature"};
+constexpr const char* kIndoorKeys[] = {
+    "m_dbCoolTemp", "m_dbHeatTemp", "m_dbCoolInletWaterTempature", "m_dbHeatInletWaterTempature"};
 
 bool ContainsNoCase(const QStringList& list, const QString& text)
 {
@@ -406,6 +405,9 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
             }
         }
     }
+    p.m_szProjectName = m_szText[ProjectName];
+    p.m_szNation = m_szNation;
+    p.m_szLocation = m_szCity;
     // The project's weather is that of the city it starts in, not of the built-in one.
     CITY_PARAMETER city;
     if (m_CityList.FindCity(m_szNation, m_szCity, city))
@@ -524,10 +526,10 @@ int CProjectSettings::save(bool alwaysChoose, const QString& filterWord)
     CProject& p = m_Project;
     p.m_szProjectName = m_szText[ProjectName];
     p.m_szProjectSite = m_szText[Address];
-    p.m_szSummeryDry = fahrenheit() ? FahrenheitToCelsiusText(m_szText[SummerDry])
-                                    : m_szText[SummerDry];
-    p.m_szWinterDry = fahrenheit() ? FahrenheitToCelsiusText(m_szText[WinterDry])
-                                   : m_szText[WinterDry];
+    p.m_szSummeryDry =
+        fahrenheit() ? FahrenheitToCelsiusText(m_szText[SummerDry]) : m_szText[SummerDry];
+    p.m_szWinterDry =
+        fahrenheit() ? FahrenheitToCelsiusText(m_szText[WinterDry]) : m_szText[WinterDry];
     if (alwaysChoose || p.m_szFilePath.isEmpty()) {
         const QString path = ChooseProjectFileToSave(m_View.Owner(), filterWord);
         if (path.isEmpty())

@@ -54,13 +54,14 @@ constexpr const char* kCheckNames[CProjectSetDlg::CheckCount] = {
     "LoadMethod", "DrawDirectly", "Detailed", "Estimate", "Celsius", "Fahrenheit"};
 constexpr const char* kCheckKeys[CProjectSetDlg::CheckCount] = {
     "Drawing according to Load and Selection", "Drawing Directly", "Detailed Calculation",
-    "Rough Calculation by estimate", "degree Celsius", "degree Fahrenheit"};
+    "Rough Calculation by estimate",           "degree Celsius",   "degree Fahrenheit"};
 
 void SetTicked(QToolButton* box, bool ticked)
 {
     box->setChecked(ticked);
     // A ticked box shows the lit LED.
-    box->setIcon(LoadResourceIcon(ticked ? QStringLiteral("IDI_LEDON") : QStringLiteral("IDI_LEDOFF")));
+    box->setIcon(
+        LoadResourceIcon(ticked ? QStringLiteral("IDI_LEDON") : QStringLiteral("IDI_LEDOFF")));
 }
 
 } // namespace
@@ -121,7 +122,8 @@ void CProjectSetDlg::build()
         box->setAutoRaise(true);
         box->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         box->setIconSize(QSize(18, 18));
-        box->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
+        box->setStyleSheet(
+            QStringLiteral("QToolButton { background: transparent; border: none; }"));
         connect(box, &QToolButton::clicked, this,
                 [this, which](bool ticked) { onCheckClicked(which, ticked); });
         m_Checks[which] = box;

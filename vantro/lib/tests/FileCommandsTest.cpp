@@ -1,0 +1,326 @@
+#include "vantro/lib/FileCommands.h"
+
+#include "core/base/IDPEx.h"
+#include "core/testing/InteractionRecorder.h"
+#include "core/testing/TempProgramFolder.h"
+#include "load/LoadProject.h"
+#include "project/Project.h"
+#include "vantro/lib/Wizard.h"
+#include "vantro/lib/tests/FakeWizardView.h"
+
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The windows behind the file commands: the project page's Save and Save As answer as the
+// test says (and write the project when they say they did).
+class FakeHost : public IFileCommandsHost
+{
+public:
+    explicit FakeHost(CProject& project) : m_project(project) {}
+
+    QStringList calls;
+    int saveResult = 1;
+    QString saveAsPath; // empty: the user cancels Save As
+
+    int ProjectPageSave() override
+    {
+        calls << "Save";
+        return saveResult && !m_project.m_szFilePath.isEmpty()
+                   ? m_project.Save(m_project.m_szFilePath)
+                   : saveResult;
+    }
+    int ProjectPageSaveAs() override
+    {
+        calls << "SaveAs";
+        if (saveAsPath.isEmpty())
+            return 0;
+        m_project.m_szFilePath = saveAsPath;
+        return m_project.Save(saveAsPath);
+    }
+    void ProjectPageOpened() override { calls << "Opened"; }
+    void ApplyNewProjectDefaults() override { calls << "Defaults"; }
+    void ResetPagesForNewProject() override { calls << "ResetPages"; }
+    void SaveSettings() override { calls << "SaveSettings"; }
+    void UpdateTexts() override { calls << "UpdateTexts"; }
+    QObject* Owner() override { return nullptr; }
+
+private:
+    CProject& m_project;
+};
+
+// A recorder that runs something while a message is on screen, as a timer tick would.
+class TickingRecorder : public InteractionRecorder
+{
+public:
+    std::function<void()> duringMessage;
+    MessageAnswer message(const MessageRequest& request) override
+    {
+        if (duringMessage)
+            duringMessage();
+        return InteractionRecorder::message(request);
+    }
+};
+
+class FileCommands : public ::testing::Test
+{
+protected:
+    void addFloor() { project.AddFloor(); }
+    QString savedProject(const QString& name)
+    {
+        const QString path = folder.file(name);
+        CProject other;
+        other.m_szProjectName = name;
+        other.m_bLoad = other.m_bSelect = other.m_bIUGroup = 1;
+        other.AddFloor();
+        EXPECT_EQ(other.Save(path), 1);
+        // The other project was the last one made: ours is the project again.
+        g_pProject = &project;
+        SetLoadProject(&project);
+        return path;
+    }
+    QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TempProgramFolder folder;
+    TickingRecorder recorder;
+    CProject project;
+    FakeWizardView view;
+    CWizard wizard{project, view};
+    FakeHost host{project};
+    CFileCommands commands{project, wizard, host};
+};
+
+TEST_F(FileCommands, NewOnAnUntouchedProjectAsksNothing)
+{
+    commands.OnNew();
+    EXPECT_TRUE(recorder.messages.isEmpty());
+    EXPECT_EQ(wizard.m_nStep, kStepProject);
+    EXPECT_EQ(view.shownStep, kStepProject);
+    EXPECT_TRUE(view.workflowButtons);
+    EXPECT_EQ(host.calls, QStringList({"ResetPages", "Defaults", "UpdateTexts"}));
+}
+
+TEST_F(FileCommands, NewAsksBeforeDroppingWork)
+{
+    struct Case
+    {
+        const char* name;
+        MessageAnswer answer;
+        int saveResult;
+        bool cleared;
+        QStringList hostCalls;
+    };
+    const Case cases[] = {
+        {"cancel", MessageAnswer::Cancel, 1, false, {}},
+        {"no", MessageAnswer::No, 1, true, {"ResetPages", "Defaults", "UpdateTexts"}},
+        {"yes, saved",
+         MessageAnswer::Yes,
+         1,
+         true,
+         {"Save", "ResetPages", "Defaults", "UpdateTexts"}},
+        {"yes, not saved", MessageAnswer::Yes, 0, false, {"Save"}},
+    };
+    for (const Case& c : cases) {
+        project.Clear();
+        addFloor();
+        wizard.m_nStep = kStepLoad;
+        host.calls.clear();
+        host.saveResult = c.saveResult;
+        recorder.messages.clear();
+        recorder.answers = {c.answer};
+        commands.OnNew();
+        ASSERT_EQ(recorder.messages.size(), 1) << c.name;
+        EXPECT_EQ(recorder.messages[0].text, "The current project have't been saved,save?");
+        EXPECT_EQ(recorder.messages[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(project.Floors().empty(), c.cleared) << c.name;
+        EXPECT_EQ(wizard.m_nStep, c.cleared ? kStepProject : kStepLoad) << c.name;
+        EXPECT_EQ(host.calls, c.hostCalls) << c.name;
+    }
+}
+
+// A project that only has settings (an opened file without floors) is asked about too, and
+// no path or step of it survives into the new project.
+TEST_F(FileCommands, NewStartsFromNothingAfterAnOpenedProject)
+{
+    const QString path = savedProject(QStringLiteral("settings.csp"));
+    recorder.files = {{path}};
+    commands.OnOpen();
+    ASSERT_EQ(project.m_szFilePath, path);
+    project.DeleteFloor(project.Floors()[0]->m_szName);
+    for (int& flag : wizard.m_bStepEnabled)
+        flag = 1;
+    recorder.answers = {MessageAnswer::No};
+    commands.OnNew();
+    EXPECT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(project.m_szFilePath.isEmpty());
+    EXPECT_EQ(project.m_bIUGroup, 0);
+    for (int flag = 0; flag < kStepFlagCount; ++flag)
+        EXPECT_EQ(wizard.m_bStepEnabled[flag], 0) << flag;
+}
+
+TEST_F(FileCommands, OpenKeepsTheProjectUntilAFileHasOpened)
+{
+    addFloor();
+    project.m_szProjectName = QStringLiteral("Mine");
+    project.m_szFilePath = folder.file(QStringLiteral("mine.csp"));
+    QFile bad(folder.file(QStringLiteral("bad.csp")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a project");
+    bad.close();
+    CIDPEx otherVersion;
+    otherVersion.SetString("VER", QStringLiteral("QJ9.9"));
+    ASSERT_TRUE(otherVersion.SaveFile(folder.file(QStringLiteral("newer.csp"))));
+
+    struct Case
+    {
+        const char* name;
+        QStringList chosen;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"cancelled", {}, {}},
+        {"not a project", {folder.file("bad.csp")}, {"File open failed"}},
+        {"another version", {folder.file("newer.csp")}, {"Data file Version Incorrect"}},
+    };
+    for (const Case& c : cases) {
+        recorder.messages.clear();
+        recorder.files = {c.chosen};
+        commands.OnOpen();
+        EXPECT_EQ(recorder.messageTexts(), c.messages) << c.name;
+        EXPECT_EQ(project.m_szProjectName, "Mine") << c.name;
+        EXPECT_EQ(project.Floors().size(), 1u) << c.name;
+        EXPECT_EQ(project.m_szFilePath, folder.file("mine.csp")) << c.name;
+        EXPECT_EQ(wizard.m_nStep, kStepStart) << c.name;
+        EXPECT_TRUE(host.calls.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(FileCommands, AnOpenedProjectBringsTheStepsItReached)
+{
+    const QString path = savedProject(QStringLiteral("reached.csp"));
+    recorder.files = {{path}};
+    commands.OnOpen();
+    EXPECT_EQ(project.m_szProjectName, "reached.csp");
+    EXPECT_EQ(project.m_szFilePath, path);
+    EXPECT_EQ(host.calls, QStringList({"Opened"}));
+    EXPECT_EQ(wizard.m_nStep, kStepProject);
+    EXPECT_TRUE(view.workflowButtons);
+    const int expected[kStepFlagCount] = {1, 1, 1, 0, 0, 0, 0, 0, 0};
+    for (int flag = 0; flag < kStepFlagCount; ++flag)
+        EXPECT_EQ(wizard.m_bStepEnabled[flag], expected[flag]) << flag;
+}
+
+// While a failed open is reported, the timer finds nothing to save: neither the chosen
+// file nor the one the project came from is written.
+TEST_F(FileCommands, TheTimerNeverSavesWhileAFailedOpenIsReported)
+{
+    const QString mine = savedProject(QStringLiteral("mine.csp"));
+    recorder.files = {{mine}};
+    commands.OnOpen();
+    const QByteArray before = contents(mine);
+    QFile bad(folder.file(QStringLiteral("bad.csp")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a project");
+    bad.close();
+    wizard.m_Save = {0, 0.0, 1, 0}; // by time, at every tick
+    int ticks = 0;
+    recorder.duringMessage = [&] {
+        commands.OnTimer(1000000);
+        ++ticks;
+    };
+    recorder.files = {{bad.fileName()}};
+    commands.OnOpen();
+    recorder.duringMessage = nullptr;
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(contents(bad.fileName()), "not a project");
+    EXPECT_EQ(contents(mine), before);
+}
+
+TEST_F(FileCommands, ExitAsksAfterWritingTheSettings)
+{
+    struct Case
+    {
+        const char* name;
+        MessageAnswer answer;
+        bool hasPath;
+        QString saveAsPath;
+        bool ends;
+        bool written;
+    };
+    const QString unwritable = QStringLiteral("/nonexistent/folder/p.csp");
+    const Case cases[] = {
+        {"cancel", MessageAnswer::Cancel, true, {}, false, false},
+        {"no", MessageAnswer::No, true, {}, true, false},
+        {"yes", MessageAnswer::Yes, true, {}, true, true},
+        {"yes, save as cancelled", MessageAnswer::Yes, false, {}, false, false},
+        {"yes, save as chosen", MessageAnswer::Yes, false, "chosen.csp", true, true},
+        {"yes, save failed", MessageAnswer::Yes, false, unwritable, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.file(QStringLiteral("exit.csp"));
+        QFile::remove(path);
+        QFile::remove(folder.file("chosen.csp"));
+        project.m_szFilePath = c.hasPath ? path : QString();
+        host.saveAsPath = c.saveAsPath.isEmpty() || c.saveAsPath == unwritable
+                              ? c.saveAsPath
+                              : folder.file(c.saveAsPath);
+        host.calls.clear();
+        recorder.messages.clear();
+        recorder.answers = {c.answer};
+        EXPECT_EQ(commands.OnCloseProgram(), c.ends) << c.name;
+        ASSERT_FALSE(host.calls.isEmpty());
+        EXPECT_EQ(host.calls.first(), "SaveSettings") << c.name;
+        EXPECT_EQ(recorder.messages[0].text, "Do you want to exit?");
+        const QString written = c.hasPath ? path : host.saveAsPath;
+        EXPECT_EQ(!written.isEmpty() && QFile::exists(written), c.written) << c.name;
+    }
+}
+
+TEST_F(FileCommands, SaveWritesAProjectWithAFileAtOnce)
+{
+    project.m_szFilePath = folder.file(QStringLiteral("direct.csp"));
+    EXPECT_EQ(commands.OnSaveProject(), 1);
+    EXPECT_TRUE(QFile::exists(project.m_szFilePath));
+    EXPECT_TRUE(host.calls.isEmpty());
+    EXPECT_TRUE(recorder.fileRequests.isEmpty());
+
+    project.m_szFilePath.clear();
+    EXPECT_EQ(commands.OnSaveProject(), 0); // Save As cancelled
+    EXPECT_EQ(host.calls, QStringList({"SaveAs"}));
+}
+
+TEST_F(FileCommands, TheTimerSavesByTimeOnly)
+{
+    struct Case
+    {
+        int style, periodic;
+        double minutes;
+        bool hasFile;
+        qint64 elapsed;
+        bool saves;
+    };
+    const Case cases[] = {
+        {0, 1, 1.0, true, 60, true},   {0, 1, 1.0, true, 59, false},
+        {0, 0, 1.0, true, 600, false}, {1, 1, 1.0, true, 600, false},
+        {1, 0, 1.0, true, 600, false}, {0, 1, 1.0, false, 600, false},
+        {0, 1, 0.0, true, 0, true},    {0, 1, -1.0, true, 0, true},
+        {0, 1, 2.5, true, 149, false}, {0, 1, 2.5, true, 150, true},
+    };
+    const QString path = folder.file(QStringLiteral("timed.csp"));
+    for (const Case& c : cases) {
+        QFile::remove(path);
+        project.m_szFilePath = c.hasFile ? path : QString();
+        wizard.m_Save = {c.style, c.minutes, c.periodic, 1000};
+        commands.OnTimer(1000 + c.elapsed);
+        EXPECT_EQ(QFile::exists(path), c.saves)
+            << c.style << " " << c.periodic << " " << c.minutes << " " << c.elapsed;
+    }
+}
+
+} // namespace
