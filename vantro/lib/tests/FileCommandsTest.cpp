@@ -1,6 +1,7 @@
 #include "vantro/lib/FileCommands.h"
 
 #include "core/base/IDPEx.h"
+#include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "load/LoadProject.h"

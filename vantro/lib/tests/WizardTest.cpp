@@ -1,5 +1,6 @@
 #include "vantro/lib/Wizard.h"
 
+#include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "load/Room.h"

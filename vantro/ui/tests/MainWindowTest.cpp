@@ -1,4 +1,5 @@
 #include "core/base/AppPaths.h"
+#include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "core/ui/MainDlg.h"
