@@ -391,7 +391,7 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
     m_bCalculationEnabled = true;
     p.RebuildSolarData();
 
-    bool rows = false;
+    bool rows = false, matched = false;
     if (CAdoConnection* db = ProductDb()) {
         CAdoRecordSet records(db);
         if (OpenTable(records, QStringLiteral("_TRANSLATE_DEFAULT_PARAMETER")) == 1) {
@@ -399,6 +399,7 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
             for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
                 if (ColumnText(records, QStringLiteral("LANGUAGE")) != language)
                     continue;
+                matched = true;
                 m_szText[ProjectName] = ColumnText(records, QStringLiteral("ProjectName"));
                 m_szCity = ColumnText(records, QStringLiteral("City"));
                 m_szNation = ColumnText(records, QStringLiteral("Nation"));
@@ -408,9 +409,9 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
     p.m_szProjectName = m_szText[ProjectName];
     p.m_szNation = m_szNation;
     p.m_szLocation = m_szCity;
-    // The project's weather is that of the city it starts in, not of the built-in one.
+    // The language's city comes with its weather, not with the built-in city's.
     CITY_PARAMETER city;
-    if (m_CityList.FindCity(m_szNation, m_szCity, city))
+    if (matched && m_CityList.FindCity(m_szNation, m_szCity, city))
         applyCity(city);
     if (rows)
         LoadDefaults();
@@ -428,6 +429,7 @@ void CProjectSettings::LoadDefaults()
     ini.GetString("m_szNation", m_szNation);
     ini.GetString("m_szProjectSite", m_szText[Address]);
     p.m_szNation = m_szNation;
+    p.m_szLocation = m_szCity;
     p.m_szProjectSite = m_szText[Address];
     for (int i = 0; i < 4; ++i)
         ini.GetString(kOutdoorKeys[i], p.*OutdoorMember(kOutdoor[i]));

@@ -1,0 +1,381 @@
+#include "vantro/lib/ProjectSettings.h"
+
+#include "core/base/IDPEx.h"
+#include "core/base/Numbers.h"
+#include "core/base/tests/PrintQString.h"
+#include "core/services/ProductDatabase.h"
+#include "core/testing/InteractionRecorder.h"
+#include "core/testing/TempProgramFolder.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/DatabaseSettings.h"
+#include "dbaccess/testing/FixtureDatabase.h"
+#include "load/SolarData.h"
+#include "project/Project.h"
+#include "vantro/lib/SaveSettings.h"
+#include "vantro/lib/Wizard.h"
+#include "vantro/lib/tests/FakeWizardView.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using F = CProjectSettings::Field;
+
+class FakePageView : public IProjectPageView
+{
+public:
+    QList<int> marks;
+    int refreshes = 0;
+    int selectionButton = 0;
+    void RefreshControls() override { ++refreshes; }
+    void RefreshLists() override {}
+    void MarkSubStep(int n) override { marks << n; }
+    void EnableSelectionButton() override { ++selectionButton; }
+    QObject* Owner() override { return nullptr; }
+};
+
+// Three cities in two nations; two default rows for English, the later one wins.
+const char* kDatabase = R"(
+    CREATE TABLE _Meteorology (ID INTEGER PRIMARY KEY, Nation TEXT, City TEXT, Longitude TEXT,
+        Latitude TEXT, Press TEXT, Velocity TEXT, SummeryDry TEXT, SummeryWet TEXT,
+        WinterDry TEXT, WinterWet TEXT);
+    INSERT INTO _Meteorology VALUES (1, 'China', 'GuangZhou', '113.3', '23.1', '100450', '1.5',
+        '34.2', '27.8', '8.0', '5.1');
+    INSERT INTO _Meteorology VALUES (2, 'China', 'Harbin', '126.8', '45.8', '98790', '3.2',
+        '30.7', '23.9', '-27.1', '-27.5');
+    INSERT INTO _Meteorology VALUES (3, 'Norway', 'Oslo', '10.7', '59.9', '101000', '3.0',
+        '27.1', '18.2', '-15.5', '-16.0');
+    CREATE TABLE _TRANSLATE_DEFAULT_PARAMETER (ID INTEGER PRIMARY KEY, LANGUAGE TEXT,
+        Nation TEXT, ProjectName TEXT, City TEXT);
+    INSERT INTO _TRANSLATE_DEFAULT_PARAMETER VALUES (1, 'English', 'China', 'First', 'GuangZhou');
+    INSERT INTO _TRANSLATE_DEFAULT_PARAMETER VALUES (2, 'English', 'Norway', 'Later', 'Oslo');
+    INSERT INTO _TRANSLATE_DEFAULT_PARAMETER VALUES (3, 'Chinese', 'China', 'Chinese', 'Harbin');
+)";
+
+class ProjectPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(MakeFixtureDatabase(folder.file("Product.mdb"), kDatabase));
+        ASSERT_EQ(db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb"))), 1);
+        SetProductDb(&db);
+        page.Initialise();
+    }
+    void TearDown() override { SetProductDb(nullptr); }
+
+    void type(F field, const QString& text) { page.OnEdit(field, text); }
+    double solarLatitude() const { return project.SolarData()->m_dbLatitude; }
+    void writeIni(const std::function<void(CIDPEx&)>& fill)
+    {
+        CIDPEx ini;
+        fill(ini);
+        ASSERT_TRUE(ini.SaveFile(DefaultIniPath()));
+    }
+
+    TempProgramFolder folder;
+    InteractionRecorder recorder;
+    CAdoConnection db;
+    CProject project;
+    FakeWizardView wizardView;
+    CWizard wizard{project, wizardView};
+    FakePageView view;
+    CProjectSettings page{project, wizard, view};
+};
+
+TEST_F(ProjectPage, TemperaturesTypedInFahrenheitAreKeptInCelsius)
+{
+    page.OnFahrenheitClicked(true);
+    type(F::SummerDry, "95");
+    EXPECT_EQ(project.m_szSummeryDry, "35.0");
+    page.CheckSummerDryBulb();
+    type(F::CoolTemperature, "68");
+    EXPECT_NEAR(project.m_dbCoolTemp, 20.0, 1e-12);
+    type(F::HeatWaterInlet, "104");
+    EXPECT_NEAR(project.m_dbHeatInletWaterTempature, 40.0, 1e-12);
+    type(F::WinterWet, "abc");
+    EXPECT_EQ(project.m_szWinterWet, "-17.8");
+    EXPECT_TRUE(recorder.messages.isEmpty());
+
+    struct Case
+    {
+        bool fahrenheit;
+        const char* typed;
+        bool warned;
+    };
+    const Case cases[] = {{true, "116", true},
+                          {true, "114.8", false},
+                          {false, "46", false},
+                          {false, "46.1", true},
+                          {false, "x", false}};
+    for (const Case& c : cases) {
+        page.OnFahrenheitClicked(c.fahrenheit);
+        type(F::SummerDry, c.typed);
+        recorder.messages.clear();
+        page.CheckSummerDryBulb();
+        EXPECT_EQ(recorder.messageTexts(),
+                  c.warned ? QStringList({"Summer temperatures exceed 46 degrees."})
+                           : QStringList())
+            << c.typed;
+    }
+}
+
+TEST_F(ProjectPage, SwitchingTheScaleChangesOnlyWhatThePageShows)
+{
+    type(F::SummerDry, "35");
+    type(F::CoolTemperature, "19");
+    page.OnFahrenheitClicked(true);
+    EXPECT_EQ(page.m_szText[F::SummerDry], "95.0");
+    EXPECT_EQ(page.m_szText[F::CoolTemperature], "66.2");
+    EXPECT_TRUE(page.m_bFahrenheit);
+    EXPECT_FALSE(page.m_bDegree);
+    EXPECT_EQ(project.m_nTempDegree, 1);
+    page.OnCelsiusClicked(true);
+    EXPECT_EQ(page.m_szText[F::SummerDry], "35");
+    EXPECT_EQ(page.m_szText[F::CoolTemperature], "19.0");
+    EXPECT_EQ(project.m_szSummeryDry, "35");
+    EXPECT_EQ(project.m_dbCoolTemp, 19.0);
+    EXPECT_EQ(view.marks.last(), 1);
+}
+
+// A city's weather becomes the project's, and the design day follows at once.
+TEST_F(ProjectPage, ChoosingANationTakesItsFirstCitysWeather)
+{
+    page.OnNationSelected("Norway");
+    EXPECT_EQ(page.m_Cities, QStringList({"Oslo"}));
+    EXPECT_EQ(project.m_szLocation, "Oslo");
+    EXPECT_EQ(project.m_szPress, "101000");
+    EXPECT_EQ(project.m_szSummeryDry, "27.1");
+    EXPECT_EQ(project.m_szWinterWet, "-16.0");
+    EXPECT_EQ(page.m_szText[F::Latitude], "59.9");
+    EXPECT_DOUBLE_EQ(solarLatitude(), 59.9);
+
+    // Typed in other letters, the nation still finds its cities; it is kept as typed.
+    page.OnNationEdited("china");
+    EXPECT_EQ(project.m_szNation, "china");
+    EXPECT_EQ(page.m_Cities, QStringList({"GuangZhou", "Harbin"}));
+    EXPECT_EQ(project.m_szLocation, "GuangZhou");
+    EXPECT_DOUBLE_EQ(solarLatitude(), 23.1);
+
+    page.OnCityEdited("HARBIN");
+    EXPECT_EQ(project.m_szWinterDry, "-27.1");
+    EXPECT_DOUBLE_EQ(solarLatitude(), 45.8);
+
+    // A place without a record changes only the names.
+    page.OnNationEdited("Atlantis");
+    page.OnCityEdited("Poseidonia");
+    EXPECT_EQ(project.m_szNation, "Atlantis");
+    EXPECT_EQ(project.m_szLocation, "Poseidonia");
+    EXPECT_EQ(project.m_szWinterDry, "-27.1");
+}
+
+TEST_F(ProjectPage, TheMethodBoxes)
+{
+    page.OnDrawDirectlyClicked(true);
+    EXPECT_FALSE(page.m_bLoad);
+    EXPECT_FALSE(page.m_bCalculationEnabled);
+    EXPECT_EQ(wizard.m_nSelectionMode, 1);
+    EXPECT_EQ(project.m_nSelection, 1);
+    page.OnDrawDirectlyClicked(false);
+    EXPECT_TRUE(page.m_bLoad);
+    EXPECT_TRUE(page.m_bCalculationEnabled);
+    EXPECT_EQ(project.m_nSelection, 0);
+
+    // The load method's box leaves the project's method to the page's hiding.
+    page.OnLoadMethodClicked(false);
+    EXPECT_EQ(wizard.m_nSelectionMode, 1);
+    EXPECT_EQ(project.m_nSelection, 0);
+    EXPECT_EQ(view.selectionButton, 1);
+    page.OnShow(false);
+    EXPECT_EQ(project.m_nSelection, 1);
+
+    page.OnDetailedClicked(true);
+    EXPECT_EQ(project.m_nLoadCalculation, 0);
+    EXPECT_FALSE(page.m_bCheckGusuan);
+    page.OnEstimateClicked(true);
+    EXPECT_EQ(project.m_nLoadCalculation, 1);
+    EXPECT_FALSE(page.m_bCheckLoad);
+}
+
+TEST_F(ProjectPage, OnceThereAreRowsTheMethodStaysAndHidingSyncsTheNames)
+{
+    page.OnShow(true);
+    EXPECT_TRUE(page.m_bMethodEnabled);
+    project.m_RowList.push_back(std::make_unique<CRowData>());
+    page.m_szText[F::ProjectName] = "Hotel";
+    page.OnShow(false);
+    EXPECT_FALSE(page.m_bMethodEnabled);
+    EXPECT_EQ(project.m_szProjectName, "Hotel");
+}
+
+TEST_F(ProjectPage, NewProjectValuesComeFromBuiltInsTheDatabaseAndTheLastRun)
+{
+    struct Case
+    {
+        const char* name;
+        const char* language;
+        bool ini;
+        const char* projectName;
+        const char* nation;
+        const char* city;
+        const char* press;
+    };
+    const Case cases[] = {
+        // The later English row wins; the city's weather comes with it.
+        {"English", "English", false, "Later", "Norway", "Oslo", "101000"},
+        {"Chinese", "Chinese", false, "Chinese", "China", "Harbin", "98790"},
+        // No row for the language: the built-in values, even where the database knows the
+        // built-in city otherwise.
+        {"German", "German", false, "New Project", "China", "GuangZhou", "98503"},
+        // The last run's place and weather replace the language's, not its project name.
+        {"English, remembered", "English", true, "Later", "China", "GuangZhou", "99000"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(DefaultIniPath());
+        if (c.ini)
+            writeIni([](CIDPEx& ini) {
+                ini.SetString("m_szNation", "China");
+                ini.SetString("m_szLocation", "GuangZhou");
+                ini.SetString("m_szPress", "99000");
+                ini.SetString("m_szLatitude", "30");
+            });
+        page.ApplyNewProjectDefaults(c.language);
+        EXPECT_EQ(page.m_szText[F::ProjectName], c.projectName) << c.name;
+        EXPECT_EQ(page.m_szNation, c.nation) << c.name;
+        EXPECT_EQ(page.m_szCity, c.city) << c.name;
+        EXPECT_EQ(page.m_szText[F::Pressure], c.press) << c.name;
+        EXPECT_EQ(project.m_szPress, c.press) << c.name;
+        EXPECT_EQ(project.m_szNation, c.nation) << c.name;
+        EXPECT_EQ(project.m_szLocation, c.city) << c.name;
+        EXPECT_DOUBLE_EQ(solarLatitude(), LeadingNumber(project.m_szLatitude)) << c.name;
+    }
+}
+
+TEST_F(ProjectPage, RememberedMethodAndDesignDay)
+{
+    writeIni([](CIDPEx& ini) {
+        ini.SetInt("m_bLoad", 0);
+        ini.SetInt("m_bDraw", 1);
+        ini.SetString("m_szLatitude", "40");
+        ini.SetString("m_szSummeryDry", "31");
+        ini.SetInt("m_nTempDegree", 1);
+    });
+    page.LoadDefaults();
+    EXPECT_TRUE(page.m_bDraw);
+    EXPECT_FALSE(page.m_bCalculationEnabled);
+    EXPECT_EQ(wizard.m_nSelectionMode, 1);
+    EXPECT_EQ(project.m_nSelection, 1);
+    EXPECT_EQ(page.m_szText[F::SummerDry], "87.8");
+    EXPECT_DOUBLE_EQ(solarLatitude(), 40.0);
+    EXPECT_DOUBLE_EQ(project.SolarData()->m_dbMaxTemp, 31.0);
+}
+
+// The page's 22 keys go beside the main window's; each writer keeps the other's.
+TEST_F(ProjectPage, TheLastRunsValuesAreKeptBesideTheMainWindowsKeys)
+{
+    writeIni([](CIDPEx& ini) {
+        CMainSettings main;
+        main.m_szLanguage = "Chinese";
+        main.Write(ini);
+    });
+    page.m_szText[F::Address] = "Pier 4";
+    page.OnFahrenheitClicked(true);
+    type(F::SummerDry, "95");
+    page.SaveDefaults();
+    CIDPEx ini;
+    ASSERT_TRUE(ini.LoadFile(DefaultIniPath()));
+    QString language, site, dry;
+    int degree = -1, fahrenheit = -1, tempDegree = -1;
+    EXPECT_TRUE(ini.GetString("Language", language));
+    EXPECT_EQ(language, "Chinese");
+    EXPECT_TRUE(ini.GetString("m_szProjectSite", site));
+    EXPECT_EQ(site, "Pier 4");
+    EXPECT_TRUE(ini.GetString("m_szSummeryDry", dry));
+    EXPECT_EQ(dry, "35.0"); // degrees Celsius in the file
+    EXPECT_TRUE(ini.GetInt("m_bDegree", degree));
+    EXPECT_TRUE(ini.GetInt("m_bFahrenheit", fahrenheit));
+    EXPECT_TRUE(ini.GetInt("m_nTempDegree", tempDegree));
+    EXPECT_EQ(degree, 0);
+    EXPECT_EQ(fahrenheit, 1);
+    EXPECT_EQ(tempDegree, 1);
+    for (const char* key :
+         {"m_szNation", "m_szLocation", "m_szWinterDry", "m_szSummeryWet", "m_szWinterWet",
+          "m_szPress", "m_szVelocity", "m_szLongitude", "m_szLatitude"}) {
+        QString text;
+        EXPECT_TRUE(ini.GetString(key, text)) << key;
+    }
+    for (const char* key : {"m_dbCoolTemp", "m_dbHeatTemp", "m_dbCoolInletWaterTempature",
+                            "m_dbHeatInletWaterTempature"}) {
+        double value = 0;
+        EXPECT_TRUE(ini.GetDouble(key, value)) << key;
+    }
+    for (const char* key : {"m_bLoad", "m_bDraw", "m_bCheckLoad", "m_bCheckGusuan"}) {
+        int value = -1;
+        EXPECT_TRUE(ini.GetInt(key, value)) << key;
+    }
+}
+
+TEST_F(ProjectPage, SavingWritesTheDryBulbsInCelsius)
+{
+    page.OnFahrenheitClicked(true);
+    page.m_szText[F::SummerDry] = "95";
+    page.m_szText[F::WinterDry] = "32";
+    const QString path = folder.file("f.csp");
+    recorder.files = {{path}};
+    ASSERT_EQ(page.OnSave(), 1);
+    CIDPEx file;
+    ASSERT_TRUE(file.LoadFile(path));
+    QString summer, winter;
+    file.GetString("m_szSummeryDry", summer);
+    file.GetString("m_szWinterDry", winter);
+    EXPECT_EQ(summer, "35.0");
+    EXPECT_EQ(winter, "0.0");
+}
+
+TEST_F(ProjectPage, SaveAsOntoAFileTheUserKeepsWritesNothing)
+{
+    const QString existing = folder.file("keep.csp");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+    recorder.files = {{existing}};
+    recorder.answers = {MessageAnswer::Cancel};
+    EXPECT_EQ(page.OnSaveAs(), 0);
+    EXPECT_EQ(recorder.messages[0].text, "This file have been existed,Cover?");
+    EXPECT_EQ(recorder.messages[0].caption, "Notice");
+    EXPECT_EQ(recorder.fileRequests[0].filter, "DataFile(*.csp);;All Files(*.*)");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "keep");
+    EXPECT_TRUE(project.m_szFilePath.isEmpty());
+    // The next Save still asks for a file.
+    recorder.files = {{}};
+    EXPECT_EQ(page.OnSave(), 0);
+    EXPECT_EQ(recorder.fileRequests.size(), 2);
+    EXPECT_EQ(recorder.fileRequests[1].filter, "datafile(*.csp);;All Files(*.*)");
+}
+
+TEST_F(ProjectPage, AnOpenedProjectFillsThePageAndLocksItsMethod)
+{
+    project.m_szProjectName = "Opened";
+    project.m_szLocation = "Harbin";
+    project.m_szNation = "China";
+    project.m_nLoadCalculation = 0;
+    project.m_nTempDegree = 1;
+    project.m_dbCoolTemp = 20;
+    wizard.m_nSelectionMode = 1;
+    page.OnOpened();
+    EXPECT_EQ(page.m_szText[F::ProjectName], "Opened");
+    EXPECT_EQ(page.m_szCity, "Harbin");
+    EXPECT_EQ(page.m_Cities, QStringList({"GuangZhou", "Harbin"}));
+    EXPECT_EQ(page.m_szText[F::CoolTemperature], "68.0");
+    EXPECT_TRUE(page.m_bDraw);
+    EXPECT_FALSE(page.m_bMethodEnabled);
+    EXPECT_FALSE(page.m_bCalculationEnabled);
+    EXPECT_TRUE(page.m_bCheckLoad);
+    EXPECT_FALSE(page.m_bCheckGusuan);
+    EXPECT_TRUE(page.m_bFahrenheit);
+}
+
+} // namespace
