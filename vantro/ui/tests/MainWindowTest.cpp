@@ -1,15 +1,23 @@
 #include "core/base/AppPaths.h"
+#include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "core/ui/MainDlg.h"
+#include "vantro/ui/MainMenu.h"
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/ui/StepBar.h"
 #include "vantro/ui/VantroDlg.h"
 #include "vantro/ui/tests/FakePages.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +101,108 @@ TEST_F(MainWindow, AFailedReopenIsReportedAndTheProgramGoesOn)
     EXPECT_EQ(dlg->OpenProductDatabase(), 0);
     EXPECT_EQ(recorder.messageTexts(), QStringList({"Database error"}));
     EXPECT_EQ(dlg->Project().m_szProjectName, "Kept");
+}
+
+// Answers the next modal dialog the window opens.
+void AnswerNextDialog(bool accept)
+{
+    QTimer::singleShot(0, [accept] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+TEST_F(MainWindow, EscapeAsksAndCancelKeepsTheProgramWithItsSettingsWritten)
+{
+    recorder.answers = {MessageAnswer::Cancel};
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(dlg.get(), &escape);
+    EXPECT_EQ(recorder.messageTexts(), QStringList({"Do you want to exit?"}));
+    EXPECT_TRUE(dlg->isVisible());
+    CIDPEx ini;
+    ASSERT_TRUE(ini.LoadFile(folder.file("default.ini")));
+    for (const char* key : {"m_nSaveStyle", "m_bSaveAuto", "DrawMode"}) {
+        int value = -1;
+        EXPECT_TRUE(ini.GetInt(key, value)) << key;
+    }
+    QString language;
+    EXPECT_TRUE(ini.GetString("Language", language));
+    EXPECT_EQ(language, "English");
+}
+
+TEST_F(MainWindow, TheMenuOffersTheNineCommandsInTheirOrder)
+{
+    QMenu menu;
+    BuildMainMenu(menu, *dlg);
+    QStringList items;
+    for (QAction* action : menu.actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, QStringList({"New Project", "Open Project", "-", "Save Project", "Save As",
+                                  "-", "Save Auto", "-", "Unit selection", "-", "Database",
+                                  "Modify database", "-", "Close"}));
+    EXPECT_FALSE(menu.actions()[0]->icon().isNull());
+}
+
+TEST_F(MainWindow, TheDatabaseCommands)
+{
+    dlg->OnDatabase();
+    EXPECT_EQ(pages.log.browseModes, QList<int>({0}));
+    AnswerNextDialog(false); // the access code dialog cancelled
+    dlg->OnModifyDatabase();
+    EXPECT_EQ(recorder.messageTexts(), QStringList({"Password incorrect"}));
+    EXPECT_EQ(pages.log.browseModes, QList<int>({0}));
+}
+
+TEST_F(MainWindow, NewUnitsRefreshTheSelectionPagesOnlyWhenSelectingByLoad)
+{
+    for (int selection : {0, 1}) {
+        dlg->Project().m_nSelection = selection;
+        pages.log.calls.clear();
+        AnswerNextDialog(false); // the pages follow after Cancel too
+        dlg->OnUnitSet();
+        EXPECT_EQ(pages.log.calls.contains("IUGroup.FillGrid"), selection == 0) << selection;
+        EXPECT_EQ(pages.log.calls.contains("IUGroup.UpdateTexts"), selection == 0) << selection;
+    }
+}
+
+TEST_F(MainWindow, ALanguageChangeReTextsTheWindowAndItsPages)
+{
+    dlg->FileCommands().OnNew();
+    pages.log.calls.clear();
+    dlg->SetLanguage(QStringLiteral("Chinese"));
+    dlg->UpdateTexts();
+    EXPECT_NE(dlg->NavButton(CVantroDlg::kNextButton)->text(), "NEXT");
+    EXPECT_NE(dlg->Bar(StepBar::Selection)->Button(1)->text(), "IU Grouping");
+    EXPECT_TRUE(dlg->windowTitle().endsWith(" - [" + dlg->Project().m_szProjectName + "]"));
+    EXPECT_EQ(pages.log.calls, QStringList({"IUGroup.UpdateTexts", "Result.UpdateTexts"}));
+}
+
+TEST_F(MainWindow, TheEconomicsButtonIsNeverShown)
+{
+    dlg->FileCommands().OnNew();
+    auto* economics = dlg->findChild<QPushButton*>("ECONOMICS");
+    ASSERT_NE(economics, nullptr);
+    EXPECT_FALSE(economics->isVisible());
+}
+
+TEST(MainWindowEnd, TheDrawingsOfTheRunGoAndTheFolderStays)
+{
+    TempProgramFolder folder;
+    InteractionRecorder recorder;
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Product.mdb")));
+    QDir().mkpath(folder.file("result/image/sub"));
+    QFile drawing(folder.file("result/image/System0.emf"));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.close();
+    {
+        FakePageFactory pages;
+        CVantroDlg dlg(pages);
+        ASSERT_TRUE(dlg.OnInitDialog());
+    }
+    EXPECT_TRUE(QDir(folder.file("result/image")).exists());
+    EXPECT_TRUE(QDir(folder.file("result/image"))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }
 
 TEST(MainWindowStart, WithoutTheProductDatabaseTheProgramCannotStart)
