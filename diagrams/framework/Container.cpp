@@ -12,6 +12,10 @@ CContainer::~CContainer()
     RemoveAll();
     ClearUndo();
     m_bModified = false;
+    const std::vector<IEntityHolder*> holders = m_holders;
+    for (IEntityHolder* holder : holders) {
+        holder->ContainerGone(this);
+    }
 }
 
 QString CContainer::GetString() const

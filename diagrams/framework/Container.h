@@ -19,6 +19,8 @@ class IEntityHolder
 public:
     virtual ~IEntityHolder() = default;
     virtual void EntityRemoved(CEntity* entity) = 0;
+    // The container itself ends (after its entities): it must not be called any more.
+    virtual void ContainerGone(CContainer* container) {}
 };
 
 // One undo state: clones of every entity, in drawing order, and the paper size.

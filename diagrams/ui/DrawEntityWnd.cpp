@@ -79,6 +79,15 @@ void CDrawEntityWnd::EntityRemoved(CEntity* entity)
     }
 }
 
+void CDrawEntityWnd::ContainerGone(CContainer* container)
+{
+    if (container == m_pContainer) {
+        m_mode.reset();
+        m_nInteractMode = kModeIdle;
+        m_pContainer = nullptr;
+    }
+}
+
 void CDrawEntityWnd::Clear()
 {
     m_dZoom = 1.0;

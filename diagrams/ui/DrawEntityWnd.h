@@ -189,8 +189,10 @@ public:
     bool IsDrawing() const { return m_bDrawing; }
     void Repaint();
 
-    // The window drops its own pointers to an entity its container frees.
+    // The window drops its own pointers to an entity its container frees, and the container
+    // when it ends first.
     void EntityRemoved(CEntity* entity) override;
+    void ContainerGone(CContainer* container) override;
 
 protected:
     virtual void OnSize();

@@ -195,13 +195,14 @@ TEST(Container, HoldersAreToldBeforeAnEntityIsFreed)
     {
         QStringList told;
         void EntityRemoved(CEntity* entity) override { told << entity->GetTitle(); }
+        void ContainerGone(CContainer*) override { told << "container"; }
     } recorder;
     {
         CContainer ending;
         ending.Add(std::make_unique<CEntity>())->SetTitle("last");
         ending.AddHolder(&recorder);
     }
-    EXPECT_EQ(recorder.told, QStringList({"last"}));
+    EXPECT_EQ(recorder.told, QStringList({"last", "container"}));
 }
 
 TEST(Container, GroupsAndDuplicates)

@@ -66,7 +66,7 @@ TEST_F(ViewTest, ZoomStaysAboveZeroAndWithinItsLimits)
 TEST_F(ViewTest, WheelScrollingKeepsARunningSumPerWindow)
 {
     TestEditor other;
-    CContainer otherContainer;
+    CContainer otherContainer; // ends before its window, which then lets go of it
     otherContainer.SetPaperSize(QSize(1000, 800));
     other.Create(QRect(0, 0, 400, 300), &otherContainer);
     other.show();
