@@ -9,6 +9,19 @@
 #include "selection/ProductGroup.h"
 #include "selection/ui/StepFlags.h"
 
+const GridTitle kIUGridTitles[kIUColumnCount] = {{"", false},
+                                                 {"Room", false},
+                                                 {"Floor", false},
+                                                 {"No of IU", false},
+                                                 {"Cooling Load", true},
+                                                 {"Heating Load", true},
+                                                 {"IU Type", false},
+                                                 {"IU Model", false},
+                                                 {"Capacity Cooling", true},
+                                                 {"Capacity Heating", true},
+                                                 {"Total Cooling Capacity of IUs", false},
+                                                 {"Total Heating Capacity of IUs", false}};
+
 namespace {
 
 // A unit of the room's rows hangs in some system's piping.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gridext/GridTipBinding.h"
+#include "selection/ui/SelectionGrid.h"
 
 #include <QString>
 
@@ -26,6 +27,8 @@ enum IUColumn
     kIUTotalHeat,
     kIUColumnCount
 };
+// Their titles; the outdoor-unit page's grid has the first ten.
+extern const GridTitle kIUGridTitles[kIUColumnCount];
 
 // What the indoor-unit page's commands change in the project; the page shows the result.
 

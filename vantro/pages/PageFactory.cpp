@@ -2,6 +2,9 @@
 
 #include "core/ui/WizardPages.h"
 #include "load/ui/LoadDialog.h"
+#include "selection/ui/IUGroupDlg.h"
+#include "selection/ui/IUSelectionDlg.h"
+#include "selection/ui/OUSelectionDlg.h"
 
 // One line per page. A step whose page is not built yet gets the empty page of its base,
 // which answers every entry point as an empty project would; the page's own class replaces
@@ -19,17 +22,17 @@ CLoadPage* CVantroPageFactory::CreateLoadPage(QWidget* parent) const
 
 CIUSelectionPage* CVantroPageFactory::CreateIUSelectionPage(QWidget* parent) const
 {
-    return new CIUSelectionPage(parent);
+    return new CIUSelectionDlg(parent);
 }
 
 CIUGroupPage* CVantroPageFactory::CreateIUGroupPage(QWidget* parent) const
 {
-    return new CIUGroupPage(parent);
+    return new CIUGroupDlg(parent);
 }
 
 COUSelectionPage* CVantroPageFactory::CreateOUSelectionPage(QWidget* parent) const
 {
-    return new COUSelectionPage(parent);
+    return new COUSelectionDlg(parent);
 }
 
 CResultPage* CVantroPageFactory::CreateResultPage(QWidget* parent) const

@@ -2,9 +2,7 @@
 
 #include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
-#include "core/testing/InteractionRecorder.h"
-#include "project/tests/ProjectBuilder.h"
-#include "selection/ui/tests/FakeMainDlg.h"
+#include "selection/ui/tests/SelectionProject.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,12 +11,11 @@ namespace {
 
 // Rows in list order: 1001-1, 1001-2 and 1002 on floor 1, 3001 on the second floor, which is
 // numbered 3.
-class Grouping : public ::testing::Test
+class Grouping : public ::testing::Test, protected SelectionProject
 {
 protected:
     void SetUp() override
     {
-        project.SetHost(&host);
         CFloor* first = project.AddFloor();
         CFloor* second = project.AddFloor();
         second->m_nFloorNo = 3;
@@ -54,11 +51,6 @@ protected:
             row(i).m_szSystemName = names[i];
         SyncSystemsFromRows(project);
     }
-
-    InteractionRecorder user;
-    FakeMainDlg main;
-    FakeHost host;
-    CProject project;
 };
 
 struct CommandCase

@@ -1,38 +1,26 @@
 #include "selection/ui/IUSelection.h"
 
 #include "core/base/tests/PrintQString.h"
-#include "core/testing/InteractionRecorder.h"
-#include "project/tests/ProjectBuilder.h"
 #include "selection/ProductGroup.h"
-#include "selection/ui/tests/FakeMainDlg.h"
+#include "selection/ui/tests/SelectionProject.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-class IUSelection : public ::testing::Test
+class IUSelection : public ::testing::Test, protected SelectionProject
 {
 protected:
     void SetUp() override
     {
-        project.SetHost(&host);
-        CFloor* floor = project.AddFloor();
-        office = build::Room(floor, "Office", "7000");
-        hall = build::Room(floor, "Hall", "3550");
+        AddOfficeAndHall();
         build::Row(project, office, "2.8");
         build::Row(project, office, "5.6");
         build::Row(project, hall, "3.6");
     }
 
     int rowsOf(const CRoom* room) const { return project.CountRoomRows(room); }
-
-    InteractionRecorder user;
-    FakeMainDlg main;
-    FakeHost host;
-    CProject project;
-    CRoom* office = nullptr;
-    CRoom* hall = nullptr;
 };
 
 TEST_F(IUSelection, ATypeOfAnotherSeriesProductOrRefrigerantTakesTheModelAway)

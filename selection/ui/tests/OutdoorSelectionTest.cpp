@@ -2,14 +2,13 @@
 
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Units.h"
-#include "core/testing/InteractionRecorder.h"
-#include "project/tests/ProjectBuilder.h"
 #include "selection/ModelList.h"
 #include "selection/tests/DeliveredCatalogue.h"
+#include "selection/ui/tests/SelectionProject.h"
 
 namespace {
 
-class OutdoorSelection : public DeliveredCatalogue
+class OutdoorSelection : public DeliveredCatalogue, protected SelectionProject
 {
 protected:
     void SetUp() override
@@ -17,7 +16,6 @@ protected:
         DeliveredCatalogue::SetUp();
         if (IsSkipped())
             return;
-        project.SetHost(&host);
         floor = project.AddFloor();
     }
 
@@ -44,9 +42,6 @@ protected:
         return system;
     }
 
-    InteractionRecorder user;
-    FakeHost host;
-    CProject project;
     CFloor* floor = nullptr;
 };
 

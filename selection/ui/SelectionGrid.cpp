@@ -1,0 +1,101 @@
+#include "selection/ui/SelectionGrid.h"
+
+#include "core/base/Numbers.h"
+#include "core/base/Translate.h"
+#include "core/services/Units.h"
+#include "load/Room.h"
+#include "platform/grid/GridCtrl.h"
+#include "selection/RowData.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// The text broken into lines no wider than the width, where that is possible.
+QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    const auto fits = [&](const QString& s) {
+        return metrics.horizontalAdvance(s) <= width;
+    };
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+        for (const QChar c : word) {
+            if (!line.isEmpty() && !fits(line + c)) {
+                lines << line;
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+} // namespace
+
+void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, int count)
+{
+    const QFontMetrics metrics(grid.font());
+    int mostLines = 1;
+    for (int c = 0; c < count; ++c) {
+        QString title = titles[c].key[0] ? Translate(QString::fromUtf8(titles[c].key)) : QString();
+        if (titles[c].withUnit)
+            title += GetPowerUnitSuffix();
+        const int width = grid.GetColumnWidth(c) - 8;
+        if (width > 0 && metrics.horizontalAdvance(title) > width) {
+            const QStringList lines = Wrapped(title, metrics, width);
+            mostLines = std::max(mostLines, int(lines.size()));
+            title = lines.join(QLatin1Char('\n'));
+        }
+        grid.SetItemText(0, c, title);
+    }
+    grid.SetRowHeight(0, std::max(grid.GetDefaultRowHeight(), mostLines * metrics.height() + 6));
+    grid.Refresh();
+}
+
+void InitSelectionGrid(CGridCtrl& grid, const int* widths, int count)
+{
+    grid.SetColumnCount(count);
+    grid.SetRowCount(1);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    for (int c = 0; c < count; ++c)
+        grid.SetColumnWidth(c, widths[c]);
+}
+
+void FormatDataLine(CGridCtrl& grid, int line, int editableColumn, const QFont& font)
+{
+    grid.SetRowHeight(line, 40);
+    for (int c = 0; c < grid.GetColumnCount(); ++c) {
+        grid.SetItemFont(line, c, font);
+        grid.SetItemState(line, c, c == editableColumn ? 0u : unsigned(GVIS_READONLY));
+    }
+}
+
+QString RowRoomLabel(const CRowData& row)
+{
+    return row.m_pRoom && row.m_pRoom->m_RowList.size() >= 2
+               ? row.m_szRoomName + FormatNumber("-%d", row.m_nPosition)
+               : row.m_szRoomName;
+}
+
+void FillRowUnitCells(CGridCtrl& grid, int line, const CRowData& row)
+{
+    const CUnit& unit = row.m_Unit;
+    grid.SetItemText(line, 4, CapacityToDisplay(row.m_szCoolLoad));
+    grid.SetItemText(line, 5, CapacityToDisplay(row.m_szHeatLoad));
+    grid.SetCellPicture(line, 6, unit.GetIndexPicturePath());
+    grid.SetItemText(line, 7, unit.m_szModel);
+    grid.SetItemText(line, 8, CapacityToDisplay(unit.m_szCapacityCoolLoad));
+    grid.SetItemText(line, 9, CapacityToDisplay(unit.m_szCapacityHeatLoad));
+}
