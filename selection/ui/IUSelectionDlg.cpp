@@ -7,6 +7,7 @@
 #include "core/services/Units.h"
 #include "gridext/GridTipBinding.h"
 #include "load/Room.h"
+#include "load/ui/CopyIUDlg.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/XInfoTip.h"
 #include "project/Project.h"

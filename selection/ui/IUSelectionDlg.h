@@ -36,7 +36,7 @@ public:
     // The type picture k of the product group for the current row.
     void ApplyTypePicture(int k);
 
-    // The copy dialog of a row's unit ("Copy to..."); none: the command is not offered.
+    // The copy dialog of a row's unit ("Copy to..."), modal; tests put their own in its place.
     std::function<void(CRowData& row)> m_CopyUnit;
 
     // What a click on a grid cell, a right click and the menu command do.

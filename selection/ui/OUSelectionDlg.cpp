@@ -102,12 +102,6 @@ int COUSelectionDlg::CheckCombinationRatio()
     return g_pProject ? ::CheckCombinationRatio(*g_pProject) : 1;
 }
 
-void COUSelectionDlg::SetCurrentSystem(CUnitSystem* system)
-{
-    if (g_pProject)
-        g_pProject->CurrentSystem().Set(system);
-}
-
 void COUSelectionDlg::showEvent(QShowEvent* event)
 {
     COUSelectionPage::showEvent(event);

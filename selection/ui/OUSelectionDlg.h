@@ -6,6 +6,7 @@
 class CGridCtrl;
 class COutWnd;
 class CReportCtrl;
+class CUnitSystem;
 class QComboBox;
 
 // Wizard step 6: an outdoor unit for every refrigerant system. The systems list makes a
@@ -23,7 +24,6 @@ public:
     void UpdateTexts() override;
     void UpdateUnitTexts() override;
     int CheckCombinationRatio() override;
-    void SetCurrentSystem(CUnitSystem* system) override;
 
     // What the lists and the combo box do.
     void OnClickSystemList(int row);
