@@ -99,15 +99,38 @@ CVantroDlg::CVantroDlg(const IPageFactory& pages, QWidget* parent)
 
 CVantroDlg::~CVantroDlg()
 {
-    // The pages go with the window; the services stop pointing at what dies with it.
+    // The pages, bars and start screen go first, while the project, the connection and the
+    // translation they use still exist (the project page writes default.ini as it goes).
+    auto drop = [](auto*& widget) {
+        delete widget;
+        widget = nullptr;
+    };
+    drop(m_StepBars[BarIndex(StepBar::Selection)]);
+    drop(m_StepBars[BarIndex(StepBar::Piping)]);
+    drop(m_pDrawingPage);
+    drop(m_pIUSelectionPage);
+    drop(m_pIUGroupPage);
+    drop(m_pOUSelectionPage);
+    drop(m_pProjectPage);
+    drop(m_pResultPage);
+    drop(m_pLoadPage);
+    drop(m_pWiringPage);
+    drop(m_pControllerPage);
+    drop(m_pOpenPage);
+    drop(m_pEndPage);
+    drop(m_StepBars[BarIndex(StepBar::Controller)]);
+    drop(m_StepBars[BarIndex(StepBar::Load)]);
+    drop(m_StepBars[BarIndex(StepBar::Project)]);
+    m_bPagesReady = false;
     m_Project.SetHost(nullptr);
     SetProductDbReopener(nullptr);
     SetUnitChoiceSource(nullptr);
-    SetProductDb(nullptr);
     if (g_pMainDlg == this)
         g_pMainDlg = nullptr;
     m_pLanguage.reset();
+    SetProductDb(nullptr);
     m_ProductDb.Disconnect();
+    // The drawings of the run; the folder itself stays.
     DeleteFolder(ResolveAppPath(QStringLiteral("result\\image")));
 }
 

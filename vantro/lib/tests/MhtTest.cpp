@@ -1,8 +1,12 @@
+#include "core/testing/TempProgramFolder.h"
+#include "vantro/lib/HelpFiles.h"
 #include "vantro/lib/Mht.h"
 
 #include "core/base/tests/PrintQString.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -105,6 +109,28 @@ TEST(Mht, PlainHtmlAndFilesWithoutAPage)
     EXPECT_FALSE(DecodeMht("Content-Type: multipart/related; boundary=x\n\n--x\n"
                            "Content-Type: image/png\n\nabc\n--x--\n")
                      .ok);
+}
+
+} // namespace
+
+namespace {
+
+// Every page the help table names is delivered in every language folder, and reads as a page.
+TEST(DeliveredHelp, EveryPageInEveryLanguage)
+{
+    const QDir program(BuiltProgramDir());
+    const QStringList folders = program.entryList({"help*"}, QDir::Dirs);
+    ASSERT_TRUE(folders.contains("help"));
+    ASSERT_TRUE(folders.contains("help_Chinese"));
+    for (const QString& folder : folders) {
+        for (int page = int(HelpPage::Welcome); page <= int(HelpPage::Complete); ++page) {
+            QFile file(program.filePath(folder + "/" + HelpFileName(HelpPage(page))));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            const CMhtDocument document = DecodeMht(file.readAll());
+            EXPECT_TRUE(document.ok) << file.fileName().toStdString();
+            EXPECT_TRUE(document.html.contains("<h1>")) << file.fileName().toStdString();
+        }
+    }
 }
 
 } // namespace

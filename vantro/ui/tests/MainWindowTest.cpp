@@ -185,6 +185,8 @@ TEST_F(MainWindow, TheEconomicsButtonIsNeverShown)
     EXPECT_FALSE(economics->isVisible());
 }
 
+// The drawings of the run go, the folder stays; the project page leaves its values for the
+// next run beside the main window's settings.
 TEST(MainWindowEnd, TheDrawingsOfTheRunGoAndTheFolderStays)
 {
     TempProgramFolder folder;
@@ -203,6 +205,11 @@ TEST(MainWindowEnd, TheDrawingsOfTheRunGoAndTheFolderStays)
     EXPECT_TRUE(QDir(folder.file("result/image"))
                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
                     .isEmpty());
+    CIDPEx ini;
+    ASSERT_TRUE(ini.LoadFile(folder.file("default.ini")));
+    QString nation;
+    EXPECT_TRUE(ini.GetString("m_szNation", nation));
+    EXPECT_FALSE(nation.isEmpty());
 }
 
 TEST(MainWindowStart, WithoutTheProductDatabaseTheProgramCannotStart)
