@@ -107,14 +107,3 @@ void AssignModel(CRowData& row, const ModelListItem& item, int fanSpeed)
     unit.m_szCapacityHeatLoad = item.heat;
     unit.LoadSpecifications();
 }
-
-GridTip IUTypeTip(const CProject& project, int tipMode, int line, int col)
-{
-    if (tipMode != 3 || (col != kIUType && col != kIUModel) || line < 1 ||
-        line > int(project.m_RowList.size()))
-        return {};
-    const CUnit& unit = project.m_RowList[size_t(line - 1)]->m_Unit;
-    if (unit.m_szContents.isEmpty())
-        return {};
-    return {Translate(unit.m_szContents), unit.GetIndexPicturePath()};
-}

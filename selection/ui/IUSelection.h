@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gridext/GridTipBinding.h"
 #include "selection/ui/SelectionGrid.h"
 
 #include <QString>
@@ -54,7 +53,3 @@ UnitCountChange ChangeUnitCount(CProject& project, CRowData* row, const QString&
 
 // The model picked in the model list becomes the row's unit, with the data of its table row.
 void AssignModel(CRowData& row, const ModelListItem& item, int fanSpeed);
-
-// The hover tip of the indoor-unit grid (tip mode 3): the series and type picture of the
-// unit of a line's "IU Type" and "IU Model" cells.
-GridTip IUTypeTip(const CProject& project, int tipMode, int line, int col);

@@ -11,6 +11,7 @@
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/XInfoTip.h"
 #include "project/Project.h"
+#include "selection/ui/GridTips.h"
 #include "selection/ui/IUSelection.h"
 #include "selection/ui/ListCtrlDlg.h"
 #include "selection/ui/PicListDlg.h"

@@ -47,8 +47,10 @@ void CListCtrlDlg::Open(const QString& table, double targetLoad, const QString& 
         screen = QGuiApplication::primaryScreen();
     if (screen && at.y() + height() > screen->availableGeometry().bottom())
         at.setY(cellTop - height() + 1);
+    // Placed again once shown: a window system may shift a new window by its frame.
     move(at);
     show();
+    move(at);
     m_pList->setFocus();
 }
 

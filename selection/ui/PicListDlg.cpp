@@ -43,8 +43,10 @@ void CPicListDlg::Open(int gridLine, const QPoint& topLeft)
         screen = QGuiApplication::primaryScreen();
     if (screen && at.y() + height() > screen->availableGeometry().bottom())
         at.setY(at.y() - height());
+    // Placed again once shown: a window system may shift a new window by its frame.
     move(at);
     show();
+    move(at);
 }
 
 void CPicListDlg::OnGridClick(int row, int col)

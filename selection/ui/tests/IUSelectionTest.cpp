@@ -154,23 +154,4 @@ TEST_F(IUSelection, ANewUnitCountIsSavedWithTheNewRows)
     EXPECT_EQ(rows, 5);
 }
 
-TEST_F(IUSelection, TipsOfTheTypeAndModelCells)
-{
-    project.m_RowList[1]->m_Unit.m_szContents.clear();
-    struct Case
-    {
-        int mode, line, col;
-        const char* text;
-    };
-    const Case cases[] = {
-        {3, 1, kIUType, "V4+"}, {3, 3, kIUModel, "V4+"}, {3, 2, kIUType, ""}, // no series
-        {3, 0, kIUType, ""},    {3, 4, kIUType, ""},     {3, 1, kIUCapacityCool, ""},
-        {-1, 1, kIUType, ""},   {0, 1, kIUType, ""},
-    };
-    for (const Case& c : cases) {
-        const GridTip tip = IUTypeTip(project, c.mode, c.line, c.col);
-        EXPECT_EQ(tip.text, c.text) << c.mode << " " << c.line << " " << c.col;
-    }
-}
-
 } // namespace
