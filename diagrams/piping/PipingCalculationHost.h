@@ -22,8 +22,9 @@ public:
     // it was hidden), and refills its list of systems.
     virtual void ShowSystemSummary(const QString& unitCount, const QString& ratio) {}
     virtual void RefillSystemList() {}
-    // The available capacities of the outdoor and indoor units, from the performance tables.
-    virtual void CalcAvailableCapacity(CUnitSystem& system, bool waterSource) {}
+    // The available capacities of the outdoor and indoor units, from the performance tables
+    // at the project's design conditions, each unit's pipe run measured along the tree.
+    virtual void CalcAvailableCapacity(CUnitSystem& system, bool waterSource);
     // The editor rebuilds its canvas from the tree.
     virtual void RebuildCanvas() {}
     // Writes the drawing at zoom 1 as a metafile at the path and its bitmap twin beside it;

@@ -24,10 +24,12 @@ QString LengthLine(const char* label, double value, double limit)
     return T(label) + FormatNumber(": %gm/%gm", value, limit);
 }
 
+// A capacity the performance tables could not give stays unknown, never 0 kW.
 QString CapacityLine(const char* label, const QString& kw)
 {
-    return T(label) + QStringLiteral(": ") + CapacityToDisplay(kw) + QLatin1Char(' ') +
-           GetPowerUnitSuffix();
+    const QString shown =
+        kw.isEmpty() ? QString() : CapacityToDisplay(kw) + QLatin1Char(' ') + GetPowerUnitSuffix();
+    return T(label) + QStringLiteral(": ") + shown;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "diagrams/piping/Material.h"
 
+#include "diagrams/piping/tests/MaterialLines.h"
 #include "diagrams/piping/tests/PipingFixture.h"
 
 namespace {
@@ -14,29 +15,6 @@ protected:
         node->m_Pipe.m_szGasPipe = QString::fromUtf16(gas);
         node->m_Pipe.m_szGasPipe1 = QString::fromUtf16(gas1);
         node->m_Pipe.m_dbLength = length;
-    }
-    static QStringList Pipes(const CMaterial& list)
-    {
-        QStringList lines;
-        for (const auto& line : list.m_PipeAr)
-            lines << line->m_szSize + QStringLiteral(" %1").arg(line->m_dbLength);
-        return lines;
-    }
-    template <typename Lines> static QStringList Counts(const Lines& lines)
-    {
-        QStringList out;
-        for (const auto& line : lines)
-            out << line->m_szPart + QStringLiteral(" %1").arg(line->m_nCount);
-        return out;
-    }
-    static QStringList Units(const CMaterial& list)
-    {
-        QStringList out;
-        for (const auto& line : list.m_UnitAr)
-            out << QStringList{line->m_szModel, line->m_szContents, QString::number(line->m_nCount),
-                               line->m_szDescription, line->m_szModules}
-                       .join(QLatin1Char('|'));
-        return out;
     }
 };
 
@@ -66,17 +44,17 @@ TEST_F(Material, EveryPipeAndPartOnce)
 
     CMaterial list(system);
     EXPECT_EQ(list.BuildFromSystem(), 3 + 4 + 2 + 1);
-    EXPECT_EQ(Pipes(list),
+    EXPECT_EQ(PipeLines(list),
               QStringList({"Φ15.88*1.0 13", "Φ9.52*0.8 8", "Φ12.7*1.0 7", "Φ6.35*0.8 7"}));
-    EXPECT_EQ(Counts(list.m_BranchAr), QStringList({"J-1 1", "MB-1 1"}));
-    EXPECT_EQ(Counts(list.m_MP4Ar), QStringList({"HRZ7-52 1"}));
+    EXPECT_EQ(CountLines(list.m_BranchAr), QStringList({"J-1 1", "MB-1 1"}));
+    EXPECT_EQ(CountLines(list.m_MP4Ar), QStringList({"HRZ7-52 1"}));
     EXPECT_TRUE(list.m_MSBoxAr.empty());
-    EXPECT_EQ(Units(list), QStringList({"O-MOD|S|1|Outdoor Unit|M-A+M-B", "I-28|S|2|Indoor Unit|",
-                                        "I-28|S2|1|Indoor Unit|"}));
+    EXPECT_EQ(UnitLines(list), QStringList({"O-MOD|S|1|Outdoor Unit|M-A+M-B",
+                                            "I-28|S|2|Indoor Unit|", "I-28|S2|1|Indoor Unit|"}));
 
     // A rebuild starts afresh.
     EXPECT_EQ(list.BuildFromSystem(), 10);
-    EXPECT_EQ(Pipes(list).value(0), QStringLiteral("Φ15.88*1.0 13"));
+    EXPECT_EQ(PipeLines(list).value(0), QStringLiteral("Φ15.88*1.0 13"));
 
     CMaterial orphan;
     EXPECT_EQ(orphan.BuildFromSystem(), 0);
@@ -103,10 +81,10 @@ TEST_F(Material, ProjectTotalsByTheSameKeys)
 
     EXPECT_EQ(CMaterial::BuildTotal(project, total), 3 + 2 + 1);
     // One model in two series stays two lines, each with its own count.
-    EXPECT_EQ(Units(total), QStringList({"O-224|S|2|Outdoor Unit|", "I-28|S|1|Indoor Unit|",
-                                         "I-28|S2|2|Indoor Unit|"}));
-    EXPECT_EQ(Pipes(total), QStringList({"Φ12.7*1.0 10", "Φ6.35*0.8 10"}));
-    EXPECT_EQ(Counts(total.m_BranchAr), QStringList({"J-1 1"}));
+    EXPECT_EQ(UnitLines(total), QStringList({"O-224|S|2|Outdoor Unit|", "I-28|S|1|Indoor Unit|",
+                                             "I-28|S2|2|Indoor Unit|"}));
+    EXPECT_EQ(PipeLines(total), QStringList({"Φ12.7*1.0 10", "Φ6.35*0.8 10"}));
+    EXPECT_EQ(CountLines(total.m_BranchAr), QStringList({"J-1 1"}));
 }
 
 } // namespace

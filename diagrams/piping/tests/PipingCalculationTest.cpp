@@ -143,6 +143,11 @@ TEST_F(PipingCalculation, ResultLinesInMetresAndFeet)
     EXPECT_EQ(feet.value(9),
               QStringLiteral("Drop height between IU and OU(Below OU): 3.3ft/65.6ft"));
     EXPECT_EQ(feet.value(12), QStringLiteral("1 branch = 1.64ft Copper pipe."));
+
+    // A capacity the performance tables could not give shows as unknown, not as 0.
+    host.cooling.clear();
+    ASSERT_EQ(calculation.CalculateSystem(system, 0), 1);
+    EXPECT_EQ(system->m_ResultLines.value(10), QStringLiteral("Available Capacity Cooling: "));
 }
 
 TEST_F(PipingCalculation, BelowTheUnitADistributorTakesTheStricterLimit)

@@ -83,7 +83,7 @@ public:
     void RefillSystemList() override { ++refills; }
     void CalcAvailableCapacity(CUnitSystem& system, bool waterSource) override
     {
-        system.m_OutUnit.m_szAvailableCoolLoad = QStringLiteral("21.5");
+        system.m_OutUnit.m_szAvailableCoolLoad = cooling;
         system.m_OutUnit.m_szAvailableHeatLoad = QStringLiteral("24.25");
         ++capacities;
     }
@@ -100,4 +100,5 @@ public:
     CEquipmentMap* selected = nullptr;
     QStringList summary, images, shown;
     bool imagesWritten = true;
+    QString cooling = QStringLiteral("21.5"); // kW; empty: the tables could not tell
 };
