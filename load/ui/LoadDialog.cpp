@@ -198,21 +198,24 @@ void CLoadDialog::ShowChildPage()
     const bool rough = g_pProject->m_nLoadCalculation == 1;
     m_pLoadEstimateDlg->setVisible(rough);
     m_pRoomSetDlg->setVisible(!rough);
-    if (!rough)
-        m_pRoomSetDlg->FillTreeList();
+    refreshRoomPages();
 }
 
 void CLoadDialog::chooseRoom(CRoom* room)
 {
     m_pLoadEstimateDlg->SetCurrentRoom(room);
-    m_pLoadEstimateDlg->FillRoomGrid();
-    m_pRoomSetDlg->SetRoom(room);
+    if (g_pProject->m_nLoadCalculation == 1)
+        m_pLoadEstimateDlg->FillRoomGrid();
+    m_pRoomSetDlg->SetRoom(room); // fills its list
 }
 
 void CLoadDialog::refreshRoomPages()
 {
-    m_pLoadEstimateDlg->FillRoomGrid();
-    m_pRoomSetDlg->FillTreeList();
+    // Only the page of the calculation mode is seen; the other is filled when it is shown.
+    if (g_pProject->m_nLoadCalculation == 1)
+        m_pLoadEstimateDlg->FillRoomGrid();
+    else
+        m_pRoomSetDlg->FillTreeList();
 }
 
 void CLoadDialog::OnTreeClick()

@@ -76,6 +76,7 @@ void CRoomSetDlg::FillTreeList()
         return;
     }
     setColumnTitles(true);
+    m_list->setUpdatesEnabled(false);
     m_list->DeleteAllItems();
     QTreeWidgetItem* roomRow = nullptr;
     for (const LoadListRow& row : rows) {
@@ -89,6 +90,7 @@ void CRoomSetDlg::FillTreeList()
             roomRow = item;
     }
     m_list->Expand(roomRow);
+    m_list->setUpdatesEnabled(true);
 }
 
 void CRoomSetDlg::UpdateTexts()
@@ -118,7 +120,8 @@ void CRoomSetDlg::setColumnTitles(bool withUnit)
 {
     const QStringList titles = CRoomEditorCommands::ColumnTitles(withUnit);
     for (int c = 0; c < titles.size(); ++c)
-        m_list->SetColumnText(c, titles[c]);
+        if (m_list->GetColumnText(c) != titles[c]) // a header change lays the list out again
+            m_list->SetColumnText(c, titles[c]);
 }
 
 void CRoomSetDlg::showPage()
