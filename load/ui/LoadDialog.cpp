@@ -343,24 +343,15 @@ void CLoadDialog::OnCommand(int command)
     }
 }
 
-void CLoadDialog::onShowOrHide()
+// Each showing follows the project as the other steps left it. (Doing the same on hiding would
+// change nothing the user sees, and the page is hidden while its window is torn down.)
+void CLoadDialog::showEvent(QShowEvent* event)
 {
+    CLoadPage::showEvent(event);
     g_pProject->RebuildSolarData();
     ShowChildPage();
     FillTree();
     UpdateTexts();
-}
-
-void CLoadDialog::showEvent(QShowEvent* event)
-{
-    CLoadPage::showEvent(event);
-    onShowOrHide();
-}
-
-void CLoadDialog::hideEvent(QHideEvent* event)
-{
-    CLoadPage::hideEvent(event);
-    onShowOrHide();
 }
 
 void CLoadDialog::resizeEvent(QResizeEvent* event)

@@ -66,11 +66,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void onShowOrHide();
     LoadTreeItem selected() const;
     void chooseRoom(CRoom* room);
     void refreshRoomPages();

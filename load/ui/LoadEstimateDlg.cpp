@@ -24,6 +24,7 @@ CLoadEstimateDlg::CLoadEstimateDlg(QWidget* parent)
       m_Grid(new CGridCtrl), m_pLoadListDlg(nullptr)
 {
     setObjectName(QStringLiteral("CLoadEstimateDlg"));
+    setWindowFlags(Qt::Widget); // a child page inside the floor and room page
     g_pLoadEstimateDlg = this;
     m_btnInputDirectly->setObjectName(QStringLiteral("inputDirectly"));
     // The LED shows the state; the box itself is not drawn.

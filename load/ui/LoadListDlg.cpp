@@ -103,16 +103,10 @@ void CLoadListDlg::OnIndexClick()
     hide();
 }
 
+// Read afresh at every showing, so edits of the tables appear the next time it opens.
 void CLoadListDlg::showEvent(QShowEvent* event)
 {
     CMyDialog::showEvent(event);
-    setColumnTitles();
-    reload(false);
-}
-
-void CLoadListDlg::hideEvent(QHideEvent* event)
-{
-    CMyDialog::hideEvent(event);
     setColumnTitles();
     reload(false);
 }

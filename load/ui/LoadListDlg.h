@@ -6,7 +6,7 @@ class CReportCtrl;
 class QListWidget;
 
 // The load index popup: typical cooling and heating loads per m² for functions of rooms,
-// grouped by nation. It reads the product database afresh whenever it is shown or hidden,
+// grouped by nation. It reads the product database afresh whenever it is shown,
 // and a picked row goes to the load estimate page.
 class CLoadListDlg : public CMyDialog
 {
@@ -26,7 +26,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The table chosen again, its nations listed and the first one's rows shown.

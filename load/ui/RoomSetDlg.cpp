@@ -30,6 +30,7 @@ CRoomSetDlg::CRoomSetDlg(QWidget* parent)
       m_diagram(Button(this, "DIAGRAM"))
 {
     setObjectName(QStringLiteral("CRoomSetDlg"));
+    setWindowFlags(Qt::Widget); // a child page inside the floor and room page
     m_category->setObjectName(QStringLiteral("category"));
     m_grid->Create(QRect(0, 0, 200, 200), this, 11120);
     m_grid->SetInfoHeight(50);
@@ -249,24 +250,15 @@ void CRoomSetDlg::OnDiagram()
     }
 }
 
-void CRoomSetDlg::onShowOrHide()
+// Each showing starts from the room page in today's language. (Doing the same on hiding would
+// change nothing the user sees, and the page is hidden while its window is torn down.)
+void CRoomSetDlg::showEvent(QShowEvent* event)
 {
+    CMyDialog::showEvent(event);
     if (g_pProject)
         g_pProject->RebuildSolarData();
     UpdateTexts();
     enableButtons();
-}
-
-void CRoomSetDlg::showEvent(QShowEvent* event)
-{
-    CMyDialog::showEvent(event);
-    onShowOrHide();
-}
-
-void CRoomSetDlg::hideEvent(QHideEvent* event)
-{
-    CMyDialog::hideEvent(event);
-    onShowOrHide();
 }
 
 void CRoomSetDlg::resizeEvent(QResizeEvent* event)

@@ -38,11 +38,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void onShowOrHide();
     void fillCategories();
     void setColumnTitles(bool withUnit);
     // The commands' page into the grid, and what was typed there back into the page.

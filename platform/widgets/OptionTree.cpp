@@ -71,7 +71,7 @@ COptionTree::COptionTree(QWidget* parent)
     m_view->header()->hide();
     m_view->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_view->header()->setStretchLastSection(true);
-    m_view->setColumnWidth(0, 170);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setAlternatingRowColors(false);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -152,6 +152,12 @@ void COptionTree::insert(std::unique_ptr<COptionTreeItem> item, COptionTreeItem*
         control->installEventFilter(new FocusFollower(m_view));
         m_view->setItemWidget(row, 1, control);
     }
+}
+
+void COptionTree::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_view->setColumnWidth(0, m_view->viewport()->width() / 2);
 }
 
 void COptionTree::ExpandAllItems()

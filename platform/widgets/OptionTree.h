@@ -109,6 +109,10 @@ public:
 signals:
     void selectionChanged(COptionTreeItem* item);
 
+protected:
+    // Labels take half the width, values the rest: no row scrolls sideways.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     friend class COptionTreeItem;
 

@@ -97,6 +97,10 @@ TEST_F(FloorRoomPage, TheChildPageFollowsTheCalculationMode)
     project.m_nLoadCalculation = 1;
     page->hide();
     page->show();
+    // Both lie inside the page, beside the tree.
+    EXPECT_FALSE(page->m_pLoadEstimateDlg->isWindow());
+    EXPECT_FALSE(page->m_pRoomSetDlg->isWindow());
+    EXPECT_GT(page->m_pLoadEstimateDlg->x(), tree()->geometry().right());
     EXPECT_TRUE(page->m_pLoadEstimateDlg->isVisible());
     EXPECT_FALSE(page->m_pRoomSetDlg->isVisible());
     EXPECT_EQ(page->EstimatePage(), page->m_pLoadEstimateDlg);
