@@ -21,6 +21,7 @@
 #include "project/Project.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTreeWidget>
