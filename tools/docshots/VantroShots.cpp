@@ -2,7 +2,9 @@
 
 #include "core/base/AppPaths.h"
 #include "core/base/Interaction.h"
+#include "vantro/lib/HelpFiles.h"
 #include "vantro/pages/PageFactory.h"
+#include "vantro/ui/HelpDialog.h"
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/ui/StepBar.h"
 #include "vantro/ui/VantroDlg.h"
@@ -21,9 +23,14 @@ const QSize kWindow(1280, 800);
 // real programs.
 bool CopyProgramFolder(const QString& from, const QString& to)
 {
-    for (const char* name : {"Product.mdb", "Price.mdb", "Resource.rcc", "setup.bmp", "main.bmp"})
-        if (!QFile::copy(QDir(from).filePath(QLatin1String(name)),
-                         QDir(to).filePath(QLatin1String(name))))
+    QStringList names = {"Product.mdb", "Price.mdb", "Resource.rcc", "setup.bmp", "main.bmp"};
+    for (const QString& folder : {QStringLiteral("help"), QStringLiteral("help_Chinese")}) {
+        QDir().mkpath(QDir(to).filePath(folder));
+        for (const QString& page : QDir(QDir(from).filePath(folder)).entryList(QDir::Files))
+            names << folder + QLatin1Char('/') + page;
+    }
+    for (const QString& name : names)
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)))
             return false;
     return true;
 }
@@ -83,6 +90,12 @@ bool ShotsInLanguage(CVantroDlg& dlg, const QDir& out, const QString& suffix)
     ok = StepBarSheet(dlg).save(
              out.filePath(QStringLiteral("vantro-stepbars-%1.png").arg(suffix))) &&
          ok;
+    CHelpDialog help(HelpFilePath(suffix == QLatin1String("en") ? QStringLiteral("English")
+                                                                : QStringLiteral("Chinese"),
+                                  {QStringLiteral("Chinese")}, HelpPage::Project),
+                     &dlg);
+    help.show();
+    ok = Grab(help).save(out.filePath(QStringLiteral("vantro-help-%1.png").arg(suffix))) && ok;
     dlg.Wizard().ShowProjectPage();
     return ok;
 }

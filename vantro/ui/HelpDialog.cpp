@@ -25,6 +25,7 @@ CHelpDialog::CHelpDialog(const QString& helpFile, QWidget* parent)
 
     m_Browser = new CMyWebBrowser(this);
     m_Browser->setOpenLinks(false);
+    m_Browser->document()->setDocumentMargin(10);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_Browser);

@@ -209,6 +209,9 @@ void CProjectSetDlg::UpdateTexts()
         label->setText(Translate(QString::fromUtf8(key)));
     for (int i = 0; i < CheckCount; ++i)
         m_Checks[i]->setText(Translate(QString::fromUtf8(kCheckKeys[i])));
+    // The nations and cities come translated: the lists follow the language.
+    if (m_bInitialised)
+        m_Settings.FillNations(m_Settings.m_szNation);
 }
 
 void CProjectSetDlg::RefreshControls()

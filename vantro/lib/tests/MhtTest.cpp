@@ -1,8 +1,8 @@
-#include "core/testing/TempProgramFolder.h"
-#include "vantro/lib/HelpFiles.h"
 #include "vantro/lib/Mht.h"
 
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/TempProgramFolder.h"
+#include "vantro/lib/HelpFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -128,7 +128,7 @@ TEST(DeliveredHelp, EveryPageInEveryLanguage)
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
             const CMhtDocument document = DecodeMht(file.readAll());
             EXPECT_TRUE(document.ok) << file.fileName().toStdString();
-            EXPECT_TRUE(document.html.contains("<h1>")) << file.fileName().toStdString();
+            EXPECT_TRUE(document.html.contains("class=\"title\"")) << file.fileName().toStdString();
         }
     }
 }
