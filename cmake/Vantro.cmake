@@ -38,6 +38,25 @@ function(vantro_program name)
   vantro_add_subfolders()
 endfunction()
 
+# vantro_shared_library(<name> SOURCES <files...> [LIBS <targets...>] [OUTPUT_DIRECTORY <dir>])
+# A shared library that a program loads by name at run time; only what its sources mark
+# visible is exported. It lies in the program folder unless OUTPUT_DIRECTORY says otherwise.
+function(vantro_shared_library name)
+  cmake_parse_arguments(A "" "OUTPUT_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE vantro_settings ${A_LIBS})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                        VISIBILITY_INLINES_HIDDEN ON)
+  if(NOT VANTRO_FUZZ) # the sanitizers' runtime comes with the program that loads it
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+  if(A_OUTPUT_DIRECTORY)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${A_OUTPUT_DIRECTORY}")
+  else()
+    add_dependencies(program_folder ${name})
+  endif()
+endfunction()
+
 # vantro_test(<name> [LIBS <targets...>])
 # A GoogleTest executable of the folder's sources with the common test main.
 function(vantro_test name)

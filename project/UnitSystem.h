@@ -11,6 +11,7 @@
 #include <vector>
 
 class CIDPEx;
+class CRoom;
 struct CControllerCatalogue;
 
 constexpr int kHoursPerYear = 8760;
@@ -75,6 +76,21 @@ public:
     void Save(CIDPEx* node, const RowList& projectRows) const;
     void Load(const CIDPEx* node, const RowList& projectRows);
 
+    // Annual energy and cost from the hourly loads of Brenvi (see AnnualEnergy.cpp). A room
+    // that serves several rows of the system counts once in its loads and room temperature.
+    // Fills m_dbHourLoad: 1 done; 0 with m_dbHourLoad kept and m_szAnnualFailure telling why.
+    int LoadHourlyLoads(float longitude, float summerDry, float winterDry, float coolingRoom,
+                        float heatingRoom, float coolLoad, float heatLoad);
+    // Clears the four annual texts, then fills them: 1 done; 0 with them left empty and
+    // m_szAnnualFailure telling why (a system without loads, an EER that is no number above 0,
+    // hourly loads that cannot be obtained).
+    int CalcAnnualEnergy();
+    // Design loads of the rooms the rows serve, W; the cooling load recalculates the rooms.
+    double GetRoomsCoolLoad() const;
+    double GetRoomsHeatLoad() const;
+    // Empties the annual texts; called whenever what they were computed from changes.
+    void ClearAnnualResults();
+
     // Combination ratio and capacity checks (see SystemRatios.cpp).
     double GetOutdoorCoolCapacity() const;
     double GetCombinationRatio() const;
@@ -97,6 +113,7 @@ public:
     std::unique_ptr<YearSeries> m_dbPrice;
     std::unique_ptr<YearSeries> m_dbHourLoad;
     QString m_szAnnualEnergy, m_szAnnualCoolLoad, m_szAnnualCost, m_szAnnualHeatLoad;
+    QString m_szAnnualFailure; // translated; empty while the annual texts hold a result
     QStringList m_ResultLines;
     int m_bCalcPassed = 0;
     std::vector<std::unique_ptr<CUnit>> m_CandidateAr;
@@ -105,6 +122,7 @@ public:
 
 private:
     int CountStyle(int style) const;
+    QList<CRoom*> ServedRooms() const;
     double SumNodes(QString CUnit::*capacity) const;
     // Frees a node: an empty slot takes its place in its parent, its children forget it.
     void EraseNode(CEquipmentMap* node);

@@ -1,0 +1,86 @@
+#include "brenvi/DetailLoad.h"
+
+#include "brenvi/PrivateFolder.h"
+#include "brenvi/Scramble.h"
+#include "hourly/HourlyApi.h"
+
+#include <cmath>
+#include <dlfcn.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kHours = 8760;
+
+// A loaded library, freed when it goes (before its file is removed).
+class LoadedLibrary
+{
+public:
+    explicit LoadedLibrary(const std::filesystem::path& path)
+        : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+    {}
+    ~LoadedLibrary()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    bool ok() const { return m_handle != nullptr; }
+    void* entry(const char* name) const { return dlsym(m_handle, name); }
+
+private:
+    void* m_handle;
+};
+
+bool Readable(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && access(path.c_str(), R_OK) == 0;
+}
+
+} // namespace
+
+BrenviStatus DetailLoad(const char* folder, const char* text, const DetailLoadInput& input,
+                        float* hourly)
+{
+    if (!folder || !hourly)
+        return kBrenviBadArguments;
+    const std::filesystem::path from(folder);
+    const std::filesystem::path library = from / kScrambledLibraryName;
+    const std::filesystem::path weather = from / kScrambledWeatherName;
+    if (!Readable(library))
+        return kBrenviLibraryUnreadable;
+    if (!Readable(weather))
+        return kBrenviWeatherUnreadable;
+
+    const PrivateFolder unpacked;
+    if (!unpacked.ok())
+        return kBrenviNoPrivateFolder;
+    const std::filesystem::path libraryCopy = unpacked.path() / "xy.dat";
+    if (!ScrambleFile(library, libraryCopy, ScrambleRule::Library))
+        return Readable(library) ? kBrenviNoPrivateFolder : kBrenviLibraryUnreadable;
+    if (!ScrambleFile(weather, unpacked.path() / kWeatherFileName, ScrambleRule::Weather))
+        return Readable(weather) ? kBrenviNoPrivateFolder : kBrenviWeatherUnreadable;
+
+    const LoadedLibrary loaded(libraryCopy);
+    if (!loaded.ok())
+        return kBrenviLibraryUnusable;
+    const auto entry = reinterpret_cast<HourlyLoadEntry>(loaded.entry(kHourlyEntryName));
+    if (!entry)
+        return kBrenviEntryMissing;
+
+    std::vector<float> loads(kHours, 0.0f);
+    std::vector<float> work(kHours);
+    if (!entry(text ? text : "", input.longitude, input.summerDry, input.winterDry,
+               input.coolingRoom, input.heatingRoom, input.coolLoad, input.heatLoad, loads.data(),
+               work.data()))
+        return kBrenviCalculationFailed;
+    for (const float load : loads)
+        if (!std::isfinite(load))
+            return kBrenviCalculationFailed;
+    std::copy(loads.begin(), loads.end(), hourly);
+    return kBrenviDone;
+}
