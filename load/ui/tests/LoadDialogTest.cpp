@@ -189,3 +189,31 @@ TEST_F(FloorRoomPage, CommandsFromTheButtonsAndTheMenu)
               (QStringList{"New Project", "Floor1", "1001", "1002", "1003", "Floor2"}));
     EXPECT_EQ(user.answers.size(), 0u);
 }
+
+TEST_F(FloorRoomPage, TheMainWindowReachesTheChildPagesThroughThePageInterface)
+{
+    CLoadPage* base = page.get();
+    ILoadEstimatePage* estimate = base->EstimatePage();
+    IRoomEditorPage* editor = base->RoomEditor();
+    ASSERT_NE(estimate, nullptr);
+    ASSERT_NE(editor, nullptr);
+
+    project.m_nLoadCalculation = 1;
+    page->hide();
+    page->show();
+    click(item("Floor1", "1001"));
+    EXPECT_TRUE(estimate->IsShown());
+    EXPECT_FALSE(editor->IsShown());
+    project.m_nUnitIndex = 0; // the units change: titles and grid follow
+    estimate->UpdateTexts();
+    estimate->FillRoomGrid();
+    EXPECT_EQ(page->m_pLoadEstimateDlg->Grid()->GetItemText(0, 5), "Cooling Load kW");
+
+    // The project page shown for a new project: no room, the header row alone.
+    estimate->ForgetRoom();
+    editor->ForgetRoom();
+    EXPECT_EQ(page->m_pLoadEstimateDlg->CurrentRoom(), nullptr);
+    EXPECT_EQ(page->m_pLoadEstimateDlg->Grid()->GetRowCount(), 1);
+    EXPECT_EQ(page->m_pRoomSetDlg->Commands().Room(), nullptr);
+    EXPECT_FALSE(page->m_pRoomSetDlg->findChild<QPushButton*>("ADD")->isEnabled());
+}
