@@ -78,17 +78,24 @@ void CRoomSetDlg::FillTreeList()
     }
     setColumnTitles(true);
     m_list->setUpdatesEnabled(false);
-    m_list->DeleteAllItems();
-    QTreeWidgetItem* roomRow = nullptr;
-    for (const LoadListRow& row : rows) {
-        QTreeWidgetItem* item = m_list->InsertItem(row.label, roomRow);
-        m_list->SetItemText(item, 1, row.cool);
-        m_list->SetItemText(item, 2, row.heat);
-        m_list->SetItemText(item, 3, row.sensible);
-        if (row.item)
-            m_list->SetItemData(item, row.item);
-        else
-            roomRow = item;
+    // The rows of a room with as many items are written over, not made again: choosing room
+    // after room of a building stays quick. Either way no row stays selected.
+    const int items = int(rows.size()) - 1;
+    QTreeWidgetItem* roomRow = m_list->topLevelItemCount() == 1 ? m_list->topLevelItem(0) : nullptr;
+    if (!roomRow || roomRow->childCount() != items) {
+        m_list->DeleteAllItems();
+        roomRow = m_list->InsertItem(QString());
+        for (int i = 0; i < items; ++i)
+            m_list->InsertItem(QString(), roomRow);
+    }
+    m_list->SelectItem(nullptr);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* item = i == 0 ? roomRow : roomRow->child(int(i) - 1);
+        m_list->SetItemText(item, 0, rows[i].label);
+        m_list->SetItemText(item, 1, rows[i].cool);
+        m_list->SetItemText(item, 2, rows[i].heat);
+        m_list->SetItemText(item, 3, rows[i].sensible);
+        m_list->SetItemData(item, rows[i].item);
     }
     m_list->Expand(roomRow);
     m_list->setUpdatesEnabled(true);

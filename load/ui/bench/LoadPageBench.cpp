@@ -58,6 +58,8 @@ void BM_RecalculateEveryRoomFromThePage(benchmark::State& state)
     CLoadDialog page;
     page.resize(1000, 600);
     page.show();
+    // A click selects an item in view; choosing them one by one here must not scroll the tree.
+    page.Tree()->setAutoScroll(false);
     std::vector<QTreeWidgetItem*> rooms;
     for (QTreeWidgetItemIterator it(page.Tree()); *it; ++it)
         if (CLoadDialog::GetItemLevel(*it) == 2)
