@@ -1,6 +1,7 @@
 // The available capacities of a large project on the delivered Product.mdb: 100 systems of
 // 10 indoor units each, single outdoor units and two-module combinations. Goal: under 50 ms
-// for all 100 systems.
+// for all 100 systems calculated together (AllSystemsInOneBatch), as calculating every
+// system does; EachSystemAlone shows what 100 separate calculations cost.
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "core/testing/TempProgramFolder.h"
@@ -25,7 +26,7 @@ const Outdoor kOutdoor[] = {
     {"VOA-224", "OUTDOOR-6-22HP", 22.4},  {"VOA-280", "OUTDOOR-6-22HP", 28.0},
     {"VOA-335", "OUTDOOR-6-22HP", 33.5},  {"VOA-400", "OUTDOOR-6-22HP", 40.0},
     {"VOA-450", "OUTDOOR-6-22HP", 45.0},  {"VCA-670", "OUTDOOR-24-88HP", 67.0},
-    {"VCA-800", "OUTDOOR-24-88HP", 80.0},
+    {"VCA-784", "OUTDOOR-24-88HP", 78.4},
 };
 
 void BuildProject(CProject& project)
@@ -108,9 +109,15 @@ void EachSystemAlone(benchmark::State& state)
     }
     CProject project;
     BuildProject(project);
-    for (auto _ : state)
+    int known = 0;
+    for (auto _ : state) {
+        known = 0;
         for (const auto& system : project.UnitSystems())
-            benchmark::DoNotOptimize(CalcAvailableCapacity(*system, project, Length));
+            known += CalcAvailableCapacity(*system, project, Length);
+    }
+    // Every figure read from a table, none unknown: else the benchmark measures no reading.
+    if (known != int(project.UnitSystems().size()))
+        state.SkipWithError("a performance table of the catalogue is missing");
     state.counters["systems"] = double(project.UnitSystems().size());
 }
 BENCHMARK(EachSystemAlone)->Unit(benchmark::kMillisecond);
@@ -129,7 +136,10 @@ void AllSystemsInOneBatch(benchmark::State& state)
         CPerformanceTables batch;
         for (const auto& system : project.UnitSystems())
             benchmark::DoNotOptimize(CalcAvailableCapacity(*system, project, Length, &batch));
-        batch.ReportProblems();
+        if (!batch.Problems().isEmpty()) {
+            state.SkipWithError("a performance table of the catalogue is missing");
+            break;
+        }
     }
 }
 BENCHMARK(AllSystemsInOneBatch)->Unit(benchmark::kMillisecond);
