@@ -283,3 +283,20 @@ TEST_F(RoomEditor, TheScheduleLinkEditsTheRowUntilAddReadsIt)
     auto* equipment = static_cast<CParameterEquipment*>(current()->m_ItemArray.front().get());
     EXPECT_EQ(equipment->m_dbSchedule, link->m_dHours);
 }
+
+TEST_F(RoomEditor, RowsShownForAnotherRoomCarryThatRoomsItems)
+{
+    current()->AddItem(CreateLoadItem(ItemWall));
+    CRoom* other = room(0, 1);
+    other->AddItem(CreateLoadItem(ItemRoof));
+    editor.SetRoom(current());
+    editor.SetRoom(other); // as many rows as before
+    EXPECT_EQ(list()->GetItemText(list()->topLevelItem(0), 0), "1002");
+    EXPECT_EQ(list()->GetItemText(list()->topLevelItem(0)->child(0), 0), "Roof");
+    EXPECT_EQ(list()->GetSelectedItem(), nullptr);
+    selectListRow(0);
+    EXPECT_EQ(category()->currentIndex(), CategoryOfKind(ItemRoof));
+    press("DELETE");
+    EXPECT_TRUE(other->m_ItemArray.empty());
+    EXPECT_EQ(current()->m_ItemArray.size(), 1u);
+}
