@@ -1,0 +1,7 @@
+#include "ziriza/ZirizaApp.h"
+
+int main(int argc, char** argv)
+{
+    CManageApp app(argc, argv);
+    return app.InitInstance();
+}

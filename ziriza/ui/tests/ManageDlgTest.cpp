@@ -1,0 +1,133 @@
+#include "ziriza/ui/ManageDlg.h"
+
+#include "core/base/AppSettings.h"
+#include "dbaccess/testing/FixtureDatabase.h"
+#include "ziriza/ui/ManageAboutDlg.h"
+#include "ziriza/ui/TableEditDlg.h"
+#include "ziriza/ui/TableListDlg.h"
+#include "ziriza/ui/tests/ZirizaUiTest.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+TEST(ZirizaStart, WithoutTheProductDatabaseTheProgramEndsWithAnErrorCode)
+{
+    TempProgramFolder folder;
+    InteractionRecorder user;
+    EXPECT_EQ(RunManageDlg(), 1);
+    ASSERT_EQ(user.messageTexts(), QStringList({"Database error"}));
+    EXPECT_EQ(user.messages[0].caption, "Ziriza");
+    EXPECT_EQ(user.messages[0].icon, MessageIcon::Warning);
+}
+
+// The password is the one Vantro opens the database with: the setting, never a built-in one.
+TEST(ZirizaStart, OpensTheDatabaseWithThePasswordOfTheSettings)
+{
+    TempProgramFolder folder;
+    InteractionRecorder user;
+    ASSERT_TRUE(MakeFixtureDatabase(folder.file("Product.mdb"), "CREATE TABLE t (x);", "s3cret"));
+    CManageDlg dlg;
+    EXPECT_FALSE(dlg.OnInitDialog()) << "the default password does not open it";
+    SetAppSetting("Database/Password", "s3cret");
+    user.messages.clear();
+    EXPECT_TRUE(dlg.OnInitDialog());
+    EXPECT_TRUE(dlg.Connection().IsOpen());
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+class ManageWindow : public DeliveredDatabase
+{
+protected:
+    void SetUp() override
+    {
+        DeliveredDatabase::SetUp();
+        ASSERT_TRUE(dlg.OnInitDialog());
+    }
+
+    CManageDlg dlg;
+};
+
+TEST_F(ManageWindow, EachButtonRunsItsEditorOnTheDatabase)
+{
+    struct
+    {
+        int button;
+        const char* editor;
+        const char* title;
+    } cases[] = {
+        {1001, "CTranslateDlg", "语言设置(表_TRANSLATE，也可用Access软件编辑)"},
+        {1005, "CLanguageSelectDlg", "选择显示的语言(表_TRANSLATE_LANGUAGE，也可用Access软件编辑)"},
+        {1007, "CIndexDlg", "总表 (表_INDEX，也可用Access软件编辑)"},
+        {1009, "CTableListDlg", "实际制冷量"},
+        {1002, "CPermittedDlg", "计算配管高度限制(表_PERMITTED，也可用Access软件编辑)"},
+        {1003, "CAdditionalChargeDlg", "冷媒追加量(表_AdditionalCharge，也可用Access软件编辑)"},
+        {1006, "CPipeDimensionDlg", "配管计算规则(表_PipeDimension，也可用Access软件编辑)"},
+        {1004, "CLoadIndexDlg", "负荷指标(表_LoadIndex，也可用Access软件编辑)"},
+        {1010, "CTableEditDlg", "并联机器参数修改(表_ControlSystem，也可用Access软件编辑)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor);
+        OnModal<QDialog> editor([&](QDialog& shown) {
+            EXPECT_EQ(shown.objectName(), c.editor);
+            EXPECT_EQ(shown.windowTitle(), c.title);
+            // Every grid editor shows its table: a caption row and at least one record.
+            if (auto* grid = shown.findChild<CGridCtrl*>()) {
+                EXPECT_GT(grid->GetRowCount(), 1);
+            }
+            shown.reject();
+        });
+        dlg.Button(c.button)->click();
+    }
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+TEST_F(ManageWindow, TheControllerCatalogueIsAPlainTable)
+{
+    OnModal<CTableEditDlg> editor([](CTableEditDlg& shown) {
+        EXPECT_EQ(shown.GetMode(), CTableEditDlg::Plain);
+        EXPECT_FALSE(shown.Button(1005)->isEnabled());
+        EXPECT_FALSE(shown.Button(1006)->isEnabled());
+        EXPECT_EQ(shown.Grid()->GetItemText(0, 0), "Model");
+        shown.reject();
+    });
+    dlg.Button(1010)->click();
+}
+
+TEST_F(ManageWindow, HelpOpensTheDeliveredDocumentWithTheDesktop)
+{
+    ASSERT_TRUE(folder.copyFromBuild("help.html"));
+    dlg.Button(1008)->click();
+    ASSERT_EQ(user.opened.size(), 1);
+    EXPECT_EQ(user.opened[0], folder.file("help.html"));
+    QFile help(user.opened[0]);
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(help.readAll()).contains("Ziriza"));
+}
+
+TEST_F(ManageWindow, ARightClickOffersTheAboutBoxAfterASeparator)
+{
+    OnModal<QMenu> menu([](QMenu& shown) {
+        const QList<QAction*> actions = shown.actions();
+        ASSERT_EQ(actions.size(), 2);
+        EXPECT_TRUE(actions[0]->isSeparator());
+        EXPECT_EQ(actions[1]->text(), "关于 Ziriza(&A)...");
+        actions[1]->trigger();
+        shown.close();
+    });
+    OnModal<CManageAboutDlg> about([](CManageAboutDlg& shown) { shown.accept(); });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dlg.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&dlg, &event);
+}
+
+TEST_F(ManageWindow, ExitClosesTheWindow)
+{
+    dlg.show();
+    dlg.Button(1)->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+} // namespace
