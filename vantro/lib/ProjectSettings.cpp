@@ -183,6 +183,19 @@ void CProjectSettings::CheckSummerDryBulb()
         ShowMessage(Translate(QStringLiteral("Summer temperatures exceed 46 degrees.")));
 }
 
+void CProjectSettings::OnPressureFocus()
+{
+    m_szPressureBeforeEdit = m_szText[Pressure];
+}
+
+void CProjectSettings::CheckPressureField()
+{
+    if (m_szText[Pressure] == m_szPressureBeforeEdit || CheckPressure(m_szText[Pressure]))
+        return;
+    OnEdit(Pressure, m_szPressureBeforeEdit);
+    m_View.RefreshControls();
+}
+
 void CProjectSettings::showOutdoorTemperatures()
 {
     for (F field : kOutdoor) {

@@ -64,6 +64,10 @@ public:
     void OnEdit(Field field, const QString& text);
     // Leaving the summer dry bulb: a warning above 46 degrees Celsius.
     void CheckSummerDryBulb();
+    // Entering and leaving the pressure: a pressure that is no plausible one in Pa (typed in
+    // kPa, say) is refused with a message and the value it replaced comes back.
+    void OnPressureFocus();
+    void CheckPressureField();
 
     // The check boxes, with their state after the click.
     void OnCelsiusClicked(bool ticked);
@@ -119,6 +123,8 @@ public:
     CCityList m_CityList;
 
 private:
+    QString m_szPressureBeforeEdit;
+
     void setBuiltInValues();
     bool fahrenheit() const;
     // The eight temperatures from the project, in the page's scale.

@@ -295,11 +295,16 @@ bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
             m_Settings.OnNationFocus(m_pNation->currentText());
         if (watched == m_pCity || watched == m_pCity->lineEdit())
             MarkSubStep(0);
+        if (watched == m_Edits[F::Pressure])
+            m_Settings.OnPressureFocus();
         for (const FieldText& text : kFields)
             if (watched == m_Edits[text.field] && text.subStep >= 0)
                 MarkSubStep(text.subStep);
-    } else if (event->type() == QEvent::FocusOut && watched == m_Edits[F::SummerDry]) {
-        m_Settings.CheckSummerDryBulb();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (watched == m_Edits[F::SummerDry])
+            m_Settings.CheckSummerDryBulb();
+        if (watched == m_Edits[F::Pressure])
+            m_Settings.CheckPressureField();
     }
     return QWidget::eventFilter(watched, event);
 }

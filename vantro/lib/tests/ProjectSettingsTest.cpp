@@ -84,6 +84,43 @@ protected:
     CProjectSettings page{project, wizard, view};
 };
 
+TEST_F(ProjectPage, PressureOutsideThePlausibleRangeIsRefusedOnLeavingTheField)
+{
+    const QString refused = "The barometric pressure must lie between 50000 and 110000 Pa.";
+    struct Case
+    {
+        const char* typed;
+        bool accepted;
+    };
+    // A pressure typed in kPa or hPa would make fresh-air loads vanish.
+    const Case cases[] = {{"98.5", false},   {"985", false},   {"49999", false},
+                          {"110001", false}, {"", false},      {"50000", true},
+                          {"101325", true},  {"110000", true}, {"98503", true}};
+    for (const Case& c : cases) {
+        type(F::Pressure, "100000");
+        page.OnPressureFocus();
+        type(F::Pressure, c.typed);
+        recorder.messages.clear();
+        page.CheckPressureField();
+        const QString kept = c.accepted ? QString(c.typed) : QStringLiteral("100000");
+        EXPECT_EQ(project.m_szPress, kept) << c.typed;
+        EXPECT_EQ(page.m_szText[F::Pressure], kept) << c.typed;
+        EXPECT_EQ(recorder.messageTexts(), c.accepted ? QStringList() : QStringList({refused}))
+            << c.typed;
+    }
+}
+
+TEST_F(ProjectPage, PressureLeftUnchangedIsNotCheckedAgain)
+{
+    // A value from an older file is calculated at the standard atmosphere; only a new entry is
+    // refused, so merely passing through the field shows nothing.
+    type(F::Pressure, "98.5");
+    page.OnPressureFocus();
+    page.CheckPressureField();
+    EXPECT_TRUE(recorder.messages.isEmpty());
+    EXPECT_EQ(project.m_szPress, "98.5");
+}
+
 TEST_F(ProjectPage, TemperaturesTypedInFahrenheitAreKeptInCelsius)
 {
     page.OnFahrenheitClicked(true);
