@@ -1,6 +1,7 @@
 #include "vantro/VantroApp.h"
 
 #include "core/ui/DesktopInteraction.h"
+#include "platform/widgets/ProgressWnd.h"
 #include "vantro/pages/PageFactory.h"
 #include "vantro/ui/VantroDlg.h"
 
@@ -13,6 +14,7 @@ int CVantroApp::InitInstance()
 {
     DesktopInteraction interaction;
     SetInteraction(&interaction);
+    InstallProgressWindows();
     const CVantroPageFactory pages;
     int exitCode = 0;
     {
@@ -22,6 +24,7 @@ int CVantroApp::InitInstance()
         else
             exitCode = 1;
     }
+    SetProgressOpener({});
     SetInteraction(nullptr);
     return exitCode;
 }

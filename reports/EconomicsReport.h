@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CProject;
+
+// Computes the annual energy of every system of the project, in list order; one line
+// "<system>: <why>" for each system left without a result.
+QStringList CalculateAnnualEnergy(CProject& project);
+
+// Writes "RESULT\Economics Analysis.htm" of the program folder: per system its annual energy
+// (kWh), cooling and heating (kWh) and electricity cost, or why it has no result. The path of
+// the page, or empty when it could not be written (the user was told).
+QString WriteEconomicsPage(const CProject& project);

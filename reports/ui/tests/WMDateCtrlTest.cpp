@@ -1,0 +1,116 @@
+#include "reports/ui/WMDateCtrl.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button)
+{
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+class DateCtrl : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ctrl.resize(700, 620);
+        ctrl.SetDate({2001, 1, 1});
+        ctrl.show();
+        QApplication::processEvents();
+    }
+    QPoint CentreOf(int month, int day)
+    {
+        return ctrl.FindCell({2001, month, day})->m_rcCell.center();
+    }
+
+    CWMDateCtrl ctrl;
+};
+
+} // namespace
+
+TEST_F(DateCtrl, ClicksCarryTheCellPressed)
+{
+    QSignalSpy left(&ctrl, &CWMDateCtrl::clicked);
+    QSignalSpy right(&ctrl, &CWMDateCtrl::rightClicked);
+    QSignalSpy twice(&ctrl, &CWMDateCtrl::doubleClicked);
+    CWVCellData* tenth = ctrl.FindCell({2001, 1, 10});
+
+    Mouse(&ctrl, QEvent::MouseButtonPress, CentreOf(1, 10), Qt::LeftButton);
+    ASSERT_EQ(left.count(), 1);
+    EXPECT_EQ(left[0][0].value<CWVCellData*>(), tenth);
+    EXPECT_EQ(ctrl.CurrentCell(), tenth);
+    for (const CWVCellData& cell : ctrl.Month().Cells())
+        EXPECT_EQ(cell.m_bSelected, &cell == tenth ? 1 : 0);
+
+    Mouse(&ctrl, QEvent::MouseButtonPress, CentreOf(1, 20), Qt::RightButton);
+    EXPECT_EQ(left.count(), 1) << "a right press is no click";
+    Mouse(&ctrl, QEvent::MouseButtonRelease, CentreOf(1, 20), Qt::RightButton);
+    ASSERT_EQ(right.count(), 1);
+    EXPECT_EQ(right[0][0].value<CWVCellData*>(), ctrl.FindCell({2001, 1, 20}));
+
+    // A press on the weekday header leaves no current cell: releasing over a cell is nothing.
+    Mouse(&ctrl, QEvent::MouseButtonPress, QPoint(50, 2), Qt::RightButton);
+    EXPECT_EQ(ctrl.CurrentCell(), nullptr);
+    Mouse(&ctrl, QEvent::MouseButtonRelease, CentreOf(1, 20), Qt::RightButton);
+    EXPECT_EQ(right.count(), 1);
+    for (const CWVCellData& cell : ctrl.Month().Cells())
+        EXPECT_EQ(cell.m_bSelected, 0);
+
+    Mouse(&ctrl, QEvent::MouseButtonPress, CentreOf(1, 3), Qt::LeftButton);
+    Mouse(&ctrl, QEvent::MouseButtonDblClick, CentreOf(1, 3), Qt::LeftButton);
+    ASSERT_EQ(twice.count(), 1);
+    EXPECT_EQ(twice[0][0].value<CWVCellData*>(), ctrl.FindCell({2001, 1, 3}));
+}
+
+TEST_F(DateCtrl, SixRowsFillTheHeightUnderTheHeader)
+{
+    for (const QSize size : {QSize(700, 620), QSize(500, 300), QSize(910, 777)}) {
+        ctrl.resize(size);
+        QApplication::processEvents();
+        const QRect first = ctrl.Month().Cells().front().m_rcCell;
+        const QRect last = ctrl.Month().Cells().back().m_rcCell;
+        EXPECT_EQ(first.top(), ctrl.HeaderHeight());
+        EXPECT_LE(last.bottom(), size.height() - 1) << "the last row is whole";
+        EXPECT_GT(last.bottom(), size.height() - 1 - 6) << "and the rows use the height";
+        EXPECT_EQ(last.right(), size.width() / 7 * 7 - 1);
+    }
+}
+
+TEST_F(DateCtrl, BarsShowTheHoursToScale)
+{
+    // 2 January: on from 8 to 16 h; prices 0.7, but 1.4 at 5 h. 3 January: no prices.
+    CWVCellData* day = ctrl.FindCell({2001, 1, 2});
+    std::fill(day->m_dbOnShut.begin() + 8, day->m_dbOnShut.begin() + 17, 1.0);
+    day->m_dbPrice.fill(0.7);
+    day->m_dbPrice[5] = 1.4;
+    const QImage image = ctrl.grab().toImage();
+    const auto red = [&](int x, int y) {
+        return image.pixelColor(x, y) == QColor(Qt::red);
+    };
+    const QRect cell = day->m_rcCell;
+    const int left = cell.left() + 1, onShut = cell.top() + 2 * ctrl.HeaderHeight() + 3;
+    const int prices = onShut + 30;
+    const auto x = [&](int hour) {
+        return left + 13 + 3 * hour;
+    };
+
+    EXPECT_TRUE(red(x(8), onShut - 15)) << "an hour on: 15 pixels";
+    EXPECT_FALSE(red(x(8), onShut - 16));
+    EXPECT_FALSE(red(x(7), onShut - 2)) << "an hour shut: no bar";
+    EXPECT_TRUE(red(x(5), prices - 15)) << "the dearest hour: 15 pixels";
+    EXPECT_FALSE(red(x(5), prices - 16));
+    EXPECT_TRUE(red(x(4), prices - 7)) << "half the price: 7 pixels";
+    EXPECT_FALSE(red(x(4), prices - 8));
+
+    const CWVCellData* free = ctrl.FindCell({2001, 1, 3});
+    const int freeLeft = free->m_rcCell.left() + 1;
+    EXPECT_TRUE(red(freeLeft + 40, prices)) << "the axis is drawn";
+    for (int hour = 0; hour < 24; ++hour)
+        EXPECT_FALSE(red(freeLeft + 13 + 3 * hour, prices - 2)) << "no bars without prices";
+}
