@@ -124,8 +124,14 @@ int CheckPipeLengthRules(CUnitSystem& system, QString& output, Enlarge enlarge)
 {
     if (system.m_EquipmentAr.empty())
         return 0;
-    const CPipePermittedPara limits(ChoosePermittedRuleName(system.m_OutUnit));
-    if (!limits.m_bDnCheck)
+    return CheckPipeLengthRules(
+        system, CPipePermittedPara(ChoosePermittedRuleName(system.m_OutUnit)), output, enlarge);
+}
+
+int CheckPipeLengthRules(CUnitSystem& system, const CPipePermittedPara& limits, QString& output,
+                         Enlarge enlarge)
+{
+    if (system.m_EquipmentAr.empty() || !limits.m_bDnCheck)
         return 0;
     const PipeDnLimits p = DnLimitsOf(limits);
     auto fail = [&output](const QString& lines) {

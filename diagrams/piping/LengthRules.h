@@ -5,6 +5,7 @@
 class CEquipmentMap;
 class CMP2Map;
 class COutUnit;
+class CPipePermittedPara;
 class CUnitSystem;
 
 // The name of the permitted-limits rule of the outdoor unit: its own, else its pipe rule's,
@@ -24,6 +25,9 @@ enum class Enlarge
 // the branch pipes after the first joint may have been enlarged), 0 when they are not (the
 // output text holds the lines shown to the user) or when the limits carry no extra rules.
 int CheckPipeLengthRules(CUnitSystem& system, QString& output, Enlarge enlarge);
+// The same with the limits the calculation has loaded already.
+int CheckPipeLengthRules(CUnitSystem& system, const CPipePermittedPara& limits, QString& output,
+                         Enlarge enlarge);
 
 // One size up for every joint below the joint, reached through joints, left side first: all
 // three pipes, or the liquid pipe alone.

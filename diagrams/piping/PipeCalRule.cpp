@@ -3,6 +3,7 @@
 #include "core/base/Numbers.h"
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
+#include "diagrams/piping/RuleRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +48,9 @@ void CPipeCalRule::LoadPipeDimensions(const QString& ruleName)
     m_Rows.clear();
     m_szName = ruleName;
     CAdoRecordSet records(ProductDb());
-    if (!ProductDb() || OpenTable(records, QStringLiteral("_PipeDimension")) != 1)
+    if (OpenRuleRows(records, "_PipeDimension", "PipeCalRule", ruleName) != 1)
         return;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        if (ColumnText(records, QStringLiteral("PipeCalRule")) != ruleName)
-            continue;
         CPipeDimension row;
         row.m_nStyle = RowStyle(ColumnText(records, QStringLiteral("STYLE")));
         row.m_szCapacityMin = ColumnText(records, QStringLiteral("Capacity_MIN"));

@@ -5,6 +5,7 @@
 #include "core/base/Texts.h"
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
+#include "diagrams/piping/RuleRows.h"
 
 #include <algorithm>
 
@@ -33,11 +34,9 @@ CPipePermittedPara::CPipePermittedPara(const QString& ruleName) : m_szRuleName(r
 void CPipePermittedPara::Load()
 {
     CAdoRecordSet records(ProductDb());
-    if (!ProductDb() || OpenTable(records, QStringLiteral("_PERMITTED")) != 1)
+    if (OpenRuleRows(records, "_PERMITTED", "PipeCalRule", m_szRuleName) != 1)
         return;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        if (ColumnText(records, QStringLiteral("PipeCalRule")) != m_szRuleName)
-            continue;
         ++m_nRows;
         // A malformed band table stops the row: its limits are not to be trusted either.
         const QStringList bands =
@@ -108,11 +107,9 @@ bool CPipeFillLoadData::IsEmpty() const
 void CPipeFillLoadData::Load()
 {
     CAdoRecordSet records(ProductDb());
-    if (!ProductDb() || OpenTable(records, QStringLiteral("_AdditionalCharge")) != 1)
+    if (OpenRuleRows(records, "_AdditionalCharge", "_AdditionalCharge", m_szName) != 1)
         return;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        if (ColumnText(records, QStringLiteral("_AdditionalCharge")) != m_szName)
-            continue;
         const QString style = ColumnText(records, QStringLiteral("STYLE"));
         const CPipeFill fill{ColumnText(records, QStringLiteral("Pipetype")),
                              ColumnText(records, QStringLiteral("Val"))};

@@ -229,7 +229,8 @@ public:
             QString lines;
             // Only sizes set by this run are enlarged: sizes kept from an earlier run already
             // are, and would grow with every calculation.
-            if (!CheckPipeLengthRules(m_System, lines, sizing ? Enlarge::Yes : Enlarge::No)) {
+            if (!CheckPipeLengthRules(m_System, *m_Limits, lines,
+                                      sizing ? Enlarge::Yes : Enlarge::No)) {
                 ClearPipeSizes(m_System);
                 m_Host.RebuildCanvas();
                 return false;
