@@ -3,6 +3,7 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/ModulePipes.h"
 #include "diagrams/piping/PipeMeasures.h"
 #include "diagrams/piping/PipeRuleRecords.h"
@@ -47,7 +48,7 @@ std::optional<double> CalcAdditionalCharge(CUnitSystem* system, IPipingCalculati
         }
     }
 
-    const QString setName = system->m_OutUnit.GetAdditionalChargeName();
+    const QString setName = ChargeSetNameOf(system->m_OutUnit);
     const CPipeFillLoadData charges(setName);
     // Without its rows the charge would read as none at all, which is no result.
     if (charges.IsEmpty()) {
@@ -55,7 +56,7 @@ std::optional<double> CalcAdditionalCharge(CUnitSystem* system, IPipingCalculati
             "The additional refrigerant data \"%s\" of the outdoor unit were not found.", setName));
         return std::nullopt;
     }
-    system->m_OutUnit.BuildModules();
+    RebuildModules(system->m_OutUnit);
     double charge = 0;
     for (const CPipeFill& row : charges.m_Liquid)
         charge += LeadingNumber(row.m_szVal) * GetLiquidPipeLength(*system, row.m_szPipetype);

@@ -4,6 +4,7 @@
 #include "core/base/Numbers.h"
 #include "core/services/Metric.h"
 #include "core/services/Units.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/PipeMeasures.h"
 #include "diagrams/piping/PipeRuleRecords.h"
 #include "diagrams/piping/PipingTexts.h"
@@ -58,10 +59,10 @@ void ForEachJointBelow(CMP2Map& top,
 
 QString ChoosePermittedRuleName(const COutUnit& unit)
 {
-    const QString permitted = unit.GetPermittedRuleName();
+    const QString permitted = PermittedRuleNameOf(unit);
     if (!permitted.isEmpty())
         return permitted;
-    const QString rule = unit.GetPipeCalRuleName();
+    const QString rule = PipeRuleNameOf(unit);
     const double c = LeadingNumber(unit.m_szCapacityCoolLoad);
     if (rule == QLatin1String("R22_H5")) {
         if (c <= 13)

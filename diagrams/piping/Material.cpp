@@ -1,6 +1,7 @@
 #include "diagrams/piping/Material.h"
 
 #include "core/base/Translate.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/ModulePipes.h"
 #include "diagrams/piping/PipeSizing.h"
 #include "project/Project.h"
@@ -130,7 +131,7 @@ int CMaterial::BuildFromSystem()
     if (!m_pOwner)
         return 0;
     COutUnit& outdoor = m_pOwner->m_OutUnit;
-    outdoor.BuildModules();
+    RebuildModules(outdoor);
     m_PipeAr.clear();
     m_BranchAr.clear();
     m_MSBoxAr.clear();

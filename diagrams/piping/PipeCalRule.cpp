@@ -3,7 +3,7 @@
 #include "core/base/Numbers.h"
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
-#include "diagrams/piping/RuleRows.h"
+#include "diagrams/piping/CalculationBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,33 +43,34 @@ bool HoldsLength(const CPipeDimension& row, double d)
 
 } // namespace
 
+CPipeDimension ReadPipeDimension(CAdoRecordSet& records)
+{
+    CPipeDimension row;
+    row.m_nStyle = RowStyle(ColumnText(records, QStringLiteral("STYLE")));
+    row.m_szCapacityMin = ColumnText(records, QStringLiteral("Capacity_MIN"));
+    row.m_szCapacityMax = ColumnText(records, QStringLiteral("Capacity_MAX"));
+    row.m_szLiquid = ColumnText(records, QStringLiteral("Liquid"));
+    row.m_szGas = ColumnText(records, QStringLiteral("Gas"));
+    row.m_szGas1 = ColumnText(records, QStringLiteral("Gas1"));
+    row.m_szBranchPart = ColumnText(records, QStringLiteral("BranchPart"));
+    row.m_szLiquidLengthMin = ColumnText(records, QStringLiteral("LiquidPipeLength_Min"));
+    row.m_szLiquidLengthMax = ColumnText(records, QStringLiteral("LiquidPipeLength_Max"));
+    row.m_dbCapacityMin = LeadingNumber(row.m_szCapacityMin);
+    row.m_dbCapacityMax = LeadingNumber(row.m_szCapacityMax);
+    row.m_dbLengthMin = LeadingNumber(row.m_szLiquidLengthMin);
+    row.m_dbLengthMax = LeadingNumber(row.m_szLiquidLengthMax);
+    return row;
+}
+
 void CPipeCalRule::LoadPipeDimensions(const QString& ruleName)
 {
-    m_Rows.clear();
     m_szName = ruleName;
-    CAdoRecordSet records(ProductDb());
-    if (OpenRuleRows(records, "_PipeDimension", "PipeCalRule", ruleName) != 1)
-        return;
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        CPipeDimension row;
-        row.m_nStyle = RowStyle(ColumnText(records, QStringLiteral("STYLE")));
-        row.m_szCapacityMin = ColumnText(records, QStringLiteral("Capacity_MIN"));
-        row.m_szCapacityMax = ColumnText(records, QStringLiteral("Capacity_MAX"));
-        row.m_szLiquid = ColumnText(records, QStringLiteral("Liquid"));
-        row.m_szGas = ColumnText(records, QStringLiteral("Gas"));
-        row.m_szGas1 = ColumnText(records, QStringLiteral("Gas1"));
-        row.m_szBranchPart = ColumnText(records, QStringLiteral("BranchPart"));
-        row.m_szLiquidLengthMin = ColumnText(records, QStringLiteral("LiquidPipeLength_Min"));
-        row.m_szLiquidLengthMax = ColumnText(records, QStringLiteral("LiquidPipeLength_Max"));
-        row.m_dbCapacityMin = LeadingNumber(row.m_szCapacityMin);
-        row.m_dbCapacityMax = LeadingNumber(row.m_szCapacityMax);
-        row.m_dbLengthMin = LeadingNumber(row.m_szLiquidLengthMin);
-        row.m_dbLengthMax = LeadingNumber(row.m_szLiquidLengthMax);
+    m_Rows = ReadPipeRuleRows(ruleName);
+    for (const CPipeDimension& row : m_Rows) {
         if (row.m_nStyle == kRowJoint && !m_Mp2BranchParts.contains(row.m_szBranchPart))
             m_Mp2BranchParts.append(row.m_szBranchPart);
         if (row.m_nStyle == kRowMsBox && !m_MsBranchParts.contains(row.m_szBranchPart))
             m_MsBranchParts.append(row.m_szBranchPart);
-        m_Rows.append(row);
     }
 }
 

@@ -69,3 +69,7 @@ public:
 
 // The rule an outdoor unit keeps, created on first use.
 CPipeCalRule& PipeCalRuleOf(COutUnit& unit);
+
+// The current record of a _PipeDimension query as a row.
+class CAdoRecordSet;
+CPipeDimension ReadPipeDimension(CAdoRecordSet& records);

@@ -5,6 +5,7 @@
 #include "core/base/Texts.h"
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/RuleRows.h"
 
 #include <algorithm>
@@ -24,6 +25,23 @@ void AppendNumbers(QList<double>& list, const QString& text)
         list.append(LeadingNumber(part));
 }
 
+// The record as the batch of calculations read it already, else read now (and kept for the
+// batch).
+template <typename Record>
+void ReadOnce(Record& record, const QString& key,
+              QHash<QString, std::shared_ptr<const Record>> CCalculationBatch::*cache,
+              const std::function<void()>& read)
+{
+    CCalculationBatch* batch = CCalculationBatch::Current();
+    if (batch && (batch->*cache).contains(key)) {
+        record = *(batch->*cache).value(key);
+        return;
+    }
+    read();
+    if (batch)
+        (batch->*cache).insert(key, std::make_shared<const Record>(record));
+}
+
 } // namespace
 
 CPipePermittedPara::CPipePermittedPara(const QString& ruleName) : m_szRuleName(ruleName)
@@ -32,6 +50,11 @@ CPipePermittedPara::CPipePermittedPara(const QString& ruleName) : m_szRuleName(r
 }
 
 void CPipePermittedPara::Load()
+{
+    ReadOnce(*this, m_szRuleName, &CCalculationBatch::m_Limits, [this] { Read(); });
+}
+
+void CPipePermittedPara::Read()
 {
     CAdoRecordSet records(ProductDb());
     if (OpenRuleRows(records, "_PERMITTED", "PipeCalRule", m_szRuleName) != 1)
@@ -105,6 +128,11 @@ bool CPipeFillLoadData::IsEmpty() const
 }
 
 void CPipeFillLoadData::Load()
+{
+    ReadOnce(*this, m_szName, &CCalculationBatch::m_Charges, [this] { Read(); });
+}
+
+void CPipeFillLoadData::Read()
 {
     CAdoRecordSet records(ProductDb());
     if (OpenRuleRows(records, "_AdditionalCharge", "_AdditionalCharge", m_szName) != 1)

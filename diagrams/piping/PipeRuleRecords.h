@@ -31,7 +31,8 @@ public:
     double m_dbDn[6] = {0, 0, 0, 0, 0, 0};
 
 private:
-    void Load();
+    void Load(); // once a batch of calculations
+    void Read();
 };
 
 // The extra length rules by meaning.
@@ -69,5 +70,6 @@ public:
     QList<CPipeFill> m_TShape; // loaded, never charged
 
 private:
-    void Load();
+    void Load(); // once a batch of calculations
+    void Read();
 };

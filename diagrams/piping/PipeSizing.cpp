@@ -4,6 +4,7 @@
 #include "core/base/Numbers.h"
 #include "core/services/Metric.h"
 #include "core/services/Units.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/PipeCalRule.h"
 #include "diagrams/piping/PipeMeasures.h"
 #include "project/UnitSystem.h"
@@ -119,7 +120,7 @@ void SizePipes(CUnitSystem& system)
     if (system.m_EquipmentAr.empty())
         return;
     CPipeCalRule& rule = PipeCalRuleOf(system.m_OutUnit);
-    rule.LoadPipeDimensions(system.m_OutUnit.GetPipeCalRuleName());
+    rule.LoadPipeDimensions(PipeRuleNameOf(system.m_OutUnit));
     for (const auto& held : system.m_EquipmentAr) {
         CEquipmentMap* node = held.get();
         switch (node->m_nStyle) {
@@ -159,7 +160,7 @@ void NumberPipes(CUnitSystem& system)
 
 void ClearPipeSizes(CUnitSystem& system)
 {
-    PipeCalRuleOf(system.m_OutUnit).LoadPipeDimensions(system.m_OutUnit.GetPipeCalRuleName());
+    PipeCalRuleOf(system.m_OutUnit).LoadPipeDimensions(PipeRuleNameOf(system.m_OutUnit));
     for (size_t i = 1; i < system.m_EquipmentAr.size(); ++i)
         SetSizes(system.m_EquipmentAr[i]->m_Pipe, QString(), QString(), QString());
 }

@@ -4,8 +4,8 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
-#include "core/services/Language.h"
 #include "diagrams/piping/AdditionalCharge.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/LengthRules.h"
 #include "diagrams/piping/PipeMeasures.h"
 #include "diagrams/piping/PipeRuleRecords.h"
@@ -52,12 +52,6 @@ bool WarnUnusedOutlets(const CUnitSystem& system)
         }
     }
     return true;
-}
-
-void ReloadUnitTables()
-{
-    if (g_pLanguage)
-        g_pLanguage->m_Metric.Load();
 }
 
 } // namespace
@@ -133,7 +127,7 @@ public:
 
     bool IndoorCountAllowed()
     {
-        m_nMaxUnits = m_System.m_OutUnit.GetMaxIndoorUnitCount();
+        m_nMaxUnits = MaxIndoorUnitsOf(m_System.m_OutUnit);
         // Without the limit no count can pass for checked: -1 would read as a limit of its own.
         if (m_nMaxUnits <= 0)
             return Refuse(TranslateWithText(
@@ -223,7 +217,7 @@ public:
             m_Host.SelectNode(unsized);
             return Refuse(
                 TranslateWithText("The pipe rule \"%s\" has no size for some pipes of this system.",
-                                  m_System.m_OutUnit.GetPipeCalRuleName()));
+                                  PipeRuleNameOf(m_System.m_OutUnit)));
         }
         if (m_Limits->m_bDnCheck) {
             QString lines;

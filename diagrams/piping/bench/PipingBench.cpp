@@ -1,13 +1,14 @@
 // The piping calculation of a large project on the delivered Product.mdb: 100 systems of 64
 // indoor units each (a 224 kW combination, its units on a balanced tree of 63 branch joints),
-// every one sized and checked as the system manager's Calculate All does. Goal: all 100
-// systems under 200 ms.
+// every one sized and checked in one batch as the system manager's Calculate All does. Goal:
+// all 100 systems under 200 ms.
 #include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "core/testing/TempProgramFolder.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/DatabaseSettings.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "diagrams/piping/PipingCalculationHost.h"
 #include "project/Project.h"
@@ -103,6 +104,8 @@ public:
     void CalcAvailableCapacity(CUnitSystem&, bool) override {}
 };
 
+// Argument 1: in one batch, as Calculate All reads the product database once for all systems;
+// 0: each system reading it for itself, as a single calculation does.
 void SizeAndCheckEverySystem(benchmark::State& state)
 {
     const Catalogue catalogue;
@@ -116,6 +119,8 @@ void SizeAndCheckEverySystem(benchmark::State& state)
     CPipingCalculation calculation(&host);
     int passed = 0;
     for (auto _ : state) {
+        const std::unique_ptr<CCalculationBatch> batch =
+            state.range(0) ? std::make_unique<CCalculationBatch>() : nullptr;
         passed = 0;
         for (const auto& system : project.UnitSystems())
             passed += calculation.CalculateSystem(system.get(), 1);
@@ -124,6 +129,6 @@ void SizeAndCheckEverySystem(benchmark::State& state)
         state.SkipWithError("a system did not pass its calculation");
     state.counters["systems"] = kSystems;
 }
-BENCHMARK(SizeAndCheckEverySystem)->Unit(benchmark::kMillisecond);
+BENCHMARK(SizeAndCheckEverySystem)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/tests/WorkedExamples.h"
 
 #include <functional>
@@ -51,6 +52,33 @@ TEST_F(RepeatedCalculation, LeavesEverySizeOfEveryExampleUnchanged)
         EXPECT_EQ(ex.system->m_ResultLines, lines);
     }
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+// A run over many systems reads the product database once; its results are those of the
+// systems calculated one by one.
+TEST_F(RepeatedCalculation, ABatchGivesTheResultsOfSingleCalculations)
+{
+    const std::function<Example()> builders[] = {[this] { return HeatPump(); },
+                                                 [this] { return Combination(); },
+                                                 [this] { return HeatRecovery(); },
+                                                 [this] {
+                                                     return Combination();
+                                                 }};
+    QList<QStringList> alone;
+    for (const auto& build : builders) {
+        const Example ex = build();
+        ASSERT_EQ(calculation.CalculateSystem(ex.system, 1), 1);
+        alone << AllSizes(*ex.system) + ex.system->m_ResultLines;
+    }
+    const CCalculationBatch batch;
+    for (qsizetype i = 0; i < alone.size(); ++i) {
+        const Example ex = builders[i]();
+        ASSERT_EQ(calculation.CalculateSystem(ex.system, 1), 1);
+        EXPECT_EQ(AllSizes(*ex.system) + ex.system->m_ResultLines, alone[i]) << i;
+    }
+    EXPECT_EQ(batch.m_PipeRows.size(), 2); // R410A_K7, R410A_HR3
+    EXPECT_EQ(batch.m_Limits.size(), 3);   // R410A_K7, VRF_STD_DN, VRF_HR
+    EXPECT_EQ(batch.m_Modules.size(), 3);  // VOA-224, VCA-670, VRR-280
 }
 
 } // namespace
