@@ -48,23 +48,43 @@ constexpr Fitting kFittings[] = {
 
 // Drawing rows taken by the node in a child slot: a unit or a free slot one, a distributor
 // its four outlets, a joint both its sides, an MS box its child's.
-int RowsOf(const CEquipmentMap* node)
+int RowsOf(const CEquipmentMap* top)
 {
-    if (!node)
-        return 1;
-    switch (node->m_nStyle) {
-    case kIndoorUnit:
-    case kEmptySlot:
-        return 1;
-    case kDistributor:
-        return 4;
-    case kMsBox:
-        return RowsOf(node->Child(0));
-    case kBranchJoint:
-        return RowsOf(node->Child(CMP2Map::kRight)) + RowsOf(node->Child(CMP2Map::kLeft));
-    default:
-        return 0;
+    int rows = 0;
+    std::vector<const CEquipmentMap*> pending{top};
+    while (!pending.empty()) {
+        const CEquipmentMap* node = pending.back();
+        pending.pop_back();
+        if (!node) {
+            ++rows;
+            continue;
+        }
+        switch (node->m_nStyle) {
+        case kIndoorUnit:
+        case kEmptySlot:
+            ++rows;
+            break;
+        case kDistributor:
+            rows += 4;
+            break;
+        case kMsBox:
+            pending.push_back(node->Child(0));
+            break;
+        case kBranchJoint:
+            pending.push_back(node->Child(CMP2Map::kRight));
+            pending.push_back(node->Child(CMP2Map::kLeft));
+            break;
+        default:
+            break;
+        }
     }
+    return rows;
+}
+
+PipingCanvasSource& CanvasSource()
+{
+    static PipingCanvasSource source;
+    return source;
 }
 
 } // namespace
@@ -78,9 +98,21 @@ CEquipmentMap::CEquipmentMap(int style) : m_nStyle(style)
 
 CEquipmentMap::~CEquipmentMap()
 {
-    for (CEquipmentMap* child : m_Children)
-        if (child && child->m_nStyle == kEmptySlot)
-            delete child;
+    if (m_pParent && m_nStyle != kEmptySlot)
+        if (const int slot = m_pParent->FindSlot(this); slot >= 0)
+            m_pParent->m_Children[size_t(slot)] = new CNILUnitMap(m_pParent);
+    for (CEquipmentMap* child : m_Children) {
+        if (child->m_nStyle == kEmptySlot)
+            FreeEmptySlot(child);
+        else if (child->m_pParent == this)
+            child->m_pParent = nullptr;
+    }
+}
+
+void CEquipmentMap::FreeEmptySlot(CEquipmentMap* slot)
+{
+    slot->DetachViews(CurrentPipingCanvas());
+    delete slot;
 }
 
 void CEquipmentMap::AddEmptySlots(int count)
@@ -100,31 +132,40 @@ int CEquipmentMap::FindSlot(const CEquipmentMap* child) const
     return child && it != m_Children.end() ? int(it - m_Children.begin()) : -1;
 }
 
-void CEquipmentMap::SetChild(int slot, CEquipmentMap* node)
+bool CEquipmentMap::SetChild(int slot, CEquipmentMap* node)
 {
-    if (slot < 0 || slot >= SlotCount() || node == m_Children[size_t(slot)])
-        return;
-    // A node never hangs below itself: every walk down the tree would run for ever.
-    for (const CEquipmentMap* up = this; node && up; up = up->m_pParent)
-        if (up == node)
-            return;
+    if (slot < 0 || slot >= SlotCount())
+        return false;
     CEquipmentMap*& held = m_Children[size_t(slot)];
+    if (node && node->m_nStyle == kEmptySlot)
+        node = nullptr; // a slot belongs to its node and never moves
+    if (node == held || (!node && held->m_nStyle == kEmptySlot))
+        return true;
+    if (node) {
+        // A node never hangs below itself, which every walk down the tree would go round for
+        // ever, nor deeper than the cap.
+        int depth = 0;
+        for (const CEquipmentMap* up = this; up; up = up->m_pParent, ++depth)
+            if (up == node)
+                return false;
+        if (depth + node->Height() > kMaxPipingDepth)
+            return false;
+    }
     if (held->m_nStyle == kEmptySlot)
-        delete held;
+        FreeEmptySlot(held);
     else if (held->m_pParent == this)
         held->m_pParent = nullptr;
-    if (node && node->m_nStyle != kEmptySlot) {
-        // A node hangs in one slot only: the slot it leaves would point at it after it is freed.
-        if (CEquipmentMap* previous = node->m_pParent) {
-            const int was = previous->FindSlot(node);
-            if (was >= 0)
-                previous->m_Children[size_t(was)] = new CNILUnitMap(previous);
-        }
-        held = node;
-        node->m_pParent = this;
-    } else {
+    if (!node) {
         held = new CNILUnitMap(this);
+        return true;
     }
+    // A node hangs in one slot only: the slot it leaves would point at it after it is freed.
+    if (CEquipmentMap* previous = node->m_pParent)
+        if (const int was = previous->FindSlot(node); was >= 0)
+            previous->m_Children[size_t(was)] = new CNILUnitMap(previous);
+    held = node;
+    node->m_pParent = this;
+    return true;
 }
 
 std::vector<CEquipmentMap*> CEquipmentMap::RealChildren() const
@@ -134,6 +175,29 @@ std::vector<CEquipmentMap*> CEquipmentMap::RealChildren() const
         if (child->m_nStyle != kEmptySlot)
             real.push_back(child);
     return real;
+}
+
+int CEquipmentMap::Depth() const
+{
+    int depth = 0;
+    for (const CEquipmentMap* up = m_pParent; up; up = up->m_pParent)
+        ++depth;
+    return depth;
+}
+
+int CEquipmentMap::Height() const
+{
+    int height = 0;
+    std::vector<std::pair<const CEquipmentMap*, int>> pending{{this, 0}};
+    while (!pending.empty()) {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        height = std::max(height, level);
+        for (const CEquipmentMap* child : node->m_Children)
+            if (child->m_nStyle != kEmptySlot)
+                pending.emplace_back(child, level + 1);
+    }
+    return height;
 }
 
 CEquipmentMap& CEquipmentMap::CopyFrom(const CEquipmentMap& other)
@@ -185,20 +249,27 @@ double CEquipmentMap::GetEquivalentLength() const
 
 double CEquipmentMap::GetConnectedCapacity() const
 {
-    // A joint adds its left outlet before its right one.
-    std::vector<CEquipmentMap*> order(m_Children.begin(), m_Children.end());
-    if (m_nStyle == kBranchJoint)
-        std::reverse(order.begin(), order.end());
+    // Every unit below counts, those behind a distributor too: the pipe feeding them is sized
+    // from this sum. Depth first, a joint's left outlet before its right one, each outlet
+    // pushed last first so that it is summed first.
     double sum = 0.0;
-    for (const CEquipmentMap* child : order) {
-        if (child->m_nStyle == kIndoorUnit) {
-            const CUnit* unit = static_cast<const CInUnitMap*>(child)->m_pUnit;
+    std::vector<const CEquipmentMap*> pending;
+    auto pushOutlets = [&pending](const CEquipmentMap& node) {
+        const size_t first = pending.size();
+        pending.insert(pending.end(), node.m_Children.begin(), node.m_Children.end());
+        if (node.m_nStyle != kBranchJoint)
+            std::reverse(pending.begin() + ptrdiff_t(first), pending.end());
+    };
+    pushOutlets(*this);
+    while (!pending.empty()) {
+        const CEquipmentMap* node = pending.back();
+        pending.pop_back();
+        if (node->m_nStyle == kIndoorUnit) {
+            const CUnit* unit = static_cast<const CInUnitMap*>(node)->m_pUnit;
             sum += unit ? LeadingNumber(unit->m_szCapacityCoolLoad) : 0.0;
-        } else if (child->m_nStyle == kBranchJoint || child->m_nStyle == kMsBox ||
-                   child->m_nStyle == kDistributor) {
-            // Every unit below counts, those behind a distributor too: the pipe feeding them
-            // is sized from this sum.
-            sum += child->GetConnectedCapacity();
+        } else if (node->m_nStyle == kBranchJoint || node->m_nStyle == kMsBox ||
+                   node->m_nStyle == kDistributor) {
+            pushOutlets(*node);
         }
     }
     return sum;
@@ -305,6 +376,16 @@ int CMSMap::GetRowCount() const
 QString UnifyDiameterSign(QString size)
 {
     return size.replace(QChar(0x00D8), QChar(0x03A6)).replace(QChar(0x0424), QChar(0x03A6));
+}
+
+void SetPipingCanvasSource(PipingCanvasSource source)
+{
+    CanvasSource() = std::move(source);
+}
+
+IPipingCanvas* CurrentPipingCanvas()
+{
+    return CanvasSource() ? CanvasSource()() : nullptr;
 }
 
 std::unique_ptr<CEquipmentMap> CreateEquipmentNode(int style)

@@ -36,9 +36,15 @@ enum EquipmentStyle
     kMsBox = 4,
 };
 
+// Deepest level below its topmost node at which a node may hang (the outdoor unit's child is
+// level 1). A real system is a few dozen levels deep; the cap keeps every walk of a tree, and
+// every tree a file can make, short.
+constexpr int kMaxPipingDepth = 256;
+
 // A node of a system's piping tree. Ownership: the system's node list owns every real node;
 // a node owns only the empty slots standing in its child slots, and a real child is never
-// deleted by its parent. Parent, system, unit and view links do not own.
+// deleted by its parent. Parent, system, unit and view links do not own. A node freed while
+// it hangs in a tree leaves an empty slot in its parent, and its real children forget it.
 class CEquipmentMap
 {
 public:
@@ -53,12 +59,17 @@ public:
     CEquipmentMap* Child(int slot) const;
     // The slot holding the child, -1 when none does.
     int FindSlot(const CEquipmentMap* child) const;
-    // Puts a real node into the slot and makes this node its parent; an empty slot standing
-    // there is freed. A null node puts a new empty slot there. This node itself or one above
-    // it is refused.
-    void SetChild(int slot, CEquipmentMap* node);
+    // Puts a real node into the slot and makes this node its parent; a node hung elsewhere
+    // leaves an empty slot behind. A null node (or an empty slot) leaves the slot empty. An
+    // empty slot that this frees takes its view off the current canvas first, as every freed
+    // node does. False, with nothing changed, for this node itself or one above it, and for a
+    // node whose subtree would reach below kMaxPipingDepth.
+    bool SetChild(int slot, CEquipmentMap* node);
     // Real nodes only, in slot order.
     std::vector<CEquipmentMap*> RealChildren() const;
+    // Levels above this node, and the levels of its subtree below it.
+    int Depth() const;
+    int Height() const;
 
     // Box size, coordinates, anchors, pipe, kind and number from another node.
     virtual CEquipmentMap& CopyFrom(const CEquipmentMap& other);
@@ -91,6 +102,9 @@ protected:
     void AddEmptySlots(int count);
 
 private:
+    // Frees an empty slot of this node, its view taken off the canvas first.
+    static void FreeEmptySlot(CEquipmentMap* slot);
+
     std::vector<CEquipmentMap*> m_Children; // empty slots owned, real children not
 };
 

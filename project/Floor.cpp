@@ -100,6 +100,8 @@ void CFloor::Save(CIDPEx* node) const
     node->SetString("m_szName", m_szName);
     node->SetString("m_szArea", m_szArea);
     node->SetInt("RoomNum", int(m_Rooms.size()));
+    if (CIDPEx* rooms = node->GetChild("RoomNum"))
+        rooms->AddNumberedChildren(QString(), int(m_Rooms.size()));
     for (size_t i = 0; i < m_Rooms.size(); ++i) {
         const QString name = FormatNumber("%d", int(i));
         const QString path = QStringLiteral("RoomNum\\") + name;

@@ -40,6 +40,8 @@ CProject::CProject()
 {
     g_pProject = this;
     SetLoadProject(this);
+    // The piping model drops views from the canvas of the window that hosts the project.
+    SetPipingCanvasSource([] { return g_pProject ? g_pProject->Host().PipingCanvas() : nullptr; });
 }
 
 CProject::~CProject()

@@ -98,7 +98,7 @@ public:
     // Deletes the row after taking it out of its room, every system and every piping tree.
     void DeleteRow(CRowData* row);
     // Hands over the first row whose unit is the unit, out of the list and its room.
-    std::unique_ptr<CRowData> RemoveProjectRow(const CUnit* unit);
+    [[nodiscard]] std::unique_ptr<CRowData> RemoveProjectRow(const CUnit* unit);
     CEquipmentMap* GetIndoorUnitNode(int n) const;
     // The controllers of every system's indoor units, counted afresh into the catalogue's
     // first list (nothing else selected there); returns the number of them in use.

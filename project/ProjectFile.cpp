@@ -105,10 +105,9 @@ void CProject::ReadKeys(const CIDPEx& tree)
 void CProject::SaveUnitSystems(CIDPEx* node) const
 {
     node->SetInt("", int(m_UnitSystemAr.size()));
+    node->AddNumberedChildren(QStringLiteral("System"), int(m_UnitSystemAr.size()));
     for (size_t i = 0; i < m_UnitSystemAr.size(); ++i) {
-        const QString key = FormatNumber("System%d", int(i));
-        node->SetString(key, QString());
-        if (CIDPEx* child = node->GetChild(key))
+        if (CIDPEx* child = node->GetChild(FormatNumber("System%d", int(i))))
             m_UnitSystemAr[i]->Save(child, m_RowList);
     }
 }

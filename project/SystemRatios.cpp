@@ -181,6 +181,7 @@ int CUnitSystem::ConvertToTwoPipe()
     }
     BuildCandidateUnits();
     m_bIsThree = 0;
+    std::vector<CEquipmentMap*> boxes;
     for (size_t i = m_EquipmentAr.size(); i-- > 0;) {
         CEquipmentMap* box = m_EquipmentAr[i].get();
         if (box->m_nStyle != kMsBox)
@@ -191,7 +192,8 @@ int CUnitSystem::ConvertToTwoPipe()
             box->SetChild(0, nullptr);
             parent->SetChild(parent->FindSlot(box), child);
         }
-        EraseNode(box);
+        boxes.push_back(box);
     }
+    EraseNodes(boxes);
     return 1;
 }

@@ -10,13 +10,10 @@
 
 #include <QDate>
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
-
-IPipingCanvas* Canvas()
-{
-    return g_pProject ? g_pProject->Host().PipingCanvas() : nullptr;
-}
 
 bool DrawingDirectly()
 {
@@ -105,74 +102,81 @@ void CUnitSystem::AddDrawnRow(CInUnitMap& node, const CUnit& unit)
     g_pProject->m_RowList.push_back(std::move(row));
 }
 
-void CUnitSystem::EraseNode(CEquipmentMap* node)
+void CUnitSystem::EraseNodes(const std::vector<CEquipmentMap*>& nodes)
 {
-    if (CEquipmentMap* parent = node->m_pParent)
-        parent->SetChild(parent->FindSlot(node), nullptr);
-    for (CEquipmentMap* child : node->RealChildren())
-        if (child->m_pParent == node)
-            child->m_pParent = nullptr;
-    node->DetachViews(Canvas());
-    const auto it = std::find_if(m_EquipmentAr.begin(), m_EquipmentAr.end(),
-                                 [node](const auto& held) { return held.get() == node; });
-    if (it != m_EquipmentAr.end())
-        m_EquipmentAr.erase(it);
+    IPipingCanvas* canvas = CurrentPipingCanvas();
+    std::unordered_set<const CEquipmentMap*> doomed;
+    for (CEquipmentMap* node : nodes) {
+        node->DetachViews(canvas);
+        doomed.insert(node);
+    }
+    // Each freed node leaves an empty slot in its parent and its children forget it.
+    std::erase_if(m_EquipmentAr, [&doomed](const auto& held) { return doomed.count(held.get()); });
 }
 
 int CUnitSystem::RemoveEquipment(CEquipmentMap* node)
 {
     if (!node || GetEquipmentIndex(node) < 0 || node->m_nStyle == kOutdoorUnit)
         return int(m_EquipmentAr.size());
-    for (CEquipmentMap* child : node->RealChildren())
-        RemoveEquipment(child);
-    std::unique_ptr<CRowData> drawnRow; // freed after the node that points into it
-    if (node->m_nStyle == kIndoorUnit && DrawingDirectly()) {
-        const CUnit* unit = static_cast<CInUnitMap*>(node)->m_pUnit;
-        RemoveRowByUnit(unit);
-        if (g_pProject && unit)
-            drawnRow = g_pProject->RemoveProjectRow(unit);
-        // Whatever else lists the row or shows its unit (a damaged file can) must let go too.
-        if (drawnRow) {
-            g_pProject->RemoveRowFromSystems(drawnRow.get());
+    // The subtree's nodes of this system, found without a call per level.
+    std::unordered_set<const CEquipmentMap*> listed;
+    for (const auto& held : m_EquipmentAr)
+        listed.insert(held.get());
+    std::vector<CEquipmentMap*> doomed{node};
+    for (size_t i = 0; i < doomed.size(); ++i)
+        for (CEquipmentMap* child : doomed[i]->RealChildren())
+            if (listed.count(child) && child->m_nStyle != kOutdoorUnit)
+                doomed.push_back(child);
+    std::vector<std::unique_ptr<CRowData>> drawnRows; // freed after the nodes that point into them
+    if (DrawingDirectly()) {
+        for (CEquipmentMap* doomedNode : doomed) {
+            if (doomedNode->m_nStyle != kIndoorUnit)
+                continue;
+            const CUnit* unit = static_cast<CInUnitMap*>(doomedNode)->m_pUnit;
+            RemoveRowByUnit(unit);
+            std::unique_ptr<CRowData> row =
+                g_pProject ? g_pProject->RemoveProjectRow(unit) : nullptr;
+            // Whatever else lists the row or shows its unit (a damaged file can) must let go too.
+            if (!row)
+                continue;
+            g_pProject->RemoveRowFromSystems(row.get());
             for (const auto& other : g_pProject->UnitSystems())
                 if (other.get() != this)
                     other->RemoveUnitNodes(unit);
+            drawnRows.push_back(std::move(row));
         }
     }
-    EraseNode(node);
+    EraseNodes(doomed);
     return int(m_EquipmentAr.size());
 }
 
 int CUnitSystem::RemoveEquipmentNode(CEquipmentMap* joint)
 {
     if (joint && joint->m_nStyle == kBranchJoint && GetEquipmentIndex(joint) >= 0)
-        EraseNode(joint);
+        EraseNodes({joint});
     return int(m_EquipmentAr.size());
 }
 
 void CUnitSystem::DeleteAllEquipment()
 {
-    // Slots of nodes deleted later must not point at nodes already freed.
-    for (const auto& node : m_EquipmentAr)
-        for (int slot = 0; slot < node->SlotCount(); ++slot)
-            node->SetChild(slot, nullptr);
-    m_EquipmentAr.clear();
+    m_EquipmentAr.clear(); // each node unlinks itself from the others as it goes
 }
 
 void CUnitSystem::DetachDrawingEntities()
 {
-    IPipingCanvas* canvas = Canvas();
+    IPipingCanvas* canvas = CurrentPipingCanvas();
     for (const auto& node : m_EquipmentAr)
         node->DetachViews(canvas);
 }
 
 void CUnitSystem::RemoveUnitNodes(const CUnit* unit)
 {
-    for (size_t i = m_EquipmentAr.size(); i-- > 0;) {
-        CEquipmentMap* node = m_EquipmentAr[i].get();
-        if (node->m_nStyle == kIndoorUnit && static_cast<CInUnitMap*>(node)->m_pUnit == unit)
-            EraseNode(node);
-    }
+    std::vector<CEquipmentMap*> showing;
+    for (const auto& node : m_EquipmentAr)
+        if (node->m_nStyle == kIndoorUnit && static_cast<CInUnitMap*>(node.get())->m_pUnit == unit)
+            showing.push_back(node.get());
+    if (!showing.empty())
+        EraseNodes(showing);
 }
 
 void CUnitSystem::BuildCandidateUnits()
@@ -378,13 +382,14 @@ CUnitSystem& CUnitSystem::CopyFrom(const CUnitSystem& source)
         m_EquipmentAr.push_back(std::move(node));
     }
     if (!m_EquipmentAr.empty() && m_EquipmentAr.size() == source.m_EquipmentAr.size()) {
+        std::unordered_map<const CEquipmentMap*, size_t> position;
+        for (size_t i = 0; i < source.m_EquipmentAr.size(); ++i)
+            position.emplace(source.m_EquipmentAr[i].get(), i);
         for (size_t i = 0; i < source.m_EquipmentAr.size(); ++i) {
             const CEquipmentMap& from = *source.m_EquipmentAr[i];
-            for (int slot = 0; slot < from.SlotCount(); ++slot) {
-                const int at = source.GetEquipmentIndex(from.Child(slot));
-                if (at >= 0)
-                    m_EquipmentAr[i]->SetChild(slot, m_EquipmentAr[size_t(at)].get());
-            }
+            for (int slot = 0; slot < from.SlotCount(); ++slot)
+                if (const auto at = position.find(from.Child(slot)); at != position.end())
+                    m_EquipmentAr[i]->SetChild(slot, m_EquipmentAr[at->second].get());
         }
     }
     return *this;

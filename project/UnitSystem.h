@@ -124,8 +124,9 @@ private:
     int CountStyle(int style) const;
     QList<CRoom*> ServedRooms() const;
     double SumNodes(QString CUnit::*capacity) const;
-    // Frees a node: an empty slot takes its place in its parent, its children forget it.
-    void EraseNode(CEquipmentMap* node);
+    // Frees nodes of the list, their views taken off the canvas first: an empty slot takes
+    // each one's place in its parent, its children forget it.
+    void EraseNodes(const std::vector<CEquipmentMap*>& nodes);
     void AddDrawnRow(CInUnitMap& node, const CUnit& unit);
 };
 

@@ -4,6 +4,8 @@
 #include "selection/RowData.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -72,7 +74,29 @@ void LoadPipe(PIPE& pipe, const CIDPEx* node, bool threePipe)
     node->GetDouble("m_dbLength", pipe.m_dbLength);
 }
 
-void SaveNode(const CUnitSystem& system, const CEquipmentMap& node, CIDPEx* out)
+// Positions looked up while saving, each found once rather than by a search per link.
+template <typename T> class Positions
+{
+public:
+    void Add(const T* item, int position) { m_map.try_emplace(item, position); } // first wins
+    int Of(const T* item) const
+    {
+        const auto found = m_map.find(item);
+        return found == m_map.end() ? -1 : found->second;
+    }
+
+private:
+    std::unordered_map<const T*, int> m_map;
+};
+
+struct SavePositions
+{
+    Positions<CEquipmentMap> nodes; // in the system's node list
+    Positions<CUnit> systemRows;    // by unit, in the system's row list
+    Positions<CUnit> projectRows;   // by unit, in the project's row list
+};
+
+void SaveNode(const SavePositions& at, const CEquipmentMap& node, CIDPEx* out)
 {
     out->SetInt("m_nTemp", node.m_nTemp);
     out->SetInt("m_nWidth", node.m_nWidth);
@@ -92,9 +116,9 @@ void SaveNode(const CUnitSystem& system, const CEquipmentMap& node, CIDPEx* out)
 
     const QStringList links = LinkKeys(node.m_nStyle);
     for (int slot = 0; slot < links.size(); ++slot)
-        out->SetInt(links[slot], system.GetEquipmentIndex(node.Child(slot)));
+        out->SetInt(links[slot], at.nodes.Of(node.Child(slot)));
     if (const auto* in = dynamic_cast<const CInUnitMap*>(&node)) {
-        out->SetInt("InUnitIndex", system.GetRowIndexByUnit(in->m_pUnit));
+        out->SetInt("InUnitIndex", in->m_pUnit ? at.systemRows.Of(in->m_pUnit) : -1);
         out->SetString("m_szControlModel", in->m_szControlModel);
         out->SetString("RoomName", in->m_szRoomName);
         if (in->m_bHasElePoint)
@@ -138,15 +162,100 @@ void LoadNode(CEquipmentMap& node, const CIDPEx* in, bool threePipe)
     }
 }
 
-// A link may not give a node a second parent, make a loop, or hang the root below anything.
-bool MayLink(const CEquipmentMap* parent, const CEquipmentMap* child)
+// A saved link from a node's slot to the node at another position.
+struct Link
 {
-    if (!child || child->m_pParent || child->m_nStyle == kOutdoorUnit)
-        return false;
-    for (const CEquipmentMap* up = parent; up; up = up->m_pParent)
-        if (up == child)
-            return false;
-    return true;
+    int parent;
+    int slot;
+    int child;
+};
+
+// The saved links the tree may keep, parents before children: a node hangs in the first slot
+// that names it only, the outdoor unit nowhere, a loop loses the link read last, and a root
+// saved without its link takes the list's second node if nothing else holds it. Each step
+// is linear in the nodes, so a file of any shape opens quickly; SetChild then refuses what
+// would hang below the depth cap, and such a node heads a tree of its own.
+std::vector<Link> ChooseLinks(const std::vector<CEquipmentMap*>& created,
+                              const std::vector<const CIDPEx*>& sources)
+{
+    const int count = int(created.size());
+    struct Parent
+    {
+        int parent = -1;
+        int slot = -1;
+        int order = -1; // of reading, for the loop rule
+    };
+    std::vector<Parent> parentOf(static_cast<size_t>(count));
+    std::vector<std::vector<int>> childrenOf(static_cast<size_t>(count));
+    int order = 0;
+    auto claim = [&](int parent, int slot, int child) {
+        if (child < 0 || child >= count || child == parent || !created[size_t(child)] ||
+            created[size_t(child)]->m_nStyle == kOutdoorUnit || parentOf[size_t(child)].parent >= 0)
+            return;
+        parentOf[size_t(child)] = {parent, slot, order++};
+        childrenOf[size_t(parent)].push_back(child);
+    };
+    int rootWithoutLink = -1;
+    for (int i = 0; i < count; ++i) {
+        if (!created[size_t(i)])
+            continue;
+        const QStringList links = LinkKeys(created[size_t(i)]->m_nStyle);
+        for (int slot = 0; slot < links.size(); ++slot) {
+            int at = -1;
+            sources[size_t(i)]->GetInt(links[slot], at);
+            if (at == -1 && created[size_t(i)]->m_nStyle == kOutdoorUnit)
+                rootWithoutLink = i;
+            claim(i, slot, at);
+        }
+    }
+
+    std::vector<Link> kept;
+    std::vector<bool> reached(static_cast<size_t>(count), false);
+    auto keepFrom = [&](int top) {
+        reached[size_t(top)] = true;
+        std::vector<int> pending{top};
+        for (size_t next = 0; next < pending.size(); ++next) {
+            const int node = pending[next];
+            for (const int child : childrenOf[size_t(node)]) {
+                if (parentOf[size_t(child)].parent != node)
+                    continue; // the link that closed a loop
+                kept.push_back({node, parentOf[size_t(child)].slot, child});
+                reached[size_t(child)] = true;
+                pending.push_back(child);
+            }
+        }
+    };
+    for (int i = 0; i < count; ++i)
+        if (created[size_t(i)] && parentOf[size_t(i)].parent < 0)
+            keepFrom(i);
+    // What no top node reaches hangs on a loop: the loop's last link goes, its child heads.
+    std::vector<int> walkedFrom(size_t(count), -1);
+    for (int i = 0; i < count; ++i) {
+        if (!created[size_t(i)] || reached[size_t(i)])
+            continue;
+        int node = i;
+        while (walkedFrom[size_t(node)] != i) {
+            walkedFrom[size_t(node)] = i;
+            node = parentOf[size_t(node)].parent;
+        }
+        int last = node;
+        for (int on = parentOf[size_t(node)].parent; on != node; on = parentOf[size_t(on)].parent)
+            if (parentOf[size_t(on)].order > parentOf[size_t(last)].order)
+                last = on;
+        parentOf[size_t(last)] = {};
+        keepFrom(last);
+    }
+    // A root saved without its link takes the second node of the list, once the saved links
+    // are in place, so that it takes no node from its saved parent; nothing hangs a root, so
+    // this link closes no loop.
+    int second = -1;
+    for (int i = 0, seen = 0; i < count && second < 0; ++i)
+        if (created[size_t(i)] && ++seen == 2)
+            second = i;
+    if (rootWithoutLink >= 0 && second >= 0 && parentOf[size_t(second)].parent < 0 &&
+        created[size_t(second)]->m_nStyle != kOutdoorUnit)
+        kept.push_back({rootWithoutLink, 0, second});
+    return kept;
 }
 
 } // namespace
@@ -166,19 +275,30 @@ void CUnitSystem::Save(CIDPEx* node, const RowList& projectRows) const
     node->SetInt("m_bIsThree", m_bIsThree);
     node->SetInt("m_bIsMP4", m_bIsMP4);
 
+    SavePositions at;
+    for (size_t i = 0; i < projectRows.size(); ++i)
+        at.projectRows.Add(&projectRows[i]->m_Unit, int(i));
+    for (int i = 0; i < m_SystemRows.size(); ++i)
+        if (m_SystemRows[i])
+            at.systemRows.Add(&m_SystemRows[i]->m_Unit, i);
+    for (size_t i = 0; i < m_EquipmentAr.size(); ++i)
+        at.nodes.Add(m_EquipmentAr[i].get(), int(i));
+
     node->SetInt("RowList", int(m_SystemRows.size()));
-    if (CIDPEx* rows = node->GetChild("RowList"))
+    if (CIDPEx* rows = node->GetChild("RowList")) {
+        rows->AddNumberedChildren(QStringLiteral("RowIndex"), int(m_SystemRows.size()));
         for (int i = 0; i < m_SystemRows.size(); ++i)
             rows->SetInt(FormatNumber("RowIndex%d", i),
-                         ::FindRowByUnit(projectRows, &m_SystemRows[i]->m_Unit));
+                         at.projectRows.Of(&m_SystemRows[i]->m_Unit));
+    }
 
     node->SetInt("EquipmentAr", int(m_EquipmentAr.size()));
     CIDPEx* nodes = node->GetChild("EquipmentAr");
+    if (nodes)
+        nodes->AddNumberedChildren(QStringLiteral("Equipment"), int(m_EquipmentAr.size()));
     for (size_t i = 0; nodes && i < m_EquipmentAr.size(); ++i) {
-        const QString key = FormatNumber("Equipment%d", int(i));
-        nodes->SetString(key, QString());
-        if (CIDPEx* out = nodes->GetChild(key))
-            SaveNode(*this, *m_EquipmentAr[i], out);
+        if (CIDPEx* out = nodes->GetChild(FormatNumber("Equipment%d", int(i))))
+            SaveNode(at, *m_EquipmentAr[i], out);
     }
 }
 
@@ -200,6 +320,7 @@ void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
 
     // Saved row positions stay as saved, so a dropped row shifts no indoor unit's row.
     std::vector<CRowData*> savedRows;
+    std::unordered_set<const CRowData*> listed;
     if (const CIDPEx* rows = node->GetChild("RowList")) {
         const int count = ChildCount(node, "RowList");
         for (int i = 0; i < count; ++i) {
@@ -207,7 +328,7 @@ void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
             rows->GetInt(FormatNumber("RowIndex%d", i), at);
             CRowData* row =
                 at >= 0 && at < int(projectRows.size()) ? projectRows[size_t(at)].get() : nullptr;
-            if (row && m_SystemRows.contains(row))
+            if (row && !listed.insert(row).second)
                 row = nullptr; // listed once only
             savedRows.push_back(row);
             if (row)
@@ -221,6 +342,7 @@ void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
     const int count = ChildCount(node, "EquipmentAr");
     std::vector<CEquipmentMap*> created(size_t(count), nullptr);
     std::vector<const CIDPEx*> sources(size_t(count), nullptr);
+    std::unordered_set<const CUnit*> shown;
     for (int i = 0; i < count; ++i) {
         const CIDPEx* in = nodes->GetChild(FormatNumber("Equipment%d", i));
         int style = kEmptySlot;
@@ -234,7 +356,7 @@ void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
             int at = -1;
             in->GetInt("InUnitIndex", at);
             CRowData* row = at >= 0 && at < int(savedRows.size()) ? savedRows[size_t(at)] : nullptr;
-            if (!row || ContainsUnit(&row->m_Unit))
+            if (!row || !shown.insert(&row->m_Unit).second)
                 continue; // no unit to show, or shown already
             unit->m_pUnit = &row->m_Unit;
         } else if (auto* root = dynamic_cast<COutUnitMap*>(made.get())) {
@@ -245,25 +367,6 @@ void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
         sources[size_t(i)] = in;
         m_EquipmentAr.push_back(std::move(made));
     }
-    CEquipmentMap* rootWithoutLink = nullptr;
-    for (int i = 0; i < count; ++i) {
-        CEquipmentMap* parent = created[size_t(i)];
-        if (!parent)
-            continue;
-        const QStringList links = LinkKeys(parent->m_nStyle);
-        for (int slot = 0; slot < links.size(); ++slot) {
-            int at = -1;
-            sources[size_t(i)]->GetInt(links[slot], at);
-            if (at == -1 && parent->m_nStyle == kOutdoorUnit)
-                rootWithoutLink = parent;
-            CEquipmentMap* child = at >= 0 && at < count ? created[size_t(at)] : nullptr;
-            if (MayLink(parent, child))
-                parent->SetChild(slot, child);
-        }
-    }
-    // A root saved without its link takes the second node of the list, once the saved links
-    // are in place, so that it takes no node from its saved parent.
-    if (rootWithoutLink && m_EquipmentAr.size() > 1 &&
-        MayLink(rootWithoutLink, m_EquipmentAr[1].get()))
-        rootWithoutLink->SetChild(0, m_EquipmentAr[1].get());
+    for (const Link& link : ChooseLinks(created, sources))
+        created[size_t(link.parent)]->SetChild(link.slot, created[size_t(link.child)]);
 }

@@ -116,6 +116,7 @@ void LinkRowToRoom(CRowData& row, CRoom* room)
 void SaveRowList(const RowList& rows, CIDPEx* node)
 {
     node->SetInt("", int(rows.size()));
+    node->AddNumberedChildren(QStringLiteral("Row"), int(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString key = FormatNumber("Row%d", int(i));
         node->SetString(key, QString());

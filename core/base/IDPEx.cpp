@@ -108,6 +108,18 @@ int CIDPEx::SaveFile(const QString& path) const
     return WriteFile(path);
 }
 
+void CIDPEx::AddNumberedChildren(const QString& prefix, int count)
+{
+    std::vector<QString> names;
+    names.reserve(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        names.push_back(prefix + QString::number(i));
+    std::sort(names.begin(), names.end()); // UTF-16 code units, the store's order
+    for (const QString& name : names)
+        if (!GetChild(name))
+            SetString(name, QString());
+}
+
 CIDPEx* CIDPEx::GetChild(QAnyStringView key)
 {
     // Every node below a CIDPEx is created as one.

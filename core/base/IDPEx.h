@@ -58,6 +58,12 @@ public:
     CIDPEx* GetChild(QAnyStringView key);
     const CIDPEx* GetChild(QAnyStringView key) const;
 
+    // Creates the missing children prefix + "0" .. prefix + (count - 1) with the empty text,
+    // in the order the store keeps names, so that each goes in after the others: a list of
+    // thousands of entries is then laid out in time that grows with its length only. Children
+    // that exist keep their values. For a list node before its entries are written.
+    void AddNumberedChildren(const QString& prefix, int count);
+
 private:
     // The node of a point or triple, holding the empty text; none when its coordinates
     // would lie deeper than the format allows.

@@ -199,6 +199,91 @@ TEST(EquipmentMap, CopiesKeepTargetIdentityAndNeverRetypeEmptySlots)
     source.SetChild(CMP2Map::kRight, nullptr);
 }
 
+// A chain of joints from the top: joint k stands at level k.
+std::vector<std::unique_ptr<CMP2Map>> JointChain(CEquipmentMap& top, int joints)
+{
+    std::vector<std::unique_ptr<CMP2Map>> chain;
+    CEquipmentMap* parent = &top;
+    int slot = 0;
+    for (int k = 0; k < joints; ++k) {
+        chain.push_back(std::make_unique<CMP2Map>());
+        EXPECT_TRUE(parent->SetChild(slot, chain.back().get())) << "level " << k + 1;
+        parent = chain.back().get();
+        slot = CMP2Map::kRight;
+    }
+    return chain;
+}
+
+TEST(EquipmentMap, NoNodeHangsBelowTheDepthCap)
+{
+    COutUnitMap root;
+    auto chain = JointChain(root, kMaxPipingDepth);
+    CMP2Map& deepest = *chain.back();
+    EXPECT_EQ(deepest.Depth(), kMaxPipingDepth);
+    EXPECT_EQ(root.Height(), kMaxPipingDepth);
+    CInUnitMap unit;
+    EXPECT_FALSE(deepest.SetChild(CMP2Map::kLeft, &unit));
+    EXPECT_EQ(deepest.Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
+    EXPECT_EQ(unit.m_pParent, nullptr);
+
+    // A subtree moves only where all of it fits: a joint with a unit needs two levels.
+    CMP2Map joint;
+    joint.SetChild(CMP2Map::kLeft, &unit);
+    CMP2Map& nextToLast = *chain[size_t(kMaxPipingDepth - 2)];
+    EXPECT_FALSE(nextToLast.SetChild(CMP2Map::kLeft, &joint));
+    EXPECT_EQ(joint.m_pParent, nullptr);
+    CMP2Map& twoAbove = *chain[size_t(kMaxPipingDepth - 3)];
+    EXPECT_TRUE(twoAbove.SetChild(CMP2Map::kLeft, &joint));
+    EXPECT_EQ(unit.Depth(), kMaxPipingDepth);
+}
+
+TEST(EquipmentMap, DeepTreesSumAndCountEveryLevel)
+{
+    COutUnitMap root;
+    CUnit unitRecord;
+    unitRecord.m_szCapacityCoolLoad = QStringLiteral("2.0");
+    auto chain = JointChain(root, kMaxPipingDepth - 1);
+    std::vector<std::unique_ptr<CInUnitMap>> units;
+    for (const auto& joint : chain) {
+        units.push_back(std::make_unique<CInUnitMap>());
+        units.back()->m_pUnit = &unitRecord;
+        ASSERT_TRUE(joint->SetChild(CMP2Map::kLeft, units.back().get()));
+    }
+    EXPECT_DOUBLE_EQ(root.GetConnectedCapacity(), 2.0 * (kMaxPipingDepth - 1));
+    EXPECT_EQ(chain.front()->GetRowCount(), kMaxPipingDepth); // every unit, and one free slot
+}
+
+// Freeing a node, an empty slot included, takes its view off the canvas: a slot replaced by
+// a node, and the slots of a node freed.
+TEST(EquipmentMap, FreedEmptySlotsTakeTheirViewsOffTheCanvas)
+{
+    RecordingCanvas canvas;
+    SetPipingCanvasSource([&canvas] { return &canvas; });
+    auto joint = std::make_unique<CMP2Map>();
+    CInUnitMap unit;
+    joint->Child(CMP2Map::kRight)->m_pView = FakeView(1);
+    joint->Child(CMP2Map::kLeft)->m_pView = FakeView(2);
+    joint->SetChild(CMP2Map::kLeft, nullptr); // already empty: the slot and its view stay
+    EXPECT_TRUE(canvas.removed.empty());
+    joint->SetChild(CMP2Map::kLeft, &unit);
+    EXPECT_EQ(canvas.removed, std::vector<CNodeView*>{FakeView(2)});
+    joint.reset();
+    EXPECT_EQ(canvas.removed, (std::vector<CNodeView*>{FakeView(2), FakeView(1)}));
+    EXPECT_EQ(unit.m_pParent, nullptr); // the freed joint's child forgets it
+    SetPipingCanvasSource({});
+}
+
+TEST(EquipmentMap, AFreedNodeLeavesAnEmptySlotInItsParent)
+{
+    CMP2Map joint;
+    auto unit = std::make_unique<CInUnitMap>();
+    joint.SetChild(CMP2Map::kRight, unit.get());
+    unit.reset();
+    EXPECT_EQ(joint.Child(CMP2Map::kRight)->m_nStyle, kEmptySlot);
+    EXPECT_EQ(joint.Child(CMP2Map::kRight)->m_pParent, &joint);
+    EXPECT_DOUBLE_EQ(joint.GetConnectedCapacity(), 0.0);
+}
+
 TEST(EquipmentMap, DetachingViewsDropsOwnAndEmptySlotViews)
 {
     RecordingCanvas canvas;

@@ -1,7 +1,9 @@
 // Save and open speed of a large project: 1,000 rooms on 10 floors, 1,500 rows, 100 systems
-// of 15 units each on a chain of branch joints.
+// of 15 units each on a chain of branch joints. And a file no real system makes: a chain of
+// 32,766 joints, which must open, and lose its deepest part, in about the time of a real one.
 #include "load/Room.h"
 #include "project/Project.h"
+#include "project/tests/ProjectBuilder.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -91,5 +93,41 @@ void BM_OpenProject(benchmark::State& state)
     state.counters["lastIndoorNodeFound"] = double(opened.GetIndoorUnitNode(1499) != nullptr);
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+
+// The chain's file, written by hand.
+QString DeepChainFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("chain.csp"));
+    CIDPEx tree;
+    build::SystemByHand(tree, build::JointChain(CInterDpData::kMaxChildren - 2));
+    tree.SaveFile(path);
+    return path;
+}
+
+void BM_OpenDeepChain(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = DeepChainFile(dir);
+    CProject opened;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.Load(path));
+        CUnitSystem& system = *opened.UnitSystems().front();
+        benchmark::DoNotOptimize(system.m_EquipmentAr.front()->GetConnectedCapacity());
+        benchmark::DoNotOptimize(system.RemoveEquipment(system.m_EquipmentAr[1].get()));
+    }
+    state.counters["nodes"] = double(opened.UnitSystems().front()->m_EquipmentAr.size());
+}
+BENCHMARK(BM_OpenDeepChain)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDeepChain(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = DeepChainFile(dir);
+    CProject project;
+    project.Load(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(project.Save(path));
+}
+BENCHMARK(BM_SaveDeepChain)->Unit(benchmark::kMillisecond);
 
 } // namespace

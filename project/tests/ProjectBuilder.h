@@ -7,6 +7,19 @@
 
 #include <QByteArray>
 
+// Records the views the model takes off the canvas.
+class RecordingCanvas : public IPipingCanvas
+{
+public:
+    void RemoveObject(CNodeView* view) override { removed.push_back(view); }
+    std::vector<CNodeView*> removed;
+};
+
+inline CNodeView* FakeView(int n)
+{
+    return reinterpret_cast<CNodeView*>(quintptr(n));
+}
+
 // A host that records what the project asked of the windows.
 class FakeHost : public IProjectHost
 {
@@ -20,6 +33,7 @@ public:
     void SetDetailedCalculation(int checked) override { detailed = checked; }
     void ForgetSystems() override { ++forgets; }
     CControllerCatalogue* ControllerCatalogue() override { return &catalogue; }
+    IPipingCanvas* PipingCanvas() override { return &canvas; }
 
     int ready = 1;
     QDateTime lastSave;
@@ -29,6 +43,7 @@ public:
     int detailed = -1;
     int forgets = 0;
     CControllerCatalogue catalogue;
+    RecordingCanvas canvas;
 };
 
 // Small projects built the way the pages build them.
@@ -94,6 +109,66 @@ inline CInUnitMap* Unit(CUnitSystem* system, CEquipmentMap* parent, int slot, CR
     CInUnitMap* node = Hang<CInUnitMap>(system, parent, slot);
     node->m_pUnit = &row->m_Unit;
     return node;
+}
+
+// A node of a system written by hand: its kind and its saved links in slot order (links
+// beyond the kind's slots are not written).
+struct SavedNode
+{
+    int style;
+    std::vector<int> links;
+};
+
+// One system "System0" written into the tree by hand, its nodes in list order; the i-th
+// indoor unit shows the i-th row of the system, which is the i-th row of the project.
+inline void SystemByHand(CIDPEx& tree, const std::vector<SavedNode>& nodes)
+{
+    const int units = int(std::count_if(nodes.begin(), nodes.end(),
+                                        [](const SavedNode& n) { return n.style == kIndoorUnit; }));
+    tree.SetString("VER", QStringLiteral("QJ1.0"));
+    tree.SetInt("UnitSystem", 1);
+    tree.SetString("UnitSystem\\System0", QString());
+    CIDPEx& system = *tree.GetChild("UnitSystem\\System0");
+    system.SetInt("EquipmentAr", int(nodes.size()));
+    system.SetInt("RowList", units);
+    tree.SetInt("RowListContent", units);
+    CIDPEx& list = *system.GetChild("EquipmentAr");
+    CIDPEx& systemRows = *system.GetChild("RowList");
+    CIDPEx& rows = *tree.GetChild("RowListContent");
+    list.AddNumberedChildren(QStringLiteral("Equipment"), int(nodes.size()));
+    systemRows.AddNumberedChildren(QStringLiteral("RowIndex"), units);
+    rows.AddNumberedChildren(QStringLiteral("Row"), units);
+    static const QStringList one{"NEXTEQUIPMENT"};
+    static const QStringList joint{"RIGHT_EQUIPMENT", "LEFT_EQUIPMENT"};
+    static const QStringList four{"NEXTEQUIPMENT1", "NEXTEQUIPMENT2", "NEXTEQUIPMENT3",
+                                  "NEXTEQUIPMENT4"};
+    int unit = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        CIDPEx& node = *list.GetChild(QStringLiteral("Equipment%1").arg(i));
+        node.SetInt("m_nStyle", nodes[i].style);
+        const QStringList& keys = nodes[i].style == kBranchJoint   ? joint
+                                  : nodes[i].style == kDistributor ? four
+                                                                   : one;
+        for (qsizetype slot = 0; slot < std::min(keys.size(), qsizetype(nodes[i].links.size()));
+             ++slot)
+            node.SetInt(keys[slot], nodes[i].links[size_t(slot)]);
+        if (nodes[i].style == kIndoorUnit) {
+            rows.SetString(QStringLiteral("Row%1\\m_szRoomName").arg(unit),
+                           QStringLiteral("R%1").arg(unit));
+            systemRows.SetInt(QStringLiteral("RowIndex%1").arg(unit), unit);
+            node.SetInt("InUnitIndex", unit++);
+        }
+    }
+}
+
+// A chain of joints below the outdoor unit, one indoor unit at its end.
+inline std::vector<SavedNode> JointChain(int joints)
+{
+    std::vector<SavedNode> nodes{{kOutdoorUnit, {1}}};
+    for (int i = 1; i <= joints; ++i)
+        nodes.push_back({kBranchJoint, {i + 1, -1}});
+    nodes.push_back({kIndoorUnit, {}});
+    return nodes;
 }
 
 } // namespace build

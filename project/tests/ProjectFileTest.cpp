@@ -409,4 +409,87 @@ TEST_F(ProjectFile, RootSavedWithoutItsLinkTakesTheSecondNode)
     }
 }
 
+// The position of each node's parent in the list, -1 for none.
+std::vector<int> ParentPositions(const CUnitSystem& system)
+{
+    std::vector<int> parents;
+    for (const auto& node : system.m_EquipmentAr)
+        parents.push_back(system.GetEquipmentIndex(node->m_pParent));
+    return parents;
+}
+
+// Links a damaged or hostile file may hold: the tree keeps what makes a tree, a loop loses its
+// last link, a node hangs in the first slot that names it, and nothing hangs below the cap.
+TEST_F(ProjectFile, DamagedLinksStillMakeATree)
+{
+    const int J = kBranchJoint, U = kIndoorUnit, O = kOutdoorUnit;
+    struct Case
+    {
+        const char* name;
+        std::vector<build::SavedNode> nodes;
+        std::vector<int> parents;
+    } cases[] = {
+        {"plain tree", {{O, {1}}, {J, {2, 3}}, {U, {}}, {U, {}}}, {-1, 0, 1, 1}},
+        {"two parents: the first wins",
+         {{O, {1}}, {J, {3, 2}}, {J, {3, -1}}, {U, {}}},
+         {-1, 0, 1, 1}},
+        {"the outdoor unit below a joint", {{O, {1}}, {J, {0, -1}}}, {-1, 0}},
+        {"a node below itself", {{O, {1}}, {J, {1, -1}}}, {-1, 0}},
+        {"a loop of two: its head goes to the root saved without a link",
+         {{O, {-1}}, {J, {2, -1}}, {J, {1, -1}}},
+         {-1, 0, 1}},
+        {"a loop of three: the link read last goes",
+         {{O, {-1}}, {J, {-1, 3}}, {J, {1, -1}}, {J, {2, -1}}},
+         {-1, 2, -1, 1}},
+        {"a loop with a branch hanging off it",
+         {{O, {-1}}, {J, {2, 4}}, {J, {3, -1}}, {J, {1, -1}}, {U, {}}},
+         {-1, 0, 1, 2, 1}},
+        {"a loop apart from a root that keeps its own link",
+         {{O, {4}}, {J, {2, -1}}, {J, {1, -1}}, {U, {}}, {U, {}}},
+         {-1, -1, 1, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIDPEx tree;
+        build::SystemByHand(tree, c.nodes);
+        ASSERT_EQ(project.ReadTree(tree), 1);
+        ASSERT_EQ(project.UnitSystems().size(), 1u);
+        EXPECT_EQ(ParentPositions(*project.UnitSystems()[0]), c.parents);
+    }
+}
+
+// A chain far deeper than any real system: it opens cut at the cap, every piece of it a tree
+// the walks can sum, remove and save.
+TEST_F(ProjectFile, ChainsBelowTheDepthCapAreCutIntoTrees)
+{
+    constexpr int kJoints = 3 * kMaxPipingDepth;
+    const std::vector<build::SavedNode> nodes = build::JointChain(kJoints);
+    CIDPEx tree;
+    build::SystemByHand(tree, nodes);
+    ASSERT_EQ(project.ReadTree(tree), 1);
+    CUnitSystem& system = *project.UnitSystems()[0];
+    ASSERT_EQ(system.m_EquipmentAr.size(), nodes.size());
+    std::vector<int> tops;
+    for (size_t i = 0; i < system.m_EquipmentAr.size(); ++i) {
+        const CEquipmentMap& node = *system.m_EquipmentAr[i];
+        EXPECT_LE(node.Depth(), kMaxPipingDepth) << i;
+        if (!node.m_pParent)
+            tops.push_back(int(i));
+    }
+    // Each piece is as deep as the cap allows: its top, then kMaxPipingDepth levels.
+    EXPECT_EQ(tops, (std::vector<int>{0, kMaxPipingDepth + 1, 2 * kMaxPipingDepth + 2}));
+    EXPECT_EQ(system.m_EquipmentAr.back()->m_pParent, system.m_EquipmentAr[size_t(kJoints)].get());
+
+    CIDPEx first, second;
+    project.WriteTree(first);
+    ASSERT_EQ(project.ReadTree(first), 1);
+    project.WriteTree(second);
+    EXPECT_EQ(TreeDifferences(first, second).join(QLatin1Char(' ')).toStdString(), "");
+
+    CUnitSystem& reopened = *project.UnitSystems()[0];
+    EXPECT_EQ(reopened.RemoveEquipment(reopened.m_EquipmentAr[1].get()),
+              int(nodes.size()) - kMaxPipingDepth);
+    EXPECT_EQ(build::Root(&reopened)->Child(0)->m_nStyle, kEmptySlot);
+}
+
 } // namespace

@@ -97,6 +97,21 @@ TEST_F(UnitSystem, RemovingASubtreeFreesExactlyItAndLeavesAnEmptySlot)
     EXPECT_EQ(build::Root(system)->Child(0)->m_nStyle, kEmptySlot);
 }
 
+// One rule for every node the model frees, an empty slot included: its view leaves the
+// window's canvas first, whether a node takes the slot's place or the slot's node is removed.
+TEST_F(UnitSystem, FreedNodesAndSlotsTakeTheirViewsOffTheCanvas)
+{
+    auto* joint = build::Hang<CMP2Map>(system, build::Root(system), 0);
+    joint->m_pView = FakeView(1);
+    joint->Child(CMP2Map::kRight)->m_pView = FakeView(2);
+    joint->Child(CMP2Map::kLeft)->m_pView = FakeView(3);
+    build::Unit(system, joint, CMP2Map::kRight, build::Row(project, room));
+    EXPECT_EQ(host.canvas.removed, std::vector<CNodeView*>{FakeView(2)});
+    system->RemoveEquipment(joint);
+    EXPECT_EQ(host.canvas.removed,
+              (std::vector<CNodeView*>{FakeView(2), FakeView(1), FakeView(3)}));
+}
+
 TEST_F(UnitSystem, ControllersAreCountedAfreshEachTime)
 {
     CControllerCatalogue catalogue;

@@ -137,6 +137,24 @@ TEST(IDPExOrder, ChildrenAreSortedByUtf16CodeUnits)
     }
 }
 
+TEST(IDPExOrder, NumberedChildrenAreAddedInTheStoresOrder)
+{
+    CIDPEx list;
+    list.SetInt("Row3", 7); // one there already keeps its value
+    list.AddNumberedChildren(QStringLiteral("Row"), 12);
+    EXPECT_EQ(ChildNames(list), QStringList({"Row0", "Row1", "Row10", "Row11", "Row2", "Row3",
+                                             "Row4", "Row5", "Row6", "Row7", "Row8", "Row9"}));
+    int kept = 0;
+    EXPECT_EQ(list.GetInt("Row3", kept), 1);
+    EXPECT_EQ(kept, 7);
+    QString empty = QStringLiteral("x");
+    EXPECT_EQ(list.GetString("Row11", empty), 1);
+    EXPECT_EQ(empty, QString());
+    CIDPEx bare;
+    bare.AddNumberedChildren(QString(), 0);
+    EXPECT_EQ(bare.ChildCount(), 0);
+}
+
 TEST(IDPExValues, SettingAgainReplacesInPlaceAndKeepsChildren)
 {
     CIDPEx tree;
