@@ -89,19 +89,21 @@ function(vantro_benchmark name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
 endfunction()
 
-# vantro_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [CORPUS <dir>])
-# A libFuzzer target, built only in the fuzz configuration (scripts/fuzz.sh).
+# vantro_fuzzer(<name> SOURCES <files...> [LIBS <targets...>] [CORPUS <dir>] [MAX_LEN <bytes>])
+# A libFuzzer target, built only in the fuzz configuration (scripts/fuzz.sh). MAX_LEN raises
+# the size of the inputs it tries (libFuzzer's own choice otherwise, a few KB).
 function(vantro_fuzzer name)
   if(NOT VANTRO_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "CORPUS;MAX_LEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE vantro_settings ${A_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
   add_dependencies(fuzzers ${name})
-  file(APPEND "${CMAKE_BINARY_DIR}/fuzzers.txt" "${name} ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS}\n")
+  file(APPEND "${CMAKE_BINARY_DIR}/fuzzers.txt"
+       "${name} ${CMAKE_CURRENT_SOURCE_DIR}/${A_CORPUS} ${A_MAX_LEN}\n")
 endfunction()
 
 # Adds every subfolder of the current folder that holds a CMakeLists.txt (tests/, ui/, ...).

@@ -11,10 +11,11 @@ cmake --build "$build_dir" --target fuzzers
 [ -f "$build_dir/fuzzers.txt" ] || { echo "no fuzz targets"; exit 0; }
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QT_QPA_PLATFORM=offscreen
-while read -r name corpus; do
+while read -r name corpus max_len; do
   work="$build_dir/corpus/$name"
   mkdir -p "$work"
   echo "fuzzing $name for ${seconds}s"
   "$build_dir/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$build_dir/" "$work" "$corpus" 2>&1 | tail -n 15
+    ${max_len:+-max_len="$max_len"} -artifact_prefix="$build_dir/" "$work" "$corpus" 2>&1 |
+    tail -n 15
 done < "$build_dir/fuzzers.txt"
