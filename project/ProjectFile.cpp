@@ -140,7 +140,7 @@ void CProject::WriteTree(CIDPEx& tree) const
     if (CIDPEx* building = tree.GetChild("Building")) {
         for (size_t i = 0; i < m_FloorAr.size(); ++i) {
             const QString key = FormatNumber("%d", int(i));
-            building->SetString(key, m_FloorAr[i]->m_szName);
+            building->SetString(key, key); // the child carries its own name
             if (CIDPEx* floor = building->GetChild(key))
                 m_FloorAr[i]->Save(floor);
         }
