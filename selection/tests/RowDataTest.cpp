@@ -2,6 +2,7 @@
 
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
+#include "load/LoadItems.h"
 #include "load/LoadProject.h"
 #include "load/Room.h"
 
@@ -63,6 +64,78 @@ TEST_F(Rows, SeveralRowsShareTheLoadByCapacity)
     EXPECT_EQ(large->CheckCapacity(), 0);
     EXPECT_EQ(small->m_szCoolLoad, QStringLiteral("2.33"));
     EXPECT_EQ(large->m_szCoolLoad, QStringLiteral("4.67"));
+}
+
+// Detailed mode: the room is worked out from its load items, whatever its typed load says.
+class DetailedRows : public Rows
+{
+protected:
+    void SetUp() override
+    {
+        Rows::SetUp();
+        design.m_nLoadCalculation = 0;
+    }
+
+    // A room whose items give a constant cooling load (W) every hour: ground and floor
+    // conduction of `ground` W (half of it in winter) and, when asked, a kitchen of 1500 W,
+    // all of it sensible. Its typed load is stale and far off.
+    std::unique_ptr<CRoom> ItemRoom(const char* ground, bool kitchen)
+    {
+        auto room = TypedRoom("9999");
+        auto floor = std::make_unique<CParameterGround>();
+        floor->m_szArea = QString::fromLatin1(ground);
+        floor->m_szK = QStringLiteral("1");
+        floor->m_szSummerDifferentTemp = QStringLiteral("1");
+        floor->m_szWinterDifferentTemp = QStringLiteral("0.5");
+        room->AddItem(std::move(floor));
+        if (kitchen) {
+            auto food = std::make_unique<CParameterFood>();
+            food->m_szPeopleNum = QStringLiteral("10");
+            food->m_szSensibleHeat = QStringLiteral("150");
+            food->m_szPrecentCo = QStringLiteral("1");
+            room->AddItem(std::move(food));
+        }
+        return room;
+    }
+};
+
+TEST_F(DetailedRows, OneRowTakesTheItemsPeakAndSensibleShare)
+{
+    struct Case
+    {
+        const char* capacity;
+        int flagged;
+    };
+    for (const Case& c : {Case{"4.0", 0}, Case{"5.3", 1}, Case{"1.7", 1}}) {
+        auto room = ItemRoom("2000", true);
+        auto row = UnitRow(room.get(), c.capacity);
+        EXPECT_EQ(row->CheckCapacity(), c.flagged) << c.capacity;
+        EXPECT_EQ(row->m_szCoolLoad, QStringLiteral("3.50"));
+        EXPECT_EQ(row->m_szSCoolLoad, QStringLiteral("1.50"));
+        EXPECT_EQ(row->m_szHeatLoad, QStringLiteral("1.00"));
+        EXPECT_EQ(room->m_szLoad, QStringLiteral("3500")); // the peak, written back
+    }
+}
+
+// With several rows each compares its capacity with its own share as written (two decimals),
+// not the room's installed capacity with the room's load: a tiny unit whose share rounds
+// down is flagged although the room as a whole passes.
+TEST_F(DetailedRows, SeveralRowsCompareWithTheirOwnShareText)
+{
+    auto room = ItemRoom("2020", false);
+    auto tiny = UnitRow(room.get(), "0.05");
+    auto large = UnitRow(room.get(), "2.95");
+    EXPECT_EQ(tiny->CheckCapacity(), 1);  // 0.05 / 0.03
+    EXPECT_EQ(large->CheckCapacity(), 0); // 2.95 / 1.99
+    EXPECT_EQ(tiny->m_szCoolLoad, QStringLiteral("0.03"));
+    EXPECT_EQ(large->m_szCoolLoad, QStringLiteral("1.99"));
+    EXPECT_EQ(large->m_szSCoolLoad, QStringLiteral("0.00"));
+    EXPECT_EQ(large->m_szHeatLoad, QStringLiteral("0.99"));
+
+    // Rough mode compares the room's installed capacity with its load: 3.0 kW for 2020 W.
+    design.m_nLoadCalculation = 1;
+    EXPECT_EQ(tiny->CheckCapacity(), 0);
+    EXPECT_EQ(tiny->m_szCoolLoad, QStringLiteral("0.03"));
 }
 
 TEST_F(Rows, IncompleteUnitsAndZeroLoadsAreFlagged)
