@@ -5,6 +5,7 @@
 #include "selection/ui/IUGroupDlg.h"
 #include "selection/ui/IUSelectionDlg.h"
 #include "selection/ui/OUSelectionDlg.h"
+#include "selection/ui/browse/BrowseDlg.h"
 
 // One line per page. A step whose page is not built yet gets the empty page of its base,
 // which answers every entry point as an empty project would; the page's own class replaces
@@ -57,5 +58,5 @@ CEndPage* CVantroPageFactory::CreateEndPage(QWidget* parent) const
 
 void CVantroPageFactory::RunBrowseDlg(QWidget* parent, int mode) const
 {
-    // The product-database browser is not built yet: nothing to show.
+    ::RunBrowseDlg(parent, mode);
 }
