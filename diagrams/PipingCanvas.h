@@ -3,9 +3,11 @@
 #include <functional>
 
 // The drawn view of a piping node and the wiring entity of a unit node belong to the editors
-// (diagrams/ui); the model only points at them and asks the canvas to drop a view.
+// (diagrams/ui, diagrams/wiring); the model only points at them and asks the canvas to drop a
+// view.
 class CNodeView;
-class CWiringEntity;
+class CElectricEntity; // diagrams/wiring
+using CWiringEntity = CElectricEntity;
 
 class IPipingCanvas
 {

@@ -5,6 +5,7 @@
 #include <QRect>
 
 class CAdoConnection;
+class ISystemManagerPanel;
 class QFont;
 class QWidget;
 
@@ -58,6 +59,12 @@ public:
     virtual QRect SystemPanelRect() const = 0;
     // The window title again (after the project's name or file changed).
     virtual void UpdateTitle() = 0;
+
+    // The piping page's calculation of the current system, resizing its pipes first when
+    // asked: 1 when every check passed (also when there is no piping page).
+    virtual int CalculateSystem(int resizePipes) { return 1; }
+    // The piping page's system manager panel; none until that page made it.
+    virtual ISystemManagerPanel* SystemManager() { return nullptr; }
 };
 
 extern IMainDlg* g_pMainDlg;

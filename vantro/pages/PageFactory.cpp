@@ -1,6 +1,7 @@
 #include "vantro/pages/PageFactory.h"
 
 #include "core/ui/WizardPages.h"
+#include "diagrams/ui/wiring/ElectricDrawDlg.h"
 #include "load/ui/LoadDialog.h"
 #include "selection/ui/IUGroupDlg.h"
 #include "selection/ui/IUSelectionDlg.h"
@@ -43,7 +44,7 @@ CResultPage* CVantroPageFactory::CreateResultPage(QWidget* parent) const
 
 CWiringPage* CVantroPageFactory::CreateWiringPage(QWidget* parent) const
 {
-    return new CWiringPage(parent);
+    return new CElectricDrawDlg(parent);
 }
 
 CControllerPage* CVantroPageFactory::CreateControllerPage(QWidget* parent) const

@@ -547,6 +547,11 @@ void CVantroDlg::ShowWorkflowButtons(bool show)
         button->setVisible(show);
 }
 
+ISystemManagerPanel* CVantroDlg::SystemManager()
+{
+    return m_pDrawingPage ? m_pDrawingPage->SystemManager() : nullptr;
+}
+
 void CVantroDlg::ShowSystemPanel(bool show)
 {
     if (ISystemManagerPanel* panel = m_pDrawingPage->SystemManager())

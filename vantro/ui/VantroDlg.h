@@ -68,6 +68,7 @@ public:
     void SetSubStep(StepBar bar, int n) override;
     QRect SystemPanelRect() const override { return m_rcSystemPanel; }
     void UpdateTitle() override;
+    ISystemManagerPanel* SystemManager() override;
 
     // IProjectHost
     int PagesReady() const override { return m_bPagesReady ? 1 : 0; }

@@ -4,14 +4,13 @@
 #include "diagrams/framework/Container.h"
 #include "diagrams/framework/DiagramLine.h"
 #include "diagrams/framework/PipeLineSegment.h"
+#include "diagrams/framework/tests/PixelProbe.h"
 #include "platform/emf/EmfFormat.h"
 #include "platform/emf/EmfPlayback.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
-#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,12 +34,6 @@ struct Drawing
         c.Add(std::move(pipe));
     }
 };
-
-int ColourDistance(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-           std::abs(a.blue() - b.blue());
-}
 
 } // namespace
 
@@ -90,21 +83,8 @@ TEST(DiagramPicture, MetafileAndBitmapTwinMatchTheDiagram)
     ASSERT_TRUE(ConvertEmfFileToBmp(emf));
     const QImage twin(dir.filePath("System1.bmp"));
     ASSERT_EQ(twin.size(), size);
-    QImage direct(size, QImage::Format_RGB32);
-    direct.fill(Qt::white);
-    {
-        QPainter p(&direct);
-        PaintDiagram(p, d.c, 1.0);
-    }
-    // The player smooths one-pixel lines over two pixels at half strength: a drawn pixel must
-    // find its ink within one pixel, a blank one must stay blank.
-    const auto nearestInTwin = [&](QPoint at, const QColor& wanted) {
-        int best = INT_MAX;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                best = std::min(best, ColourDistance(twin.pixelColor(at + QPoint(dx, dy)), wanted));
-        return best;
-    };
+    const QImage direct = PaintedDiagram(d.c, size);
+    // A drawn pixel must find its ink within one pixel, a blank one must stay blank.
     const QPoint ink[] = {
         {70, 20},   // the box's top edge
         {119, 50},  // its right edge, one short of 120
@@ -115,7 +95,8 @@ TEST(DiagramPicture, MetafileAndBitmapTwinMatchTheDiagram)
     };
     for (const QPoint at : ink) {
         EXPECT_NE(direct.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
-        EXPECT_LE(nearestInTwin(at, direct.pixelColor(at)), 400) << at.x() << "," << at.y();
+        EXPECT_LE(NearestColourDistance(twin, at, direct.pixelColor(at)), 400)
+            << at.x() << "," << at.y();
     }
     const QPoint blank[] = {
         {70, 50},  // inside the box
