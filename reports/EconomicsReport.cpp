@@ -7,6 +7,7 @@
 #include "core/base/Translate.h"
 #include "project/Project.h"
 #include "reports/HtmlFile.h"
+#include "reports/HtmlTable.h"
 
 namespace {
 

@@ -1,84 +1,92 @@
 #include "reports/HtmlFile.h"
 
-#include "core/base/Table.h"
+#include "core/base/Messages.h"
+#include "core/services/Language.h"
+#include "diagrams/piping/PipingTexts.h"
+#include "reports/HtmlText.h"
+
+#include <QSaveFile>
 
 namespace {
 
-QString Paragraph(const QString& text, int size, const QString& align, bool title)
+QString CurrentLanguage()
 {
-    const QString font = QStringLiteral("<font face=\"Arial, Helvetica, sans-serif\" size=\"%1\" "
-                                        "color=\"%2\">%3</font>")
-                             .arg(size)
-                             .arg(title ? QStringLiteral("#808080") : QStringLiteral("#000000"))
-                             .arg(text.toHtmlEscaped());
-    return QStringLiteral("\n<p align=\"%1\">%2</p>")
-        .arg(align.toHtmlEscaped(),
-             title ? QStringLiteral("<b>") + font + QStringLiteral("</b>") : font);
+    return g_pLanguage ? g_pLanguage->m_szLanguage : QString();
+}
+
+QString Paragraph(const char* format, const QString& text, int size, const QString& align)
+{
+    return QString::fromLatin1(format).arg(align.toHtmlEscaped(), QString::number(size),
+                                           HtmlValue(text));
 }
 
 } // namespace
 
+CHtmlFile::CHtmlFile() : CHtmlFile(CHtmlTemplate::PathFor(CurrentLanguage())) {}
+
+CHtmlFile::CHtmlFile(const QString& templatePath) : m_szTemplatePath(templatePath) {}
+
+CHtmlFile::~CHtmlFile() = default;
+
+int CHtmlFile::LoadTemplate()
+{
+    if (!m_Template.Read(m_szTemplatePath)) {
+        ShowMessage(QStringLiteral("Can't Open %1 File!").arg(m_szTemplatePath));
+        return 0;
+    }
+    if (!m_Template.HasPageSection()) {
+        ShowMessage(TranslateWithText("The template %s has no page section ([HTML_BODY]).",
+                                      m_szTemplatePath));
+        return 1;
+    }
+    m_szBody = m_Template.PageSection();
+    return 1;
+}
+
 int CHtmlFile::Open(const QString& path, const QString& title)
 {
-    m_File.setFileName(path);
-    if (!m_File.open(QIODevice::WriteOnly | QIODevice::Text))
+    LoadTemplate();
+    m_szPath = path;
+    m_szPageTitle = title;
+    QString head = ReplaceFirst(m_szBody, QStringLiteral("^TITLE^"), title);
+    head = ReplaceFirstMarkup(head, QStringLiteral("^BODY^"), QString());
+    head = ReplaceFirstMarkup(head, QStringLiteral("</html>"), QString());
+    m_szText = head;
+    m_pFile = std::make_unique<QSaveFile>(path);
+    if (!m_pFile->open(QIODevice::WriteOnly)) {
+        m_pFile.reset();
         return 0;
-    WriteRaw(QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-                            "<title>%1</title>\n</head>\n<body>")
-                 .arg(title.toHtmlEscaped()));
+    }
+    WriteMarkup(head);
     return 1;
 }
 
 void CHtmlFile::WriteTitle(const QString& text, int size, const QString& align)
 {
-    WriteRaw(Paragraph(text, size, align, true));
+    WriteMarkup(Paragraph("\n<p align=\"%1\"><b><font face=\"Arial, Helvetica, sans-serif\" "
+                          "size=\"%2\" color=\"#808080\">%3</font></b></p>",
+                          text, size, align));
 }
 
 void CHtmlFile::WriteText(const QString& text, int size, const QString& align)
 {
-    WriteRaw(Paragraph(text, size, align, false));
+    WriteMarkup(Paragraph("\n<p align=\"%1\"><font face=\"Arial, Helvetica, sans-serif\" "
+                          "size=\"%2\" color=\"#000000\">%3</font></p>",
+                          text, size, align));
+}
+
+void CHtmlFile::WriteMarkup(const QString& markup)
+{
+    if (m_pFile)
+        m_pFile->write(markup.toUtf8());
 }
 
 int CHtmlFile::Close()
 {
-    if (!m_File.isOpen())
+    if (!m_pFile)
         return 0;
-    WriteRaw(QStringLiteral("\n</body>\n</html>\n"));
-    return m_File.commit() ? 1 : 0;
-}
-
-void CHtmlFile::WriteRaw(const QString& html)
-{
-    if (m_File.isOpen())
-        m_File.write(html.toUtf8());
-}
-
-int CHtmlTable::SetTable(const CTable& table, int headerRows)
-{
-    m_nCols = table.GetColumnCount();
-    m_nHeaderRows = headerRows;
-    m_arCells.clear();
-    for (int r = 0; r < table.GetRowCount(); ++r)
-        for (int c = 0; c < m_nCols; ++c)
-            m_arCells << table.GetItem(r, c);
-    return 1;
-}
-
-void CHtmlTable::Write(CHtmlFile& page) const
-{
-    QString html = QStringLiteral("\n<table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                                  "cellpadding=\"4\">");
-    for (int i = 0; i < m_arCells.size(); ++i) {
-        const int row = i / m_nCols, col = i % m_nCols;
-        const bool header = row < m_nHeaderRows || col == 0;
-        if (col == 0)
-            html += QStringLiteral("\n<tr>");
-        const QString text =
-            m_arCells[i].isEmpty() ? QStringLiteral("&nbsp;") : m_arCells[i].toHtmlEscaped();
-        html += header ? QStringLiteral("<th align=\"left\">%1</th>").arg(text)
-                       : QStringLiteral("<td>%1</td>").arg(text);
-        if (col == m_nCols - 1)
-            html += QStringLiteral("</tr>");
-    }
-    page.WriteRaw(html + QStringLiteral("\n</table>"));
+    WriteMarkup(QStringLiteral("</html>"));
+    const bool written = m_pFile->commit();
+    m_pFile.reset();
+    return written ? 1 : 0;
 }

@@ -1,44 +1,56 @@
 #pragma once
 
-#include <QSaveFile>
+#include "reports/HtmlTemplate.h"
+
 #include <QString>
-#include <QStringList>
+#include <memory>
 
-class CTable;
+class QSaveFile;
 
-// One HTML page in UTF-8: a head with the page's title, then paragraphs and tables in the
-// order they are written. It is written to a temporary file that replaces the page only when
-// Close has written it whole, so a failed write leaves the older page. Texts are escaped:
-// a project's texts show as typed and never as markup.
+// One HTML page written from the template's page section: the head, then titles, texts and
+// tables in the order the caller writes them, then the closing tag. The page is written to a
+// temporary file beside its path and takes the path's place only when Close succeeds, so a
+// page that fails half-way leaves the previous file as it was.
+//
+// The template is read once, by Open, and reported once when it cannot be read or has no page
+// section; the tables written to the page take their styles from it.
 class CHtmlFile
 {
 public:
-    // 1 when the page can be written; 0 when not, and then every later write does nothing.
+    // The template of the current language (CHtmlTemplate::PathFor); nothing is read yet.
+    CHtmlFile();
+    explicit CHtmlFile(const QString& templatePath);
+    virtual ~CHtmlFile(); // an open page that was not closed is discarded
+
+    // Reads the template, then writes the head: the page section with its first "^TITLE^"
+    // replaced by the title, its first "^BODY^" and first "</html>" removed. 1 when the page
+    // could be started; 0 when its file cannot be created, and every later write on the page
+    // then does nothing.
     int Open(const QString& path, const QString& title);
-    // A bold grey paragraph; size is the HTML font size 1 to 7, align "left", "center"...
+    // 1 when the template file was read (by Open).
+    int LoadTemplate();
+
+    // A bold grey paragraph, and a plain black one; size is the HTML font size 1 to 7, align
+    // "left", "center"...
     void WriteTitle(const QString& text, int size, const QString& align);
-    // A plain black paragraph.
     void WriteText(const QString& text, int size, const QString& align);
-    // 1 when the page was written whole and now stands at its path.
+    // Markup made by the writers (tables); nothing when the page is not open.
+    void WriteMarkup(const QString& markup);
+
+    // Writes "</html>" and puts the page in its path's place: 1 done, 0 when the page was not
+    // open or could not be written (the previous file stays).
     int Close();
 
-private:
-    friend class CHtmlTable;
-    void WriteRaw(const QString& html);
-
-    QSaveFile m_File;
-};
-
-// One table of texts, its first rows a header and its first column a row label.
-class CHtmlTable
-{
-public:
-    // Takes the cells of the table; 1 always (the cells come straight from the table).
-    int SetTable(const CTable& table, int headerRows);
-    void Write(CHtmlFile& page) const;
+    const CHtmlTemplate& Template() const { return m_Template; }
+    const QString& Head() const { return m_szText; }
+    const QString& Path() const { return m_szPath; }
 
 private:
-    int m_nCols = 0;
-    int m_nHeaderRows = 0;
-    QStringList m_arCells; // row by row
+    QString m_szText; // the page head as written by Open
+    std::unique_ptr<QSaveFile> m_pFile;
+    QString m_szBody; // the page section
+    QString m_szPageTitle;
+    QString m_szPath;
+    QString m_szTemplatePath;
+    CHtmlTemplate m_Template;
 };

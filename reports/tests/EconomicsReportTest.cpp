@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +21,7 @@ QString Read(const QString& path)
 class EconomicsReport : public ::testing::Test
 {
 protected:
+    void SetUp() override { ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("style/Html.dat"))); }
     CUnitSystem* AddSystem(const QString& name)
     {
         auto owned = std::make_unique<CUnitSystem>(2);
@@ -65,15 +67,19 @@ TEST_F(EconomicsReport, EachSystemWithItsEnergyOrWhyItHasNone)
     };
     int at = 0;
     for (const auto& row : rows) {
-        const QString html = QStringLiteral("<tr><th align=\"left\">%1</th><td>%2</td></tr>")
-                                 .arg(QLatin1String(row[0]), QLatin1String(row[1]));
-        const int found = page.indexOf(html);
+        // A row of the template's text table: its label cell, then its value cell.
+        const QRegularExpression html(
+            QStringLiteral("<TR>\\s*<TD[^>]*>%1</TD>\\s*<TD[^>]*>%2</TD>\\s*</TR>")
+                .arg(QRegularExpression::escape(QLatin1String(row[0])),
+                     QRegularExpression::escape(QLatin1String(row[1]))));
+        const int found = int(page.indexOf(html));
         EXPECT_GT(found, at) << row[0];
         at = std::max(at, found);
     }
     EXPECT_TRUE(page.contains(QStringLiteral(">2.East:<")));
     EXPECT_TRUE(page.contains(QStringLiteral(">The EER must be a number above 0.<")));
-    EXPECT_EQ(page.count(QStringLiteral("<table")), 1) << "no table for the system without result";
+    EXPECT_EQ(page.count(QStringLiteral("<table"), Qt::CaseInsensitive), 1)
+        << "no table for the system without result";
     EXPECT_TRUE(page.trimmed().endsWith(QStringLiteral("</html>")));
     EXPECT_TRUE(user.messages.isEmpty());
 }

@@ -49,7 +49,7 @@ class Economics : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* name : {"libBrenvi.so", "uw.dat", "ut.dat"})
+        for (const char* name : {"libBrenvi.so", "uw.dat", "ut.dat", "style/Html.dat"})
             ASSERT_TRUE(folder.copyFromBuild(QLatin1String(name))) << name;
         project.m_szLongitude = QStringLiteral("121.4");
         project.m_szSummeryDry = QStringLiteral("34.4");

@@ -1,0 +1,157 @@
+#include "reports/HtmlTable.h"
+
+#include "core/base/Messages.h"
+#include "core/base/Table.h"
+#include "reports/HtmlFile.h"
+#include "reports/HtmlText.h"
+
+namespace {
+
+constexpr int kPictureStyle = 5;
+
+const QString kData = QStringLiteral("^DATA^");
+const QString kSolid = QStringLiteral("solid");
+
+// The opening of an anchor, from "<a href" through the second character after the first
+// "S^" (the end of "^ADDRESS^" and its closing quote), and the first "</a>".
+QString WithoutAnchor(QString cell)
+{
+    const qsizetype open = cell.indexOf(QLatin1String("<a href"));
+    const qsizetype address = cell.indexOf(QLatin1String("S^"));
+    if (open >= 0 && address > open) {
+        const qsizetype end = std::min<qsizetype>(address + 3, cell.size() - 1);
+        cell.remove(open, end - open + 1);
+    }
+    const qsizetype close = cell.indexOf(QLatin1String("</a>"));
+    if (close >= 0)
+        cell.remove(close, 4);
+    return cell;
+}
+
+QString RowsOrSpace(const QString& rows)
+{
+    return rows.isEmpty() ? QStringLiteral("&nbsp;") : rows;
+}
+
+bool NoLink(const QString& link)
+{
+    return link.isEmpty() || link == QLatin1String("none") || link == QLatin1String("&nbsp;");
+}
+
+} // namespace
+
+int CHtmlTable::SetTable(const CTable& table, int headerRows)
+{
+    m_nTableStyle = 3;
+    m_szTableTitle.clear();
+    m_nRows = table.GetRowCount();
+    m_nCols = table.GetColumnCount();
+    m_nHeaderRows = headerRows;
+    m_nHeaderCols = 1;
+    m_nWidth = 100;
+    // Cell by cell, so no text of a cell can split it.
+    for (int r = 0; r < m_nRows; ++r)
+        for (int c = 0; c < m_nCols; ++c)
+            (r < headerRows ? m_arHeader : m_arData) << table.GetItem(r, c);
+    if (m_arHeader.size() != m_nHeaderRows * m_nCols) {
+        ShowMessage(QStringLiteral("Warning file's Header data count is not equal to table "
+                                   "header size."));
+        return 0;
+    }
+    if (m_arData.size() != (m_nRows - m_nHeaderRows) * m_nCols) {
+        ShowMessage(QStringLiteral("Warning file's data count is not equal to table size."));
+        return 0;
+    }
+    return 1;
+}
+
+QString CHtmlTable::Cell(const QString& piece, const QString& text, int row, int column) const
+{
+    QString cell = ReplaceFirst(piece, kData, text);
+    // Each border line once: every cell draws its left and bottom line, the last column its
+    // right line, the first row its top line.
+    cell = ReplaceFirstMarkup(cell, QStringLiteral("^LEFT_SOLID^"), kSolid);
+    cell = ReplaceFirstMarkup(cell, QStringLiteral("^BOTTOM_SOLID^"), kSolid);
+    cell = ReplaceFirstMarkup(cell, QStringLiteral("^RIGHT_SOLID^"),
+                              column == m_nCols - 1 ? kSolid : QString());
+    cell = ReplaceFirstMarkup(cell, QStringLiteral("^TOP_SOLID^"), row == 0 ? kSolid : QString());
+    return cell;
+}
+
+QString CHtmlTable::BuildPictureRow() const
+{
+    if (m_arLinks.size() != m_nCols || m_arData.size() != m_nCols)
+        return QString();
+    QString rows = QStringLiteral("<TR>");
+    for (int c = 0; c < m_nCols; ++c) {
+        QString cell = m_Pieces.m_szDataPiece;
+        if (NoLink(m_arLinks[c]))
+            cell = WithoutAnchor(cell);
+        else
+            cell = ReplaceFirst(cell, QStringLiteral("^ADDRESS^"), m_arLinks[c]);
+        cell = ReplaceFirst(cell, kData, m_arData[c]);
+        rows += QStringLiteral("<TD>") + cell + QStringLiteral("</TD>");
+    }
+    return rows + QStringLiteral("</TR>");
+}
+
+QString CHtmlTable::BuildRows() const
+{
+    QString rows;
+    if (m_nHeaderRows > 0 && m_arHeader.size() == m_nHeaderRows * m_nCols) {
+        for (int r = 0; r < m_nHeaderRows; ++r) {
+            rows += QStringLiteral("<TR>");
+            for (int c = 0; c < m_nCols; ++c)
+                rows += Cell(m_Pieces.m_szHeaderPiece, m_arHeader[r * m_nCols + c], 0, c);
+            rows += QStringLiteral("</TR>");
+        }
+    }
+    const int dataRows = m_nRows - m_nHeaderRows;
+    if (!m_arData.isEmpty() && m_arData.size() == dataRows * m_nCols) {
+        for (int d = 0; d < dataRows; ++d) {
+            rows += QStringLiteral("<TR>");
+            for (int c = 0; c < m_nCols; ++c) {
+                QString piece = m_Pieces.m_szDataPiece;
+                if (c == 0 && m_nHeaderCols >= 1 && !m_Pieces.m_szDataHeader1Piece.isEmpty())
+                    piece = m_Pieces.m_szDataHeader1Piece;
+                else if (c == 1 && m_nHeaderCols == 2 && !m_Pieces.m_szDataHeader2Piece.isEmpty())
+                    piece = m_Pieces.m_szDataHeader2Piece;
+                rows += Cell(piece, m_arData[d * m_nCols + c], m_nHeaderRows + d, c);
+            }
+            rows += QStringLiteral("</TR>");
+        }
+    } else if (!m_arData.isEmpty() || dataRows * m_nCols > 0) {
+        ShowMessage(QStringLiteral("data is lack to fill all table ce;."));
+    }
+    return rows;
+}
+
+void CHtmlTable::Build(const CHtmlTemplate& htmlTemplate)
+{
+    htmlTemplate.ReadTableStyle(m_nTableStyle, m_Pieces);
+    const QString width = QString::number(m_nWidth) + QLatin1Char('%');
+    if (m_nTableStyle == kPictureStyle) {
+        m_szHtml = ReplaceFirstMarkup(m_Pieces.m_szTablePiece, QStringLiteral("^WIDTH^"), width);
+        m_szHtml =
+            ReplaceFirstMarkup(m_szHtml, QStringLiteral("^BODY^"), RowsOrSpace(BuildPictureRow()));
+        return;
+    }
+    const QString rows = BuildRows();
+    m_szHtml = ReplaceFirstMarkup(m_Pieces.m_szTablePiece, QStringLiteral("^WIDTH^"), width);
+    if (m_szTableTitle.isEmpty() || m_szTableTitle == QLatin1String("&nbsp;")) {
+        const qsizetype open = m_szHtml.indexOf(QLatin1String("<tr>"));
+        const qsizetype close = m_szHtml.indexOf(QLatin1String("</tr>"));
+        if (open >= 0 && close >= 0 && close >= open)
+            m_szHtml.remove(open, close + 5 - open);
+    } else {
+        m_szHtml = ReplaceFirst(m_szHtml, QStringLiteral("^TABLETITLE^"), m_szTableTitle);
+    }
+    m_szHtml = ReplaceFirstMarkup(m_szHtml, QStringLiteral("^BODY^"), RowsOrSpace(rows));
+}
+
+void CHtmlTable::Write(CHtmlFile& page)
+{
+    if (m_szHtml.isEmpty())
+        Build(page.Template());
+    page.WriteMarkup(m_szHtml);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "reports/HtmlTemplate.h"
+
+#include <QString>
+#include <QStringList>
+
+class CHtmlFile;
+class CTable;
+
+// One table of an HTML page, built from a numbered style of the page's template: style 3 for
+// tables of texts (from a CTable), style 5 for picture and link cells. Every cell text is
+// HTML-escaped; an empty cell is written as "&nbsp;".
+//
+// For a table of texts: SetTable, Write. For pictures or links: set m_nTableStyle 5, m_nRows
+// and m_nCols 1, m_nWidth, append one link (empty for none) and one data text, Write.
+class CHtmlTable
+{
+public:
+    virtual ~CHtmlTable() = default;
+
+    // Takes the cells of the table, the first headerRows rows as header rows, for style 3 at
+    // full width without title. 1 when the cells taken agree with the table's size; else 0
+    // after a message (the cell lists are not emptied first, so a second call on the same
+    // table disagrees).
+    int SetTable(const CTable& table, int headerRows);
+    // Builds the markup from the members with the style's pieces of the template.
+    void Build(const CHtmlTemplate& htmlTemplate);
+    // Builds first when nothing is built yet, then writes the markup to the page.
+    void Write(CHtmlFile& page);
+
+    const QString& Html() const { return m_szHtml; }
+
+    int m_nTableStyle = 0;
+    int m_nRows = 0;
+    int m_nCols = 0;
+    int m_nHeaderRows = 0;
+    int m_nHeaderCols = 0; // 0, 1 or 2 leading columns of a data row use the data-header pieces
+    int m_nWidth = 0;      // percent
+    QString m_szTableTitle;
+    QStringList m_arLinks; // style 5: one link address per cell
+    QStringList m_arData;
+    QStringList m_arHeader;
+
+private:
+    QString BuildPictureRow() const;
+    QString BuildRows() const;
+    // The cell piece with its data and borders filled, for the cell at row and column.
+    QString Cell(const QString& piece, const QString& text, int row, int column) const;
+
+    QString m_szHtml;
+    CHtmlTablePieces m_Pieces;
+};
