@@ -5,11 +5,7 @@
 
 #include "core/base/AppPaths.h"
 #include "core/image/ResourceLibrary.h"
-#include "core/services/Language.h"
-#include "core/services/ProductDatabase.h"
 #include "core/services/Units.h"
-#include "dbaccess/AdoConnection.h"
-#include "dbaccess/DatabaseSettings.h"
 #include "load/LoadItems.h"
 #include "load/Room.h"
 #include "load/ui/LoadDiagramDlg.h"
@@ -19,27 +15,13 @@
 #include "platform/widgets/OptionTree.h"
 #include "platform/widgets/TreeListCtrl.h"
 #include "project/Project.h"
+#include "tools/docshots/ShotKit.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QTreeWidget>
-#include <cstdio>
 
 namespace {
-
-struct Language
-{
-    const char* name;   // of the translation table
-    const char* suffix; // of the picture files
-    bool chinese;
-};
-
-QString Name(const Language& language, const char* english, const char* chinese)
-{
-    return language.chinese ? QString::fromUtf8(chinese) : QString::fromUtf8(english);
-}
 
 HourSeries OfficeHours(double during)
 {
@@ -50,7 +32,7 @@ HourSeries OfficeHours(double during)
 }
 
 // Three floors of offices; room 1001 also carries load items.
-void BuildBuilding(CProject& project, const Language& language)
+void BuildBuilding(CProject& project, const ShotLanguage& language)
 {
     const struct
     {
@@ -64,12 +46,12 @@ void BuildBuilding(CProject& project, const Language& language)
         {0, "Reception", "前台", "30", "150"}, {1, "Office", "办公室", "48", "140"},
         {1, "Library", "图书馆", "60", "130"}, {2, "Gym", "健身房", "80", "200"},
     };
-    project.m_szProjectName = Name(language, "Office building", "办公楼");
+    project.m_szProjectName = ShotText(language, "Office building", "办公楼");
     for (int f = 0; f < 3; ++f)
         project.AddFloor();
     for (const auto& r : rooms) {
         CRoom* room = project.Floors()[r.floor]->AddRoom();
-        room->m_szRoomName = Name(language, r.english, r.chinese);
+        room->m_szRoomName = ShotText(language, r.english, r.chinese);
         room->m_szArea = room->m_szEstimateArea = QString::fromLatin1(r.area);
         room->m_szIndex = QString::fromLatin1(r.index);
         room->m_szHeatIndex = QStringLiteral("80");
@@ -101,17 +83,10 @@ QTreeWidgetItem* RoomItem(QTreeWidget* tree, const QString& roomNo)
     return nullptr;
 }
 
-QImage Grab(QWidget& widget)
-{
-    widget.show();
-    QApplication::processEvents();
-    return widget.grab().toImage();
-}
-
 // A dialog's picture under a caption bar with its title, as the desktop frames it.
 QImage Framed(QWidget& dialog, const QString& title)
 {
-    const QImage face = Grab(dialog);
+    const QImage face = GrabShot(dialog);
     QImage framed(face.width() + 2, face.height() + 26, QImage::Format_RGB32);
     framed.fill(QColor(120, 130, 140));
     QPainter p(&framed);
@@ -125,19 +100,8 @@ QImage Framed(QWidget& dialog, const QString& title)
     return framed;
 }
 
-bool Save(const QImage& image, const QDir& out, const QString& name)
+bool ShotsIn(const ShotLanguage& language, const QDir& out)
 {
-    if (!image.isNull() && image.save(out.filePath(name)))
-        return true;
-    std::fprintf(stderr, "load_docshots: cannot write %s\n", qPrintable(name));
-    return false;
-}
-
-bool ShotsIn(const Language& language, const QDir& out)
-{
-    CLanguage texts(QString::fromLatin1(language.name));
-    g_pLanguage = &texts;
-    texts.LoadTranslations();
     CProject project;
     project.m_nUnitIndex = 1; // W
     SetUnitChoiceSource([&project] { return UnitChoice{project.m_nUnit, project.m_nUnitIndex}; });
@@ -150,10 +114,10 @@ bool ShotsIn(const Language& language, const QDir& out)
         project.m_nLoadCalculation = 1;
         CLoadDialog page;
         page.resize(1000, 420);
-        Grab(page);
+        GrabShot(page);
         page.SelectItem(RoomItem(page.Tree(), QStringLiteral("1001")));
         page.OnTreeClick();
-        ok &= Save(Grab(page), out, QStringLiteral("load-floors-rooms-%1.png").arg(suffix));
+        ok &= SaveShot(GrabShot(page), out, QStringLiteral("load-floors-rooms-%1.png").arg(suffix));
     }
 
     // The room load editor on the office, a wall chosen, and its hourly chart below.
@@ -161,7 +125,7 @@ bool ShotsIn(const Language& language, const QDir& out)
         project.m_nLoadCalculation = 0;
         CLoadDialog page;
         page.resize(1000, 460);
-        Grab(page);
+        GrabShot(page);
         page.SelectItem(RoomItem(page.Tree(), QStringLiteral("1001")));
         page.OnTreeClick();
         auto* list = page.m_pRoomSetDlg->findChild<CTreeListCtrl*>(QStringLiteral("treelist5540"));
@@ -169,7 +133,7 @@ bool ShotsIn(const Language& language, const QDir& out)
         page.m_pRoomSetDlg->OnListSelect();
         auto* grid = page.m_pRoomSetDlg->findChild<COptionTree*>(QStringLiteral("optiontree11120"));
         grid->SetSelectedItem(grid->GetRootItem()->GetChild()->GetSibling()); // K, described
-        const QImage editor = Grab(page);
+        const QImage editor = GrabShot(page);
 
         CRoom* office = project.Floors()[0]->Rooms()[0].get();
         office->Calculate();
@@ -183,7 +147,7 @@ bool ShotsIn(const Language& language, const QDir& out)
         p.drawImage(0, 0, editor);
         p.drawImage((editor.width() - chart.width()) / 2, editor.height() + 8, chart);
         p.end();
-        ok &= Save(both, out, QStringLiteral("load-room-editor-%1.png").arg(suffix));
+        ok &= SaveShot(both, out, QStringLiteral("load-room-editor-%1.png").arg(suffix));
     }
 
     // The schedule editor on the equipment's office hours.
@@ -191,12 +155,11 @@ bool ShotsIn(const Language& language, const QDir& out)
         HourSeries hours = OfficeHours(80.0);
         hours[12] = 40.0;
         CSetTimeDlg editor(hours);
-        ok &= Save(Framed(editor, QString()), out,
-                   QStringLiteral("load-schedule-%1.png").arg(suffix));
+        ok &= SaveShot(Framed(editor, QString()), out,
+                       QStringLiteral("load-schedule-%1.png").arg(suffix));
     }
 
     SetUnitChoiceSource({});
-    g_pLanguage = nullptr;
     return ok;
 }
 
@@ -204,26 +167,11 @@ bool ShotsIn(const Language& language, const QDir& out)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: load_docshots <program folder> <out folder>\n");
-        return 2;
-    }
-    SetAppDirectory(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
-    LoadResourceLibrary();
-    CAdoConnection db;
-    if (db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb"))) != 1) {
-        std::fprintf(stderr,
-                     "load_docshots: the program folder's product database cannot be opened\n");
-        return 1;
-    }
-    SetProductDb(&db);
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    bool ok = true;
-    for (const Language& language :
-         {Language{"English", "en", false}, Language{"Chinese", "zh", true}})
-        ok &= ShotsIn(language, out);
-    SetProductDb(nullptr);
-    return ok ? 0 : 1;
+    return ShotProgram(argc, argv, "load_docshots", [](const QString& folder, const QDir& out) {
+        SetAppDirectory(folder);
+        LoadResourceLibrary();
+        return ShotsInEachLanguage("load_docshots", [&out](const ShotLanguage& language) {
+            return ShotsIn(language, out);
+        });
+    });
 }

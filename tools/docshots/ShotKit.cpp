@@ -1,0 +1,66 @@
+#include "tools/docshots/ShotKit.h"
+
+#include "core/services/Language.h"
+#include "core/services/ProductDatabase.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/DatabaseSettings.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
+#include <cstdio>
+
+int ShotProgram(int argc, char** argv, const char* program,
+                const std::function<int(const QString& programFolder, const QDir& out)>& run)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <program folder> <out folder>\n", program);
+        return 2;
+    }
+    return run(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(),
+               QDir(QString::fromLocal8Bit(argv[2])));
+}
+
+QString ShotText(const ShotLanguage& language, const char* english, const char* chinese)
+{
+    return language.chinese ? QString::fromUtf8(chinese) : QString::fromUtf8(english);
+}
+
+QImage GrabShot(QWidget& widget)
+{
+    widget.show();
+    QApplication::processEvents();
+    return widget.grab().toImage();
+}
+
+bool SaveShot(const QImage& image, const QDir& out, const QString& name)
+{
+    if (!image.isNull() && image.save(out.filePath(name)))
+        return true;
+    std::fprintf(stderr, "docshots: cannot write %s\n", qPrintable(name));
+    return false;
+}
+
+int ShotsInEachLanguage(const char* program, const std::function<bool(const ShotLanguage&)>& shots)
+{
+    CAdoConnection db;
+    if (db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb"))) != 1) {
+        std::fprintf(stderr, "%s: the program folder's product database cannot be opened\n",
+                     program);
+        return 1;
+    }
+    SetProductDb(&db);
+    bool ok = true;
+    for (const ShotLanguage& language :
+         {ShotLanguage{"English", "en", false}, ShotLanguage{"Chinese", "zh", true}}) {
+        CLanguage texts(QString::fromLatin1(language.name));
+        g_pLanguage = &texts;
+        texts.LoadTranslations();
+        ok &= shots(language);
+        g_pLanguage = nullptr;
+    }
+    SetProductDb(nullptr);
+    return ok ? 0 : 1;
+}
