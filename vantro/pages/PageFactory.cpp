@@ -1,6 +1,7 @@
 #include "vantro/pages/PageFactory.h"
 
 #include "core/ui/WizardPages.h"
+#include "diagrams/ui/controllers/ElectricSelectionDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawDlg.h"
 #include "load/ui/LoadDialog.h"
 #include "selection/ui/IUGroupDlg.h"
@@ -49,7 +50,7 @@ CWiringPage* CVantroPageFactory::CreateWiringPage(QWidget* parent) const
 
 CControllerPage* CVantroPageFactory::CreateControllerPage(QWidget* parent) const
 {
-    return new CControllerPage(parent);
+    return new CElectricSelectionDlg(parent);
 }
 
 CEndPage* CVantroPageFactory::CreateEndPage(QWidget* parent) const
