@@ -2,6 +2,7 @@
 
 #include "core/base/Files.h"
 #include "core/base/Interaction.h"
+#include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "core/ui/DialogUnits.h"
 
@@ -43,7 +44,11 @@ void CLookResultDlg::OnWord()
     const QString target = cut > 0 ? m_szPath.left(cut) + QStringLiteral(".doc") : m_szPath;
     if (target != m_szPath) {
         QFile::remove(target);
-        QFile::copy(m_szPath, target);
+        if (!QFile::copy(m_szPath, target)) {
+            // Never open an older copy, or nothing, as if it were this page.
+            ShowMessage(Translate(QStringLiteral("File save failed")) + QLatin1Char('\n') + target);
+            return;
+        }
     }
     Interaction().openWithDesktop(target);
 }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -247,4 +248,22 @@ TEST(LookResultDlg, TheWordCopyReplacesAnOlderOne)
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("<p>new</p>"));
     EXPECT_EQ(user.opened, QStringList{doc});
+}
+
+TEST(LookResultDlg, AWordCopyThatCannotBeWrittenIsReportedAndNotOpened)
+{
+    TempProgramFolder folder;
+    InteractionRecorder user;
+    const QString page = folder.file(QStringLiteral("Economics Analysis.htm"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<p>new</p>");
+    file.close();
+    // A folder stands where the copy goes: it can be neither removed nor written over.
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Economics Analysis.doc/old"))));
+    CLookResultDlg viewer(page);
+    viewer.OnWord();
+    EXPECT_TRUE(user.opened.isEmpty());
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].text.startsWith(QStringLiteral("File save failed\n")));
 }
