@@ -1,0 +1,71 @@
+#include "diagrams/pipedraw/CalculateAll.h"
+
+#include "core/base/Messages.h"
+#include "core/base/Translate.h"
+#include "diagrams/piping/PipingCalculation.h"
+#include "project/Project.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Closes the progress window whichever way the pass ends.
+class ProgressScope
+{
+public:
+    explicit ProgressScope(ICalculateAllHost& host) : m_Host(host) {}
+    ~ProgressScope() { m_Host.Finish(); }
+
+private:
+    ICalculateAllHost& m_Host;
+};
+
+// Why the system may not leave the step, or empty.
+QString DrawingFault(const CUnitSystem& system, int selectionMode)
+{
+    if (selectionMode == 0 && system.GetIndoorUnitCount() != system.m_SystemRows.size())
+        return Translate(QStringLiteral("IU haven't been collocated fully"));
+    if (!QFileInfo::exists(CPipingCalculation::ImagePath(system)))
+        return system.m_szSystemName +
+               Translate(QStringLiteral("system haven't finished piping drawing"));
+    return {};
+}
+
+} // namespace
+
+int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectionMode)
+{
+    const auto& systems = project.UnitSystems();
+    const int count = int(systems.size());
+    int passed = 1;
+    {
+        ProgressScope progress(host);
+        const QString calculating = Translate(QStringLiteral("Calculating"));
+        for (int i = 0; i < count; ++i) {
+            CUnitSystem* system = systems[size_t(i)].get();
+            if (!system)
+                continue;
+            if (!host.Progress(calculating + QStringLiteral(": ") + system->m_szSystemName, i + 1,
+                               count))
+                return 0;
+            host.MakeCurrent(*system);
+            if (!host.CalculateCurrent())
+                passed = 0;
+        }
+        if (!passed)
+            return 0;
+        if (count == 0) {
+            ShowMessage(Translate(QStringLiteral("Current system is blank")));
+            return 0;
+        }
+        for (const auto& system : systems) {
+            if (!system)
+                continue;
+            if (const QString fault = DrawingFault(*system, selectionMode); !fault.isEmpty()) {
+                ShowMessage(fault);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
