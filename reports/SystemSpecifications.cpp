@@ -1,0 +1,222 @@
+#include "core/base/EnglishUnits.h"
+#include "core/base/Numbers.h"
+#include "core/base/Table.h"
+#include "core/base/Translate.h"
+#include "core/services/Units.h"
+#include "load/Room.h"
+#include "project/Project.h"
+#include "reports/HtmlFile.h"
+#include "reports/ReportParts.h"
+#include "reports/SystemChapter.h"
+
+namespace {
+
+QString Tr(const char* key)
+{
+    return Translate(QString::fromLatin1(key));
+}
+
+QString SpecText(const QString& text)
+{
+    return text.isEmpty() ? Tr("N/A") : text;
+}
+
+bool NonZero(const QString& number)
+{
+    return LeadingNumber(number) != 0.0;
+}
+
+QString Sum(double kw)
+{
+    return CapacityToDisplay(FormatNumber("%.2f", kw));
+}
+
+// The indoor-unit nodes that show a unit, in node order.
+std::vector<const CInUnitMap*> IndoorNodes(const CUnitSystem& system)
+{
+    std::vector<const CInUnitMap*> nodes;
+    for (const auto& node : system.m_EquipmentAr)
+        if (node && node->m_nStyle == kIndoorUnit)
+            if (const auto* indoor = dynamic_cast<const CInUnitMap*>(node.get()))
+                if (indoor->m_pUnit)
+                    nodes.push_back(indoor);
+    return nodes;
+}
+
+bool ShowsSensibleColumns(const CUnitSystem& system, const std::vector<const CInUnitMap*>& nodes)
+{
+    for (const CInUnitMap* node : nodes) {
+        const CRowData* row = system.FindRowByUnit(node->m_pUnit);
+        if ((row && NonZero(row->m_szSCoolLoad)) || NonZero(node->m_pUnit->m_szAvailableSCoolLoad))
+            return true;
+    }
+    return false;
+}
+
+// The columns of one table row; capacities as the power unit shows them.
+struct SpecRow
+{
+    QString room, description, model;
+    QString rtc, rsc, atc, asc, rth, ath;
+    const CUnit* unit = nullptr;
+    QString power;
+};
+
+class SpecTable
+{
+public:
+    SpecTable(const CProject& project, int rows, bool sensible)
+        : m_Project(project), m_bSensible(sensible), m_Table(rows, sensible ? 16 : 14)
+    {
+        const QString suffix = GetPowerUnitSuffix();
+        QStringList header = {Tr("Room"), Tr("Description"), Tr("Model"), Tr("RTC") + suffix};
+        if (sensible)
+            header << Tr("RSC") + suffix;
+        header << Tr("ATC") + suffix;
+        if (sensible)
+            header << Tr("ASC") + suffix;
+        header << Tr("RTH") + suffix << Tr("ATH") + suffix << Tr("Air Flow m^3/h")
+               << Tr("Sound dBA")
+               << Tr("Dimension") + QLatin1Char(' ') + GetLengthUnitLabel(project.m_nUnit)
+               << Tr("Weight kg") << Tr("Static Pressure Pa") << Tr("Power Supply")
+               << Tr("Rated Load Amperes");
+        Put(0, header);
+    }
+
+    void Add(const SpecRow& r)
+    {
+        const CUnit& u = *r.unit;
+        QStringList cells = {r.room, r.description, r.model, r.rtc};
+        if (m_bSensible)
+            cells << r.rsc;
+        cells << r.atc;
+        if (m_bSensible)
+            cells << r.asc;
+        const QString dimension =
+            m_Project.m_nUnit == 1 ? ConvertDimensionsToInch(u.m_szDimension) : u.m_szDimension;
+        cells << r.rth << r.ath << SpecText(u.m_szAirFlow) << SpecText(u.m_szSound)
+              << SpecText(dimension) << SpecText(u.m_szWeight) << SpecText(u.m_szStaticPressure)
+              << SpecText(r.power) << SpecText(u.m_szCurrent);
+        Put(++m_nRow, cells);
+    }
+
+    const CTable& Table() const { return m_Table; }
+
+private:
+    void Put(int row, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            m_Table.SetItem(row, c, cells[c]);
+    }
+
+    const CProject& m_Project;
+    bool m_bSensible;
+    CTable m_Table;
+    int m_nRow = 0;
+};
+
+SpecRow IndoorRow(const CProject& project, const CUnitSystem& system, const CInUnitMap& node)
+{
+    SpecRow r;
+    CUnit& u = *node.m_pUnit;
+    const CRoom* room = u.m_pRoom;
+    if (room && project.m_nSelection != 1) {
+        r.room = project.CountRoomRows(room) > 1
+                     ? QStringLiteral("%1-%2").arg(room->m_szRoomNo).arg(room->GetUnitIndex(&u))
+                     : room->m_szRoomNo;
+        r.description = room->m_szRoomName;
+    } else {
+        r.room =
+            node.m_szRoomName.isEmpty() ? FormatNumber("IU-%d", node.m_nNo) : node.m_szRoomName;
+    }
+    if (r.description.isEmpty())
+        r.description = Tr("Indoor Unit");
+    u.LoadSpecifications();
+    r.model = u.m_szModel;
+    r.unit = &u;
+    r.power = u.m_szPower;
+    const CRowData* row = system.FindRowByUnit(&u);
+    if (project.m_nSelection == 0 && !row)
+        return r; // nothing to compare with: the capacities stay empty
+    r.atc = CapacityToDisplay(u.m_szAvailableCoolLoad);
+    r.asc = CapacityToDisplay(u.m_szAvailableSCoolLoad);
+    r.ath = CapacityToDisplay(u.m_szAvailableHeatLoad);
+    if (project.m_nSelection != 0) {
+        r.rtc = CapacityToDisplay(u.m_szCapacityCoolLoad);
+        r.rsc = CapacityToDisplay(u.m_szCapacitySCoolLoad);
+        r.rth = CapacityToDisplay(u.m_szCapacityHeatLoad);
+    } else {
+        r.rtc = CapacityToDisplay(row->m_szCoolLoad.isEmpty() ? u.m_szCapacityCoolLoad
+                                                              : row->m_szCoolLoad);
+        r.rsc = CapacityToDisplay(LeadingNumber(row->m_szSCoolLoad) > 0 ? row->m_szSCoolLoad
+                                                                        : u.m_szCapacitySCoolLoad);
+        r.rth = CapacityToDisplay(row->m_szHeatLoad.isEmpty() ? u.m_szCapacityHeatLoad
+                                                              : row->m_szHeatLoad);
+    }
+    return r;
+}
+
+SpecRow OutdoorRow(const CProject& project, CUnitSystem& system)
+{
+    COutUnit& out = system.m_OutUnit;
+    out.LoadSpecifications();
+    out.SumModuleSpecifications();
+    out.LoadPowerData();
+    SpecRow r;
+    r.room = Tr("Outdoor");
+    r.description = Tr("Outdoor Unit");
+    r.model = out.m_szModel;
+    r.unit = &out;
+    r.power = out.m_szPowerSupply;
+    r.atc = CapacityToDisplay(out.m_szAvailableCoolLoad);
+    r.asc = CapacityToDisplay(out.m_szAvailableSCoolLoad);
+    r.ath = CapacityToDisplay(out.m_szAvailableHeatLoad);
+    if (project.m_nSelection == 0) {
+        r.rtc = Sum(system.GetRowsCoolLoad());
+        const double sensible = system.GetRowsSensibleLoad();
+        r.rsc = Sum(sensible > 0 ? sensible : system.GetNodesSensibleCapacity());
+        r.rth = Sum(system.GetRowsHeatLoad());
+    } else {
+        r.rtc = Sum(system.GetNodesCoolCapacity());
+        r.rsc = Sum(system.GetNodesSensibleCapacity());
+        r.rth = Sum(system.GetNodesHeatCapacity());
+    }
+    return r;
+}
+
+void WriteNotes(CHtmlFile& page, const CUnitSystem& system, bool sensible)
+{
+    const QString left = QStringLiteral("left");
+    page.WriteText(Tr("(C)Water inlet temperature") +
+                       FormatNumber(":%.1f", system.m_dbCoolInletWaterTempature),
+                   1, left);
+    page.WriteText(Tr("(H)Water inlet temperature") +
+                       FormatNumber(":%.1f", system.m_dbHeatInletWaterTempature),
+                   1, left);
+    for (const auto& [key, always] : {std::pair{"RTC: Required total cooling capacity", true},
+                                      std::pair{"RSC: Required sensible cooling capacity", false},
+                                      std::pair{"ATC: Available total cooling capacity", true},
+                                      std::pair{"ASC: Available sensible cooling capacity", false},
+                                      std::pair{"RTH: Required total heating capacity", true},
+                                      std::pair{"ATH: Available total heating capacity", true}})
+        if (always || sensible)
+            page.WriteText(Tr(key), 1, left);
+    page.WriteText(QString(), 1, left);
+}
+
+} // namespace
+
+int WriteSpecifications(CHtmlFile& page, const CProject& project, CUnitSystem& system)
+{
+    if (system.m_EquipmentAr.empty())
+        return 0;
+    const std::vector<const CInUnitMap*> nodes = IndoorNodes(system);
+    const bool sensible = ShowsSensibleColumns(system, nodes);
+    SpecTable table(project, int(nodes.size()) + 2, sensible);
+    for (const CInUnitMap* node : nodes)
+        table.Add(IndoorRow(project, system, *node));
+    table.Add(OutdoorRow(project, system));
+    WriteTextTable(page, table.Table(), 1);
+    WriteNotes(page, system, sensible);
+    return 1;
+}

@@ -1,0 +1,361 @@
+#include "reports/ResultReport.h"
+
+#include "core/base/Progress.h"
+#include "core/base/tests/PrintQString.h"
+#include "core/testing/InteractionRecorder.h"
+#include "core/testing/TempProgramFolder.h"
+#include "diagrams/wiring/WiringImages.h"
+#include "project/tests/ProjectBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// The tables of a page, each as its rows of cell texts (as written, escapes kept); fails the
+// test when a table, row or cell is left open.
+QList<Rows> Tables(const QString& page)
+{
+    QList<Rows> tables;
+    static const QRegularExpression table(QStringLiteral("<TABLE[^>]*>(.*?)</TABLE>"),
+                                          QRegularExpression::DotMatchesEverythingOption |
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression row(QStringLiteral("<TR>(.*?)</TR>"),
+                                        QRegularExpression::DotMatchesEverythingOption |
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cell(QStringLiteral("<T([DH])[^>]*>(.*?)</T\\1>"),
+                                         QRegularExpression::DotMatchesEverythingOption |
+                                             QRegularExpression::CaseInsensitiveOption);
+    EXPECT_EQ(page.count(QStringLiteral("<TABLE"), Qt::CaseInsensitive),
+              page.count(QStringLiteral("</TABLE>"), Qt::CaseInsensitive));
+    for (const auto& t : table.globalMatch(page)) {
+        Rows rows;
+        const QString body = t.captured(1);
+        EXPECT_EQ(body.count(QStringLiteral("<TR>"), Qt::CaseInsensitive),
+                  body.count(QStringLiteral("</TR>"), Qt::CaseInsensitive));
+        for (const auto& r : row.globalMatch(body)) {
+            QStringList cells;
+            for (const auto& c : cell.globalMatch(r.captured(1)))
+                cells << c.captured(2);
+            rows << cells;
+        }
+        tables << rows;
+    }
+    return tables;
+}
+
+// The first table after the title, or none.
+Rows TableAfter(const QString& page, const QString& title)
+{
+    const qsizetype at = page.indexOf(QStringLiteral("color=\"#808080\">") + title + '<');
+    if (at < 0)
+        return {};
+    const QList<Rows> tables = Tables(page.mid(at));
+    return tables.isEmpty() ? Rows{} : tables.front();
+}
+
+class CountingProgress : public IProgress
+{
+public:
+    explicit CountingProgress(int* steps) : m_pSteps(steps) {}
+    void SetText(const QString&) override {}
+    void StepIt() override { ++*m_pSteps; }
+
+private:
+    int* m_pSteps;
+};
+
+class ResultReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("style/Html.dat")));
+        QDir(folder.path()).mkpath(QStringLiteral("result/image"));
+        SetProgressOpener([this](const QString&, int steps) {
+            range = steps;
+            return std::make_unique<CountingProgress>(&this->steps);
+        });
+        floor = project.AddFloor();
+    }
+    void TearDown() override { SetProgressOpener({}); }
+
+    // A system of two units in room 101 and one in 102 below a chain of two joints.
+    CUnitSystem* ThreeUnitSystem(const QString& name)
+    {
+        CUnitSystem* system = build::System(project, name);
+        CRoom* office = build::Room(floor, QStringLiteral("Office"));
+        office->m_szRoomNo = QStringLiteral("101");
+        CRoom* hall = build::Room(floor, QStringLiteral("Hall & <Lobby>"));
+        hall->m_szRoomNo = QStringLiteral("102");
+        auto* first = build::Hang<CMP2Map>(system, build::Root(system), 0);
+        first->m_szModel = QStringLiteral("J-2");
+        first->m_nNo = 1;
+        auto* second = build::Hang<CMP2Map>(system, first, 0);
+        second->m_szModel = QStringLiteral("J-1");
+        second->m_nNo = 2;
+        build::Unit(system, first, 1, build::Row(project, office, "2.8", name));
+        build::Unit(system, second, 0, build::Row(project, office, "3.6", name));
+        build::Unit(system, second, 1, build::Row(project, hall, "5.6", name));
+        for (const auto& node : system->m_EquipmentAr)
+            node->m_Pipe = {QStringLiteral("Φ6.35*0.8"),
+                            QStringLiteral("Φ12.7*1.0"),
+                            {},
+                            0,
+                            0,
+                            0,
+                            3.0,
+                            int(system->GetEquipmentIndex(node.get()))};
+        for (CRowData* row : system->m_SystemRows) {
+            row->m_szCoolLoad = row->m_Unit.m_szCapacityCoolLoad;
+            row->m_szHeatLoad = QStringLiteral("3.0");
+            row->m_Unit.m_szDimension = QStringLiteral("840*230*450");
+            row->m_Unit.m_szAvailableCoolLoad = QStringLiteral("2.5");
+        }
+        system->m_OutUnit.m_szAvailableCoolLoad = QStringLiteral("11.2");
+        system->m_ResultLines = {QStringLiteral("Total pipe length:18.0m"),
+                                 QStringLiteral("Additional Refrigerant:0.9kg"),
+                                 QStringLiteral("1 branch = 0.5m Copper pipe.")};
+        return system;
+    }
+
+    QString Write(bool chapters = true)
+    {
+        const QString path = WriteResultReport(project, catalogue, chapters);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    TempProgramFolder folder;
+    InteractionRecorder user;
+    CProject project;
+    CFloor* floor = nullptr;
+    CControllerCatalogue catalogue;
+    int range = -1;
+    int steps = 0;
+};
+
+CControlStyle Controller(const char* model, int selected, int count)
+{
+    CControlStyle style;
+    style.m_szModel = QString::fromLatin1(model);
+    style.m_szControlName = QStringLiteral("Name of ") + style.m_szModel;
+    style.m_bSelect = selected;
+    style.m_nNum = count;
+    return style;
+}
+
+} // namespace
+
+TEST_F(ResultReport, ProjectDataAndTheChosenControllersWithoutSystems)
+{
+    project.m_szProjectName = QStringLiteral("Tower <A> & B");
+    project.m_szSummeryDry = QStringLiteral("34.4");
+    catalogue.m_ControllerAr = {Controller("WIRED", 1, 3)}; // chosen, but no unit uses it
+    catalogue.m_CentrAr = {Controller("CENTRAL", 1, 2), Controller("UNUSED", 0, 1)};
+    catalogue.m_NetWorkAr = {Controller("BMS", 1, 1)};
+
+    const QString page = Write();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains(QStringLiteral(">Calculate And Selection Result<")));
+    EXPECT_TRUE(page.contains(QStringLiteral(">1.Project Parameter<")));
+    EXPECT_TRUE(page.contains(QStringLiteral(">2.Material List<")));
+    const Rows data = TableAfter(page, QStringLiteral("1.Project Parameter"));
+    ASSERT_EQ(data.size(), 12);
+    EXPECT_EQ(data[0], (QStringList{"Project Name:", "Tower &lt;A&gt; &amp; B"}));
+    EXPECT_EQ(data[1], (QStringList{"Nation:", "China"}));
+    EXPECT_EQ(data[8], (QStringList{"Summer OutDoor Dry-bulb:", "34.4"}));
+    EXPECT_EQ(data[3], (QStringList{"Address:", "&nbsp;"}));
+    EXPECT_FALSE(page.contains(QStringLiteral("<A>")));
+
+    EXPECT_EQ(TableAfter(page, QStringLiteral("2.Material List")),
+              (Rows{{"Model", "Qty", "Description"},
+                    {"CENTRAL", "2", "Name of CENTRAL"},
+                    {"BMS", "1", "Name of BMS"}}));
+    EXPECT_EQ(catalogue.m_ControllerAr[0].m_bSelect, 0);
+    EXPECT_EQ(range, 2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(page.trimmed().endsWith(QStringLiteral("</html>")));
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+TEST_F(ResultReport, SystemChapterTablesInMetresAndFeet)
+{
+    struct Case
+    {
+        int unit;
+        const char* length;
+        const char* dimension;
+        const char* dimensionHeader;
+    } cases[] = {
+        {0, "3.0m", "840*230*450", "Dimension mm"},
+        {1, "9.8ft", "33-5/64*9-1/16*17-23/32", "Dimension Inch"},
+    };
+    CUnitSystem* system = ThreeUnitSystem(QStringLiteral("North <wing>"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.unit);
+        project.m_nUnit = k.unit;
+        steps = 0;
+        const QString page = Write();
+        EXPECT_TRUE(page.contains(QStringLiteral(">3.North &lt;wing&gt;<")));
+        EXPECT_EQ(range, 7);
+        EXPECT_EQ(steps, 7);
+
+        const Rows material = TableAfter(page, QStringLiteral("3.1 Material List"));
+        ASSERT_GE(material.size(), 2);
+        EXPECT_EQ(material[0], (QStringList{"Model", "Qty", "Description"}));
+
+        const Rows specs = TableAfter(page, QStringLiteral("3.2 Specifications"));
+        ASSERT_EQ(specs.size(), 5); // header, three indoor units, the outdoor unit
+        ASSERT_EQ(specs[0].size(), 14) << "no sensible figures, no sensible columns";
+        EXPECT_EQ(specs[0][9], QLatin1String(k.dimensionHeader));
+        EXPECT_EQ(specs[0][3], QStringLiteral("RTC kW"));
+        // Two units serve room 101: each is numbered by its place among the room's rows.
+        EXPECT_EQ(specs[1].mid(0, 5), (QStringList{"101-1", "Office", "IU-2.8", "2.8", "2.5"}));
+        EXPECT_EQ(specs[2].mid(0, 3), (QStringList{"101-2", "Office", "IU-3.6"}));
+        EXPECT_EQ(specs[3].mid(0, 3), (QStringList{"102", "Hall &amp; &lt;Lobby&gt;", "IU-5.6"}));
+        EXPECT_EQ(specs[1][9], QLatin1String(k.dimension));
+        EXPECT_EQ(specs[1][10], QStringLiteral("N/A"));
+        // The outdoor unit's required capacities are the sums of the rows' loads.
+        EXPECT_EQ(specs[4].mid(0, 7),
+                  (QStringList{"Outdoor", "Outdoor Unit", "OU-28.0", "12", "11.2", "9", "0"}));
+
+        EXPECT_EQ(TableAfter(page, QStringLiteral("3.3 Pipe And Refrigerant Distributors")),
+                  (Rows{{"Total pipe length", "18.0m"},
+                        {"Additional Refrigerant", "0.9kg"},
+                        {"1 branch ", " 0.5m Copper pipe."}}));
+        const Rows pipes = TableAfter(page, QStringLiteral("Pipe"));
+        ASSERT_EQ(pipes.size(), 6);
+        EXPECT_EQ(pipes[0], (QStringList{"No", "Length", "Gas Pipe", "Liquid Pipe"}));
+        EXPECT_EQ(pipes[1], (QStringList{"(1)", k.length, "Φ12.7*1.0", "Φ6.35*0.8"}));
+        EXPECT_EQ(pipes[5][0], QStringLiteral("(5)"));
+        // The first joint carries all three units, the second the last two.
+        EXPECT_EQ(TableAfter(page, QStringLiteral("Distributor")),
+                  (Rows{{"No", "Load kW", "Model"}, {"(1)", "12", "J-2"}, {"(2)", "9.2", "J-1"}}));
+        EXPECT_FALSE(page.contains(QStringLiteral(">MSBox<")));
+        EXPECT_FALSE(page.contains(QStringLiteral(">Four divergence box<")));
+    }
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+TEST_F(ResultReport, SensibleColumnsAndDrawnProjects)
+{
+    struct Case
+    {
+        const char* name;
+        int selection;
+        const char* rowSensible;
+        const char* unitSensible;
+        int columns;
+        QStringList first; // room, description, model
+    } cases[] = {
+        {"no sensible figures", 0, "", "0", 14, {"101-1", "Office", "IU-2.8"}},
+        {"a row's sensible load", 0, "2.1", "", 16, {"101-1", "Office", "IU-2.8"}},
+        {"a unit's available sensible capacity", 0, "", "1.9", 16, {"101-1", "Office", "IU-2.8"}},
+        {"drawn directly: node names", 1, "", "", 14, {"IU-4", "Indoor Unit", "IU-2.8"}},
+    };
+    CUnitSystem* system = ThreeUnitSystem(QStringLiteral("S1"));
+    CRowData* first = system->m_SystemRows.front();
+    auto* node = dynamic_cast<CInUnitMap*>(system->m_EquipmentAr[3].get());
+    ASSERT_TRUE(node && node->m_pUnit == &first->m_Unit);
+    node->m_nNo = 4;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        project.m_nSelection = k.selection;
+        first->m_szSCoolLoad = QLatin1String(k.rowSensible);
+        first->m_Unit.m_szAvailableSCoolLoad = QLatin1String(k.unitSensible);
+        const QString page = Write();
+        const Rows specs = TableAfter(page, QStringLiteral("3.2 Specifications"));
+        ASSERT_EQ(specs.size(), 5);
+        EXPECT_EQ(specs[0].size(), k.columns);
+        EXPECT_EQ(specs[1].mid(0, 3), k.first);
+        const bool sensible = k.columns == 16;
+        EXPECT_EQ(page.contains(QStringLiteral("RSC: Required sensible cooling capacity")),
+                  sensible);
+        EXPECT_EQ(page.contains(QStringLiteral("ASC: Available sensible cooling capacity")),
+                  sensible);
+        if (sensible)
+            EXPECT_EQ(specs[0].mid(3, 4), (QStringList{"RTC kW", "RSC kW", "ATC kW", "ASC kW"}));
+    }
+}
+
+TEST_F(ResultReport, MsBoxesThreePipesAndASystemWithoutTree)
+{
+    CUnitSystem* empty = build::System(project, QStringLiteral("Empty"));
+    empty->DeleteAllEquipment();
+    CUnitSystem* recovery = build::System(project, QStringLiteral("Recovery"));
+    auto* box = build::Hang<CMSMap>(recovery, build::Root(recovery), 0);
+    box->m_szModel = QStringLiteral("MS-1");
+    box->m_nNo = 1;
+    box->m_Pipe = {QStringLiteral("Φ9.52*0.8"),
+                   QStringLiteral("Φ15.88*1.0"),
+                   QStringLiteral("Φ12.7*1.0"),
+                   0,
+                   0,
+                   0,
+                   12.5,
+                   1};
+    build::Unit(recovery, box, 0, build::Row(project, build::Room(floor, "R"), "4.5", "Recovery"));
+
+    const QString page = Write();
+    // The empty system is told and the report goes on with the next one.
+    EXPECT_TRUE(page.contains(QStringLiteral(">3.Empty<")));
+    EXPECT_TRUE(page.contains(QStringLiteral("The system has no piping drawing.")));
+    EXPECT_TRUE(page.contains(QStringLiteral(">4.Recovery<")));
+    EXPECT_EQ(steps, range);
+    const Rows pipes = TableAfter(page, QStringLiteral("Pipe"));
+    ASSERT_GE(pipes.size(), 2);
+    EXPECT_EQ(pipes[1], (QStringList{"(1)", "12.5m", "Φ12.7*1.0/Φ15.88*1.0", "Φ9.52*0.8"}));
+    EXPECT_EQ(TableAfter(page, QStringLiteral("MSBox")),
+              (Rows{{"No", "Load kW", "Model"}, {"(1)", "4.5", "MS-1"}}));
+    // Without branch joints the joints' table is still there, with its header only.
+    EXPECT_EQ(TableAfter(page, QStringLiteral("Distributor")), (Rows{{"No", "Load kW", "Model"}}));
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+TEST_F(ResultReport, DrawingsOnlyWhenWrittenForTheSystemAsItIs)
+{
+    CUnitSystem* system = ThreeUnitSystem(QStringLiteral("S1"));
+    const QString key = system->m_szKeyName;
+    auto write = [&](const QString& name) {
+        QFile file(folder.file(QStringLiteral("result/image/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("picture");
+    };
+    QString page = Write();
+    EXPECT_TRUE(page.contains(QStringLiteral("The drawing %1.bmp is missing.").arg(key)));
+    EXPECT_TRUE(page.contains(QStringLiteral("The drawing %1_Electric.bmp is missing.").arg(key)));
+    EXPECT_FALSE(page.contains(QStringLiteral("<IMG")));
+
+    // A wiring drawing left on disk by another project or an earlier state is not shown.
+    write(key + QStringLiteral(".bmp"));
+    write(key + QStringLiteral("_Electric.bmp"));
+    write(key + QStringLiteral("_Electric.emf"));
+    page = Write();
+    EXPECT_TRUE(page.contains(QStringLiteral("<IMG src=\"image/%1.bmp\"").arg(key)));
+    EXPECT_TRUE(page.contains(QStringLiteral("The drawing %1_Electric.bmp is missing.").arg(key)));
+
+    const QString emf = WiringImagePath(key, QStringLiteral(".emf"));
+    RecordWiringImage(emf, WiringSignature(*system, project));
+    page = Write();
+    EXPECT_TRUE(page.contains(QStringLiteral("<IMG src=\"image/%1_Electric.bmp\"").arg(key)));
+    EXPECT_FALSE(page.contains(QStringLiteral("is missing")));
+}
+
+TEST_F(ResultReport, AFailedWriteSaysSo)
+{
+    // A file where the results folder should be: the report cannot be written.
+    QDir(folder.file(QStringLiteral("result"))).removeRecursively();
+    QFile blocker(folder.file(QStringLiteral("result")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ThreeUnitSystem(QStringLiteral("S1"));
+    EXPECT_TRUE(WriteResultReport(project, catalogue, true).isEmpty());
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].text.startsWith(QStringLiteral("File save failed\n")));
+    EXPECT_EQ(steps, range) << "the progress window runs to its end";
+}
