@@ -99,7 +99,7 @@ TEST_F(EconomicsReport, AFailedWriteSaysSo)
 
 TEST_F(EconomicsReport, CalculationNamesTheSystemsWithoutResult)
 {
-    // No Brenvi in the program folder: every system says so, in list order.
+    // A system without loads and one with an EER of 0: each says why, in list order.
     AddSystem(QStringLiteral("S1"));
     AddSystem(QStringLiteral("S2"))->m_szEER = QStringLiteral("0");
     EXPECT_EQ(CalculateAnnualEnergy(project),
