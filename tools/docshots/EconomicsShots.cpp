@@ -92,7 +92,9 @@ int main(int argc, char** argv)
     return ShotProgram(argc, argv, "economics_docshots", [](const QString& from, const QDir& out) {
         // The page goes into a program folder of its own; the delivered one is only read.
         QTemporaryDir folder;
-        for (const char* name : {"Product.mdb", "libBrenvi.so", "uw.dat", "ut.dat"})
+        QDir(folder.path()).mkdir(QStringLiteral("style"));
+        for (const char* name : {"Product.mdb", "libBrenvi.so", "uw.dat", "ut.dat",
+                                 "style/Html.dat", "style/Html_Chinese.dat"})
             if (!QFile::copy(QDir(from).filePath(QLatin1String(name)),
                              folder.filePath(QLatin1String(name)))) {
                 std::fprintf(stderr, "economics_docshots: %s is not in the program folder\n", name);
