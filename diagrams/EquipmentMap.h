@@ -83,6 +83,19 @@ public:
     double GetConnectedCapacity() const;
     // Takes this node's view and the views of its empty slots off the canvas.
     void DetachViews(IPipingCanvas* canvas);
+    // The node's view on the canvas: made when it has none; an outdoor or indoor unit gets a new
+    // view each time, its previous one dropped.
+    CNodeView* CreateView(IPipingCanvas& canvas);
+    // Takes the view of what hangs in the slot off the canvas before another node takes the
+    // slot; a distributor keeps its view there.
+    void RemoveChildView(IPipingCanvas& canvas, int slot);
+    // Places the node's children and their subtrees: each subtree is finished before the next
+    // child is placed; a distributor's outlets are not laid out further. With drawing mode 1
+    // the indoor units below joints and MS boxes line up at the right-most indoor unit.
+    void LayoutChildren(int drawMode);
+    // The pipe lines from this node to its children, built at the canvas's zoom; a
+    // distributor's to the outlets it uses.
+    void CreatePipeLines(IPipingCanvas& canvas, int drawMode);
 
     int m_nTemp = 0;
     int m_nWidth = 0;
