@@ -1,10 +1,10 @@
 #include "load/ui/LoadDialog.h"
 
 #include "core/base/tests/PrintQString.h"
+#include "core/ui/testing/FakeMainDlg.h"
 #include "load/LoadItems.h"
 #include "load/ui/LoadEstimateDlg.h"
 #include "load/ui/RoomSetDlg.h"
-#include "load/ui/tests/FakeMainDlg.h"
 #include "load/ui/tests/LoadUiFixture.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/TreeListCtrl.h"
@@ -56,7 +56,7 @@ protected:
         return texts;
     }
 
-    FakeMainDlg main;
+    FakeMainDlg main{kStepLoad, StepBar::Load};
     std::unique_ptr<CLoadDialog> page;
 };
 

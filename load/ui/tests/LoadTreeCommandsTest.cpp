@@ -2,7 +2,7 @@
 
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
-#include "load/ui/tests/FakeMainDlg.h"
+#include "core/ui/testing/FakeMainDlg.h"
 #include "load/ui/tests/LoadUiFixture.h"
 #include "project/tests/ProjectBuilder.h"
 
@@ -60,7 +60,7 @@ protected:
         return rooms;
     }
 
-    FakeMainDlg main;
+    FakeMainDlg main{kStepLoad, StepBar::Load};
     CLoadTreeCommands commands{project};
 };
 

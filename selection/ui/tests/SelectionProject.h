@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/testing/InteractionRecorder.h"
+#include "core/ui/testing/FakeMainDlg.h"
 #include "project/tests/ProjectBuilder.h"
-#include "selection/ui/tests/FakeMainDlg.h"
 
 // What the selection pages work with: the project with its host, the main window, and the
 // user, who answers from the recorder's queue.
@@ -19,7 +19,7 @@ struct SelectionProject
     }
 
     InteractionRecorder user;
-    FakeMainDlg main;
+    FakeMainDlg main{kStepIUSelection, StepBar::Selection};
     FakeHost host;
     CProject project;
     CRoom* office = nullptr;

@@ -1,5 +1,5 @@
+#include "core/ui/testing/FakeMainDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawEditor.h"
-#include "diagrams/ui/wiring/tests/FakeMainDlg.h"
 #include "diagrams/wiring/ElectricInEntity.h"
 #include "diagrams/wiring/ElectricLineEntity.h"
 #include "diagrams/wiring/WiringDiagram.h"
@@ -72,7 +72,7 @@ protected:
 
     CElectricInEntity* Unit(int i) { return editor.Diagram().InEntities().value(i); }
 
-    FakeMainDlg main;
+    FakeMainDlg main{kStepController, StepBar::Controller};
     CUnitSystem* system = nullptr;
     CContainer container;
     TestWiringEditor editor;

@@ -1,6 +1,6 @@
+#include "core/ui/testing/FakeMainDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawEditor.h"
-#include "diagrams/ui/wiring/tests/FakeMainDlg.h"
 #include "diagrams/wiring/ElectricInEntity.h"
 #include "diagrams/wiring/WiringDiagram.h"
 #include "diagrams/wiring/WiringImages.h"
@@ -34,7 +34,7 @@ protected:
                                   WiringSignature(*system, project));
     }
 
-    FakeMainDlg main;
+    FakeMainDlg main{kStepController, StepBar::Controller};
     CUnitSystem* north = nullptr;
     CUnitSystem* south = nullptr;
     std::unique_ptr<CElectricDrawDlg> page;

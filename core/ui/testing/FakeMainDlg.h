@@ -6,23 +6,25 @@
 
 #include <QList>
 #include <QWidget>
+#include <array>
 
-// The main window as the controller and wiring pages see it: it records the sub-steps marked
-// and the piping calculations asked for, answers them with `calculation`, and holds a system
-// manager panel. Installs itself.
+// The main window as a page sees it, for the pages' tests. It shows `step`; every step is
+// enabled at first; it records the sub-steps marked on the step's own bar, how often the step
+// buttons were refreshed and the piping calculations asked for (answered with `calculation`),
+// and holds a system manager panel. Installs itself as g_pMainDlg while it lives.
 class FakeMainDlg : public IMainDlg, public ISystemManagerPanel
 {
 public:
-    FakeMainDlg() : m_previous(g_pMainDlg) { g_pMainDlg = this; }
-    ~FakeMainDlg() override { g_pMainDlg = m_previous; }
+    FakeMainDlg(int step, StepBar bar);
+    ~FakeMainDlg() override;
 
     QWidget* Window() override { return &window; }
     CAdoConnection& ProductDb() override { return connection; }
     int OpenProductDatabase() override { return 1; }
-    int Step() const override { return kStepController; }
-    int StepEnabled(int) const override { return 1; }
-    void SetStepEnabled(int, int) override {}
-    void UpdateNavButtons() override {}
+    int Step() const override { return m_step; }
+    int StepEnabled(int flag) const override { return flags.at(size_t(flag)); }
+    void SetStepEnabled(int flag, int enabled) override { flags.at(size_t(flag)) = enabled; }
+    void UpdateNavButtons() override { ++navRefreshes; }
     void ShowWorkflowButtons(int) override {}
     void ShowStartScreen() override {}
     int SelectionMode() const override { return 0; }
@@ -30,25 +32,22 @@ public:
     int SaveStyle() const override { return 0; }
     double SaveMinutes() const override { return 10; }
     int SaveAuto() const override { return 0; }
-    void SetSubStep(StepBar bar, int n) override
-    {
-        if (bar == StepBar::Controller)
-            subSteps << n;
-    }
+    void SetSubStep(StepBar bar, int n) override;
     QRect SystemPanelRect() const override { return {}; }
     void UpdateTitle() override {}
-    int CalculateSystem(int resizePipes) override
-    {
-        calculations << resizePipes;
-        return calculation;
-    }
+    int CalculateSystem(int resizePipes) override;
     ISystemManagerPanel* SystemManager() override { return this; }
 
     QWidget* Widget() override { return &panel; }
     void CalculateAll() override {}
     void Reset() override {}
 
+    // The flags of the steps from piping on, in order; 1 enabled.
+    std::array<int, 4> PipingOnwards() const;
+
+    std::array<int, kStepFlagCount> flags{};
     QList<int> subSteps;
+    int navRefreshes = 0;
     QList<int> calculations;
     int calculation = 1;
     QWidget window;
@@ -56,5 +55,7 @@ public:
     CAdoConnection connection;
 
 private:
+    int m_step;
+    StepBar m_bar;
     IMainDlg* m_previous;
 };
