@@ -3,9 +3,9 @@
 #include "core/base/Files.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
+#include "core/ui/testing/FakeMainDlg.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/controllers/ControllerLines.h"
-#include "diagrams/ui/wiring/tests/FakeMainDlg.h"
 #include "platform/grid/GridCtrl.h"
 #include "project/tests/ProjectBuilder.h"
 #include "selection/tests/DeliveredCatalogue.h"
@@ -88,7 +88,7 @@ protected:
     }
 
     InteractionRecorder user;
-    FakeMainDlg main;
+    FakeMainDlg main{kStepController, StepBar::Controller};
     FakeHost host;
     CProject project;
     CRoom* room = nullptr;
