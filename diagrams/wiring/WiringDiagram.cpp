@@ -133,9 +133,14 @@ void CWiringDiagram::RemoveWires()
 
 bool CWiringDiagram::BuildWires(const CProject& project)
 {
-    RemoveWires();
     m_bImageWritten = false;
     m_szImagePath.clear();
+    return RouteWires(project) && WriteDrawings(project);
+}
+
+bool CWiringDiagram::RouteWires(const CProject& project)
+{
+    RemoveWires();
     if (!m_pOutEntity || !m_pContainer || !m_pUnitSystem)
         return false;
     const QString cable = CableText(project.m_nUnit != 0);
@@ -156,6 +161,15 @@ bool CWiringDiagram::BuildWires(const CProject& project)
         wire->SetColorState(1);
         m_Wires << static_cast<CElectricLineEntity*>(m_pContainer->Add(std::move(wire)));
     }
+    return true;
+}
+
+bool CWiringDiagram::WriteDrawings(const CProject& project)
+{
+    m_bImageWritten = false;
+    m_szImagePath.clear();
+    if (!m_pOutEntity || !m_pContainer || !m_pUnitSystem)
+        return false;
     m_szImagePath = WiringImagePath(m_pUnitSystem->m_szKeyName, QStringLiteral(".emf"));
     const QByteArray signature = WiringSignature(*m_pUnitSystem, project);
     // A click that changed nothing drawn leaves the drawings as they are: playing a metafile

@@ -47,6 +47,9 @@ public:
     // Replaces the wires and writes the system's drawings; false when there is no outdoor unit
     // or a drawing could not be written.
     bool BuildWires(const CProject& project);
+    // Its two halves: the wires alone (false without an outdoor unit), then the drawings.
+    bool RouteWires(const CProject& project);
+    bool WriteDrawings(const CProject& project);
     // The metafile's path when the last BuildWires wrote or tried to write the drawings, else
     // empty; whether it wrote both.
     QString ImagePath() const { return m_szImagePath; }

@@ -60,9 +60,11 @@ TEST_F(WiringPage, ShowingDrawsTheCurrentSystemAndItsDrawings)
     EXPECT_EQ(Diagram().System(), south);
     EXPECT_EQ(Diagram().InEntities().size(), 2);
     EXPECT_TRUE(Fresh(south));
-    for (const auto& node : north->m_EquipmentAr)
-        if (node->m_nStyle == kIndoorUnit)
+    for (const auto& node : north->m_EquipmentAr) {
+        if (node->m_nStyle == kIndoorUnit) {
             EXPECT_EQ(static_cast<CInUnitMap&>(*node).m_pWiring, nullptr);
+        }
+    }
 }
 
 // Hidden, the page keeps no diagram of a system that stopped being current, and a project
