@@ -218,6 +218,9 @@ void CElectricSelectionDlg::fillSection(const Section& section)
         section.grid->SetItemText(line, kListModel, style.m_szModel);
         showSectionLine(section, line);
     }
+    // The check boxes in view, however narrow the box.
+    if (!empty)
+        section.grid->EnsureVisible(1, kListCheck);
     section.grid->Refresh();
 }
 
