@@ -102,6 +102,44 @@ TEST(PipingLayout, DrawingModeOneLinesIndoorUnitsUpAtTheRightMostOne)
     EXPECT_EQ(t.outlets[0].m_LeftPt, QPoint(618, 264)); // and outlets theirs
 }
 
+// An MS box (24 wide) sends its child 120 right of its right point, on the same level; a
+// joint that a file hung in a distributor's outlet is placed, but its subtree is left alone.
+TEST(PipingLayout, MsBoxChildOnItsLevelAndOutletsNotLaidOutFurther)
+{
+    COutUnitMap root;
+    CMSMap box;
+    CInUnitMap unit, underOutlet;
+    CMP4Map distributor;
+    CMP2Map outletJoint;
+    root.SetPosition(50, 80);
+    root.SetChild(0, &box);
+    box.SetChild(0, &distributor);
+    distributor.SetChild(0, &outletJoint);
+    outletJoint.SetChild(CMP2Map::kRight, &underOutlet);
+    underOutlet.SetPosition(5, 5);
+    root.LayoutChildren(0);
+    EXPECT_EQ(box.m_LeftPt, QPoint(168, 153));
+    EXPECT_EQ(distributor.m_LeftPt, QPoint(312, 153));
+    EXPECT_EQ(outletJoint.m_LeftPt, QPoint(422, 195)); // (337 + 85, 165 + 30)
+    EXPECT_EQ(underOutlet.m_LeftPt, QPoint(5, 5));
+
+    RecordingCanvas canvas;
+    box.CreatePipeLines(canvas, 0);
+    ASSERT_EQ(canvas.lines.size(), 1u);
+    EXPECT_EQ(canvas.lines[0]->Points(), Points({{192, 153}, {312, 153}}));
+
+    // With drawing mode 1 the box's unit stays in the column of indoor units.
+    box.SetChild(0, &unit);
+    unit.SetPosition(640, 5);
+    root.LayoutChildren(1);
+    EXPECT_EQ(unit.m_LeftPt, QPoint(640, 153));
+
+    outletJoint.SetChild(CMP2Map::kRight, nullptr);
+    distributor.SetChild(0, nullptr);
+    box.SetChild(0, nullptr);
+    root.SetChild(0, nullptr);
+}
+
 TEST(PipingLayout, PipeLinesFromTheParentsAnchorPoints)
 {
     Tree t;
