@@ -25,7 +25,9 @@ QString DrawingFault(const CUnitSystem& system, int selectionMode)
 {
     if (selectionMode == 0 && system.GetIndoorUnitCount() != system.m_SystemRows.size())
         return Translate(QStringLiteral("IU haven't been collocated fully"));
-    if (!QFileInfo::exists(CPipingCalculation::ImagePath(system)))
+    // A tree of the outdoor unit alone is not calculated, and says nothing itself.
+    if (system.m_EquipmentAr.size() < 2 ||
+        !QFileInfo::exists(CPipingCalculation::ImagePath(system)))
         return system.m_szSystemName +
                Translate(QStringLiteral("system haven't finished piping drawing"));
     return {};
@@ -52,8 +54,6 @@ int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectio
             if (!host.CalculateCurrent())
                 passed = 0;
         }
-        if (!passed)
-            return 0;
         if (count == 0) {
             ShowMessage(Translate(QStringLiteral("Current system is blank")));
             return 0;
@@ -67,5 +67,5 @@ int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectio
             }
         }
     }
-    return 1;
+    return passed;
 }

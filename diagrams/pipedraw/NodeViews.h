@@ -44,6 +44,8 @@ public:
     CEquipmentMap* Node() const { return m_pNode; }
     // The node forgets its view and the view its node.
     void ForgetNode();
+    // The node was freed: the view lets go of it without touching it.
+    void DropNodeLink() { m_pNode = nullptr; }
 
     // Units and empty slots: the box of the view's size with its left-middle point at (x, y).
     // The box never reaches below the picture, so neighbours' hit areas do not overlap.

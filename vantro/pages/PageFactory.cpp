@@ -2,6 +2,7 @@
 
 #include "core/ui/WizardPages.h"
 #include "diagrams/ui/controllers/ElectricSelectionDlg.h"
+#include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawDlg.h"
 #include "load/ui/LoadDialog.h"
 #include "selection/ui/IUGroupDlg.h"
@@ -15,7 +16,7 @@
 
 CDrawingPage* CVantroPageFactory::CreateDrawingPage(QWidget* parent) const
 {
-    return new CDrawingPage(parent);
+    return new CDrawingDlg(parent);
 }
 
 CLoadPage* CVantroPageFactory::CreateLoadPage(QWidget* parent) const

@@ -1,0 +1,234 @@
+#include "core/base/tests/PrintQString.h"
+#include "core/services/Language.h"
+#include "core/services/ProductDatabase.h"
+#include "core/services/ProductIndex.h"
+#include "core/testing/InteractionRecorder.h"
+#include "core/testing/TempProgramFolder.h"
+#include "dbaccess/AdoConnection.h"
+#include "dbaccess/DatabaseSettings.h"
+#include "diagrams/EquipmentMap.h"
+#include "diagrams/pipedraw/NodeViews.h"
+#include "diagrams/pipedraw/PipingDrawing.h"
+#include "diagrams/pipedraw/PlacementRules.h"
+#include "diagrams/piping/PipingCalculation.h"
+#include "diagrams/ui/pipedraw/DrawShowDialog.h"
+#include "diagrams/ui/pipedraw/DrawingDlg.h"
+#include "project/Project.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window's side of the project: the selection method and the page's canvas.
+class PageHost : public IProjectHost
+{
+public:
+    int SelectionMode() const override { return mode; }
+    void SetSelectionMode(int m) override { mode = m; }
+    IPipingCanvas* PipingCanvas() override { return page ? page->PipingCanvas() : nullptr; }
+    int mode = 0;
+    CDrawingDlg* page = nullptr;
+};
+
+} // namespace
+
+// The drawing page over the delivered catalogue: an 8 HP heat pump "VOA-224" of series VRF-A
+// and, chosen by load, cassettes AC-140 and AC-125 (118 % of the outdoor unit,
+// the second alone 56 %).
+class DrawingPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!m_folder.copyFromBuild(QStringLiteral("Product.mdb")))
+            GTEST_SKIP() << "no Product.mdb in the built program folder";
+        ASSERT_EQ(m_db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1), 1);
+        SetProductDb(&m_db);
+        m_language = std::make_unique<CLanguage>(QStringLiteral("English"));
+        g_pLanguage = m_language.get();
+        ASSERT_EQ(m_language->LoadTranslations(), 1);
+        ASSERT_EQ(LoadProductIndex(m_index), 1);
+        project = std::make_unique<CProject>();
+        project->SetHost(&host);
+        system = AddSystem(QStringLiteral("S1"),
+                           {{"4WAY-CASSETTE", "AC-140"}, {"4WAY-CASSETTE", "AC-125"}});
+        page = std::make_unique<CDrawingDlg>();
+        host.page = page.get();
+        page->resize(1000, 700);
+        project->CurrentSystem().Set(system);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    }
+
+    void TearDown() override
+    {
+        host.page = nullptr;
+        page.reset();
+        project.reset();
+        g_pProductIndex = nullptr;
+        g_pLanguage = nullptr;
+        m_language.reset();
+        SetProductDb(nullptr);
+    }
+
+    CUnitSystem* AddSystem(const QString& name,
+                           const std::vector<std::pair<const char*, const char*>>& units)
+    {
+        auto owned = std::make_unique<CUnitSystem>(2);
+        owned->m_szSystemName = name;
+        owned->m_szContents = QStringLiteral("VRF-A");
+        owned->m_szRefrigerant = QStringLiteral("R410A");
+        COutUnit& outdoor = owned->m_OutUnit;
+        outdoor.m_szProductName = QStringLiteral("OUTDOOR-6-22HP");
+        outdoor.m_szContents = owned->m_szContents;
+        outdoor.m_szRefrigerant = owned->m_szRefrigerant;
+        outdoor.m_szModel = QStringLiteral("VOA-224");
+        outdoor.m_szCapacityCoolLoad = QStringLiteral("22.4");
+        outdoor.m_szCapacityHeatLoad = QStringLiteral("25");
+        CUnitSystem* added = project->AddUnitSystem(std::move(owned));
+        for (const auto& [product, model] : units) {
+            auto row = std::make_unique<CRowData>();
+            row->m_szSystemName = name;
+            row->m_Unit.m_szProductName = QString::fromLatin1(product);
+            row->m_Unit.m_szContents = added->m_szContents;
+            row->m_Unit.m_szRefrigerant = added->m_szRefrigerant;
+            row->m_Unit.m_szModel = QString::fromLatin1(model);
+            EXPECT_EQ(row->m_Unit.LoadSpecifications(), 1);
+            added->m_SystemRows.append(row.get());
+            project->m_RowList.push_back(std::move(row));
+        }
+        project->RenumberUnitSystems();
+        return added;
+    }
+
+    CDrawEquipmentEditor& Editor() { return *page->Editor(); }
+
+    // The window point in the middle of the node's view.
+    QPoint At(const CEquipmentMap* node)
+    {
+        EXPECT_TRUE(node && node->m_pView);
+        const DiagramRect r = Editor().VirtualToScreen(*node->m_pView);
+        return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+
+    CDrawPictureStatic* Tile(int kind, int n = 0)
+    {
+        for (CDrawPictureStatic* tile : page->Tiles())
+            if (tile->m_nKind == kind && !tile->m_bUsed && n-- == 0)
+                return tile;
+        return nullptr;
+    }
+
+    // Presses the tile and lets go of it over the node's view.
+    void Drag(CDrawPictureStatic* tile, const CEquipmentMap* target)
+    {
+        ASSERT_TRUE(tile);
+        QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        const QPoint at = At(target);
+        QWidget* viewport = Editor().viewport();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at),
+                            QPointF(viewport->mapToGlobal(at)), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
+
+    CEquipmentMap* Root() const { return system->m_EquipmentAr.front().get(); }
+
+    InteractionRecorder user;
+    PageHost host;
+    std::unique_ptr<CProject> project;
+    CUnitSystem* system = nullptr;
+    std::unique_ptr<CDrawingDlg> page;
+
+private:
+    TempProgramFolder m_folder;
+    CAdoConnection m_db;
+    CProductIndex m_index;
+    std::unique_ptr<CLanguage> m_language;
+};
+
+TEST_F(DrawingPage, DrawCalculateDeleteWithUndoPasteAndCalculateAll)
+{
+    // The outdoor unit stands at the root; the strip offers the joint and both units.
+    ASSERT_EQ(system->m_EquipmentAr.size(), 1u);
+    ASSERT_TRUE(Root()->m_pView);
+    EXPECT_TRUE(Tile(kTileJoint));
+    ASSERT_TRUE(Tile(kTileIndoorUnit, 1));
+    EXPECT_FALSE(Tile(kTileIndoorUnit, 2));
+
+    Drag(Tile(kTileJoint), Root()->Child(0));
+    CEquipmentMap* joint = Root()->Child(0);
+    ASSERT_EQ(joint->m_nStyle, kBranchJoint);
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
+    // The placed unit leaves the strip; the other takes the first place.
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    ASSERT_EQ(system->GetIndoorUnitCount(), 2);
+    EXPECT_FALSE(Tile(kTileIndoorUnit));
+    EXPECT_EQ(user.messageTexts(), QStringList());
+    // Every node has its view; the pipe lines join the root, the joint and both units.
+    for (const auto& node : system->m_EquipmentAr)
+        EXPECT_TRUE(node->m_pView);
+    EXPECT_EQ(Editor().Drawing().PipeLines().size(), 3u);
+
+    ASSERT_EQ(page->CalculateSystem(1), 1) << user.messageTexts().join("\n").toStdString();
+    const QString result = page->ResultPanel()->Text();
+    EXPECT_TRUE(result.startsWith("CALCULATION RESULT\n\n"));
+    for (const QString& line : system->m_ResultLines)
+        EXPECT_TRUE(result.contains(line)) << line.toStdString();
+    EXPECT_TRUE(system->m_ResultLines.join("\n").contains("kg"))
+        << system->m_ResultLines.join("\n").toStdString();
+    const QString emf = CPipingCalculation::ImagePath(*system);
+    EXPECT_TRUE(emf.endsWith("result/image/" + system->m_szKeyName + ".emf")) << emf.toStdString();
+    EXPECT_GT(QFileInfo(emf).size(), 0);
+    EXPECT_GT(QFileInfo(emf.left(emf.size() - 4) + ".bmp").size(), 0);
+
+    // Delete&Undo on the right unit: the joint goes, the left unit takes its place with both
+    // pipe lengths; by load the unit's row stays and its tile comes back.
+    CEquipmentMap* right = joint->Child(CMP2Map::kRight);
+    CEquipmentMap* left = joint->Child(CMP2Map::kLeft);
+    const double lengths = joint->m_Pipe.m_dbLength + left->m_Pipe.m_dbLength;
+    Editor().SelectView(right->m_pView);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* button = w->findChild<QPushButton*>("deleteUndo"); button && w->isVisible())
+                button->click();
+    });
+    Editor().DoCommand(CDrawEquipmentEditor::kCmdDelete);
+    ASSERT_EQ(system->m_EquipmentAr.size(), 2u);
+    EXPECT_EQ(Root()->Child(0), left);
+    EXPECT_DOUBLE_EQ(left->m_Pipe.m_dbLength, lengths);
+    EXPECT_EQ(system->m_SystemRows.size(), 2);
+    EXPECT_TRUE(Tile(kTileIndoorUnit));
+    EXPECT_EQ(Editor().SelectedView(), nullptr);
+
+    // Drawn directly, the copied unit is pasted in place of the left one after the user
+    // agrees; the copy is the clipboard's own, so the unit it came from may go.
+    host.mode = 1;
+    Editor().SelectView(left->m_pView);
+    Editor().DoCommand(CDrawEquipmentEditor::kCmdCopy);
+    ASSERT_TRUE(Editor().CopiedUnit());
+    const QString model = static_cast<CInUnitMap*>(left)->m_pUnit->m_szModel;
+    EXPECT_EQ(Editor().CopiedUnit()->m_szModel, model);
+    user.answers.push_back(MessageAnswer::Ok);
+    Editor().DoCommand(CDrawEquipmentEditor::kCmdPaste);
+    auto* pasted = static_cast<CInUnitMap*>(Root()->Child(0));
+    ASSERT_EQ(pasted->m_nStyle, kIndoorUnit);
+    EXPECT_NE(pasted, left);
+    EXPECT_EQ(pasted->m_pUnit->m_szModel, model);
+
+    // Every system calculated and checked: the second system is not drawn yet.
+    CUnitSystem* second = AddSystem(QStringLiteral("S2"), {});
+    user.messages.clear();
+    EXPECT_EQ(page->CalculateAllSystems(), 0);
+    EXPECT_EQ(user.messageTexts(), QStringList{"S2system haven't finished piping drawing"});
+    project->DeleteUnitSystem(second);
+    project->RenumberUnitSystems();
+    user.messages.clear();
+    EXPECT_EQ(page->CalculateAllSystems(), 1) << user.messageTexts().join("\n").toStdString();
+}
