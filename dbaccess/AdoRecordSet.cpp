@@ -563,3 +563,13 @@ QString ExactValueString(const CAdoRecordSet& records, long index)
         return ExactNumber(value.toDouble());
     return CAdoRecordSet::Format(value);
 }
+
+bool WriteTypedValue(CAdoRecordSet& records, long index, const QString& text, QString& stored)
+{
+    records.PutCollect(index, text);
+    const bool saved = records.Update() == 1;
+    if (!saved)
+        records.CancelUpdate();
+    stored = ExactValueString(records, index);
+    return saved;
+}

@@ -110,3 +110,8 @@ long OpenTable(CAdoRecordSet& records, const QString& table);
 // number in its shortest exact text instead of "%g": values the user types (prices) are shown
 // as typed. Empty without record or field.
 QString ExactValueString(const CAdoRecordSet& records, long index);
+
+// Writes the text a user typed into a field of the current record and saves the record at
+// once; a refused value is cancelled. `stored` gets what the field holds afterwards, so an
+// editor shows the stored value, not the typed one. True when saved.
+bool WriteTypedValue(CAdoRecordSet& records, long index, const QString& text, QString& stored);

@@ -31,10 +31,5 @@ bool CPriceList::Write(int record, int field, const QString& text, QString& stor
     if (record < 1 || record > m_recordset.GetRecordCount() || field < 0 || field >= FieldCount)
         return false;
     m_recordset.Move(record - 1, 1);
-    m_recordset.PutCollect(field, text);
-    const bool saved = m_recordset.Update() == 1;
-    if (!saved)
-        m_recordset.CancelUpdate();
-    stored = ExactValueString(m_recordset, field);
-    return saved;
+    return WriteTypedValue(m_recordset, field, text, stored);
 }

@@ -39,12 +39,7 @@ bool CTableRecords::Write(int record, int field, const QString& text, QString& s
     stored.clear();
     if (!moveTo(record) || field < 1 || field >= FieldCount())
         return false;
-    m_records.PutCollect(field, text);
-    const bool saved = m_records.Update() == 1;
-    if (!saved)
-        m_records.CancelUpdate();
-    stored = ExactValueString(m_records, field);
-    return saved;
+    return WriteTypedValue(m_records, field, text, stored);
 }
 
 bool CTableRecords::Append()
