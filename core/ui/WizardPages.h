@@ -129,6 +129,12 @@ public:
     virtual void CalculateAll() = 0;
     // A new project: its two texts and its list emptied.
     virtual void Reset() = 0;
+    // After a piping calculation: the list again (status marks), and the current system's
+    // indoor-unit count and combination ratio in the panel's two labels.
+    virtual void RefillSystemList() {}
+    virtual void ShowSystemSummary(const QString& unitCount, const QString& ratio) {}
+    // Shows the calculation-result panel beside the list, or hides it.
+    virtual void OnMore() {}
 };
 
 // Step 7: each system's piping drawn and calculated.
