@@ -11,6 +11,7 @@ namespace {
 
 struct CachedPicture
 {
+    QString resolved; // the file found for the path
     QDateTime modified;
     qint64 size = -1;
     QImage image;
@@ -23,12 +24,18 @@ const QImage* EntityPicture(const QString& path)
     static QHash<QString, CachedPicture> cache;
     if (path.isEmpty())
         return nullptr;
-    const QFileInfo file(ResolveAppPath(path));
+    CachedPicture& entry = cache[path];
+    // The file found before is looked at alone; the path is resolved again, component by
+    // component, only when that file is gone.
+    QFileInfo file(entry.resolved);
+    if (entry.resolved.isEmpty() || !file.isFile()) {
+        entry.resolved = ResolveAppPath(path);
+        file = QFileInfo(entry.resolved);
+    }
     if (!file.isFile()) {
         cache.remove(path);
         return nullptr;
     }
-    CachedPicture& entry = cache[path];
     if (entry.modified != file.lastModified() || entry.size != file.size()) {
         entry.modified = file.lastModified();
         entry.size = file.size();

@@ -71,6 +71,7 @@ void CWiringDiagram::ClearDiagram()
     m_pOutEntity = nullptr;
     m_InEntities.clear();
     m_Wires.clear();
+    m_Fresh.clear();
     if (m_pContainer)
         m_pContainer->RemoveAll();
 }
@@ -78,6 +79,7 @@ void CWiringDiagram::ClearDiagram()
 void CWiringDiagram::LayoutUnits(const CProject& project)
 {
     m_MissingUnits.clear();
+    m_Fresh.clear();
     if (!m_pUnitSystem || m_pUnitSystem->m_EquipmentAr.empty() || !m_pContainer)
         return;
     CEquipmentMap* first = m_pUnitSystem->m_EquipmentAr.front().get();
@@ -88,6 +90,7 @@ void CWiringDiagram::LayoutUnits(const CProject& project)
             root.m_bHasElePoint = true;
             m_pOutEntity =
                 static_cast<CElectricOutEntity*>(m_pContainer->Add(CreateWiringEntity(root)));
+            m_Fresh << m_pOutEntity;
         }
     }
     int place = 0;
@@ -107,18 +110,28 @@ void CWiringDiagram::LayoutUnits(const CProject& project)
         std::unique_ptr<CElectricInEntity> entity = CreateWiringEntity(in, project);
         entity->SetPosition(position.x(), position.y());
         m_InEntities << static_cast<CElectricInEntity*>(m_pContainer->Add(std::move(entity)));
+        m_Fresh << m_InEntities.back();
     }
 }
 
 void CWiringDiagram::RefreshUnits(const CProject& project)
 {
+    const QList<const CElectricEntity*> fresh = m_Fresh;
+    m_Fresh.clear();
     if (!m_pUnitSystem)
         return;
+    // Entities the layout has just made show their nodes already: reading a unit's pictures
+    // from the product database again would only slow down drawing many systems.
     for (const auto& node : m_pUnitSystem->m_EquipmentAr) {
-        if (node->m_nStyle == kOutdoorUnit)
-            UpdateWiringEntity(static_cast<COutUnitMap&>(*node));
-        else if (node->m_nStyle == kIndoorUnit)
-            UpdateWiringEntity(static_cast<CInUnitMap&>(*node), project);
+        if (node->m_nStyle == kOutdoorUnit) {
+            auto& out = static_cast<COutUnitMap&>(*node);
+            if (!fresh.contains(out.m_pWiring))
+                UpdateWiringEntity(out);
+        } else if (node->m_nStyle == kIndoorUnit) {
+            auto& in = static_cast<CInUnitMap&>(*node);
+            if (!fresh.contains(in.m_pWiring))
+                UpdateWiringEntity(in, project);
+        }
     }
 }
 
@@ -223,6 +236,7 @@ void CWiringDiagram::EntityRemoved(CEntity* entity)
         m_pOutEntity = nullptr;
     m_InEntities.removeAll(entity);
     m_Wires.removeAll(entity);
+    m_Fresh.removeAll(entity);
     UnlinkNode(entity);
 }
 

@@ -42,7 +42,8 @@ public:
     // units that have a unit, each in its place of the rows of three. Nothing for a system
     // without nodes.
     void LayoutUnits(const CProject& project);
-    // Every unit's entity shows its node again (title, picture, controller).
+    // Every unit's entity shows its node again (title, picture, controller); those the last
+    // layout made show it already.
     void RefreshUnits(const CProject& project);
     // Replaces the wires and writes the system's drawings; false when there is no outdoor unit
     // or a drawing could not be written.
@@ -80,6 +81,8 @@ private:
     QList<CElectricLineEntity*> m_Wires;
     CUnitSystem* m_pUnitSystem = nullptr;
     QStringList m_MissingUnits;
+    // The entities the last layout made, until the next refresh: they show their nodes.
+    QList<const CElectricEntity*> m_Fresh;
     bool m_bImageWritten = false;
     QString m_szImagePath;
     // What the drawings last written show: the system's fingerprint and where its units stood.

@@ -197,4 +197,15 @@ TEST_F(WiringDiagram, UnitsShowTheirLabelsAndControllers)
     Indoor(system, 0)->m_szControlModel.clear();
     ASSERT_TRUE(Draw(system));
     EXPECT_TRUE(diagram.InEntities()[0]->GetControllerModel().isEmpty());
+
+    // Nodes changed while their entities stand: a layout keeps the entities, the refresh shows
+    // the nodes as they are now.
+    Indoor(system, 1)->m_szControlModel = QStringLiteral("WC-01");
+    static_cast<COutUnitMap*>(build::Root(system))->m_nNo = 2;
+    const CElectricInEntity* standing = diagram.InEntities()[1];
+    diagram.LayoutUnits(project);
+    diagram.RefreshUnits(project);
+    ASSERT_EQ(diagram.InEntities()[1], standing);
+    EXPECT_EQ(standing->GetControllerModel(), QStringLiteral("WC-01"));
+    EXPECT_EQ(diagram.OutEntity()->GetTitle(), QStringLiteral("OU-2"));
 }
