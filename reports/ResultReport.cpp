@@ -84,7 +84,7 @@ QString ResultReportPath()
     return ResolveAppPath(QStringLiteral("RESULT\\result.htm"), PathUse::Write);
 }
 
-QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue, bool systemChapters)
+QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue)
 {
     const auto& systems = project.UnitSystems();
     const std::unique_ptr<IProgress> progress =
@@ -102,11 +102,9 @@ QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue, bo
     WriteProjectMaterial(page, project, catalogue);
     progress->StepIt();
 
-    if (systemChapters) {
-        for (size_t i = 0; i < systems.size(); ++i)
-            if (systems[i])
-                WriteSystemChapter(page, project, *systems[i], int(i) + 3, *progress);
-    }
+    for (size_t i = 0; i < systems.size(); ++i)
+        if (systems[i])
+            WriteSystemChapter(page, project, *systems[i], int(i) + 3, *progress);
     WriteControllerPictures(page, catalogue);
     if (!page.Close()) {
         ShowMessage(Tr("File save failed") + QLatin1Char('\n') + path);

@@ -7,13 +7,13 @@ struct CControllerCatalogue;
 
 // The results report: the page RESULT\result.htm of the whole project, its data, its bill of
 // quantities with the chosen controllers, a chapter per refrigerant system (SystemChapter.h)
-// when systemChapters is set, and the pictures of the central controllers in use. It is
+// and the pictures of the central controllers in use. It is
 // written afresh every time, with a progress window of five steps per system and two more.
 // The catalogue's first list is left with the project's controller counts.
 //
 // Returns the page's path, or the empty text when it could not be written (the old page
 // stays, and the user has been told).
-QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue, bool systemChapters);
+QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue);
 
 // Where the report is written.
 QString ResultReportPath();

@@ -123,9 +123,9 @@ protected:
         return system;
     }
 
-    QString Write(bool chapters = true)
+    QString Write()
     {
-        const QString path = WriteResultReport(project, catalogue, chapters);
+        const QString path = WriteResultReport(project, catalogue);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
@@ -354,7 +354,7 @@ TEST_F(ResultReport, AFailedWriteSaysSo)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ThreeUnitSystem(QStringLiteral("S1"));
-    EXPECT_TRUE(WriteResultReport(project, catalogue, true).isEmpty());
+    EXPECT_TRUE(WriteResultReport(project, catalogue).isEmpty());
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_TRUE(user.messages[0].text.startsWith(QStringLiteral("File save failed\n")));
     EXPECT_EQ(steps, range) << "the progress window runs to its end";

@@ -5,6 +5,8 @@
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawDlg.h"
 #include "load/ui/LoadDialog.h"
+#include "reports/ui/EndDialog.h"
+#include "reports/ui/ResultDlg.h"
 #include "selection/ui/IUGroupDlg.h"
 #include "selection/ui/IUSelectionDlg.h"
 #include "selection/ui/OUSelectionDlg.h"
@@ -41,7 +43,7 @@ COUSelectionPage* CVantroPageFactory::CreateOUSelectionPage(QWidget* parent) con
 
 CResultPage* CVantroPageFactory::CreateResultPage(QWidget* parent) const
 {
-    return new CResultPage(parent);
+    return new CResultDlg(parent);
 }
 
 CWiringPage* CVantroPageFactory::CreateWiringPage(QWidget* parent) const
@@ -56,7 +58,7 @@ CControllerPage* CVantroPageFactory::CreateControllerPage(QWidget* parent) const
 
 CEndPage* CVantroPageFactory::CreateEndPage(QWidget* parent) const
 {
-    return new CEndPage(parent);
+    return new CEndDialog(parent);
 }
 
 void CVantroPageFactory::RunBrowseDlg(QWidget* parent, int mode) const

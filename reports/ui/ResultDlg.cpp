@@ -1,0 +1,151 @@
+#include "reports/ui/ResultDlg.h"
+
+#include "core/base/Files.h"
+#include "core/base/Interaction.h"
+#include "core/base/Messages.h"
+#include "core/base/Translate.h"
+#include "core/image/ResourceLibrary.h"
+#include "core/services/PriceTable.h"
+#include "diagrams/Controllers.h"
+#include "project/Project.h"
+#include "reports/ResultReport.h"
+
+#include <QPrinter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+
+CResultDlg* g_pResultDlg = nullptr;
+
+namespace {
+
+QToolButton* IconButton(QWidget* parent, const char* name, const char* icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(LoadResourceIcon(QString::fromLatin1(icon)));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+// The units' controllers counted afresh into the catalogue's first list; the catalogue of
+// the controller page, or none.
+CControllerCatalogue* CountedCatalogue(CControllerCatalogue& fallback)
+{
+    CControllerCatalogue* catalogue = g_pProject->Host().ControllerCatalogue();
+    if (!catalogue)
+        catalogue = &fallback;
+    g_pProject->CountControllers(*catalogue);
+    return catalogue;
+}
+
+} // namespace
+
+CResultDlg::CResultDlg(QWidget* parent)
+    : CResultPage(parent), m_szResultPath(ResultReportPath()), m_pBrowser(new QTextBrowser(this)),
+      m_btnExcel(IconButton(this, "excel", "IDI_ICON_EXCEL")),
+      m_btnWord(IconButton(this, "word", "IDI_ICON_WORD")),
+      m_btnPrint(IconButton(this, "print", "IDI_ICON_PRINT"))
+{
+    setObjectName(QStringLiteral("resultPage"));
+    m_pBrowser->setObjectName(QStringLiteral("browser"));
+    m_pBrowser->setOpenLinks(false);
+    connect(m_btnPrint, &QToolButton::clicked, this, &CResultDlg::OnPrint);
+    connect(m_btnWord, &QToolButton::clicked, this, &CResultDlg::ExportWordReport);
+    connect(m_btnExcel, &QToolButton::clicked, this, &CResultDlg::OnExcel);
+    UpdateTexts();
+    g_pResultDlg = this;
+}
+
+CResultDlg::~CResultDlg()
+{
+    if (g_pResultDlg == this)
+        g_pResultDlg = nullptr;
+}
+
+void CResultDlg::UpdateTexts()
+{
+    m_btnPrint->setText(Translate(QStringLiteral("Print")));
+    m_btnWord->setText(Translate(QStringLiteral("Word")));
+    m_btnExcel->setText(Translate(QStringLiteral("Excel")));
+    // The buttons share the size of the widest caption.
+    QSize size;
+    for (QToolButton* button : {m_btnPrint, m_btnWord, m_btnExcel})
+        size = size.expandedTo(button->sizeHint());
+    for (QToolButton* button : {m_btnPrint, m_btnWord, m_btnExcel})
+        button->resize(size);
+    if (isVisible())
+        resizeEvent(nullptr);
+}
+
+void CResultDlg::WriteResultReport()
+{
+    CControllerCatalogue none;
+    ::WriteResultReport(*g_pProject, *CountedCatalogue(none));
+}
+
+void CResultDlg::showEvent(QShowEvent* event)
+{
+    CResultPage::showEvent(event);
+    // Once a visit, for the quotation; a missing price database is told once, not again
+    // when the page is left.
+    LoadPriceTable(g_pProject->m_PriceTable);
+    if (FileExists(m_szResultPath)) {
+        const QUrl page = QUrl::fromLocalFile(m_szResultPath);
+        // The report is new on every visit: the same address is read again.
+        if (m_pBrowser->source() == page)
+            m_pBrowser->reload();
+        else
+            m_pBrowser->setSource(page);
+    }
+    UpdateTexts();
+}
+
+void CResultDlg::resizeEvent(QResizeEvent* event)
+{
+    if (event)
+        CResultPage::resizeEvent(event);
+    const QRect area = rect();
+    m_pBrowser->setGeometry(area.left(), area.top(), area.width(), area.height() - 40);
+    const QSize size = m_btnPrint->size();
+    const int y = area.bottom() + 1 - size.height();
+    m_btnPrint->move(area.right() + 1 - 2 - size.width(), y);
+    m_btnWord->move(m_btnPrint->x() - 5 - size.width(), y);
+    m_btnExcel->move(m_btnWord->x() - 5 - size.width(), y);
+}
+
+void CResultDlg::OnPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Interaction().choosePrinter(this, &printer))
+        return;
+    if (!printer.isValid()) {
+        ShowMessage(QStringLiteral("No printer found!"));
+        return;
+    }
+    PrintReport(printer);
+}
+
+void CResultDlg::PrintReport(QPrinter& printer) const
+{
+    printer.setDocName(m_szResultPath);
+    m_pBrowser->print(&printer);
+}
+
+void CResultDlg::ExportWordReport()
+{
+    ShowMessage(Translate(QStringLiteral("The Word report is not built yet.")));
+}
+
+void CResultDlg::OnExcel()
+{
+    CControllerCatalogue none;
+    CountedCatalogue(none);
+    ExportQuotation();
+}
+
+void CResultDlg::ExportQuotation()
+{
+    ShowMessage(Translate(QStringLiteral("The Excel quotation is not built yet.")));
+}

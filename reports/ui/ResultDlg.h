@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ui/WizardPages.h"
+
+class QPrinter;
+class QTextBrowser;
+class QToolButton;
+
+// Wizard step 10: the results report as the main window wrote it just before showing the
+// page, and its three outputs at the bottom right, Excel, Word and Print from left to right.
+class CResultDlg : public CResultPage
+{
+    Q_OBJECT
+public:
+    explicit CResultDlg(QWidget* parent = nullptr);
+    ~CResultDlg() override;
+
+    void UpdateTexts() override;
+    // Writes RESULT\result.htm of the project with the controller page's catalogue.
+    void WriteResultReport() override;
+
+    // The browser's page on the printer the user chooses.
+    void OnPrint();
+    // The Word report and the Excel quotation; the Excel button first counts the units'
+    // controllers afresh.
+    void ExportWordReport();
+    void OnExcel();
+
+    // The page as it is shown, on the printer given.
+    void PrintReport(QPrinter& printer) const;
+
+    QTextBrowser* Browser() const { return m_pBrowser; }
+    QString ResultPath() const { return m_szResultPath; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ExportQuotation();
+
+    QString m_szResultPath;
+    QTextBrowser* m_pBrowser;
+    QToolButton* m_btnExcel;
+    QToolButton* m_btnWord;
+    QToolButton* m_btnPrint;
+};
+
+// The one results page while it lives; the completion page prints through it.
+extern CResultDlg* g_pResultDlg;
