@@ -1,6 +1,6 @@
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
-#include "load/ui/tests/FakeMainDlg.h"
+#include "core/ui/testing/FakeMainDlg.h"
 #include "project/Project.h"
 #include "project/tests/ProjectBuilder.h"
 #include "reports/ResultReport.h"
@@ -20,6 +20,7 @@ namespace {
 class MainWindow : public FakeMainDlg
 {
 public:
+    MainWindow() : FakeMainDlg(kStepComplete, StepBar::Controller) {}
     void ShowWorkflowButtons(int show) override { calls << QStringLiteral("buttons %1").arg(show); }
     void ShowStartScreen() override { calls << QStringLiteral("start"); }
     QStringList calls;
