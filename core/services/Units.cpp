@@ -144,6 +144,9 @@ QString CapacityFromDisplay(const QString& text)
 
 QString CapacityToDisplay(const QString& kw)
 {
+    // An unknown capacity (no performance figure) must not read as 0 kW.
+    if (kw.trimmed().isEmpty())
+        return {};
     QString shown = FormatNumber("%g", LeadingNumber(kw) * GetCapacityUnitFactor());
     if (powerUnit() == 2) {
         // Btu/h is shown in whole hundreds.

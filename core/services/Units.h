@@ -41,4 +41,4 @@ QString FormatPowerFromWatts(const QString& watts);
 double GetCapacityUnitFactor();  // kW -> power unit
 double GetCapacityUnitInverse(); // power unit -> kW
 QString CapacityFromDisplay(const QString& text);
-QString CapacityToDisplay(const QString& kw);
+QString CapacityToDisplay(const QString& kw); // empty stays empty: unknown, not 0

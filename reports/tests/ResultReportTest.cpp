@@ -220,9 +220,10 @@ TEST_F(ResultReport, SystemChapterTablesInMetresAndFeet)
         EXPECT_EQ(specs[3].mid(0, 3), (QStringList{"102", "Hall &amp; &lt;Lobby&gt;", "IU-5.6"}));
         EXPECT_EQ(specs[1][9], QLatin1String(k.dimension));
         EXPECT_EQ(specs[1][10], QStringLiteral("N/A"));
-        // The outdoor unit's required capacities are the sums of the rows' loads.
+        // The outdoor unit's required capacities are the sums of the rows' loads; its
+        // available capacity is unknown (no performance table) and shows empty, not 0.
         EXPECT_EQ(specs[4].mid(0, 7),
-                  (QStringList{"Outdoor", "Outdoor Unit", "OU-28.0", "12", "11.2", "9", "0"}));
+                  (QStringList{"Outdoor", "Outdoor Unit", "OU-28.0", "12", "11.2", "9", "&nbsp;"}));
 
         EXPECT_EQ(TableAfter(page, QStringLiteral("3.3 Pipe And Refrigerant Distributors")),
                   (Rows{{"Total pipe length", "18.0m"},

@@ -64,6 +64,8 @@ TEST_F(UnitsTest, PowerUnitsBothWays)
         m_choice.m_nUnitIndex = c.unit;
         EXPECT_EQ(GetPowerUnitSuffix(), c.suffix);
         EXPECT_EQ(CapacityToDisplay("2.8"), c.capacityShown);
+        EXPECT_EQ(CapacityToDisplay(""), "");
+        EXPECT_EQ(CapacityToDisplay(" "), "");
         EXPECT_EQ(CapacityFromDisplay(c.capacityShown), c.capacityBack);
         EXPECT_EQ(ParsePowerToWatts("10"), c.wattsFromTen);
         EXPECT_EQ(FormatPowerFromWatts("1000"), c.fromThousandW);
