@@ -8,6 +8,7 @@
 #include "diagrams/pipedraw/PlacementRules.h"
 #include "diagrams/ui/pipedraw/DrawShowDialog.h"
 #include "project/Project.h"
+#include "selection/ui/manager/SystemMangerDlg.h"
 #include "selection/ui/pickers/SelectPicsListDlg.h"
 
 #include <QApplication>
@@ -41,6 +42,20 @@ QToolButton* MakeDownButton(QWidget* parent, const char* name)
 
 } // namespace
 
+// The system manager's view of the page. The page follows the current system by itself and
+// calculates through the main window, so only the result panel is left to reach here.
+class CDrawingDlg::ManagerHost : public ISystemManagerHost
+{
+public:
+    explicit ManagerHost(CDrawingDlg& page) : m_page(page) {}
+    void ClearCalculationResult() override { ::ClearCalculationResult(); }
+    bool DrawingVisible() const override { return m_page.isVisible(); }
+    void ToggleResultPanel(const QPoint& topLeft) override { m_page.ToggleResultPanel(topLeft); }
+
+private:
+    CDrawingDlg& m_page;
+};
+
 CDrawingDlg::CDrawingDlg(QWidget* parent)
     : CDrawingPage(parent), m_pStrip(new QWidget(this)), m_pBack(MakeDownButton(this, "back")),
       m_pList(MakeDownButton(this, "list")), m_pZoom(new QSlider(Qt::Horizontal, this)),
@@ -71,6 +86,10 @@ CDrawingDlg::CDrawingDlg(QWidget* parent)
     if (g_pProject) {
         m_pCurrent = &g_pProject->CurrentSystem();
         connect(m_pCurrent, &CCurrentSystem::changed, this, &CDrawingDlg::CurrentSystemChanged);
+        m_pManagerHost = std::make_unique<ManagerHost>(*this);
+        m_pManager = new CSystemMangerDlg(*g_pProject, m_pManagerHost.get(),
+                                          g_pMainDlg ? g_pMainDlg->Window() : nullptr);
+        m_pManager->hide();
     }
 }
 
@@ -81,6 +100,7 @@ CDrawingDlg::~CDrawingDlg()
     if (!m_pCurrent)
         m_pEditor->ForgetSystem();
     delete m_pEditor;
+    delete m_pManager;
     delete m_pResult;
     delete m_pPicList;
     if (g_pDrawingDlg == this)
@@ -234,6 +254,19 @@ void CDrawingDlg::HideResultPanel()
 {
     if (m_pResult)
         m_pResult->hide();
+}
+
+ISystemManagerPanel* CDrawingDlg::SystemManager()
+{
+    return m_pManager;
+}
+
+void CDrawingDlg::ToggleResultPanel(const QPoint& topLeft)
+{
+    if (!m_pResult)
+        return;
+    m_pResult->move(topLeft);
+    m_pResult->setVisible(!m_pResult->isVisible());
 }
 
 int CDrawingDlg::CalculateSystem(int resizePipes)

@@ -13,6 +13,7 @@
 
 class CDrawShowDialog;
 class CSelectPicsListDlg;
+class CSystemMangerDlg;
 class QProgressDialog;
 class QSlider;
 class QToolButton;
@@ -52,6 +53,7 @@ public:
     void RebuildDiagram() override;
     IPipingCanvas* PipingCanvas() override;
     void ForgetSystems() override;
+    ISystemManagerPanel* SystemManager() override;
 
     // IDrawingPageLink
     int PendingTile(CUnit** unit) const override;
@@ -72,6 +74,8 @@ public:
 
     // Shows or hides the picture list of the system's units not placed yet.
     void ToggleList();
+    // Shows the result panel with its top-left corner at the point (global), or hides it.
+    void ToggleResultPanel(const QPoint& topLeft);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -101,6 +105,10 @@ private:
     int m_nFirstUnit = 0;
     CDrawShowDialog* m_pResult = nullptr;
     CSelectPicsListDlg* m_pPicList = nullptr;
+    class ManagerHost;
+    std::unique_ptr<ManagerHost> m_pManagerHost;
+    // A child of the main window, which places it and shows it with the step.
+    QPointer<CSystemMangerDlg> m_pManager;
     std::unique_ptr<QProgressDialog> m_pProgress;
     QPointer<CCurrentSystem> m_pCurrent;
 };

@@ -1,0 +1,35 @@
+#include "core/testing/InteractionRecorder.h"
+#include "diagrams/ui/pipedraw/DrawShowDialog.h"
+#include "diagrams/ui/pipedraw/DrawingDlg.h"
+#include "platform/widgets/ReportCtrl.h"
+#include "project/Project.h"
+#include "selection/ui/manager/SystemMangerDlg.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The page makes the system manager, whose More button shows the page's result panel beside
+// the list of systems and hides it again.
+TEST(DrawingPageSystemManager, MoreTogglesTheResultPanelBesideTheList)
+{
+    InteractionRecorder user;
+    CProject project;
+    CDrawingDlg page;
+    page.resize(800, 600);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* panel = dynamic_cast<CSystemMangerDlg*>(page.SystemManager());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel, g_pSystemManagerDlg);
+    panel->resize(200, 400);
+    panel->show();
+    ASSERT_NE(page.ResultPanel(), nullptr);
+    page.ResultPanel()->hide();
+
+    panel->OnMore();
+    EXPECT_TRUE(page.ResultPanel()->isVisible());
+    const QRect list = panel->List()->geometry();
+    EXPECT_EQ(page.ResultPanel()->pos(), panel->mapToGlobal(QPoint(list.right() + 9, list.top())));
+    panel->OnMore();
+    EXPECT_FALSE(page.ResultPanel()->isVisible());
+}
