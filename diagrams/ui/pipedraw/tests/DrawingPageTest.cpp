@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -195,9 +197,8 @@ TEST_F(DrawingPage, DrawCalculateDeleteWithUndoPasteAndCalculateAll)
     const double lengths = joint->m_Pipe.m_dbLength + left->m_Pipe.m_dbLength;
     Editor().SelectView(right->m_pView);
     QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* button = w->findChild<QPushButton*>("deleteUndo"); button && w->isVisible())
-                button->click();
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->findChild<QPushButton*>("deleteUndo")->click();
     });
     Editor().DoCommand(CDrawEquipmentEditor::kCmdDelete);
     ASSERT_EQ(system->m_EquipmentAr.size(), 2u);
@@ -231,4 +232,136 @@ TEST_F(DrawingPage, DrawCalculateDeleteWithUndoPasteAndCalculateAll)
     project->RenumberUnitSystems();
     user.messages.clear();
     EXPECT_EQ(page->CalculateAllSystems(), 1) << user.messageTexts().join("\n").toStdString();
+}
+
+namespace {
+
+QStringList Items(const QMenu& menu)
+{
+    QStringList items;
+    for (QAction* action : menu.actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return items;
+}
+
+} // namespace
+
+TEST_F(DrawingPage, EachViewOffersItsOwnMenu)
+{
+    Drag(Tile(kTileJoint), Root()->Child(0));
+    CEquipmentMap* joint = Root()->Child(0);
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
+    CNodeView* unit = joint->Child(CMP2Map::kRight)->m_pView;
+    CNodeView* slot = joint->Child(CMP2Map::kLeft)->m_pView;
+    const QStringList canvas = {"Calculate",
+                                "-",
+                                "Calculation Result",
+                                "System manager",
+                                "-",
+                                "Hide Load Label",
+                                "-",
+                                "Print",
+                                "-",
+                                "Preview"};
+    const QStringList unitItems = {"Copy", "-", "Delete", "-", "Edit"};
+    const QStringList jointItems = {"Edit", "-", "Delete"};
+    const QStringList rootItems = {"Edit", "Delete", "-", "Capacity Table"};
+    struct Case
+    {
+        CNodeView* view;
+        bool offered;
+        QStringList items;
+    };
+    const Case before[] = {
+        {nullptr, true, canvas},
+        {Root()->m_pView, true, rootItems},
+        {joint->m_pView, true, jointItems},
+        {unit, true, unitItems},
+        {slot, false, {}}, // nothing copied: no menu
+    };
+    for (const Case& c : before) {
+        QMenu menu;
+        EXPECT_EQ(Editor().FillPopup(menu, c.view), c.offered);
+        EXPECT_EQ(Items(menu), c.items);
+    }
+    Editor().SelectView(unit);
+    Editor().DoCommand(CDrawEquipmentEditor::kCmdCopy);
+    QMenu slotMenu, unitMenu;
+    EXPECT_TRUE(Editor().FillPopup(slotMenu, slot));
+    EXPECT_EQ(Items(slotMenu), QStringList{"Paste"});
+    Editor().FillPopup(unitMenu, unit);
+    EXPECT_EQ(Items(unitMenu), (QStringList{"Copy", "Paste", "-", "Delete", "-", "Edit"}));
+    // A three-pipe system offers its conversion; the load labels' item says what it will do.
+    system->m_bIsThree = 1;
+    project->m_nLabelLoad = 0;
+    QMenu three;
+    Editor().FillPopup(three, nullptr);
+    EXPECT_EQ(Items(three).mid(0, 2), (QStringList{"Calculate", "3Pipe To 2Pipe"}));
+    EXPECT_TRUE(Items(three).contains("Show Load Label"));
+}
+
+TEST_F(DrawingPage, TheDeleteKeyActsOnUnitsAndJointsOnly)
+{
+    Drag(Tile(kTileJoint), Root()->Child(0));
+    CEquipmentMap* joint = Root()->Child(0);
+    auto distributor = std::make_unique<CMP4Map>();
+    CEquipmentMap* d = distributor.get();
+    system->AddEquipment(std::move(distributor));
+    joint->SetChild(CMP2Map::kLeft, d);
+    Editor().RebuildCanvas();
+    int asked = 0;
+    auto cancelTheQuestion = [&asked] {
+        QTimer::singleShot(0, [&asked] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                ++asked;
+                dialog->findChild<QPushButton*>("cancel")->click();
+            }
+        });
+    };
+    // Each press is answered with Cancel should it ask.
+    auto pressDelete = [&] {
+        cancelTheQuestion();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(&Editor(), &key);
+        QApplication::processEvents();
+    };
+    Editor().SelectView(d->m_pView);
+    pressDelete();
+    Editor().SelectView(d->Child(0)->m_pView);
+    pressDelete();
+    EXPECT_EQ(asked, 0);
+    Editor().SelectView(joint->m_pView);
+    pressDelete();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(system->m_EquipmentAr.size(), 3u); // cancelled: nothing changed
+}
+
+TEST_F(DrawingPage, ADistributorKeepsTheOutletsOfItsCount)
+{
+    auto owned = std::make_unique<CMP4Map>();
+    auto* d = owned.get();
+    system->AddEquipment(std::move(owned));
+    Root()->SetChild(0, d);
+    for (int slot = 0; slot < 4; ++slot) {
+        auto unit = std::make_unique<CInUnitMap>();
+        unit->m_pUnit = &system->m_SystemRows[slot % 2]->m_Unit;
+        CEquipmentMap* added = unit.get();
+        system->AddEquipment(std::move(unit));
+        d->SetChild(slot, added);
+    }
+    Editor().RebuildCanvas();
+    EXPECT_EQ(system->GetIndoorUnitCount(), 4);
+    d->m_nCount = 2;
+    Editor().RebuildCanvas();
+    EXPECT_EQ(system->GetIndoorUnitCount(), 2);
+    EXPECT_EQ(d->Child(2)->m_nStyle, kEmptySlot);
+    EXPECT_FALSE(d->Child(2)->m_pView); // not drawn
+    d->m_nCount = 4;
+    Editor().RebuildCanvas();
+    EXPECT_TRUE(d->Child(2)->m_pView);
+    EXPECT_TRUE(d->Child(3)->m_pView);
+    // Every view on the canvas shows a node of the tree.
+    for (int i = 0; i < Editor().Container()->GetSize(); ++i)
+        if (auto* view = dynamic_cast<CNodeView*>(Editor().Container()->GetAt(i)))
+            EXPECT_TRUE(view->Node() && view->Node()->m_pView == view);
 }
