@@ -451,6 +451,9 @@ void CElectricSelectionDlg::showPicture(CGridCtrl* pictureGrid, const QString& p
 void CElectricSelectionDlg::showEvent(QShowEvent* event)
 {
     CControllerPage::showEvent(event);
+    // A new project starts the lists from the table's choices: the grids show what the
+    // catalogue holds now.
+    Refill();
     fillSystemGrid();
     // No stale picture of another project: a list with no link picture shows none.
     for (const Section& section : {network(), central()})

@@ -12,6 +12,7 @@
 #include "selection/ui/PicListDlg.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <memory>
@@ -275,6 +276,32 @@ TEST_F(ControllerPage, WithoutCentralControllersTheBuildingSectionMovesUp)
     EXPECT_FALSE(page->NetWorkGrid()->isVisible());
     EXPECT_FALSE(page->findChild<QWidget*>("group1068")->isVisible());
     EXPECT_EQ(grid().GetRowCount(), 6);
+}
+
+TEST_F(ControllerPage, ANewProjectsListsShowTheTablesChoices)
+{
+    Open();
+    CControllerCatalogue& catalogue = *page->ControllerCatalogue();
+    catalogue.m_CentrAr[2].m_bSelect = 1;
+    catalogue.m_CentrAr[2].m_nNum = 3;
+    page->Refill();
+    page->hide();
+    ResetControllerChoices(catalogue);
+    page->show();
+    EXPECT_FALSE(page->CentrGrid()->GetCheck(3, 0));
+    EXPECT_EQ(page->CentrGrid()->GetItemText(3, 3), QStringLiteral("0"));
+    EXPECT_FALSE(page->CentrGrid()->IsCellEditable(3, 3));
+}
+
+TEST_F(ControllerPage, TextsFollowTheLanguage)
+{
+    Open();
+    UseLanguage(QStringLiteral("Chinese"));
+    page->SetTexts();
+    EXPECT_EQ(page->findChild<QLabel*>("static1168")->text(), QStringLiteral("控制器选型"));
+    EXPECT_EQ(page->findChild<QLabel*>("static1170")->text(), QStringLiteral("楼宇管理系统"));
+    EXPECT_EQ(grid().GetItemText(0, kCtlSystem).remove(u'\n'), QStringLiteral("系统名称"));
+    EXPECT_EQ(page->NetWorkGrid()->GetItemText(0, 3), QStringLiteral("数量"));
 }
 
 TEST_F(ControllerPage, RefillShowsTheChoicesOfAnOpenedProject)
