@@ -11,6 +11,7 @@
 #include "dbaccess/DatabaseSettings.h"
 #include "project/tests/ProjectBuilder.h"
 #include "selection/PerformanceTable.h"
+#include "selection/tests/DeliveredCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,12 @@ struct IndoorUnit
 
 // The available capacities on the catalogue delivered beside the programs, against figures
 // worked out here from the table cells themselves.
-class AvailableCapacity : public ::testing::Test
+class AvailableCapacity : public DeliveredCatalogue
 {
 protected:
     void SetUp() override
     {
-        if (!m_folder.copyFromBuild(QStringLiteral("Product.mdb")))
-            GTEST_SKIP() << "no Product.mdb in the built program folder";
-        ASSERT_EQ(m_db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1), 1);
-        SetProductDb(&m_db);
-        ASSERT_EQ(LoadProductIndex(m_index), 1);
+        DeliveredCatalogue::SetUp();
         project.SetHost(&host);
         project.m_nLoadCalculation = 1;
         project.m_szSummeryDry = QStringLiteral("33");
@@ -51,11 +48,6 @@ protected:
         project.m_dbCoolTemp = 19.5;
         project.m_dbHeatTemp = 21;
         room = build::Room(project.AddFloor(), QStringLiteral("Hall"));
-    }
-    void TearDown() override
-    {
-        g_pProductIndex = nullptr;
-        SetProductDb(nullptr);
     }
 
     // A system of the outdoor model with the indoor units hung below a distributor.
@@ -129,9 +121,6 @@ protected:
         return *static_cast<CInUnitMap&>(*system->m_EquipmentAr[size_t(node)]).m_pUnit;
     }
 
-    TempProgramFolder m_folder;
-    CAdoConnection m_db;
-    CProductIndex m_index;
     InteractionRecorder user;
     FakeHost host;
     CProject project;

@@ -9,24 +9,14 @@
 
 void WorkedExamples::SetUp()
 {
-    if (!m_folder.copyFromBuild(QStringLiteral("Product.mdb")))
-        GTEST_SKIP() << "no Product.mdb in the built program folder";
-    ASSERT_EQ(m_db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1), 1);
-    SetProductDb(&m_db);
-    m_language = std::make_unique<CLanguage>(QStringLiteral("English"));
-    g_pLanguage = m_language.get();
-    ASSERT_EQ(m_language->LoadTranslations(), 1);
-    ASSERT_EQ(LoadProductIndex(m_index), 1);
+    DeliveredCatalogue::SetUp();
     project = std::make_unique<CProject>();
 }
 
 void WorkedExamples::TearDown()
 {
     project.reset();
-    g_pProductIndex = nullptr;
-    g_pLanguage = nullptr;
-    m_language.reset();
-    SetProductDb(nullptr);
+    DeliveredCatalogue::TearDown();
 }
 
 Example WorkedExamples::Build(const char* product, const char* series, const char* model,

@@ -9,6 +9,7 @@
 #include "diagrams/piping/PipingCalculation.h"
 #include "diagrams/piping/PipingCalculationHost.h"
 #include "project/Project.h"
+#include "selection/tests/DeliveredCatalogue.h"
 
 #include <QHash>
 #include <functional>
@@ -60,7 +61,7 @@ struct LimitCase
 
 // The three worked examples on the catalogue delivered beside the programs, in an empty
 // project (design conditions of a new project).
-class WorkedExamples : public ::testing::Test
+class WorkedExamples : public DeliveredCatalogue
 {
 public:
     // Sizes of a pipe as "liquid/gas/second gas".
@@ -97,11 +98,7 @@ protected:
     void ExpectOutcomes(const std::function<Example()>& build, const std::vector<LimitCase>& cases,
                         const std::function<QString(const Example&)>& after = {});
 
-    TempProgramFolder m_folder;
-    CAdoConnection m_db;
     InteractionRecorder user;
-    CProductIndex m_index;
-    std::unique_ptr<CLanguage> m_language;
     std::unique_ptr<CProject> project;
     // The available capacities from the performance tables; nothing drawn or shown.
     IPipingCalculationHost host;
