@@ -23,6 +23,16 @@ bool isYes(const QString& flag)
     return flag.toUpper() == QLatin1String("YES");
 }
 
+// The connection pipe slots of a combined unit are saved with the lengths the user gave them.
+const std::pair<const char*, QString COutUnit::*> kModulePipeKeys[] = {
+    {"m_szModulePipe1", &COutUnit::m_szModulePipe1},
+    {"m_szModulePipeLength1", &COutUnit::m_szModulePipeLength1},
+    {"m_szModulePipe2", &COutUnit::m_szModulePipe2},
+    {"m_szModulePipeLength2", &COutUnit::m_szModulePipeLength2},
+    {"m_szModulePipe3", &COutUnit::m_szModulePipe3},
+    {"m_szModulePipeLength3", &COutUnit::m_szModulePipeLength3},
+};
+
 } // namespace
 
 COutUnit::COutUnit(const COutUnit& other) : CUnit(other)
@@ -42,12 +52,16 @@ COutUnit& COutUnit::operator=(const COutUnit& other)
 void COutUnit::Save(CIDPEx& node) const
 {
     node.SetInt(QStringLiteral("m_nMaxInUnitCount"), m_nMaxInUnitCount);
+    for (const auto& [key, member] : kModulePipeKeys)
+        node.SetString(QLatin1String(key), this->*member);
     CUnit::Save(node);
 }
 
 void COutUnit::Load(const CIDPEx& node)
 {
     node.GetInt(QStringLiteral("m_nMaxInUnitCount"), m_nMaxInUnitCount);
+    for (const auto& [key, member] : kModulePipeKeys)
+        node.GetString(QLatin1String(key), this->*member);
     CUnit::Load(node);
 }
 
@@ -176,8 +190,8 @@ void COutUnit::BuildModules()
 {
     m_BranchAr.clear();
     QString* pipes[] = {&m_szModulePipe1, &m_szModulePipe2, &m_szModulePipe3};
-    for (QString* length : {&m_szModulePipeLength1, &m_szModulePipeLength2, &m_szModulePipeLength3})
-        *length = QStringLiteral("1.0");
+    QString* lengths[] = {&m_szModulePipeLength1, &m_szModulePipeLength2, &m_szModulePipeLength3};
+    const QString before[] = {m_szModulePipe1, m_szModulePipe2, m_szModulePipe3};
     for (QString* pipe : pipes)
         pipe->clear();
 
@@ -199,6 +213,11 @@ void COutUnit::BuildModules()
         for (int k = 0; k < parts.size(); ++k)
             *pipes[k] = parts[parts.size() - 1 - k];
     }
+    // A slot keeps the length the user gave its pipe; a slot whose pipe changed (another model)
+    // or went starts again from 1 m.
+    for (int k = 0; k < 3; ++k)
+        if (pipes[k]->isEmpty() || *pipes[k] != before[k])
+            *lengths[k] = QStringLiteral("1.0");
 }
 
 int COutUnit::GetModuleCount() const

@@ -1,0 +1,25 @@
+#include "diagrams/properties/NumberInput.h"
+
+#include "core/base/Numbers.h"
+#include "core/base/Translate.h"
+
+#include <QLocale>
+#include <cmath>
+
+std::optional<double> ReadNumberInput(const QString& text, QString& refusal, double low,
+                                      double high)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value)) {
+        refusal = Translate(QStringLiteral("Please enter a number."));
+        return std::nullopt;
+    }
+    if (value < low || value > high) {
+        refusal = Translate(QStringLiteral("Please enter a number between %1 and %2."))
+                      .arg(ExactNumber(low), ExactNumber(high));
+        return std::nullopt;
+    }
+    refusal.clear();
+    return value;
+}
