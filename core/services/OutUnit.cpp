@@ -189,11 +189,6 @@ void COutUnit::AddBranch(const QString& part, int count)
 void COutUnit::BuildModules()
 {
     m_BranchAr.clear();
-    QString* pipes[] = {&m_szModulePipe1, &m_szModulePipe2, &m_szModulePipe3};
-    QString* lengths[] = {&m_szModulePipeLength1, &m_szModulePipeLength2, &m_szModulePipeLength3};
-    const QString before[] = {m_szModulePipe1, m_szModulePipe2, m_szModulePipe3};
-    for (QString* pipe : pipes)
-        pipe->clear();
 
     // Branch and pipe texts come from one reading of the model row.
     QString branchText;
@@ -208,16 +203,24 @@ void COutUnit::BuildModules()
             AddBranch(part, 1);
     }
     // Pipe k is the k-th part counted from the end.
+    QString pipes[3];
     const QStringList parts = splitAtPlus(pipeText);
     if (parts.size() <= 3) {
         for (int k = 0; k < parts.size(); ++k)
-            *pipes[k] = parts[parts.size() - 1 - k];
+            pipes[k] = parts[parts.size() - 1 - k];
     }
-    // A slot keeps the length the user gave its pipe; a slot whose pipe changed (another model)
-    // or went starts again from 1 m.
-    for (int k = 0; k < 3; ++k)
-        if (pipes[k]->isEmpty() || *pipes[k] != before[k])
+    SetModulePipes(pipes);
+}
+
+void COutUnit::SetModulePipes(const QString (&pipes)[3])
+{
+    QString* held[] = {&m_szModulePipe1, &m_szModulePipe2, &m_szModulePipe3};
+    QString* lengths[] = {&m_szModulePipeLength1, &m_szModulePipeLength2, &m_szModulePipeLength3};
+    for (int k = 0; k < 3; ++k) {
+        if (pipes[k].isEmpty() || pipes[k] != *held[k])
             *lengths[k] = QStringLiteral("1.0");
+        *held[k] = pipes[k];
+    }
 }
 
 int COutUnit::GetModuleCount() const

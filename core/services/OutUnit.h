@@ -50,6 +50,9 @@ public:
     QString GetAdditionalChargeName() const;
 
     void BuildModules();
+    // Slot k takes pipes[k]. A slot keeps the length the user gave its pipe; a slot whose pipe
+    // changed (another model) or went starts again from 1 m.
+    void SetModulePipes(const QString (&pipes)[3]);
     void AddBranch(const QString& part, int count);
     QString GetModules() const { return GetModelList(); }
     int GetModuleCount() const;

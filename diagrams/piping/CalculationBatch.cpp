@@ -110,25 +110,17 @@ int MaxIndoorUnitsOf(COutUnit& unit)
 
 void RebuildModules(COutUnit& unit)
 {
-    QString* pipes[] = {&unit.m_szModulePipe1, &unit.m_szModulePipe2, &unit.m_szModulePipe3};
-    QString* lengths[] = {&unit.m_szModulePipeLength1, &unit.m_szModulePipeLength2,
-                          &unit.m_szModulePipeLength3};
     const CCalculationBatch::Modules modules = Once<CCalculationBatch::Modules>(
         CacheOf(&CCalculationBatch::m_Modules), UnitKey(unit), [&] {
             unit.BuildModules();
-            CCalculationBatch::Modules read;
-            for (int i = 0; i < 3; ++i) {
-                read.pipes[i] = *pipes[i];
-                read.lengths[i] = *lengths[i];
-            }
+            CCalculationBatch::Modules read{
+                {unit.m_szModulePipe1, unit.m_szModulePipe2, unit.m_szModulePipe3}, {}};
             for (const auto& branch : unit.m_BranchAr)
                 read.branches.append({branch->m_szPart, branch->m_nCount});
             return read;
         });
-    for (int i = 0; i < 3; ++i) {
-        *pipes[i] = modules.pipes[i];
-        *lengths[i] = modules.lengths[i];
-    }
+    // The lengths are the user's, unit by unit; only the pipes and parts come from the model.
+    unit.SetModulePipes(modules.pipes);
     unit.m_BranchAr.clear();
     for (const auto& [part, count] : modules.branches)
         unit.AddBranch(part, count);

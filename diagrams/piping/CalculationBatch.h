@@ -35,7 +35,6 @@ public:
     struct Modules
     {
         QString pipes[3];
-        QString lengths[3];
         QList<std::pair<QString, int>> branches;
     };
     QHash<QString, Modules> m_Modules;

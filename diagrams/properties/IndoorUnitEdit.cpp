@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kMostLength = 10000.0;   // metres, as the pipe dialog takes
+constexpr double kMostLength = 10000.0;    // metres, as the pipe dialog takes
 constexpr double kMostOnDistributor = 7.1; // kW, a unit on a four-way distributor's outlet
 
 QString T(const char* key)
@@ -158,9 +158,9 @@ void CIndoorUnitEdit::Refresh()
 void CIndoorUnitEdit::ChooseProduct(const QString& product)
 {
     m_szProductPick = product;
-    const CIndexContent row = g_pProductIndex ? g_pProductIndex->Find(product, m_szSeriesPick,
-                                                                       m_WorkUnit.m_szRefrigerant)
-                                              : CIndexContent();
+    const CIndexContent row =
+        g_pProductIndex ? g_pProductIndex->Find(product, m_szSeriesPick, m_WorkUnit.m_szRefrigerant)
+                        : CIndexContent();
     m_Models = ReadIndoorModels(row.m_szTableName);
 }
 

@@ -147,9 +147,8 @@ void COutdoorUnitEdit::ChooseProduct(const QString& product)
     m_szProduct = product;
     const COutUnit* unit = Unit();
     const CIndexContent row =
-        g_pProductIndex && unit
-            ? g_pProductIndex->Find(product, m_szSeries, unit->m_szRefrigerant)
-            : CIndexContent();
+        g_pProductIndex && unit ? g_pProductIndex->Find(product, m_szSeries, unit->m_szRefrigerant)
+                                : CIndexContent();
     m_bWaterSource = IsYes(row.m_szIsWSeries);
     m_Models = ReadOutdoorModels(StripCombinationSuffix(row.m_szTableName));
 }

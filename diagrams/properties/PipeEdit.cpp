@@ -55,8 +55,8 @@ void CPipeEdit::Refresh()
     m_Sizes = PipeSizeChoices();
     m_szPipeNumber = FormatNumber("(%d)", pipe.m_nPipeNo);
     const bool feet = InFeet();
-    m_szLengthLabel = Translate(feet ? QStringLiteral("Pipe length(ft)")
-                                     : QStringLiteral("Pipe length(m)"));
+    m_szLengthLabel =
+        Translate(feet ? QStringLiteral("Pipe length(ft)") : QStringLiteral("Pipe length(m)"));
     m_szLength = FormatNumber("%.2f", feet ? pipe.m_dbLength * kFeetPerMetre : pipe.m_dbLength);
     m_szShownGas = m_szGas = ToBritishText(pipe.m_szGasPipe);
     m_szShownGas1 = m_szGas1 = ToBritishText(pipe.m_szGasPipe1);

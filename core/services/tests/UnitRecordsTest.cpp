@@ -245,6 +245,24 @@ TEST_F(UnitRecordsTest, ModulePipesAndBranches)
     }
 }
 
+TEST_F(UnitRecordsTest, ModulePipesKeepTheLengthsTheUserGaveThem)
+{
+    auto unit = unitOf<COutUnit>("Combi", "C18");
+    unit.BuildModules();
+    unit.m_szModulePipeLength1 = QStringLiteral("0.4");
+    unit.m_szModulePipeLength2 = QStringLiteral("0.7");
+    unit.BuildModules(); // the calculation builds them again at every run
+    EXPECT_EQ(unit.m_szModulePipeLength1, "0.4");
+    EXPECT_EQ(unit.m_szModulePipeLength2, "0.7");
+
+    // Another model: the pipes are others and start again from 1 m.
+    unit.m_szModel = QStringLiteral("C1");
+    unit.BuildModules();
+    EXPECT_EQ(unit.m_szModulePipe1, "p");
+    EXPECT_EQ(unit.m_szModulePipeLength1, "1.0");
+    EXPECT_EQ(unit.m_szModulePipeLength2, "1.0");
+}
+
 TEST_F(UnitRecordsTest, CombinationSumsItsModules)
 {
     struct Case

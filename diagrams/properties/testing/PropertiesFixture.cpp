@@ -52,8 +52,8 @@ CREATE TABLE "_PipeDimension" ("ID" INTEGER PRIMARY KEY, "PipeCalRule" TEXT, "ST
   "BranchPart" TEXT, "LiquidPipeLength_Min" TEXT, "LiquidPipeLength_Max" TEXT);
 INSERT INTO "_PipeDimension" ("PipeCalRule", "STYLE", "Capacity_MIN", "Capacity_MAX", "Liquid",
   "Gas", "Gas1", "BranchPart", "LiquidPipeLength_Min", "LiquidPipeLength_Max") VALUES
- ('TR', 'IN', '0', '5000', 'Φ6.35*0.8', 'Φ12.7*1.0', '', '', '0', '0'),
- ('TR', 'IN', '5000', '16000', 'Φ9.52*0.8', 'Φ15.88*1.0', '', '', '0', '0'),
+ ('TR', 'IN', '0', '6000', 'Φ6.35*0.8', 'Φ12.7*1.0', '', '', '0', '0'),
+ ('TR', 'IN', '6000', '16000', 'Φ9.52*0.8', 'Φ15.88*1.0', '', '', '0', '0'),
  ('TR', 'MP2', '0', '16600', 'Φ9.52*0.8', 'Φ15.88*1.0', '', 'J-1', '0', '0'),
  ('TR', 'MP2', '16600', '33000', 'Φ9.52*0.8', 'Φ22.23*1.2', '', 'J-2', '0', '0'),
  ('TR', 'MP2', '33000', '70000', 'Φ12.7*1.0', 'Φ22.23*1.2', '', 'J-3', '0', '0'),
@@ -152,8 +152,7 @@ CUnitSystem* PropertiesFixture::CalculatedSystem()
     Indoor(system, joint, CMP2Map::kLeft, "I-71");
     Indoor(system, joint, CMP2Map::kRight, "I-71");
     FakeEditor quiet;
-    EXPECT_EQ(CPipingCalculation(&quiet).CalculateSystem(system, 1), 1) << user.messageTexts()
-                                                                              .join('\n')
-                                                                              .toStdString();
+    EXPECT_EQ(CPipingCalculation(&quiet).CalculateSystem(system, 1), 1)
+        << user.messageTexts().join('\n').toStdString();
     return system;
 }

@@ -1,6 +1,7 @@
+#include "diagrams/properties/BranchNodeEdit.h"
+
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Units.h"
-#include "diagrams/properties/BranchNodeEdit.h"
 #include "diagrams/properties/NumberInput.h"
 #include "diagrams/properties/testing/PropertiesFixture.h"
 

@@ -1,5 +1,6 @@
-#include "core/base/tests/PrintQString.h"
 #include "diagrams/properties/IndoorUnitEdit.h"
+
+#include "core/base/tests/PrintQString.h"
 #include "diagrams/properties/testing/PropertiesFixture.h"
 #include "load/Room.h"
 
@@ -114,9 +115,9 @@ TEST_F(IndoorUnitEdit, DrawnAccordingToLoadTheModelStaysAndTheRoomIsRenamed)
     EXPECT_EQ(user.messageTexts(),
               QStringList({"Drawing according to Load and Selection,can't change."}));
 
-    EXPECT_EQ(edit.Apply(QStringLiteral("7.5"), QStringLiteral("-2"), QStringLiteral("Lobby"),
-                         &editor),
-              EditResult::Written);
+    EXPECT_EQ(
+        edit.Apply(QStringLiteral("7.5"), QStringLiteral("-2"), QStringLiteral("Lobby"), &editor),
+        EditResult::Written);
     EXPECT_EQ(room.m_szRoomName, "Lobby");
     EXPECT_EQ(node->m_szRoomName, "Lobby");
     EXPECT_EQ(node->m_Pipe.m_dbLength, 7.5);
@@ -133,9 +134,9 @@ TEST_F(IndoorUnitEdit, AUnitWithoutRoomInALoadProjectKeepsTheNodesName)
     CIndoorUnitEdit edit(*node);
     edit.Refresh();
     EXPECT_EQ(edit.m_szRoomText, "IU-2");
-    EXPECT_EQ(edit.Apply(QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("Store"),
-                         &editor),
-              EditResult::Written);
+    EXPECT_EQ(
+        edit.Apply(QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("Store"), &editor),
+        EditResult::Written);
     EXPECT_EQ(node->m_szRoomName, "Store");
 }
 
@@ -157,9 +158,9 @@ TEST_F(IndoorUnitEdit, DrawnDirectlyAModelPickedIsWrittenWithItsDataOnlyByOk)
     edit.Refresh();
     EXPECT_EQ(edit.m_szModelPick, "I-28");
     ASSERT_TRUE(edit.ChooseModel(RowOf(edit, "I-56")));
-    EXPECT_EQ(edit.Apply(QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("Room A"),
-                         &editor),
-              EditResult::Written);
+    EXPECT_EQ(
+        edit.Apply(QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("Room A"), &editor),
+        EditResult::Written);
     const CUnit& unit = *node->m_pUnit;
     EXPECT_EQ(unit.m_szModel, "I-56");
     EXPECT_EQ(unit.m_szCapacityCoolLoad, "5.6");
@@ -244,8 +245,7 @@ TEST_F(IndoorUnitEdit, ANodeDeletedWhileTheDialogIsOpenIsNotWritten)
     CIndoorUnitEdit edit(*node);
     edit.Refresh();
     project.DeleteRow(project.m_RowList.back().get()); // the row goes, and its node with it
-    EXPECT_EQ(edit.Apply(QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("Gone"),
-                         &editor),
+    EXPECT_EQ(edit.Apply(QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("Gone"), &editor),
               EditResult::Gone);
     EXPECT_EQ(room.m_szRoomName, "Office");
 }
@@ -253,12 +253,14 @@ TEST_F(IndoorUnitEdit, ANodeDeletedWhileTheDialogIsOpenIsNotWritten)
 TEST_F(IndoorUnitEdit, ChangingTheModelOfACalculatedSystemSizesItsPipesAgain)
 {
     SetSelection(1);
+    // I-56 and I-71 keep the system within its combination ratio; the unit's pipe steps a size
+    // down.
     CUnitSystem* calculated = CalculatedSystem();
     auto* unit = static_cast<CInUnitMap*>(Root(calculated)->Child(0)->Child(CMP2Map::kLeft));
     EXPECT_EQ(unit->m_Pipe.m_szGasPipe, "Φ15.88*1.0");
     CIndoorUnitEdit edit(*unit);
     edit.Refresh();
-    ASSERT_TRUE(edit.ChooseModel(RowOf(edit, "I-28")));
+    ASSERT_TRUE(edit.ChooseModel(RowOf(edit, "I-56")));
     EXPECT_EQ(edit.Apply(QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("R"), &editor),
               EditResult::Written);
     EXPECT_EQ(editor.calculations, 1);
