@@ -1,6 +1,7 @@
 #include "diagrams/properties/testing/PropertiesFixture.h"
 
 #include "core/services/ProductDatabase.h"
+#include "core/services/Units.h"
 #include "dbaccess/ConnectionText.h"
 #include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/testing/FixtureDatabase.h"
@@ -82,6 +83,7 @@ INSERT INTO "_AdditionalCharge" ("_AdditionalCharge", "STYLE", "Pipetype", "Val"
 PropertiesFixture::PropertiesFixture()
 {
     project.SetHost(&host);
+    SetUnitChoiceSource([this] { return UnitChoice{project.m_nUnit, project.m_nUnitIndex}; });
     const QString path = m_folder.file(QStringLiteral("Product.mdb"));
     EXPECT_TRUE(MakeFixtureDatabase(path, QString::fromUtf8(kSql)));
     EXPECT_EQ(m_db.AdoConnect(BuildConnectionText(path, DatabasePassword()), -1), 1);
@@ -94,6 +96,7 @@ PropertiesFixture::PropertiesFixture()
 PropertiesFixture::~PropertiesFixture()
 {
     project.SetHost(nullptr);
+    SetUnitChoiceSource({});
     g_pLanguage = nullptr;
     g_pProductIndex = nullptr;
     SetProductDb(nullptr);
