@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QWindow>
 
 CPropertyDlg::CPropertyDlg(IPipingCalculationHost* editor, QWidget* parent)
     : CMyDialog(parent), m_pEditor(editor)
@@ -16,8 +17,11 @@ CPropertyDlg::CPropertyDlg(IPipingCalculationHost* editor, QWidget* parent)
 
 void CPropertyDlg::CreateWindow(unsigned templateId, QWidget* parent)
 {
-    if (parent != parentWidget())
-        setParent(parent, windowFlags());
+    // The view owns the dialog: the editor's window only keeps it above itself, and never
+    // frees it under the view.
+    winId();
+    if (parent && parent->window()->windowHandle())
+        windowHandle()->setTransientParent(parent->window()->windowHandle());
     m_bCreated = true;
 }
 
