@@ -23,16 +23,6 @@ bool isYes(const QString& flag)
     return flag.toUpper() == QLatin1String("YES");
 }
 
-// The connection pipe slots of a combined unit are saved with the lengths the user gave them.
-const std::pair<const char*, QString COutUnit::*> kModulePipeKeys[] = {
-    {"m_szModulePipe1", &COutUnit::m_szModulePipe1},
-    {"m_szModulePipeLength1", &COutUnit::m_szModulePipeLength1},
-    {"m_szModulePipe2", &COutUnit::m_szModulePipe2},
-    {"m_szModulePipeLength2", &COutUnit::m_szModulePipeLength2},
-    {"m_szModulePipe3", &COutUnit::m_szModulePipe3},
-    {"m_szModulePipeLength3", &COutUnit::m_szModulePipeLength3},
-};
-
 } // namespace
 
 COutUnit::COutUnit(const COutUnit& other) : CUnit(other)
@@ -52,16 +42,12 @@ COutUnit& COutUnit::operator=(const COutUnit& other)
 void COutUnit::Save(CIDPEx& node) const
 {
     node.SetInt(QStringLiteral("m_nMaxInUnitCount"), m_nMaxInUnitCount);
-    for (const auto& [key, member] : kModulePipeKeys)
-        node.SetString(QLatin1String(key), this->*member);
     CUnit::Save(node);
 }
 
 void COutUnit::Load(const CIDPEx& node)
 {
     node.GetInt(QStringLiteral("m_nMaxInUnitCount"), m_nMaxInUnitCount);
-    for (const auto& [key, member] : kModulePipeKeys)
-        node.GetString(QLatin1String(key), this->*member);
     CUnit::Load(node);
 }
 

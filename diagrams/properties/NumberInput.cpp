@@ -16,7 +16,8 @@ std::optional<double> ReadNumberInput(const QString& text, QString& refusal, dou
         return std::nullopt;
     }
     if (value < low || value > high) {
-        refusal = Translate(QStringLiteral("Please enter a number between %1 and %2."))
+        // As the toolkit words it, like the other range checks of the program.
+        refusal = QStringLiteral("Please enter a number between %1 and %2.")
                       .arg(ExactNumber(low), ExactNumber(high));
         return std::nullopt;
     }

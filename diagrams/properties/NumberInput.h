@@ -6,8 +6,8 @@
 
 // A number typed into a dialog's field, read as the C locale writes it, blanks around it
 // allowed. None when the text is no number or lies outside the bounds (inclusive); the refusal
-// then holds the translated message that says why: "Please enter a number." or "Please enter
-// a number between %1 and %2." with the bounds.
+// then holds the message that says why: "Please enter a number." (translated) or "Please
+// enter a number between %1 and %2." with the bounds.
 std::optional<double> ReadNumberInput(const QString& text, QString& refusal,
                                       double low = -std::numeric_limits<double>::max(),
                                       double high = std::numeric_limits<double>::max());

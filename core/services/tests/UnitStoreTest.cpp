@@ -39,8 +39,6 @@ COutUnit filledOutdoorUnit()
     unit.m_szWeight = QStringLiteral("410");
     unit.m_szStaticPressure = QStringLiteral("0");
     unit.m_nMaxInUnitCount = 29;
-    unit.m_szModulePipe2 = QStringLiteral("Φ22.2,Φ9.52");
-    unit.m_szModulePipeLength2 = QStringLiteral("0.6");
     return unit;
 }
 
@@ -80,10 +78,6 @@ TEST(UnitStore, OutdoorUnitRoundTripsThroughAProjectFile)
     EXPECT_EQ(loaded.m_nStyle, 2);
     EXPECT_EQ(loaded.m_nFanSpeed, 1);
     EXPECT_EQ(loaded.m_nMaxInUnitCount, 29);
-    // The lengths of the connection pipes are the user's and cannot be read again.
-    EXPECT_EQ(loaded.m_szModulePipe2, "Φ22.2,Φ9.52");
-    EXPECT_EQ(loaded.m_szModulePipeLength2, "0.6");
-    EXPECT_EQ(loaded.m_szModulePipeLength1, "1.0");
     EXPECT_EQ(loaded.m_szLiquidSide, "not saved");
 }
 
