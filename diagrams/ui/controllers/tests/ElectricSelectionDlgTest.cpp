@@ -7,6 +7,7 @@
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/controllers/ControllerLines.h"
 #include "platform/grid/GridCtrl.h"
+#include "platform/widgets/XInfoTip.h"
 #include "project/tests/ProjectBuilder.h"
 #include "selection/tests/DeliveredCatalogue.h"
 #include "selection/ui/PicListDlg.h"
@@ -276,6 +277,32 @@ TEST_F(ControllerPage, WithoutCentralControllersTheBuildingSectionMovesUp)
     EXPECT_FALSE(page->NetWorkGrid()->isVisible());
     EXPECT_FALSE(page->findChild<QWidget*>("group1068")->isVisible());
     EXPECT_EQ(grid().GetRowCount(), 6);
+}
+
+// Over a controller picture the tip shows its larger picture, name and notice.
+TEST_F(ControllerPage, HoverTipsOfTheControllerPictures)
+{
+    Open();
+    page->ApplyControllerToRows(1, 1, 0);
+    auto* tip = page->findChild<CXInfoTip*>();
+    ASSERT_NE(tip, nullptr);
+    const struct
+    {
+        CGridCtrl* grid;
+        int line, col;
+        const char* picture; // "" for no tip
+    } cases[] = {
+        {page->SystemGrid(), 1, kCtlPicture, "_ctrl_wired.bmp"},
+        {page->CentrGrid(), 2, 1, "_ctrl_central_touch.bmp"},
+        {page->NetWorkGrid(), 1, 1, "_ctrl_bms.bmp"},
+    };
+    for (const auto& c : cases) {
+        tip->SetTipPictureFile({});
+        emit c.grid->cellHovered(c.line, c.col);
+        EXPECT_EQ(tip->GetTipPictureFile(), GetBmpDirectory() + c.picture) << c.picture;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 2000);
+    tip->Hide();
 }
 
 TEST_F(ControllerPage, ANewProjectsListsShowTheTablesChoices)
