@@ -444,6 +444,18 @@ void CDrawEquipmentEditor::MarkCalculationStep()
     MarkSubStep(1);
 }
 
+void CDrawEquipmentEditor::ShowSystemSummary(const QString& unitCount, const QString& ratio)
+{
+    if (ISystemManagerPanel* panel = g_pMainDlg ? g_pMainDlg->SystemManager() : nullptr)
+        panel->ShowSystemSummary(unitCount, ratio);
+}
+
+void CDrawEquipmentEditor::RefillSystemList()
+{
+    if (ISystemManagerPanel* panel = g_pMainDlg ? g_pMainDlg->SystemManager() : nullptr)
+        panel->RefillSystemList();
+}
+
 bool CDrawEquipmentEditor::ExportImages(const QString& emfPath)
 {
     if (!m_pDrawing || !Container())

@@ -113,6 +113,8 @@ public:
 
     // IPipingCalculationHost
     void MarkCalculationStep() override;
+    void ShowSystemSummary(const QString& unitCount, const QString& ratio) override;
+    void RefillSystemList() override;
     void SelectNode(CEquipmentMap* node) override;
     void RebuildCanvas() override;
     bool ExportImages(const QString& emfPath) override;

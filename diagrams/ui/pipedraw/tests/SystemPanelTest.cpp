@@ -1,8 +1,10 @@
 #include "core/testing/InteractionRecorder.h"
+#include "core/ui/testing/FakeMainDlg.h"
 #include "diagrams/ui/pipedraw/DrawShowDialog.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "platform/widgets/ReportCtrl.h"
 #include "project/Project.h"
+#include "project/tests/ProjectBuilder.h"
 #include "selection/ui/manager/SystemMangerDlg.h"
 
 #include <QTest>
@@ -32,4 +34,35 @@ TEST(DrawingPageSystemManager, MoreTogglesTheResultPanelBesideTheList)
     EXPECT_EQ(page.ResultPanel()->pos(), panel->mapToGlobal(QPoint(list.right() + 9, list.top())));
     panel->OnMore();
     EXPECT_FALSE(page.ResultPanel()->isVisible());
+}
+
+// The main window whose piping page is the page under test.
+class PanelMainDlg : public FakeMainDlg
+{
+public:
+    PanelMainDlg() : FakeMainDlg(kStepPiping, StepBar::Piping) {}
+    ISystemManagerPanel* SystemManager() override { return page ? page->SystemManager() : nullptr; }
+    CDrawingDlg* page = nullptr;
+};
+
+// A calculation refreshes the panel's status marks: a system that no longer passes shows so.
+TEST(DrawingPageSystemManager, ACalculationRefreshesTheStatusMarks)
+{
+    InteractionRecorder user;
+    PanelMainDlg main;
+    CProject project;
+    CUnitSystem* system = build::System(project, QStringLiteral("GROUP1"));
+    system->m_bCalcPassed = 1;
+    CDrawingDlg page;
+    main.page = &page;
+    project.CurrentSystem().Set(system);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* panel = dynamic_cast<CSystemMangerDlg*>(page.SystemManager());
+    ASSERT_NE(panel, nullptr);
+    panel->FillSystemList();
+    ASSERT_EQ(panel->List()->GetItemText(0, 1), QString::fromUtf16(CSystemMangerDlg::kPassedMark));
+    EXPECT_EQ(page.CalculateSystem(1), 0) << "an outdoor unit alone is no piping";
+    EXPECT_EQ(panel->List()->GetItemText(0, 1), QString::fromUtf16(CSystemMangerDlg::kFailedMark));
+    main.page = nullptr;
 }
