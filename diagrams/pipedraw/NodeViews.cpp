@@ -28,7 +28,8 @@ int Trunc(double value)
 
 QString CapacityText(const QString& kw)
 {
-    return QStringLiteral("%1 %2").arg(CapacityToDisplay(kw), GetPowerUnitSuffix());
+    // The suffix brings its own space.
+    return CapacityToDisplay(kw) + GetPowerUnitSuffix();
 }
 
 // The unit's model and title lines right of the picture, as indoor and outdoor units show them.

@@ -6,6 +6,8 @@
 #include "dbaccess/DatabaseSettings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
@@ -63,4 +65,21 @@ int ShotsInEachLanguage(const char* program, const std::function<bool(const Shot
     }
     SetProductDb(nullptr);
     return ok ? 0 : 1;
+}
+
+bool CopyProgramFiles(const QString& from, const QString& to, const char* program)
+{
+    const QDir source(from);
+    const QDir target(to);
+    QDir().mkpath(target.filePath(QStringLiteral("bmp")));
+    QStringList files{QStringLiteral("Product.mdb")};
+    for (const QString& name : QDir(source.filePath(QStringLiteral("bmp"))).entryList(QDir::Files))
+        files << QStringLiteral("bmp/") + name;
+    for (const QString& name : files)
+        if (!QFile::copy(source.filePath(name), target.filePath(name))) {
+            std::fprintf(stderr, "%s: %s is not in the program folder\n", program,
+                         qPrintable(name));
+            return false;
+        }
+    return true;
 }

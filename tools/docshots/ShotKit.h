@@ -32,3 +32,8 @@ bool SaveShot(const QImage& image, const QDir& out, const QString& name);
 // With the program folder's product database open, draws the pictures of English and of
 // Chinese, each with its translations loaded; the process's exit code: 0 when all were drawn.
 int ShotsInEachLanguage(const char* program, const std::function<bool(const ShotLanguage&)>& shots);
+
+// Copies the program folder's product database and pictures into another folder, for pictures
+// whose windows write below their program folder; false, said on the error output, when a
+// file is missing.
+bool CopyProgramFiles(const QString& from, const QString& to, const char* program);

@@ -149,18 +149,8 @@ int main(int argc, char** argv)
     return ShotProgram(argc, argv, "wiring_docshots", [](const QString& from, const QDir& out) {
         // The drawings go into a program folder of its own; the delivered one is only read.
         QTemporaryDir folder;
-        const QDir source(from);
-        QDir().mkpath(folder.filePath(QStringLiteral("bmp")));
-        QStringList files{QStringLiteral("Product.mdb")};
-        for (const QString& name :
-             QDir(source.filePath(QStringLiteral("bmp"))).entryList(QDir::Files))
-            files << QStringLiteral("bmp/") + name;
-        for (const QString& name : files)
-            if (!QFile::copy(source.filePath(name), folder.filePath(name))) {
-                std::fprintf(stderr, "wiring_docshots: %s is not in the program folder\n",
-                             qPrintable(name));
-                return 1;
-            }
+        if (!CopyProgramFiles(from, folder.path(), "wiring_docshots"))
+            return 1;
         SetAppDirectory(folder.path());
         return ShotsInEachLanguage("wiring_docshots", [&out](const ShotLanguage& language) {
             return ShotsIn(language, out);

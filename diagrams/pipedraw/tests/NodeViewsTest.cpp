@@ -33,7 +33,7 @@ private:
 
 QString Kw()
 {
-    return QStringLiteral(" ") + GetPowerUnitSuffix();
+    return GetPowerUnitSuffix();
 }
 
 } // namespace

@@ -50,6 +50,7 @@ void CDrawShowDialog::ShowResult(const QStringList& lines)
     cursor.insertText(QStringLiteral("\n\n"), plain);
     for (const QString& line : lines)
         cursor.insertText(line + QLatin1Char('\n'), plain);
+    m_pText->moveCursor(QTextCursor::Start); // the heading in view
 }
 
 QString CDrawShowDialog::Text() const
