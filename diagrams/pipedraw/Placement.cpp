@@ -9,6 +9,7 @@
 #include "diagrams/pipedraw/TreeQueries.h"
 #include "diagrams/pipedraw/TreeSurgery.h"
 #include "diagrams/piping/PipeCalRule.h"
+#include "diagrams/properties/IndoorUnitEdit.h"
 #include "project/Project.h"
 
 SlotPlan SlotPlan::Of(CEquipmentMap& target)

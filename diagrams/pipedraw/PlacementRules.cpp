@@ -3,6 +3,7 @@
 #include "core/services/OutUnit.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/pipedraw/TreeQueries.h"
+#include "diagrams/properties/IndoorUnitEdit.h"
 
 namespace {
 

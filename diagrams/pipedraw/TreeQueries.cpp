@@ -38,11 +38,6 @@ double UnitCapacity(const CEquipmentMap& node)
 
 } // namespace
 
-CEquipmentMap* MsBoxAbove(const CEquipmentMap& node)
-{
-    return const_cast<CEquipmentMap*>(FirstAbove(node, kMsBox));
-}
-
 bool DistributorAbove(const CEquipmentMap& node)
 {
     return FirstAbove(node, kDistributor) != nullptr;

@@ -7,8 +7,7 @@ class CUnit;
 
 // What the placement rules ask of a piping tree around a node.
 
-// The MS box met walking up from the node's parent before the root; none.
-CEquipmentMap* MsBoxAbove(const CEquipmentMap& node);
+// The MS box above a node is the property dialogs' MsBoxAbove (diagrams/properties).
 // Whether a four-way distributor is met walking up from the node's parent before the root.
 bool DistributorAbove(const CEquipmentMap& node);
 

@@ -9,6 +9,7 @@
 #include "core/ui/PrintBitmap.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
+#include "diagrams/PipeLineEntity.h"
 #include "diagrams/framework/Container.h"
 #include "diagrams/framework/DiagramPicture.h"
 #include "diagrams/pipedraw/CapacityTableModels.h"
@@ -21,6 +22,7 @@
 #include "diagrams/piping/PipeCalRule.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "diagrams/piping/PipingTexts.h"
+#include "diagrams/properties/ui/PropertyDialogs.h"
 #include "diagrams/ui/DiagramMenu.h"
 #include "diagrams/ui/pipedraw/DeleteEntityDlg.h"
 #include "diagrams/ui/pipedraw/DrawShowDialog.h"
@@ -34,11 +36,43 @@ CDrawEquipmentEditor* g_pDrawEditor = nullptr;
 
 namespace {
 
-std::function<bool(CInUnitMap&)>& NewUnitEditor()
+// A node's property dialog made when it is first shown: views are made again at every
+// rebuild, and most dialogs are never opened.
+class LazyPropertyDialog : public IPropertyDialog
 {
-    static std::function<bool(CInUnitMap&)> editor;
-    return editor;
-}
+public:
+    explicit LazyPropertyDialog(std::function<std::unique_ptr<IPropertyDialog>()> make)
+        : m_Make(std::move(make))
+    {}
+    bool WindowExists() const override { return m_pDialog && m_pDialog->WindowExists(); }
+    void CreateWindow(unsigned templateId, QWidget* parent) override
+    {
+        if (!m_pDialog && m_Make)
+            m_pDialog = m_Make();
+        if (m_pDialog)
+            m_pDialog->CreateWindow(templateId, parent);
+    }
+    void ShowWindow(bool show) override
+    {
+        if (m_pDialog)
+            m_pDialog->ShowWindow(show);
+    }
+    void SetValues() override
+    {
+        if (m_pDialog)
+            m_pDialog->SetValues();
+    }
+    void EntityGone(CEntity* entity) override
+    {
+        m_Make = nullptr; // its node may go next
+        if (m_pDialog)
+            m_pDialog->EntityGone(entity);
+    }
+
+private:
+    std::function<std::unique_ptr<IPropertyDialog>()> m_Make;
+    std::unique_ptr<IPropertyDialog> m_pDialog;
+};
 
 CDrawEquipmentEditor::CapacityTableViewer& TableViewer()
 {
@@ -59,11 +93,6 @@ void MarkSubStep(int n)
 
 } // namespace
 
-void CDrawEquipmentEditor::SetNewIndoorUnitEditor(std::function<bool(CInUnitMap&)> editor)
-{
-    NewUnitEditor() = std::move(editor);
-}
-
 void CDrawEquipmentEditor::SetCapacityTableViewer(CapacityTableViewer viewer)
 {
     TableViewer() = std::move(viewer);
@@ -72,11 +101,24 @@ void CDrawEquipmentEditor::SetCapacityTableViewer(CapacityTableViewer viewer)
 CDrawEquipmentEditor::CDrawEquipmentEditor(QWidget* parent) : CDrawEditor(parent)
 {
     g_pDrawEditor = this;
+    SetNodeDialogFactory([this](CNodeView& view, unsigned) -> std::unique_ptr<IPropertyDialog> {
+        CEquipmentMap* node = view.Node();
+        if (!node)
+            return nullptr;
+        return std::make_unique<LazyPropertyDialog>(
+            [this, node] { return MakeNodePropertyDialog(*node, this); });
+    });
+    SetPipeDialogFactory([this](CEquipmentMap& node, CPipeLineEntity&) {
+        return std::unique_ptr<IPropertyDialog>(std::make_unique<LazyPropertyDialog>(
+            [this, &node] { return MakePipePropertyDialog(node, this); }));
+    });
 }
 
 CDrawEquipmentEditor::~CDrawEquipmentEditor()
 {
     DetachSystem();
+    SetNodeDialogFactory({});
+    SetPipeDialogFactory({});
     if (g_pDrawEditor == this)
         g_pDrawEditor = nullptr;
 }
@@ -414,7 +456,7 @@ int CDrawEquipmentEditor::AskDeleteChoice()
 
 bool CDrawEquipmentEditor::EditNewIndoorUnit(CInUnitMap& node)
 {
-    return !NewUnitEditor() || NewUnitEditor()(node);
+    return RunDroppedIndoorUnitDialog(node, this, this);
 }
 
 void CDrawEquipmentEditor::DetachWiring(CUnitSystem&)

@@ -96,9 +96,6 @@ public:
     bool FillPopup(QMenu& menu, CNodeView* view) const;
     const std::optional<CUnit>& CopiedUnit() const { return m_CopyUnit; }
 
-    // The property dialog of a new indoor unit drawn directly (the dialogs install it);
-    // without it the new unit is taken as the palette offers it.
-    static void SetNewIndoorUnitEditor(std::function<bool(CInUnitMap&)> editor);
     // The capacity-table viewer, opened modally for the outdoor unit's models; without it the
     // command does nothing.
     using CapacityTableViewer = std::function<void(const QStringList& models, QWidget* parent)>;

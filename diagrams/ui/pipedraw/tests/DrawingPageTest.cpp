@@ -365,3 +365,17 @@ TEST_F(DrawingPage, ADistributorKeepsTheOutletsOfItsCount)
         if (auto* view = dynamic_cast<CNodeView*>(Editor().Container()->GetAt(i)))
             EXPECT_TRUE(view->Node() && view->Node()->m_pView == view);
 }
+
+TEST_F(DrawingPage, EditOpensTheDialogOfTheSelectedNode)
+{
+    Drag(Tile(kTileJoint), Root()->Child(0));
+    for (CEquipmentMap* node : {Root(), Root()->Child(0)}) {
+        CNodeView* view = node->m_pView;
+        ASSERT_TRUE(view->GetPropertyDialog());
+        EXPECT_FALSE(view->GetPropertyDialog()->WindowExists()); // made when first shown
+        Editor().SelectView(view);
+        Editor().DoCommand(CDrawEquipmentEditor::kCmdEdit);
+        EXPECT_TRUE(view->GetPropertyDialog()->WindowExists());
+        view->ShowProperties(&Editor(), false);
+    }
+}
