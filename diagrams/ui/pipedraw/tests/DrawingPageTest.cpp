@@ -16,6 +16,8 @@
 #include "project/Project.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -378,4 +380,24 @@ TEST_F(DrawingPage, EditOpensTheDialogOfTheSelectedNode)
         EXPECT_TRUE(view->GetPropertyDialog()->WindowExists());
         view->ShowProperties(&Editor(), false);
     }
+}
+
+TEST_F(DrawingPage, ADrawingThatCannotBeWrittenFailsTheCalculation)
+{
+    Drag(Tile(kTileJoint), Root()->Child(0));
+    CEquipmentMap* joint = Root()->Child(0);
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    // A file where the drawings' folder should be: nothing can be written below it.
+    const QString emf = CPipingCalculation::ImagePath(*system);
+    const QString folder = QFileInfo(emf).absolutePath();
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(page->CalculateSystem(1), 0);
+    ASSERT_EQ(user.messageTexts().size(), 1);
+    EXPECT_TRUE(user.messageTexts().front().startsWith("The piping drawing could not be written"))
+        << user.messageTexts().front().toStdString();
+    QFile::remove(folder);
 }
