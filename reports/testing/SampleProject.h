@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CProject;
+
+// Projects on the delivered catalogue for the report's tests, benchmark and pictures. The
+// catalogue is Product.mdb of the program folder, which the caller has put there.
+class SampleCatalogue
+{
+public:
+    SampleCatalogue();
+    ~SampleCatalogue();
+    // Opened, with its product index read.
+    bool ok() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+// An office building: ten rooms on two floors, served by a heat-pump system, a heat-recovery
+// system with its MS boxes and a water-source system, each with its loads, its piping and its
+// controllers.
+void BuildSampleProject(CProject& project);
+// `systems` heat-pump systems of `units` cassettes each, on balanced trees of branch joints.
+void BuildLargeProject(CProject& project, int systems, int units);
+// Sizes and checks every system's piping as Calculate All does; returns how many passed.
+int CalculateSampleProject(CProject& project);
