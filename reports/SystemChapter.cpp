@@ -9,6 +9,7 @@
 #include "core/base/Translate.h"
 #include "core/services/Units.h"
 #include "diagrams/piping/Material.h"
+#include "diagrams/piping/PipeSizing.h"
 #include "diagrams/piping/PipingTexts.h"
 #include "diagrams/wiring/WiringImages.h"
 #include "project/Project.h"
@@ -139,6 +140,8 @@ void WriteSystemChapter(CHtmlFile& page, const CProject& project, CUnitSystem& s
                         IProgress& progress)
 {
     const QString left = QStringLiteral("left");
+    // The numbers the piping editor gives, also for a system it has not shown since loading.
+    NumberPipes(system);
     page.WriteTitle(FormatNumber("%d.", chapter) + system.m_szSystemName, 4, left);
 
     page.WriteTitle(SectionTitle(chapter, 1, "Material List"), 2, left);

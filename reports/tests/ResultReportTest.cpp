@@ -257,13 +257,10 @@ TEST_F(ResultReport, SensibleColumnsAndDrawnProjects)
         {"no sensible figures", 0, "", "0", 14, {"101-1", "Office", "IU-2.8"}},
         {"a row's sensible load", 0, "2.1", "", 16, {"101-1", "Office", "IU-2.8"}},
         {"a unit's available sensible capacity", 0, "", "1.9", 16, {"101-1", "Office", "IU-2.8"}},
-        {"drawn directly: node names", 1, "", "", 14, {"IU-4", "Indoor Unit", "IU-2.8"}},
+        {"drawn directly: node numbers", 1, "", "", 14, {"IU-1", "Indoor Unit", "IU-2.8"}},
     };
     CUnitSystem* system = ThreeUnitSystem(QStringLiteral("S1"));
     CRowData* first = system->m_SystemRows.front();
-    auto* node = dynamic_cast<CInUnitMap*>(system->m_EquipmentAr[3].get());
-    ASSERT_TRUE(node && node->m_pUnit == &first->m_Unit);
-    node->m_nNo = 4;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         project.m_nSelection = k.selection;

@@ -98,6 +98,9 @@ TEST(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
             if (node->m_nStyle != kOutdoorUnit)
                 EXPECT_TRUE(page.contains(QLatin1Char('>') + node->m_Pipe.m_szLiquitPipe + '<'));
     }
+    // Pipes carry the editor's numbers even where the editor never showed the system.
+    EXPECT_FALSE(page.contains(QStringLiteral(">(0)<")));
+    EXPECT_TRUE(page.contains(QStringLiteral(">(7)<")));
     EXPECT_TRUE(page.contains(QStringLiteral(">Open office<")));
     EXPECT_TRUE(page.contains(QStringLiteral(">G02-2<")));
     EXPECT_TRUE(page.contains(QStringLiteral(">MSBox<")));
