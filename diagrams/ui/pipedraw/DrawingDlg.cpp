@@ -9,6 +9,7 @@
 #include "diagrams/ui/pipedraw/DrawShowDialog.h"
 #include "project/Project.h"
 #include "selection/ui/manager/SystemMangerDlg.h"
+#include "selection/ui/manager/SystemNameDlg.h"
 #include "selection/ui/pickers/SelectPicsListDlg.h"
 
 #include <QApplication>
@@ -321,11 +322,15 @@ CUnitSystem* CDrawingDlg::FirstSystemForDrawing()
         return nullptr;
     if (!g_pProject->UnitSystems().empty())
         return g_pProject->UnitSystems().front().get();
-    // The system manager's new-system dialog names the first system; until it is there the
-    // project's first system gets the system manager's first name.
-    auto system = std::make_unique<CUnitSystem>(2);
-    system->m_szSystemName = QStringLiteral("System1");
-    return g_pProject->AddUnitSystem(std::move(system));
+    if (!m_pManager)
+        return nullptr;
+    // No grouping page made systems: the user names the first one and chooses its series,
+    // without which the palette would offer nothing.
+    CSystemNameDlg dialog(g_pProject, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return m_pManager->Manager().NewSystem(dialog.m_szNewName, dialog.m_szSeriesChoice,
+                                           dialog.m_szRefrigerantChoice);
 }
 
 void CDrawingDlg::showEvent(QShowEvent* event)

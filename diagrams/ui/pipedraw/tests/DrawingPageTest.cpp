@@ -14,12 +14,14 @@
 #include "diagrams/ui/pipedraw/DrawShowDialog.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "project/Project.h"
+#include "selection/ui/manager/SystemNameDlg.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -400,4 +402,46 @@ TEST_F(DrawingPage, ADrawingThatCannotBeWrittenFailsTheCalculation)
     EXPECT_TRUE(user.messageTexts().front().startsWith("The piping drawing could not be written"))
         << user.messageTexts().front().toStdString();
     QFile::remove(folder);
+}
+
+// Drawn directly, a project without systems asks for the first system's name and series; the
+// palette then offers that series. Cancel leaves the project without systems.
+TEST_F(DrawingPage, AProjectWithoutSystemsDrawnDirectlyAsksForItsFirst)
+{
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        host.page = nullptr;
+        page.reset();
+        project = std::make_unique<CProject>();
+        project->SetHost(&host);
+        host.mode = 1;
+        page = std::make_unique<CDrawingDlg>();
+        host.page = page.get();
+        page->resize(1000, 700);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CSystemNameDlg*>(QApplication::activeModalWidget());
+            asked = dialog != nullptr;
+            if (!dialog)
+                return;
+            dialog->m_pName->setText(QStringLiteral("Plant A"));
+            accept ? dialog->accept() : dialog->reject();
+        });
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        EXPECT_TRUE(asked);
+        if (!accept) {
+            EXPECT_TRUE(project->UnitSystems().empty());
+            EXPECT_EQ(project->CurrentSystem().Get(), nullptr);
+            continue;
+        }
+        ASSERT_EQ(project->UnitSystems().size(), 1u);
+        CUnitSystem* first = project->UnitSystems().front().get();
+        EXPECT_EQ(first->m_szSystemName, "Plant A");
+        EXPECT_FALSE(first->m_szContents.isEmpty());
+        EXPECT_EQ(first->m_OutUnit.m_szContents, first->m_szContents);
+        EXPECT_FALSE(first->m_szRefrigerant.isEmpty());
+        EXPECT_EQ(project->CurrentSystem().Get(), first);
+        EXPECT_TRUE(Tile(kTileIndoorUnit, 0)) << "the series' indoor units on the palette";
+    }
 }
