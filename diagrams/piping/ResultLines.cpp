@@ -24,11 +24,11 @@ QString LengthLine(const char* label, double value, double limit)
     return T(label) + FormatNumber(": %gm/%gm", value, limit);
 }
 
-// A capacity the performance tables could not give stays unknown, never 0 kW.
+// A capacity the performance tables could not give stays unknown, never 0 kW. The unit's
+// text brings its own leading space.
 QString CapacityLine(const char* label, const QString& kw)
 {
-    const QString shown =
-        kw.isEmpty() ? QString() : CapacityToDisplay(kw) + QLatin1Char(' ') + GetPowerUnitSuffix();
+    const QString shown = kw.isEmpty() ? QString() : CapacityToDisplay(kw) + GetPowerUnitSuffix();
     return T(label) + QStringLiteral(": ") + shown;
 }
 

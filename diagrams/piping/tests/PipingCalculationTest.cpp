@@ -122,8 +122,8 @@ TEST_F(PipingCalculation, ResultLinesInMetresAndFeet)
         "Drop height between IU and IU: 0m/5m",
         "After first branch length: 10.5m/30m",
         "Drop height between IU and OU: 0m/20m",
-        "Available Capacity Cooling: 21.5  kW",
-        "Available Capacity Heating: 24.25  kW",
+        "Available Capacity Cooling: 21.5 kW",
+        "Available Capacity Heating: 24.25 kW",
         "1 branch = 0.5m Copper pipe.",
     };
     EXPECT_EQ(system->m_ResultLines, metres);
