@@ -49,9 +49,9 @@ COutdoorUnitDlg::COutdoorUnitDlg(COutUnitMap& node, IPipingCalculationHost* edit
     m_models->SetSingleSelection(true);
     m_models->SetGridLines(true);
     m_models->InsertColumn(0, QString(), Qt::AlignHCenter, 100);
-    m_models->InsertColumn(1, QString(), Qt::AlignHCenter, 75);
-    m_models->InsertColumn(2, QString(), Qt::AlignHCenter, 75);
-    m_models->setMinimumSize(280, 260);
+    m_models->InsertColumn(1, QString(), Qt::AlignHCenter, 110);
+    m_models->InsertColumn(2, QString(), Qt::AlignHCenter, 110);
+    m_models->setMinimumSize(350, 260);
 
     auto* outer = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
