@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QObject;
 class QPrinter;
@@ -61,6 +62,13 @@ public:
     virtual QStringList chooseFiles(const FileRequest& request) = 0;
     // Lets the user set up the printer; false when cancelled.
     virtual bool choosePrinter(QObject* owner, QPrinter* printer) = 0;
+    // Shows the print preview of what `paint` draws on the printer; the user prints from
+    // there. False when no preview was shown (the headless default).
+    virtual bool previewPrint(QObject* owner, QPrinter* printer,
+                              const std::function<void(QPrinter*)>& paint)
+    {
+        return false;
+    }
     // Opens a file or folder with the desktop's application; false when that failed.
     virtual bool openWithDesktop(const QString& path) = 0;
 };

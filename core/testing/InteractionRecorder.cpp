@@ -1,5 +1,6 @@
 #include "core/testing/InteractionRecorder.h"
 
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 InteractionRecorder::InteractionRecorder() : m_previous(&Interaction())
@@ -44,6 +45,18 @@ QStringList InteractionRecorder::chooseFiles(const FileRequest& request)
     QStringList chosen = files.front();
     files.pop_front();
     return chosen;
+}
+
+bool InteractionRecorder::previewPrint(QObject*, QPrinter* printer,
+                                       const std::function<void(QPrinter*)>& paint)
+{
+    ++previewRequests;
+    if (!previewPdf.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(previewPdf);
+        paint(printer);
+    }
+    return true;
 }
 
 bool InteractionRecorder::choosePrinter(QObject*, QPrinter*)

@@ -17,6 +17,9 @@ public:
     QList<FileRequest> fileRequests;
     QStringList opened;
     int printerRequests = 0;
+    int previewRequests = 0;
+    // Where a print preview's pages go, as a PDF; none: nothing is drawn.
+    QString previewPdf;
 
     std::deque<MessageAnswer> answers; // for messages with more than an OK button
     std::deque<QStringList> files;     // for file dialogs
@@ -29,6 +32,8 @@ public:
     MessageAnswer message(const MessageRequest& request) override;
     QStringList chooseFiles(const FileRequest& request) override;
     bool choosePrinter(QObject* owner, QPrinter* printer) override;
+    bool previewPrint(QObject* owner, QPrinter* printer,
+                      const std::function<void(QPrinter*)>& paint) override;
     bool openWithDesktop(const QString& path) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -91,6 +92,15 @@ bool DesktopInteraction::choosePrinter(QObject* owner, QPrinter* printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool DesktopInteraction::previewPrint(QObject* owner, QPrinter* printer,
+                                      const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog dialog(printer, ownerWidget(owner));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
+    return true;
 }
 
 bool DesktopInteraction::openWithDesktop(const QString& path)

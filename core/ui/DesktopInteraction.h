@@ -10,5 +10,7 @@ public:
     MessageAnswer message(const MessageRequest& request) override;
     QStringList chooseFiles(const FileRequest& request) override;
     bool choosePrinter(QObject* owner, QPrinter* printer) override;
+    bool previewPrint(QObject* owner, QPrinter* printer,
+                      const std::function<void(QPrinter*)>& paint) override;
     bool openWithDesktop(const QString& path) override;
 };

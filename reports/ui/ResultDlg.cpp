@@ -117,14 +117,9 @@ void CResultDlg::resizeEvent(QResizeEvent* event)
 
 void CResultDlg::OnPrint()
 {
+    // The report's print preview; the user prints from it.
     QPrinter printer(QPrinter::HighResolution);
-    if (!Interaction().choosePrinter(this, &printer))
-        return;
-    if (!printer.isValid()) {
-        ShowMessage(QStringLiteral("No printer found!"));
-        return;
-    }
-    PrintReport(printer);
+    Interaction().previewPrint(this, &printer, [this](QPrinter* target) { PrintReport(*target); });
 }
 
 void CResultDlg::PrintReport(QPrinter& printer) const

@@ -101,7 +101,7 @@ TEST_F(ResultPages, ButtonsStayAtTheBottomRight)
     }
 }
 
-TEST_F(ResultPages, PrintsTheReportToAPdfAndOnlyWhenAPrinterIsChosen)
+TEST_F(ResultPages, PrintsTheReportToAPdfAndPreviewsIt)
 {
     CResultDlg page;
     page.WriteResultReport();
@@ -117,10 +117,16 @@ TEST_F(ResultPages, PrintsTheReportToAPdfAndOnlyWhenAPrinterIsChosen)
     EXPECT_TRUE(written.startsWith("%PDF"));
     EXPECT_GT(written.size(), 1000);
 
-    user.printerChoices.push_back(false);
+    // The button opens the report's print preview, whose pages are the report's.
+    user.previewPdf = folder.file(QStringLiteral("preview.pdf"));
     Find<QToolButton>(page, "print")->click();
-    EXPECT_EQ(user.printerRequests, 1);
+    EXPECT_EQ(user.previewRequests, 1);
+    EXPECT_EQ(user.printerRequests, 0);
     EXPECT_TRUE(user.messages.isEmpty());
+    QFile preview(user.previewPdf);
+    ASSERT_TRUE(preview.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(preview.readAll().startsWith("%PDF"));
+    EXPECT_GT(preview.size(), 1000);
 }
 
 TEST_F(ResultPages, WordAndExcelSayTheyAreNotBuiltYet)
