@@ -35,8 +35,8 @@ QStringList NeighbourModels(const QStringList& models, const QString& current)
 QString ConnectedCapacityLine(const CEquipmentMap& node)
 {
     return Translate(QStringLiteral("IU connected capacity")) +
-           FormatNumber(": %g", node.GetConnectedCapacity() * GetCapacityUnitFactor()) + ' ' +
-           GetPowerUnitSuffix();
+           FormatNumber(": %g", node.GetConnectedCapacity() * GetCapacityUnitFactor()) +
+           GetPowerUnitSuffix(); // the unit's text brings its own space
 }
 
 QStringList BranchModelList(const CBranchMap& node)

@@ -84,8 +84,8 @@ TEST_F(BranchNodeEdit, ShowsTheCapacityBelowInThePowerUnit)
         int powerUnit;
         const char* line;
     };
-    const Case cases[] = {{0, "IU connected capacity: 12.7  kW"},
-                          {1, "IU connected capacity: 12700  W"}};
+    const Case cases[] = {{0, "IU connected capacity: 12.7 kW"},
+                          {1, "IU connected capacity: 12700 W"}};
     for (const Case& c : cases) {
         SetUnitChoiceSource([&c] { return UnitChoice{0, c.powerUnit}; });
         EXPECT_EQ(ConnectedCapacityLine(*joint), QString::fromUtf8(c.line));

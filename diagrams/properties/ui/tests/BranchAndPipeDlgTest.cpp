@@ -52,7 +52,7 @@ TEST_F(BranchAndPipeDlg, JointDialogWritesTheModelAndLengthChosenOnOk)
     EXPECT_EQ(dialog.windowTitle(), "Distributor Edit");
     EXPECT_EQ(Items(dialog, "models"), QStringList({"J-1", "J-2", "J-3"}));
     EXPECT_EQ(Find<QComboBox>(dialog, "models")->currentText(), "J-2");
-    EXPECT_EQ(Text(dialog, "capacity"), "IU connected capacity: 12.7  kW");
+    EXPECT_EQ(Text(dialog, "capacity"), "IU connected capacity: 12.7 kW");
     EXPECT_EQ(Find<QLineEdit>(dialog, "length")->text(), "4.00");
 
     Find<QComboBox>(dialog, "models")->setCurrentIndex(2);
