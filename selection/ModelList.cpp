@@ -6,34 +6,38 @@
 
 #include <cmath>
 
+QList<QStringList> ReadNamedColumns(const QString& table, const QStringList& columns)
+{
+    QList<QStringList> rows;
+    CAdoRecordSet records(ProductDb());
+    if (!ProductDb() || table.isEmpty() || columns.isEmpty() || OpenTable(records, table) != 1)
+        return rows;
+    QList<long> fields(columns.size(), -1);
+    for (long i = 1; i < records.GetFieldsCount(); ++i)
+        if (const qsizetype at = columns.indexOf(records.GetFieldName(i)); at >= 0)
+            fields[at] = i;
+    if (fields.front() < 0)
+        return rows;
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        QStringList row;
+        for (const long field : fields) {
+            QString value;
+            if (field >= 0)
+                records.GetValueString(value, field);
+            row << value;
+        }
+        rows << row;
+    }
+    return rows;
+}
+
 QList<ModelListItem> ReadModelList(const QString& table)
 {
     QList<ModelListItem> items;
-    CAdoRecordSet records(ProductDb());
-    if (!ProductDb() || OpenTable(records, table) != 1)
-        return items;
-    long model = -1, cool = -1, heat = -1, price = -1;
-    for (long i = 1; i < records.GetFieldsCount(); ++i) {
-        const QString name = records.GetFieldName(i);
-        if (name == QLatin1String("Model+Model+Model"))
-            model = i;
-        else if (name == QLatin1String("Capacity+Cooling+kW"))
-            cool = i;
-        else if (name == QLatin1String("Capacity+Heating+kW"))
-            heat = i;
-        else if (name == QLatin1String("_PRICE"))
-            price = i;
-    }
-    if (model < 0)
-        return items;
-    const auto text = [&records](long field) {
-        QString value;
-        if (field >= 0)
-            records.GetValueString(value, field);
-        return value;
-    };
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
-        items.append({text(model), text(cool), text(heat), text(price)});
+    for (const QStringList& row : ReadNamedColumns(
+             table, {QStringLiteral("Model+Model+Model"), QStringLiteral("Capacity+Cooling+kW"),
+                     QStringLiteral("Capacity+Heating+kW"), QStringLiteral("_PRICE")}))
+        items.append({row[0], row[1], row[2], row[3]});
     return items;
 }
 

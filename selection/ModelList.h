@@ -12,6 +12,12 @@ struct ModelListItem
     QString price;
 };
 
+// The texts of the named columns of a product table, a row per record in table order; the
+// columns are found by their exact names after the key column, a missing one gives empty
+// texts. None when the first named column is missing, the table gives no rows or cannot be
+// read.
+QList<QStringList> ReadNamedColumns(const QString& table, const QStringList& columns);
+
 // The models of a product table in table order. Columns are found by their exact names after
 // the key column; a missing capacity or price column
 // leaves its texts empty, a missing model column gives no models. Empty when the table gives

@@ -11,6 +11,7 @@
 #include "diagrams/properties/NumberInput.h"
 #include "load/Room.h"
 #include "project/UnitSystem.h"
+#include "selection/ModelList.h"
 
 namespace {
 
@@ -27,34 +28,13 @@ QString T(const char* key)
 IndoorModelTable ReadIndoorModels(const QString& table)
 {
     IndoorModelTable result;
-    CAdoRecordSet records(ProductDb());
-    if (!ProductDb() || table.isEmpty() || OpenTable(records, table) != 1)
-        return result;
-    long model = -1, cool = -1, low = -1, mid = -1, heat = -1;
-    for (long i = 1; i < records.GetFieldsCount(); ++i) {
-        const QString name = records.GetFieldName(i);
-        if (name == QLatin1String("Model+Model+Model"))
-            model = i;
-        else if (name == QLatin1String("Capacity+Cooling+kW"))
-            cool = i;
-        else if (name == QLatin1String("Capacity+Cooling+kW+Low"))
-            low = i;
-        else if (name == QLatin1String("Capacity+Cooling+kW+Mid"))
-            mid = i;
-        else if (name == QLatin1String("Capacity+Heating+kW"))
-            heat = i;
-    }
-    if (model < 0)
-        return result;
-    const auto text = [&records](long field) {
-        QString value;
-        if (field >= 0)
-            records.GetValueString(value, field);
-        return value;
-    };
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        result.rows.append({text(model), text(cool), text(heat)});
-        if (LeadingNumber(text(low)) > 0.1 || LeadingNumber(text(mid)) > 0.1)
+    for (const QStringList& row : ReadNamedColumns(
+             table,
+             {QStringLiteral("Model+Model+Model"), QStringLiteral("Capacity+Cooling+kW"),
+              QStringLiteral("Capacity+Heating+kW"), QStringLiteral("Capacity+Cooling+kW+Low"),
+              QStringLiteral("Capacity+Cooling+kW+Mid")})) {
+        result.rows.append({row[0], row[1], row[2]});
+        if (LeadingNumber(row[3]) > 0.1 || LeadingNumber(row[4]) > 0.1)
             result.fanColumns = true;
     }
     return result;

@@ -13,6 +13,7 @@
 #include "dbaccess/AdoRecordSet.h"
 #include "diagrams/properties/NumberInput.h"
 #include "project/UnitSystem.h"
+#include "selection/ModelList.h"
 
 QString COutdoorUnitEdit::s_szLastProduct;
 QString COutdoorUnitEdit::s_szLastModel;
@@ -35,33 +36,11 @@ bool IsYes(const QString& flag)
 QList<OutdoorModelRow> ReadOutdoorModels(const QString& table)
 {
     QList<OutdoorModelRow> rows;
-    CAdoRecordSet records(ProductDb());
-    if (!ProductDb() || table.isEmpty() || OpenTable(records, table) != 1)
-        return rows;
-    long model = -1, cool = -1, heat = -1, bmp = -1, outbmp = -1;
-    for (long i = 1; i < records.GetFieldsCount(); ++i) {
-        const QString name = records.GetFieldName(i);
-        if (name == QLatin1String("Model+Model+Model"))
-            model = i;
-        else if (name == QLatin1String("Capacity+Cooling+kW"))
-            cool = i;
-        else if (name == QLatin1String("Capacity+Heating+kW"))
-            heat = i;
-        else if (name == QLatin1String("_BMP"))
-            bmp = i;
-        else if (name == QLatin1String("_OUTBMP"))
-            outbmp = i;
-    }
-    if (model < 0)
-        return rows;
-    const auto text = [&records](long field) {
-        QString value;
-        if (field >= 0)
-            records.GetValueString(value, field);
-        return value;
-    };
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
-        rows.append({text(model), text(cool), text(heat), text(bmp), text(outbmp)});
+    for (const QStringList& row : ReadNamedColumns(
+             table, {QStringLiteral("Model+Model+Model"), QStringLiteral("Capacity+Cooling+kW"),
+                     QStringLiteral("Capacity+Heating+kW"), QStringLiteral("_BMP"),
+                     QStringLiteral("_OUTBMP")}))
+        rows.append({row[0], row[1], row[2], row[3], row[4]});
     return rows;
 }
 
