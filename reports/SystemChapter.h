@@ -15,6 +15,6 @@ class IProgress;
 void WriteSystemChapter(CHtmlFile& page, const CProject& project, CUnitSystem& system, int chapter,
                         IProgress& progress);
 
-// The section of the units' specifications (SystemSpecifications.cpp): the table, the water
+// The section of the units' specifications (SystemUnitTable.cpp): the table, the water
 // temperatures and the legend. 0 when the system has no piping tree (nothing written).
 int WriteSpecifications(CHtmlFile& page, const CProject& project, CUnitSystem& system);

@@ -42,13 +42,13 @@ QString IndoorCapacityRefusal(const CInUnitMap& node, double cool);
 // What the indoor-unit dialog shows and changes: the length of the unit's pipe, its height and
 // its room's name and, when the project is drawn directly, its product, model and fan speed.
 // The model is picked into a working copy of the unit; the node's unit takes it only in Apply,
-// with its specification data read for the new model as the indoor-unit page reads them.
+// with its catalogue data read for the new model as the indoor-unit page reads them.
 class CIndoorUnitEdit
 {
 public:
     explicit CIndoorUnitEdit(CInUnitMap& node);
 
-    // At every showing: the node unit's specification data read again, and everything the
+    // At every showing: the node unit's catalogue data read again, and everything the
     // dialog shows taken from the node and its unit; a choice not confirmed is forgotten. A
     // drawn-directly unit without a room name gets "IU-<its number>".
     void Refresh();

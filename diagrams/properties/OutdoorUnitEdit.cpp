@@ -181,7 +181,7 @@ EditResult COutdoorUnitEdit::Apply(const QString& height, const QString& coolWat
         unit->m_szContents = m_szSeries;
         unit->m_szAvailableHeatLoad = m_szHeatCapacity;
         // What follows from the model, as the outdoor-unit page reads it when a model is
-        // chosen there: limits, features, specification and power data.
+        // chosen there: limits, features, catalogue and power data.
         unit->GetMaxIndoorUnitCount();
         unit->LoadSpecifications();
         unit->LoadPowerData();
