@@ -12,6 +12,8 @@
 #include "project/Floor.h"
 #include "project/Project.h"
 
+#include <iterator>
+
 struct SampleCatalogue::Parts
 {
     CAdoConnection db;
@@ -86,7 +88,9 @@ CRowData* AddRow(CProject& project, CRoom* room, CUnitSystem& system, const Prod
     unit.m_szContents = QString::fromLatin1(indoor.contents);
     unit.m_szRefrigerant = QStringLiteral("R410A");
     unit.m_pRoom = room;
+    unit.m_nStyle = 2; // a VRF unit, as the indoor-unit page chooses it
     unit.LoadSpecifications();
+    row->m_szIUStyle = FindIndexContent(&unit).m_szBmp;
     system.m_SystemRows.append(row);
     return row;
 }
@@ -220,18 +224,51 @@ void BuildSampleProject(CProject& project)
 
 void BuildLargeProject(CProject& project, int systems, int units)
 {
+    constexpr int kRoomsPerFloor = 100;
     const Product cassette{"AC-36", "4WAY-CASSETTE", "VRF-A"};
+    // The smallest outdoor unit of the series that covers the cassettes' 3.6 kW each.
+    const struct
+    {
+        const char* model;
+        double coolKw;
+    } outdoors[] = {{"VOA-400", 40.0},
+                    {"VOA-450", 45.0},
+                    {"VOA-504", 50.4},
+                    {"VOA-560", 56.0},
+                    {"VOA-615", 61.5}};
+    const char* outdoor = outdoors[std::size(outdoors) - 1].model;
+    for (const auto& [model, coolKw] : outdoors)
+        if (coolKw >= 3.6 * units) {
+            outdoor = model;
+            break;
+        }
+    CFloor* floor = nullptr;
+    int rooms = 0;
     for (int s = 0; s < systems; ++s) {
-        CFloor* floor = project.AddFloor();
         CUnitSystem* system = AddSystem(project, QStringLiteral("System %1").arg(s + 1),
-                                        {"VOA-615", "OUTDOOR-6-22HP", "VRF-A"});
+                                        {outdoor, "OUTDOOR-6-22HP", "VRF-A"});
         QList<CRowData*> rows;
-        for (int u = 0; u < units; ++u) {
-            const QByteArray number = QByteArray::number(s * 100 + u);
-            rows << AddRow(project, AddRoom(floor, number.constData(), "Office"), *system, cassette,
-                           3.4, 3.6);
+        for (int u = 0; u < units; ++u, ++rooms) {
+            if (rooms % kRoomsPerFloor == 0)
+                floor = project.AddFloor();
+            const QByteArray number = QByteArray::number((rooms / kRoomsPerFloor + 1) * 1000 +
+                                                         rooms % kRoomsPerFloor + 1);
+            CRoom* room = AddRoom(floor, number.constData(), "Office");
+            // 28 m2 by the load indices of 120 W/m2 cooling and 130 W/m2 heating.
+            room->m_bLoadCalculate = 1;
+            room->m_szEstimateArea = QStringLiteral("28");
+            room->m_szIndex = QStringLiteral("120");
+            room->m_szHeatIndex = QStringLiteral("130");
+            room->Calculate();
+            rows << AddRow(project, room, *system, cassette, 3.4, 3.6);
         }
         Tree(*system, system->m_EquipmentAr.front().get(), 0, rows);
+        for (const auto& node : system->m_EquipmentAr)
+            if (node->m_nStyle == kIndoorUnit) {
+                auto& unit = static_cast<CInUnitMap&>(*node);
+                unit.m_szControlModel = QStringLiteral("WC-01");
+                unit.m_bDrawController = 1;
+            }
     }
     project.RenumberUnitSystems();
 }

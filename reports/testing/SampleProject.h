@@ -24,7 +24,9 @@ private:
 // system with its MS boxes and a water-source system, each with its loads, its piping and its
 // controllers.
 void BuildSampleProject(CProject& project);
-// `systems` heat-pump systems of `units` cassettes each, on balanced trees of branch joints.
+// `systems` heat-pump systems of `units` cassettes each, on balanced trees of branch joints, as
+// a user leaves a project by load: a hundred rooms to a floor, each room's load estimated by
+// its area, a cassette chosen for it, a wired controller at each unit.
 void BuildLargeProject(CProject& project, int systems, int units);
 // Sizes and checks every system's piping as Calculate All does; returns how many passed.
 int CalculateSampleProject(CProject& project);
