@@ -1,0 +1,311 @@
+#include "vantro/walk/TextFit.h"
+
+#include "platform/grid/GridCtrl.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionTab>
+#include <QStyleOptionToolButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtMath>
+
+namespace {
+
+// The grid's room between a cell's edges and its text, and its line on the right.
+constexpr int kGridTextMargin = 4;
+constexpr int kGridLine = 1;
+// Between an icon and the text beside it, as the styles draw them.
+constexpr int kIconSpacing = 4;
+
+QString Name(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return QString::fromLatin1(widget->metaObject()->className()) +
+           (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+}
+
+class Measure
+{
+public:
+    explicit Measure(std::vector<CutText>& out) : m_out(out) {}
+
+    void label(const QLabel* label);
+    void pushButton(const QPushButton* button);
+    void toolButton(const QToolButton* button);
+    void indicatorButton(const QAbstractButton* button, QStyle::SubElement contents);
+    void groupBox(const QGroupBox* box);
+    void tabs(const QTabBar* bar);
+    void header(const QHeaderView* header);
+    void grid(const CGridCtrl* grid);
+
+private:
+    void check(const QString& widget, const QString& text, int needed, int given,
+               bool height = false)
+    {
+        if (needed > given)
+            m_out.push_back({widget, text, needed, given, height});
+    }
+    // Text with a mnemonic's '&' as drawn, its lines stacked.
+    static QSize textSize(const QFont& font, const QString& text)
+    {
+        return QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+    }
+
+    std::vector<CutText>& m_out;
+};
+
+void Measure::label(const QLabel* label)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return;
+    const QString name = Name(label);
+    if (!label->wordWrap()) {
+        // The label's own hint is its text's extent with its margins, indent and frame.
+        const QSize hint = label->sizeHint();
+        check(name, text, hint.width(), label->width());
+        check(name, text, hint.height(), label->height(), true);
+        return;
+    }
+    check(name, text, label->heightForWidth(label->width()), label->height(), true);
+    // A word longer than the line is not broken: it runs past the edge.
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    int widest = 0;
+    if (Qt::mightBeRichText(text) && label->textFormat() != Qt::PlainText) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        document.setTextWidth(room);
+        widest = qCeil(document.size().width());
+    } else {
+        const QFontMetrics metrics(label->font());
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    check(name, text, widest, room);
+}
+
+void Measure::pushButton(const QPushButton* button)
+{
+    if (button->text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QSize needed = textSize(button->font(), button->text());
+    if (!button->icon().isNull())
+        needed.rwidth() += button->iconSize().width() + kIconSpacing;
+    if (button->menu())
+        needed.rwidth() +=
+            button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+    check(Name(button), button->text(), needed.width(), contents.width());
+    check(Name(button), button->text(), needed.height(), contents.height(), true);
+}
+
+void Measure::toolButton(const QToolButton* button)
+{
+    const Qt::ToolButtonStyle style = button->toolButtonStyle();
+    if (button->text().isEmpty() || style == Qt::ToolButtonIconOnly ||
+        (style == Qt::ToolButtonFollowStyle && !button->icon().isNull()))
+        return;
+    // The label is drawn inside the button's frame.
+    const int frame =
+        2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QSize text = textSize(button->font(), button->text());
+    const QSize icon = button->icon().isNull() ? QSize() : button->iconSize();
+    int width = text.width();
+    int height = text.height();
+    if (style == Qt::ToolButtonTextBesideIcon && icon.isValid())
+        width += icon.width() + kIconSpacing;
+    if (style == Qt::ToolButtonTextUnderIcon && icon.isValid())
+        height += icon.height() + kIconSpacing;
+    check(Name(button), button->text(), width, button->width() - frame);
+    check(Name(button), button->text(), height, button->height() - frame, true);
+}
+
+void Measure::indicatorButton(const QAbstractButton* button, QStyle::SubElement contents)
+{
+    if (button->text().isEmpty())
+        return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    QSize needed = textSize(button->font(), button->text());
+    if (!button->icon().isNull())
+        needed.rwidth() += button->iconSize().width() + kIconSpacing;
+    check(Name(button), button->text(), needed.width(), room.width());
+    check(Name(button), button->text(), needed.height(), room.height(), true);
+}
+
+void Measure::groupBox(const QGroupBox* box)
+{
+    if (box->title().isEmpty())
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    QStyle* style = box->style();
+    // The style places the title by its measured width; where the box is narrower, the title
+    // runs past the frame's corner and off the box.
+    QRect title =
+        style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    if (box->isCheckable())
+        title |=
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+    QStyleOptionGroupBox shortTitle = option;
+    shortTitle.text = QStringLiteral("x");
+    shortTitle.textAlignment = Qt::AlignLeft;
+    const int inset = std::max(
+        0, style->subControlRect(QStyle::CC_GroupBox, &shortTitle, QStyle::SC_GroupBoxLabel, box)
+               .left());
+    check(Name(box), box->title(), title.width(), box->width() - 2 * inset);
+}
+
+void Measure::tabs(const QTabBar* bar)
+{
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
+            continue;
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.rect = bar->tabRect(i);
+        option.text = bar->tabText(i);
+        option.icon = bar->tabIcon(i);
+        option.iconSize = bar->iconSize();
+        option.shape = bar->shape();
+        option.documentMode = bar->documentMode();
+        const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        check(Name(bar) + QStringLiteral(" tab %1").arg(i), bar->tabText(i),
+              textSize(bar->font(), bar->tabText(i)).width(), room.width());
+    }
+}
+
+void Measure::header(const QHeaderView* header)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model || header->orientation() != Qt::Horizontal)
+        return;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+            continue; // a column hidden by its width
+        const QString text = model->headerData(i, Qt::Horizontal).toString();
+        if (text.isEmpty())
+            continue;
+        const QVariant fontData = model->headerData(i, Qt::Horizontal, Qt::FontRole);
+        const QFont font = fontData.canConvert<QFont>() ? fontData.value<QFont>() : header->font();
+        const QSize size = QFontMetrics(font).size(0, text);
+        int width = size.width() + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+            width +=
+                header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+        const QString name = Name(header) + QStringLiteral(" section %1").arg(i);
+        check(name, text, width, header->sectionSize(i));
+        check(name, text, size.height() + 2 * margin, header->height(), true);
+    }
+}
+
+void Measure::grid(const CGridCtrl* grid)
+{
+    for (int row = 0; row < grid->GetFixedRowCount(); ++row) {
+        for (int col = 0; col < grid->GetColumnCount(); ++col) {
+            const CGridCellBase* cell = grid->GetCell(row, col);
+            if (!cell || cell->text.isEmpty() || cell->IsMergedWithOthers())
+                continue;
+            CCellRange block{row, col, row, col};
+            if (cell->OwnsBlock())
+                block = cell->GetMergeRange();
+            int width = 0, height = 0;
+            for (int c = block.minCol; c <= block.maxCol; ++c)
+                width += grid->GetColumnWidth(c);
+            for (int r = block.minRow; r <= block.maxRow; ++r)
+                height += grid->GetRowHeight(r);
+            if (width <= 0)
+                continue; // a hidden column
+            const int room = width - kGridLine - 2 * kGridTextMargin;
+            const QFontMetrics metrics(cell->font.value_or(grid->font()));
+            const QString name = Name(grid) + QStringLiteral(" cell %1,%2").arg(row).arg(col);
+            if (!cell->text.contains(QLatin1Char('\n'))) {
+                check(name, cell->text, metrics.horizontalAdvance(cell->text), room);
+                continue;
+            }
+            // Texts of several lines are wrapped at words within the cell.
+            const QRect wrapped = metrics.boundingRect(
+                QRect(0, 0, room, 100000), Qt::AlignHCenter | Qt::TextWordWrap, cell->text);
+            check(name, cell->text, wrapped.width(), room);
+            check(name, cell->text, wrapped.height(), height - kGridLine, true);
+        }
+    }
+}
+
+} // namespace
+
+QString CutText::Describe() const
+{
+    return QStringLiteral("%1 \"%2\": needs %3 px %4, has %5")
+        .arg(widget, QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")))
+        .arg(needed)
+        .arg(height ? QStringLiteral("high") : QStringLiteral("wide"))
+        .arg(given);
+}
+
+std::vector<CutText> CutTexts(QWidget* window)
+{
+    std::vector<CutText> cut;
+    Measure measure(cut);
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            measure.label(label);
+        else if (auto* push = qobject_cast<QPushButton*>(widget))
+            measure.pushButton(push);
+        else if (auto* tool = qobject_cast<QToolButton*>(widget))
+            measure.toolButton(tool);
+        else if (auto* check = qobject_cast<QCheckBox*>(widget))
+            measure.indicatorButton(check, QStyle::SE_CheckBoxContents);
+        else if (auto* radio = qobject_cast<QRadioButton*>(widget))
+            measure.indicatorButton(radio, QStyle::SE_RadioButtonContents);
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            measure.groupBox(box);
+        else if (auto* bar = qobject_cast<QTabBar*>(widget))
+            measure.tabs(bar);
+        else if (auto* header = qobject_cast<QHeaderView*>(widget))
+            measure.header(header);
+        else if (auto* grid = qobject_cast<CGridCtrl*>(widget))
+            measure.grid(grid);
+    }
+    return cut;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+// A text that does not fit the space its widget gives it, measured as the widget draws it:
+// its own font, its icon, indicator and the style's margins counted.
+struct CutText
+{
+    QString widget; // class and object name; a header section adds its column
+    QString text;
+    int needed = 0;
+    int given = 0;
+    bool height = false; // a wrapped text taller than its place, not wider
+
+    QString Describe() const;
+};
+
+// Every text cut in the shown part of the window: labels (wrapped ones by their wrapped
+// height), push, tool, check and radio buttons, group box titles, tabs, and the sections of
+// table and tree headers and of grids' fixed rows.
+std::vector<CutText> CutTexts(QWidget* window);
