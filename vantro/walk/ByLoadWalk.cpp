@@ -1,18 +1,41 @@
-// The first walk: a project by load. Floors and rooms with their loads by area index, an
-// indoor unit for each room (copied from one room to the others), and on to the grouping.
+// The first walk: a project by load. Floors and rooms with their loads by area index and by
+// the room editor, an indoor unit for each room (copied from one room to the others), the
+// rooms grouped into a heat pump and a heat-recovery system, outdoor units, both systems drawn
+// and calculated, controllers, wiring, the results, save, and the project opened again.
 #include "core/base/IDPEx.h"
+#include "core/base/Numbers.h"
 #include "core/base/tests/PrintQString.h"
+#include "diagrams/EquipmentMap.h"
+#include "diagrams/controllers/ControllerLines.h"
+#include "diagrams/pipedraw/PlacementRules.h"
+#include "diagrams/ui/pipedraw/DrawPictureStatic.h"
+#include "diagrams/ui/pipedraw/DrawingDlg.h"
+#include "load/LoadItems.h"
 #include "load/Room.h"
 #include "load/ui/EstimateCommands.h"
 #include "load/ui/LoadDialog.h"
 #include "load/ui/LoadEstimateDlg.h"
 #include "platform/grid/GridCtrl.h"
+#include "platform/widgets/OptionTree.h"
+#include "platform/widgets/ReportCtrl.h"
+#include "platform/widgets/TreeListCtrl.h"
 #include "project/Project.h"
+#include "project/UnitSystem.h"
+#include "reports/ui/ResultDlg.h"
 #include "selection/ui/IUSelection.h"
 #include "selection/ui/IUSelectionDlg.h"
+#include "selection/ui/ListCtrlDlg.h"
+#include "selection/ui/PicListDlg.h"
 #include "vantro/ui/OpenDialog.h"
+#include "vantro/walk/PipingSteps.h"
 #include "vantro/walk/WalkFixture.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -30,22 +53,502 @@ void ClickItem(Walker& walker, QTreeWidget* tree, const QString& text,
     walker.click(tree->viewport(), tree->visualItemRect(items.front()).center(), button);
 }
 
-TEST_F(WalkTest, ByLoad)
+// The control of the property grid's row with that label.
+QWidget* Field(COptionTree* grid, const QString& label)
+{
+    std::vector<COptionTreeItem*> rows{grid ? grid->GetRootItem() : nullptr};
+    while (!rows.empty()) {
+        COptionTreeItem* row = rows.back();
+        rows.pop_back();
+        for (; row; row = row->GetSibling()) {
+            if (row->GetLabelText() == label)
+                return grid->GetControl(row);
+            rows.push_back(row->GetChild());
+        }
+    }
+    ADD_FAILURE() << "no row " << qPrintable(label) << " on the parameter page";
+    return nullptr;
+}
+
+bool Ticked(QWidget* box)
+{
+    auto* button = qobject_cast<QAbstractButton*>(box);
+    return button && button->isChecked();
+}
+
+class ByLoadWalk : public WalkTest
+{
+protected:
+    CProject& model() { return dlg->Project(); }
+    CLoadDialog* loadPage() const { return qobject_cast<CLoadDialog*>(page(WizardPageId::Load)); }
+    CRoom* room(int floor, int index) const
+    {
+        return dlg->Project().Floors()[size_t(floor)]->Rooms()[size_t(index)].get();
+    }
+    std::string failures() { return takeMessages().join('\n').toStdString(); }
+
+    // A room added to the floor from its line in the tree, and chosen.
+    CRoom* addRoom(int floor);
+    void typeEstimate(int column, const QString& text);
+    // Rooms whose loads come from the room editor: the room's own data and its load items.
+    void detailRoom(CRoom* room, const QString& name, const QString& area, int people);
+    void addItem(const QString& category, const QList<std::pair<QString, QString>>& fields);
+    void switchMethod(const char* box);
+
+    // The indoor-unit page: a room's line, its type from the pictures and its model from the
+    // list, and a unit copied to other rooms.
+    int lineOf(const CRoom* room) const;
+    void chooseUnit(const CRoom* room, int picture, const QString& unitModel);
+    void copyUnit(const CRoom* from, const QList<const CRoom*>& to);
+    void chooseUnits();
+    void group();
+    void chooseOutdoorUnits();
+
+    // The piping page.
+    CDrawingDlg* drawing() const { return piping(); }
+    CEquipmentMap* dropIndoorUnit(CEquipmentMap* slot);
+    void calculate(CUnitSystem* system);
+    // A node's property dialog from its menu's Edit: the field typed and OK.
+    void editNode(CEquipmentMap* node, const char* dialog, const char* field, const QString& text);
+    void showSystem(int index);
+    void drawHeatPump();
+    void drawHeatRecovery();
+    void controllersAndWiring();
+    QString results();
+
+    CLoadEstimateDlg* estimate = nullptr;
+    CIUSelectionDlg* indoor = nullptr;
+    QString centralModel, unitController;
+};
+
+// A result line's number: "Additional Refrigerant: 1.800kg" gives 1.8.
+double ResultValue(const CUnitSystem* system, const QString& label)
+{
+    for (const QString& line : system->m_ResultLines)
+        if (line.startsWith(label))
+            return LeadingNumber(line.mid(label.size()).trimmed());
+    ADD_FAILURE() << "no result line " << qPrintable(label) << " in "
+                  << qPrintable(system->m_ResultLines.join(QStringLiteral(" | ")));
+    return 0.0;
+}
+
+int ByLoadWalk::lineOf(const CRoom* room) const
+{
+    const auto& rows = dlg->Project().m_RowList;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i]->m_pRoom == room)
+            return int(i) + 1;
+    ADD_FAILURE() << "no row of room " << qPrintable(room->m_szRoomNo);
+    return -1;
+}
+
+void ByLoadWalk::chooseUnit(const CRoom* room, int picture, const QString& unitModel)
+{
+    const int line = lineOf(room);
+    QRect cell;
+    ASSERT_TRUE(indoor->Grid()->GetMergedCellRect(line, kIUType, cell));
+    walker->click(indoor->Grid()->viewport(), cell.center());
+    CPicListDlg* pictures = indoor->PictureList();
+    ASSERT_TRUE(pictures->isVisible());
+    auto* strip = Find<CGridCtrl>(pictures, QStringLiteral("grid2215"));
+    QRect place;
+    ASSERT_TRUE(strip->GetMergedCellRect(picture, 0, place));
+    walker->click(strip->viewport(), place.center());
+    EXPECT_FALSE(pictures->isVisible());
+
+    ASSERT_TRUE(indoor->Grid()->GetMergedCellRect(line, kIUModel, cell));
+    walker->click(indoor->Grid()->viewport(), cell.center());
+    CListCtrlDlg* models = indoor->ModelList();
+    ASSERT_TRUE(models->isVisible());
+    auto* list = Find<CReportCtrl>(models, QStringLiteral("list1023"));
+    int row = 0;
+    while (row < list->GetItemCount() && list->GetItemText(row, 0) != unitModel)
+        ++row;
+    ASSERT_LT(row, list->GetItemCount()) << "no model " << qPrintable(unitModel);
+    ClickRow(*walker, list, row);
+    EXPECT_FALSE(models->isVisible());
+    EXPECT_EQ(dlg->Project().m_RowList[size_t(line - 1)]->m_Unit.m_szModel, unitModel);
+}
+
+void ByLoadWalk::copyUnit(const CRoom* from, const QList<const CRoom*>& to)
+{
+    QRect cell;
+    ASSERT_TRUE(indoor->Grid()->GetMergedCellRect(lineOf(from), kIUModel, cell));
+    walker->onNextMenu(QStringLiteral("Copy to..."));
+    walker->onNextModal([&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), from->m_szRoomNo + QStringLiteral(" Copy to..."));
+        auto* targets = dialog->findChild<CReportCtrl*>();
+        for (const CRoom* room : to)
+            for (int row = 0; row < targets->GetItemCount(); ++row)
+                if (targets->GetItemText(row, 0) == room->m_szRoomNo)
+                    ClickRow(*walker, targets, row, 0, false, Qt::ControlModifier);
+        walker->shot(QStringLiteral("load-06-copy-unit"));
+        walker->click(Find(dialog, QStringLiteral("command1139")));
+        EXPECT_EQ(takeMessages(), QStringList{"Unit copy finished"});
+        walker->click(Find(dialog, QStringLiteral("IDCANCEL")));
+    });
+    walker->rightClick(indoor->Grid()->viewport(), cell.center());
+    walker->waitAnswered();
+    const QString unitModel = dlg->Project().m_RowList[size_t(lineOf(from) - 1)]->m_Unit.m_szModel;
+    for (const CRoom* room : to)
+        EXPECT_EQ(dlg->Project().m_RowList[size_t(lineOf(room) - 1)]->m_Unit.m_szModel, unitModel);
+}
+
+void ByLoadWalk::chooseUnits()
+{
+    indoor = qobject_cast<CIUSelectionDlg*>(page(WizardPageId::IUSelection));
+    ASSERT_TRUE(indoor);
+    ASSERT_EQ(model().m_RowList.size(), 5u);
+    // The first floor a heat pump, the second heat recovery: four-way cassettes of each series.
+    Choose(*walker, indoor->SeriesList(), QStringLiteral("VRF-A"));
+    chooseUnit(room(0, 0), 1, QStringLiteral("AC-71"));
+    copyUnit(room(0, 0), {room(0, 1)});
+    Choose(*walker, indoor->SeriesList(), QStringLiteral("VRF-R"));
+    chooseUnit(room(1, 0), 1, QStringLiteral("AC-90"));
+    chooseUnit(room(1, 1), 1, QStringLiteral("AC-45"));
+    chooseUnit(room(1, 2), 1, QStringLiteral("AC-28"));
+    walker->shot(QStringLiteral("load-07-units"));
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+void ByLoadWalk::group()
+{
+    next();
+    ASSERT_EQ(dlg->Step(), kStepIUGroup) << failures();
+    QWidget* grouping = page(WizardPageId::IUGroup);
+    recorder.answers.push_back(MessageAnswer::Ok);
+    walker->onNextMenu(QStringLiteral("By Floor"));
+    walker->click(Find(grouping, QStringLiteral("button1022")));
+    walker->waitAnswered();
+    EXPECT_EQ(takeMessages(), QStringList{"Warning! Your group will be changed.Do you want to "
+                                          "continue?"});
+    for (const auto& row : model().m_RowList)
+        EXPECT_EQ(row->m_szSystemName,
+                  row->m_pRoom->m_pFloor == model().Floors()[0].get() ? "GROUP1" : "GROUP2");
+    walker->shot(QStringLiteral("load-08-groups"));
+}
+
+void ByLoadWalk::chooseOutdoorUnits()
+{
+    next();
+    ASSERT_EQ(dlg->Step(), kStepOUSelection) << failures();
+    QWidget* outdoor = page(WizardPageId::OUSelection);
+    auto* systems = Find<CReportCtrl>(outdoor, QStringLiteral("list1036"));
+    auto* models = Find<CReportCtrl>(outdoor, QStringLiteral("list1035"));
+    ASSERT_EQ(systems->GetItemCount(), 2);
+    const char* picks[] = {"VOA-160", "VRR-224"};
+    for (int s = 0; s < 2; ++s) {
+        ClickRow(*walker, systems, s);
+        int row = 0;
+        while (row < models->GetItemCount() && models->GetItemText(row, 0) != picks[s])
+            ++row;
+        ASSERT_LT(row, models->GetItemCount()) << "no model " << picks[s];
+        ClickRow(*walker, models, row, 0, true);
+        EXPECT_EQ(model().UnitSystems()[size_t(s)]->m_OutUnit.m_szModel, picks[s]);
+    }
+    EXPECT_EQ(model().UnitSystems()[1]->m_bIsThree, 1);
+    walker->shot(QStringLiteral("load-09-outdoor"));
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+CEquipmentMap* ByLoadWalk::dropIndoorUnit(CEquipmentMap* slot)
+{
+    CEquipmentMap* parent = slot ? slot->m_pParent : nullptr;
+    const int place = parent ? parent->FindSlot(slot) : -1;
+    CDrawPictureStatic* tile = OfferedTile(drawing(), kTileIndoorUnit);
+    if (!tile || place < 0) {
+        ADD_FAILURE() << "no indoor unit offered, or no slot to drop it on";
+        return nullptr;
+    }
+    walker->drag(tile, QPoint(5, 5), Canvas(drawing()), CentreOf(drawing(), slot));
+    CEquipmentMap* dropped = parent->Child(place);
+    EXPECT_TRUE(dropped && dropped->m_nStyle == kIndoorUnit) << failures();
+    return dropped;
+}
+
+void ByLoadWalk::calculate(CUnitSystem* system)
+{
+    walker->onNextMenu(QStringLiteral("Calculate"));
+    walker->rightClick(Canvas(drawing()), EmptyPlace(drawing()));
+    walker->waitAnswered();
+    EXPECT_EQ(system->m_bCalcPassed, 1) << failures();
+}
+
+void ByLoadWalk::editNode(CEquipmentMap* node, const char* dialogName, const char* field,
+                          const QString& text)
+{
+    walker->onNextMenu(QStringLiteral("Edit"));
+    walker->rightClick(Canvas(drawing()), CentreOf(drawing(), node));
+    walker->waitAnswered();
+    // A unit's dialog goes with its view, which the layout after OK makes anew.
+    QPointer<QWidget> dialog = ShownWindow(QString::fromLatin1(dialogName));
+    ASSERT_TRUE(dialog);
+    walker->type(Find(dialog, QString::fromLatin1(field)), text);
+    walker->click(Find(dialog, QStringLiteral("ok")));
+    EXPECT_TRUE(!dialog || !dialog->isVisible()) << failures();
+}
+
+void ByLoadWalk::showSystem(int index)
+{
+    ISystemManagerPanel* manager = dlg->SystemManager();
+    auto* list = Find<QTableWidget>(manager->Widget(), QStringLiteral("SystemList"));
+    ASSERT_TRUE(list);
+    ClickRow(*walker, list, index, 0, true);
+    ASSERT_EQ(drawing()->System(), model().UnitSystems()[size_t(index)].get());
+}
+
+void ByLoadWalk::drawHeatPump()
+{
+    next();
+    ASSERT_EQ(dlg->Step(), kStepPiping) << failures();
+    // The page opens on the system last chosen for its outdoor unit; the first from the list.
+    EXPECT_EQ(drawing()->System(), model().UnitSystems()[1].get());
+    showSystem(0);
+    CUnitSystem* system = drawing()->System();
+    CEquipmentMap* root = system->m_EquipmentAr.front().get();
+    // No MS box nor distributor on a heat pump of this series.
+    EXPECT_FALSE(OfferedTile(drawing(), kTileMsBox));
+    CEquipmentMap* joint = dropTile(kTileJoint, root->Child(0));
+    ASSERT_TRUE(joint);
+    CEquipmentMap* first = dropIndoorUnit(joint->Child(CMP2Map::kRight));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(dropIndoorUnit(joint->Child(CMP2Map::kLeft)));
+    EXPECT_FALSE(OfferedTile(drawing(), kTileIndoorUnit));
+    calculate(system);
+    walker->shot(QStringLiteral("load-10-heat-pump"));
+
+    // A longer pipe to the first unit needs more refrigerant.
+    const double charge = ResultValue(system, QStringLiteral("Additional Refrigerant:"));
+    const double total = ResultValue(system, QStringLiteral("Total pipe length:"));
+    editNode(first, "CIndoorUnitDlg", "length", QStringLiteral("25"));
+    EXPECT_EQ(first->m_Pipe.m_dbLength, 25.0);
+    calculate(system);
+    EXPECT_GT(ResultValue(system, QStringLiteral("Additional Refrigerant:")), charge);
+    EXPECT_EQ(ResultValue(system, QStringLiteral("Total pipe length:")), total + 25.0 - 3.0);
+    // The other dialogs: the joint's, the outdoor unit's.
+    editNode(joint, "CBranchNodeDlg", "length", QStringLiteral("8"));
+    EXPECT_EQ(joint->m_Pipe.m_dbLength, 8.0);
+    editNode(root, "COutdoorUnitDlg", "height", QStringLiteral("3"));
+    calculate(system);
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+void ByLoadWalk::drawHeatRecovery()
+{
+    showSystem(1);
+    CUnitSystem* system = drawing()->System();
+    CEquipmentMap* root = system->m_EquipmentAr.front().get();
+    // Heat recovery: each unit below an MS box, a box serving one room or two.
+    ASSERT_TRUE(OfferedTile(drawing(), kTileMsBox));
+    CEquipmentMap* joint = dropTile(kTileJoint, root->Child(0));
+    ASSERT_TRUE(joint);
+    CEquipmentMap* single = dropTile(kTileMsBox, joint->Child(CMP2Map::kRight));
+    CEquipmentMap* shared = dropTile(kTileMsBox, joint->Child(CMP2Map::kLeft));
+    ASSERT_TRUE(single && shared);
+    EXPECT_EQ(single->m_nStyle, kMsBox);
+    ASSERT_TRUE(dropIndoorUnit(single->Child(0)));
+    CEquipmentMap* inner = dropTile(kTileJoint, shared->Child(0));
+    ASSERT_TRUE(inner);
+    CEquipmentMap* unit = dropIndoorUnit(inner->Child(CMP2Map::kRight));
+    ASSERT_TRUE(unit);
+    ASSERT_TRUE(dropIndoorUnit(inner->Child(CMP2Map::kLeft)));
+    calculate(system);
+    // The MS box's dialog offers the boxes that serve its units: the largest taken.
+    walker->onNextMenu(QStringLiteral("Edit"));
+    walker->rightClick(Canvas(drawing()), CentreOf(drawing(), shared));
+    walker->waitAnswered();
+    if (QWidget* box = ShownWindow(QStringLiteral("CBranchNodeDlg"))) {
+        auto* models = Find<QComboBox>(box, QStringLiteral("models"));
+        ASSERT_TRUE(models && models->count() > 0);
+        const QString largest = models->itemText(models->count() - 1);
+        Choose(*walker, models, largest);
+        walker->click(Find(box, QStringLiteral("ok")));
+        EXPECT_EQ(static_cast<CBranchMap*>(shared)->m_szModel, largest) << failures();
+    }
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // The unit's menu: Copy; Paste, which the units of the rows leave as they are; Delete,
+    // after which the strip offers the unit again, and it goes back.
+    CUnit* copied = static_cast<CInUnitMap*>(unit)->m_pUnit;
+    walker->onNextMenu(QStringLiteral("Copy"));
+    walker->rightClick(Canvas(drawing()), CentreOf(drawing(), unit));
+    walker->waitAnswered();
+    walker->onNextMenu(QStringLiteral("Paste"));
+    walker->rightClick(Canvas(drawing()), CentreOf(drawing(), unit));
+    walker->waitAnswered();
+    EXPECT_EQ(inner->Child(CMP2Map::kRight), unit);
+    EXPECT_EQ(system->GetIndoorUnitCount(), 3);
+    walker->onNextMenu(QStringLiteral("Delete"));
+    walker->onNextModal(
+        [this](QWidget* dialog) { walker->click(Find(dialog, QStringLiteral("delete"))); });
+    walker->rightClick(Canvas(drawing()), CentreOf(drawing(), unit));
+    walker->waitAnswered();
+    EXPECT_EQ(system->GetIndoorUnitCount(), 2);
+    CDrawPictureStatic* offered = OfferedTile(drawing(), kTileIndoorUnit);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->m_pUnit, copied);
+    unit = dropIndoorUnit(inner->Child(CMP2Map::kRight));
+    EXPECT_EQ(system->GetIndoorUnitCount(), 3);
+
+    // Offered on the canvas of a three-pipe system, and declined here.
+    recorder.answers.push_back(MessageAnswer::No);
+    walker->onNextMenu(QStringLiteral("3Pipe To 2Pipe"));
+    walker->rightClick(Canvas(drawing()), EmptyPlace(drawing()));
+    walker->waitAnswered();
+    EXPECT_EQ(takeMessages(), QStringList{"Do you want to 3 to 2?"});
+    EXPECT_EQ(system->m_bIsThree, 1);
+    calculate(system);
+    walker->shot(QStringLiteral("load-11-heat-recovery"));
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+void ByLoadWalk::controllersAndWiring()
+{
+    next();
+    ASSERT_EQ(dlg->Step(), kStepController) << failures();
+    QWidget* controllers = page(WizardPageId::Controller);
+    auto* central = Find<CGridCtrl>(controllers, QStringLiteral("grid40021"));
+    ASSERT_TRUE(central);
+    // Each unit its controller from the pictures: the first for the first unit.
+    auto* units = Find<CGridCtrl>(controllers, QStringLiteral("grid20021"));
+    QRect cell;
+    ASSERT_TRUE(units->GetMergedCellRect(1, kCtlPicture, cell));
+    walker->click(units->viewport(), cell.center());
+    QWidget* pictures = ShownWindow(QStringLiteral("dlg231"));
+    ASSERT_TRUE(pictures);
+    auto* strip = Find<CGridCtrl>(pictures, QStringLiteral("grid2215"));
+    ASSERT_TRUE(strip->GetMergedCellRect(0, 0, cell));
+    walker->click(strip->viewport(), cell.center());
+    unitController = units->GetItemText(1, kCtlController);
+    EXPECT_FALSE(unitController.isEmpty());
+    // A central controller ticked on its box, and two of them.
+    ASSERT_TRUE(central->GetMergedCellRect(1, 0, cell));
+    const bool ticked = central->GetCheck(1, 0);
+    walker->click(central->viewport(), QPoint(cell.left() + 8, cell.center().y()));
+    EXPECT_NE(central->GetCheck(1, 0), ticked);
+    if (ticked)
+        walker->click(central->viewport(), QPoint(cell.left() + 8, cell.center().y()));
+    TypeIntoCell(*walker, central, 1, 3, QStringLiteral("2"));
+    EXPECT_EQ(central->GetItemText(1, 3), "2");
+    centralModel = central->GetItemText(1, 2);
+    EXPECT_FALSE(centralModel.isEmpty());
+    walker->shot(QStringLiteral("load-12-controllers"));
+    next();
+    ASSERT_EQ(dlg->Step(), kStepWiring) << failures();
+    walker->shot(QStringLiteral("load-13-wiring"));
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+QString ByLoadWalk::results()
+{
+    next();
+    EXPECT_EQ(dlg->Step(), kStepResult) << failures();
+    walker->shot(QStringLiteral("load-14-results"));
+    auto* page = qobject_cast<CResultDlg*>(this->page(WizardPageId::Result));
+    const QString report = page ? page->Browser()->toPlainText() : QString();
+    for (const char* text :
+         {"GROUP1", "GROUP2", "VOA-160", "VRR-224", "AC-71", "AC-90", "AC-45", "AC-28"})
+        EXPECT_TRUE(report.contains(QLatin1String(text))) << text << "\n" << report.toStdString();
+    for (const QString& controller : {centralModel, unitController})
+        EXPECT_TRUE(report.contains(controller)) << qPrintable(controller) << report.toStdString();
+    EXPECT_EQ(takeMessages(), QStringList());
+    return report;
+}
+
+CRoom* ByLoadWalk::addRoom(int floor)
+{
+    QTreeWidget* tree = loadPage()->Tree();
+    ClickItem(*walker, tree, model().Floors()[size_t(floor)]->m_szName);
+    walker->click(Find(loadPage(), QStringLiteral("NEW")));
+    CRoom* added = model().Floors()[size_t(floor)]->Rooms().back().get();
+    ClickItem(*walker, tree, added->m_szRoomNo);
+    return added;
+}
+
+void ByLoadWalk::typeEstimate(int column, const QString& text)
+{
+    TypeIntoCell(*walker, estimate->Grid(), 1, column, text);
+}
+
+void ByLoadWalk::switchMethod(const char* box)
+{
+    walker->click(button(CVantroDlg::kProjectButton));
+    ASSERT_EQ(dlg->Step(), kStepProject) << failures();
+    walker->click(Find(page(WizardPageId::Project), QString::fromLatin1(box)));
+    walker->click(button(CVantroDlg::kLoadButton));
+    ASSERT_EQ(dlg->Step(), kStepLoad) << failures();
+}
+
+void ByLoadWalk::addItem(const QString& category, const QList<std::pair<QString, QString>>& fields)
+{
+    QWidget* editor = Find(loadPage(), QStringLiteral("CRoomSetDlg"));
+    auto* grid = editor->findChild<COptionTree*>();
+    Choose(*walker, Find<QComboBox>(editor, QStringLiteral("category")), category);
+    for (const auto& [label, text] : fields) {
+        QWidget* field = Field(grid, label);
+        if (auto* list = qobject_cast<QComboBox*>(field))
+            Choose(*walker, list, text);
+        else
+            walker->type(field, text);
+    }
+    walker->click(Find(editor, QStringLiteral("ADD")));
+}
+
+void ByLoadWalk::detailRoom(CRoom* room, const QString& name, const QString& area, int people)
+{
+    QWidget* editor = Find(loadPage(), QStringLiteral("CRoomSetDlg"));
+    ASSERT_TRUE(editor && editor->isVisible());
+    auto* grid = editor->findChild<COptionTree*>();
+    ClickItem(*walker, loadPage()->Tree(), room->m_szRoomNo);
+    // The room's own data first.
+    Choose(*walker, Find<QComboBox>(editor, QStringLiteral("category")), QStringLiteral("Room"));
+    walker->type(Field(grid, QStringLiteral("Room Name")), name);
+    walker->type(Field(grid, QStringLiteral("Area m^2")), area);
+    walker->click(Find(editor, QStringLiteral("ADD")));
+    EXPECT_EQ(room->m_szRoomName, name);
+    EXPECT_EQ(room->m_szArea, area);
+
+    addItem(QStringLiteral("Wall"), {{QStringLiteral("Area m^2"), QStringLiteral("18")},
+                                     {QStringLiteral("K"), QStringLiteral("0.8")},
+                                     {QStringLiteral("Orientation"), QStringLiteral("SOUTH")}});
+    addItem(QStringLiteral("Window"),
+            {{QStringLiteral("Area m^2"), QStringLiteral("6")},
+             {QStringLiteral("K"), QStringLiteral("2.8")},
+             {QStringLiteral("Orientation"), QStringLiteral("SOUTH")},
+             {QStringLiteral("Shading coefficient"), QStringLiteral("0.6")}});
+    addItem(QStringLiteral("LoadBody"), {{QStringLiteral("Body Num"), QString::number(people)}});
+    addItem(QStringLiteral("Light"), {{QStringLiteral("Light Power(W)"), QStringLiteral("400")}});
+    addItem(QStringLiteral("Fresh air load"),
+            {{QStringLiteral("Fresh air volumn(m^3/h)"), QString::number(30 * people)}});
+
+    ASSERT_EQ(room->m_ItemArray.size(), 5u);
+    const int kinds[] = {1, 2, 5, 7, 8};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(room->m_ItemArray[i]->m_nStyle, kinds[i]);
+    EXPECT_EQ(static_cast<CParameterWall&>(*room->m_ItemArray[0]).m_szDirection, "SOUTH");
+    // The list shows the room with its five items and a cooling load of its own.
+    auto* list = editor->findChild<CTreeListCtrl*>();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->childCount(), 5);
+    EXPECT_GT(LeadingNumber(room->m_szLoad), 0.0) << failures();
+    EXPECT_GT(LeadingNumber(room->m_szHeatLoad), 0.0);
+}
+
+TEST_F(ByLoadWalk, ByLoad)
 {
     walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
     QWidget* project = page(WizardPageId::Project);
     walker->type(Find(project, QStringLiteral("ProjectName")), QStringLiteral("Walk office"));
-    // The rough method is shown ticked on a new project whose loads are calculated in detail:
-    // ticked again through the detailed method, as a user finds out.
-    walker->click(Find(project, QStringLiteral("Detailed")));
-    walker->click(Find(project, QStringLiteral("Estimate")));
-    ASSERT_EQ(dlg->Project().m_nLoadCalculation, 1) << takeMessages().join('\n').toStdString();
+    // A new project calculates by estimate, as its page shows.
+    EXPECT_TRUE(Ticked(Find(project, QStringLiteral("Estimate"))));
+    EXPECT_FALSE(Ticked(Find(project, QStringLiteral("Detailed"))));
+    ASSERT_EQ(model().m_nLoadCalculation, 1) << failures();
     walker->shot(QStringLiteral("load-01-project"));
     recorder.files.push_back({folder.file(QStringLiteral("office.csp"))});
     next();
-    ASSERT_EQ(dlg->Step(), kStepLoad) << takeMessages().join('\n').toStdString();
+    ASSERT_EQ(dlg->Step(), kStepLoad) << failures();
 
-    auto* load = qobject_cast<CLoadDialog*>(page(WizardPageId::Load));
+    CLoadDialog* load = loadPage();
     ASSERT_TRUE(load);
     QTreeWidget* tree = load->Tree();
     QWidget* add = Find(load, QStringLiteral("NEW"));
@@ -55,49 +558,89 @@ TEST_F(WalkTest, ByLoad)
         ClickItem(*walker, tree, projectItem);
         walker->click(add);
     }
-    CProject& model = dlg->Project();
-    ASSERT_EQ(model.Floors().size(), 2u);
+    ASSERT_EQ(model().Floors().size(), 2u);
     const struct
     {
         int floor;
         const char* area;
         const char* cool;
         const char* heat;
-    } rooms[] = {{0, "40", "0.15", "0.12"}, {0, "25", "0.15", "0.12"}, {1, "60", "0.14", "0.11"}};
-    auto* estimate = dynamic_cast<CLoadEstimateDlg*>(load->EstimatePage());
+    } rooms[] = {{0, "40", "0.15", "0.12"}, {0, "40", "0.15", "0.12"}, {1, "60", "0.14", "0.11"}};
+    estimate = dynamic_cast<CLoadEstimateDlg*>(load->EstimatePage());
     ASSERT_TRUE(estimate);
     for (const auto& room : rooms) {
-        ClickItem(*walker, tree, model.Floors()[size_t(room.floor)]->m_szName);
-        walker->click(add);
-        CRoom* added = model.Floors()[size_t(room.floor)]->Rooms().back().get();
-        ClickItem(*walker, tree, added->m_szRoomNo);
-        TypeIntoCell(*walker, estimate->Grid(), 1, CEstimateCommands::ColArea,
-                     QString::fromLatin1(room.area));
-        TypeIntoCell(*walker, estimate->Grid(), 1, CEstimateCommands::ColCoolIndex,
-                     QString::fromLatin1(room.cool));
-        TypeIntoCell(*walker, estimate->Grid(), 1, CEstimateCommands::ColHeatIndex,
-                     QString::fromLatin1(room.heat));
+        addRoom(room.floor);
+        typeEstimate(CEstimateCommands::ColArea, QString::fromLatin1(room.area));
+        typeEstimate(CEstimateCommands::ColCoolIndex, QString::fromLatin1(room.cool));
+        typeEstimate(CEstimateCommands::ColHeatIndex, QString::fromLatin1(room.heat));
     }
+    EXPECT_EQ(room(0, 0)->m_szLoad, "6000");
+    EXPECT_EQ(room(1, 0)->m_szHeatLoad, "6600");
     walker->shot(QStringLiteral("load-02-rooms"));
     EXPECT_EQ(takeMessages(), QStringList());
-    next();
-    ASSERT_EQ(dlg->Step(), kStepIUSelection) << takeMessages().join('\n').toStdString();
-    walker->shot(QStringLiteral("load-03-indoor"));
 
-    // A right click on a room's line offers to copy its unit to other rows.
-    auto* indoor = qobject_cast<CIUSelectionDlg*>(page(WizardPageId::IUSelection));
-    ASSERT_TRUE(indoor);
-    QRect cell;
-    ASSERT_TRUE(indoor->Grid()->GetMergedCellRect(1, kIUModel, cell));
-    QString copyDialog;
-    walker->onNextMenu(QStringLiteral("Copy to..."));
-    walker->onNextModal([&](QWidget* dialog) {
-        copyDialog = dialog->windowTitle();
-        walker->shot(QStringLiteral("load-04-copy-unit"));
-        walker->key(Qt::Key_Escape);
-    });
-    walker->rightClick(indoor->Grid()->viewport(), cell.center());
-    EXPECT_EQ(copyDialog, QStringLiteral("1001 Copy to..."));
+    // Two rooms of the second floor by the room editor, which the detailed method shows.
+    switchMethod("Detailed");
+    ASSERT_EQ(model().m_nLoadCalculation, 0);
+    struct Detailed
+    {
+        CRoom* room;
+        QString cool, heat;
+    } detailed[] = {{addRoom(1), {}, {}}, {addRoom(1), {}, {}}};
+    detailRoom(detailed[0].room, QStringLiteral("Meeting"), QStringLiteral("30"), 10);
+    walker->shot(QStringLiteral("load-03-room-editor"));
+    detailRoom(detailed[1].room, QStringLiteral("Manager"), QStringLiteral("20"), 3);
+    for (Detailed& each : detailed) {
+        each.cool = each.room->m_szLoad;
+        each.heat = each.room->m_szHeatLoad;
+    }
+    EXPECT_GT(LeadingNumber(detailed[0].cool), LeadingNumber(detailed[1].cool));
+
+    // Back to the estimate for the building; the two rooms keep their detailed loads typed in.
+    switchMethod("Estimate");
+    ASSERT_EQ(model().m_nLoadCalculation, 1);
+    for (const Detailed& each : detailed) {
+        ClickItem(*walker, tree, each.room->m_szRoomNo);
+        // On its lamp: the box spans the page, its text only the left part.
+        QWidget* typed = Find(estimate, QStringLiteral("inputDirectly"));
+        walker->click(typed, QPoint(12, typed->height() / 2));
+        ASSERT_EQ(each.room->m_bLoadCalculate, 0);
+        // Typed in the page's unit, kW.
+        typeEstimate(CEstimateCommands::ColCoolLoad,
+                     QString::number(LeadingNumber(each.cool) / 1000.0));
+        typeEstimate(CEstimateCommands::ColHeatLoad,
+                     QString::number(LeadingNumber(each.heat) / 1000.0));
+        EXPECT_EQ(each.room->m_szLoad, each.cool);
+        EXPECT_EQ(each.room->m_szHeatLoad, each.heat);
+    }
+    walker->shot(QStringLiteral("load-04-typed"));
+    EXPECT_EQ(takeMessages(), QStringList());
+    next();
+    ASSERT_EQ(dlg->Step(), kStepIUSelection) << failures();
+    walker->shot(QStringLiteral("load-05-indoor"));
+    chooseUnits();
+    group();
+    chooseOutdoorUnits();
+    drawHeatPump();
+    drawHeatRecovery();
+    controllersAndWiring();
+    const QString report = results();
+    saveAndClose();
+
+    // The project opened again shows the same results.
+    reopen(folder.file(QStringLiteral("office.csp")));
+    EXPECT_EQ(model().Floors().size(), 2u);
+    EXPECT_EQ(model().UnitSystems().size(), 2u);
+    // Loads typed in stay typed in.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(room(1, i + 1)->m_bLoadCalculate, 0);
+        EXPECT_EQ(room(1, i + 1)->m_szLoad, detailed[i].cool);
+        EXPECT_EQ(room(1, i + 1)->m_szHeatLoad, detailed[i].heat);
+    }
+    walker->click(button(CVantroDlg::kResultButton));
+    ASSERT_EQ(dlg->Step(), kStepResult) << failures();
+    auto* page = qobject_cast<CResultDlg*>(this->page(WizardPageId::Result));
+    EXPECT_EQ(page->Browser()->toPlainText(), report);
     EXPECT_EQ(takeMessages(), QStringList());
 }
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -123,6 +124,12 @@ void Walker::mouse(int kind, QWidget* widget, QPoint at, Qt::MouseButton button,
     m_bMenuAwaited = button == Qt::RightButton &&
                      std::any_of(m_Pending.begin(), m_Pending.end(),
                                  [](const Pending& pending) { return pending.menu; });
+    // A window manager gives the keyboard to the window clicked, also after a pop-up closed.
+    if (QGuiApplication::focusWindow() != window && window->isVisible() &&
+        !(under->window()->windowType() == Qt::Popup) && !QApplication::activePopupWidget()) {
+        window->requestActivate();
+        QTest::qWaitForWindowActive(window, 1000);
+    }
     // The pointer comes to the place first, as it does on a screen.
     QTest::mouseMove(window, local);
     switch (kind) {
@@ -133,7 +140,17 @@ void Walker::mouse(int kind, QWidget* widget, QPoint at, Qt::MouseButton button,
         QTest::mouseRelease(window, button, modifiers, local);
         break;
     case kClick:
-        QTest::mouseClick(window, button, modifiers, local);
+        if (button == Qt::RightButton) {
+            // The menu that the press opens may run a dialog from its item, all before this
+            // press returns: the button is let go first, as a hand does (releaseRight).
+            const RightPress outer = m_RightDown;
+            m_RightDown = {window, global};
+            QTest::mousePress(window, button, modifiers, local);
+            releaseRight();
+            m_RightDown = outer;
+        } else {
+            QTest::mouseClick(window, button, modifiers, local);
+        }
         break;
     case kDoubleClick:
         QTest::mouseDClick(window, button, modifiers, local);
@@ -141,6 +158,15 @@ void Walker::mouse(int kind, QWidget* widget, QPoint at, Qt::MouseButton button,
     }
     m_pAimed = outerAim;
     m_bMenuAwaited = outerAwaited;
+}
+
+void Walker::releaseRight()
+{
+    const RightPress down = std::exchange(m_RightDown, {});
+    if (!down.window)
+        return;
+    // Given where it was pressed; Qt hands it on to an open pop-up, as the server's grab does.
+    QTest::mouseRelease(down.window, Qt::RightButton, {}, down.window->mapFromGlobal(down.global));
 }
 
 void Walker::click(QWidget* widget, QPoint at, Qt::MouseButton button,
@@ -226,6 +252,7 @@ void Walker::onNextModal(std::function<void(QWidget*)> action)
 void Walker::onNextMenu(const QString& item)
 {
     arm({[this, item](QWidget* popup) {
+             releaseRight();
              auto* menu = qobject_cast<QMenu*>(popup);
              QAction* action = MenuItem(menu, item);
              if (!action) {
@@ -249,7 +276,8 @@ void Walker::onNextMenu(const QString& item)
 
 void Walker::readNextMenu(QStringList* items)
 {
-    arm({[items](QWidget* popup) {
+    arm({[this, items](QWidget* popup) {
+             releaseRight();
              items->clear();
              for (QAction* action : popup->actions())
                  if (!action->isSeparator())
@@ -360,7 +388,8 @@ void Walker::shot(const QString& name)
     picture.save(QDir(m_szShots).filePath(name + QStringLiteral(".png")));
 }
 
-void ClickRow(Walker& walker, QAbstractItemView* view, int row, int column, bool twice)
+void ClickRow(Walker& walker, QAbstractItemView* view, int row, int column, bool twice,
+              Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex index = view->model()->index(row, column);
     const QRect place = view->visualRect(index);
@@ -371,7 +400,7 @@ void ClickRow(Walker& walker, QAbstractItemView* view, int row, int column, bool
     if (twice)
         walker.doubleClick(view->viewport(), place.center());
     else
-        walker.click(view->viewport(), place.center());
+        walker.click(view->viewport(), place.center(), Qt::LeftButton, modifiers);
 }
 
 void TypeIntoCell(Walker& walker, CGridCtrl* grid, int row, int column, const QString& text)

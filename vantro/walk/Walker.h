@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWindow>
 #include <functional>
 
 class QMenu;
@@ -80,7 +81,16 @@ private:
     std::vector<Pending> m_Pending;
     QTimer* m_pPoll;
     QList<QPointer<QWidget>> m_Busy; // windows an action is working in
+    // A right button pressed by a click and not yet let go.
+    struct RightPress
+    {
+        QPointer<QWindow> window;
+        QPoint global;
+    };
+    void releaseRight();
+
     QPointer<QWidget> m_pAimed;
+    RightPress m_RightDown;
     bool m_bMenuAwaited = false; // the right click being given should open a menu
 };
 
@@ -101,7 +111,8 @@ class QComboBox;
 class QModelIndex;
 
 // Clicks (or double-clicks) the row of a list or table.
-void ClickRow(Walker& walker, QAbstractItemView* view, int row, int column = 0, bool twice = false);
+void ClickRow(Walker& walker, QAbstractItemView* view, int row, int column = 0, bool twice = false,
+              Qt::KeyboardModifiers modifiers = {});
 // Types into a cell of a grid: a click on the cell, the text (which starts its editor) and
 // Return.
 void TypeIntoCell(Walker& walker, class CGridCtrl* grid, int row, int column, const QString& text);

@@ -44,6 +44,15 @@ public:
     explicit LazyPropertyDialog(std::function<std::unique_ptr<IPropertyDialog>()> make)
         : m_Make(std::move(make))
     {}
+    // A unit's view is made anew by the layout that follows the OK of its own dialog: the
+    // dialog is still in its button's handler then, and goes once that has returned.
+    ~LazyPropertyDialog() override
+    {
+        if (auto* window = dynamic_cast<QObject*>(m_pDialog.get())) {
+            m_pDialog.release();
+            window->deleteLater();
+        }
+    }
     bool WindowExists() const override { return m_pDialog && m_pDialog->WindowExists(); }
     void CreateWindow(unsigned templateId, QWidget* parent) override
     {
