@@ -2,10 +2,12 @@
 
 #include "core/base/AppPaths.h"
 #include "core/image/Dib.h"
+#include "platform/emf/EmfDevice.h"
 #include "platform/emf/EmfFormat.h"
 #include "platform/emf/EmfPlayback.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -13,16 +15,38 @@ namespace {
 constexpr int kBitmapDepth = 24;
 const QString kEmfSuffix = QStringLiteral(".emf");
 
+// The bitmap twin of a metafile path; empty for a path that names no metafile.
+QString BmpTwin(const QString& emfPath)
+{
+    const QString name = FileNameOfPath(emfPath);
+    if (!name.endsWith(kEmfSuffix, Qt::CaseInsensitive) || name.size() == kEmfSuffix.size())
+        return {};
+    return emfPath.left(emfPath.size() - kEmfSuffix.size()) + QStringLiteral(".bmp");
+}
+
 } // namespace
 
 bool ConvertEmfFileToBmp(const QString& emfPath)
 {
     const QString real = ResolveAppPath(emfPath, PathUse::Read);
-    const QString name = FileNameOfPath(real);
-    if (!name.endsWith(kEmfSuffix, Qt::CaseInsensitive) || name.size() == kEmfSuffix.size()) {
+    const QString bmp = BmpTwin(real);
+    return !bmp.isEmpty() && ConvertEmfToBmp(real, bmp);
+}
+
+bool WriteEmfWithBmp(const QByteArray& emf, const QString& emfPath)
+{
+    const QString real = ResolveAppPath(emfPath, PathUse::Write);
+    const QString bmp = BmpTwin(real);
+    if (emf.isEmpty() || bmp.isEmpty())
         return false;
-    }
-    return ConvertEmfToBmp(real, real.left(real.size() - kEmfSuffix.size()) + ".bmp");
+    const QFileInfo written(real);
+    const QFileInfo twin(bmp);
+    QFile old(real);
+    if (twin.exists() && written.exists() && twin.lastModified() >= written.lastModified() &&
+        old.size() == emf.size() && old.open(QIODevice::ReadOnly) && old.readAll() == emf)
+        return true;
+    old.close();
+    return SaveEmfFile(emf, real) && ConvertEmfToBmp(real, bmp);
 }
 
 bool ConvertEmfToBmp(const QString& emfPath, const QString& bmpPath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QPainter;
@@ -11,6 +12,12 @@ class QPainter;
 // only when it is ".emf" (any case): a path without it would name the metafile itself, so
 // nothing is written then. False when nothing was written.
 bool ConvertEmfFileToBmp(const QString& emfPath);
+
+// Writes the metafile (atomically) and its bitmap twin beside it, as ConvertEmfFileToBmp names
+// it. A file that holds these bytes already, with a twin made after it, is left as it is:
+// playing a metafile into a bitmap takes a while, and the drawings are written again on every
+// calculation. False when either could not be written.
+bool WriteEmfWithBmp(const QByteArray& emf, const QString& emfPath);
 
 // True when the bitmap file was written.
 bool ConvertEmfToBmp(const QString& emfPath, const QString& bmpPath);

@@ -34,17 +34,22 @@ void PaintDiagram(QPainter& painter, const CContainer& container, double zoom)
     }
 }
 
+QByteArray DiagramEmf(const CContainer& container)
+{
+    EmfDevice emf(DiagramPicturePixels(DiagramPictureFrame(container)));
+    QPainter painter;
+    if (!painter.begin(&emf)) {
+        return {};
+    }
+    PaintDiagram(painter, container, 1.0);
+    painter.end();
+    return emf.data();
+}
+
 bool WriteDiagramEmf(const CContainer& container, const QString& path)
 {
     if (path.isEmpty()) {
         return false;
     }
-    EmfDevice emf(DiagramPicturePixels(DiagramPictureFrame(container)));
-    QPainter painter;
-    if (!painter.begin(&emf)) {
-        return false;
-    }
-    PaintDiagram(painter, container, 1.0);
-    painter.end();
-    return emf.save(path);
+    return SaveEmfFile(DiagramEmf(container), path);
 }

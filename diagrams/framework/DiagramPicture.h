@@ -2,6 +2,7 @@
 
 #include "diagrams/framework/DiagramRect.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -21,5 +22,7 @@ QSize DiagramPicturePixels(const DiagramRect& frame);
 // Every entity in drawing order at the zoom, without selection markers; the selection stays.
 void PaintDiagram(QPainter& painter, const CContainer& container, double zoom);
 
+// The diagram's metafile; empty when it could not be made.
+QByteArray DiagramEmf(const CContainer& container);
 // Writes the diagram's metafile (atomically); false when nothing could be written.
 bool WriteDiagramEmf(const CContainer& container, const QString& path);

@@ -195,8 +195,7 @@ bool CWiringDiagram::WriteDrawings(const CProject& project)
         m_bImageWritten = true;
         return true;
     }
-    m_bImageWritten =
-        WriteDiagramEmf(*m_pContainer, m_szImagePath) && ConvertEmfFileToBmp(m_szImagePath);
+    m_bImageWritten = WriteEmfWithBmp(DiagramEmf(*m_pContainer), m_szImagePath);
     m_WrittenDrawing = m_bImageWritten ? drawn : QByteArray();
     if (m_bImageWritten)
         RecordWiringImage(m_szImagePath, signature);

@@ -20,14 +20,13 @@ QByteArray EmfDevice::data() const
     return m_engine->result();
 }
 
-bool EmfDevice::save(const QString& path) const
+bool SaveEmfFile(const QByteArray& emf, const QString& path)
 {
-    const QByteArray bytes = data();
-    if (bytes.isEmpty()) {
+    if (emf.isEmpty()) {
         return false;
     }
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(emf) == emf.size() && file.commit();
 }
 
 int EmfDevice::metric(PaintDeviceMetric metric) const

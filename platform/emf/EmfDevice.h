@@ -3,9 +3,14 @@
 #include <QByteArray>
 #include <QPaintDevice>
 #include <QSize>
+#include <QString>
 #include <memory>
 
 class EmfPaintEngine;
+
+// Writes a metafile's bytes to a file (atomically); false when there is nothing to write or the
+// write failed.
+bool SaveEmfFile(const QByteArray& emf, const QString& path);
 
 // A picture of a fixed size in pixels that QPainter draws into as an enhanced metafile, so one
 // drawing routine paints the screen, a .emf file and a bitmap. Coordinates are pixels at the
@@ -26,7 +31,7 @@ public:
     // The metafile of the last finished painting; empty before.
     QByteArray data() const;
     // Writes it to a file (atomically); false when there is nothing to write or the write failed.
-    bool save(const QString& path) const;
+    bool save(const QString& path) const { return SaveEmfFile(data(), path); }
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

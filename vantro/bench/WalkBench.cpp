@@ -7,8 +7,8 @@
 // peak memory under 500 MB. The figures are the counters, in milliseconds, in walk order.
 #include "core/base/WizardSteps.h"
 #include "core/testing/InteractionRecorder.h"
-#include "core/ui/WizardPages.h"
 #include "core/testing/TempProgramFolder.h"
+#include "core/ui/WizardPages.h"
 #include "platform/widgets/ProgressWnd.h"
 #include "project/Project.h"
 #include "reports/testing/SampleProject.h"
@@ -16,12 +16,14 @@
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/ui/VantroDlg.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -184,6 +186,13 @@ void BM_WalkLargeBuilding(benchmark::State& state)
         });
         if (!reached(dlg, kStepResult, "the results of the opened file"))
             break;
+        // The report is laid out while the program waits for input; a scroll to its end
+        // needs all of it.
+        auto* report = Find<QTextBrowser>(dlg->Page(WizardPageId::Result), "browser");
+        const auto layOut = [&] {
+            report->document()->documentLayout()->documentSize();
+        };
+        watch.count("01_open_report_laid_out", watch.time(layOut));
         watch.page("02_project", [&] {
             QTest::mouseClick(dlg->NavButton(CVantroDlg::kProjectButton), Qt::LeftButton);
         });
@@ -225,6 +234,7 @@ void BM_WalkLargeBuilding(benchmark::State& state)
         watch.page("10_results", next);
         if (!reached(dlg, kStepResult, "the results page"))
             break;
+        watch.count("10_results_report_laid_out", watch.time(layOut));
         watch.count("walk", watch.walk() + systems);
         state.SetIterationTime((watch.walk() + systems) / 1e3);
 

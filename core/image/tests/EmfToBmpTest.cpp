@@ -4,8 +4,10 @@
 #include "core/image/PrintPlacement.h"
 #include "platform/emf/EmfDevice.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -179,4 +181,64 @@ TEST(PrintPlacement, EnlargesSmallBitmapsAndStretchesLargeOnes)
         EXPECT_EQ(PrintPlacement(c.page, c.bitmap), c.expected)
             << c.bitmap.width() << "x" << c.bitmap.height();
     }
+}
+
+TEST(EmfToBmp, ADrawingWrittenAgainPlaysOnlyWhatChanged)
+{
+    EmfDevice device(QSize(160, 100));
+    {
+        QPainter p(&device);
+        PaintDrawing(p);
+    }
+    const QByteArray drawing = device.data();
+    const QByteArray other = drawing.left(drawing.size() - 1) + char(drawing.back() ^ 1);
+    ASSERT_FALSE(drawing.isEmpty());
+    // What is on disk before the drawing is written again, and whether its twin is played anew.
+    struct Case
+    {
+        const char* what;
+        const QByteArray* onDisk; // nullptr: no metafile yet
+        bool twin;
+        bool twinOlder; // the twin was made before the metafile (a play that failed)
+        bool played;
+    };
+    const Case cases[] = {
+        {"first time", nullptr, false, false, true},
+        {"same drawing", &drawing, true, false, false},
+        {"changed drawing", &other, true, false, true},
+        {"same drawing, twin gone", &drawing, false, false, true},
+        {"same drawing, twin older", &drawing, true, true, true},
+    };
+    const QByteArray stale = "not a bitmap";
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString emf = dir.filePath("System1.emf");
+        const QString bmp = dir.filePath("System1.bmp");
+        const auto put = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        if (c.twin && c.twinOlder)
+            ASSERT_TRUE(put(bmp, stale));
+        if (c.onDisk)
+            ASSERT_TRUE(put(emf, *c.onDisk));
+        if (c.twin && !c.twinOlder)
+            ASSERT_TRUE(put(bmp, stale));
+        if (c.twin) {
+            QFile twin(bmp);
+            ASSERT_TRUE(twin.open(QIODevice::ReadWrite));
+            const QDateTime made = QFileInfo(emf).lastModified();
+            ASSERT_TRUE(twin.setFileTime(made.addSecs(c.twinOlder ? -5 : 5),
+                                         QFileDevice::FileModificationTime));
+        }
+        ASSERT_TRUE(WriteEmfWithBmp(drawing, emf)) << c.what;
+        EXPECT_EQ(ReadAll(emf), drawing) << c.what;
+        EXPECT_EQ(ReadAll(bmp) != stale, c.played) << c.what;
+        if (c.played)
+            EXPECT_EQ(GetBitmapFileSize(bmp), QSize(160, 100)) << c.what;
+    }
+    QTemporaryDir dir;
+    EXPECT_FALSE(WriteEmfWithBmp(drawing, dir.filePath("System1.wmf")));
+    EXPECT_FALSE(WriteEmfWithBmp(QByteArray(), dir.filePath("System1.emf")));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

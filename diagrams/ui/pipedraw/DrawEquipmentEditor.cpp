@@ -517,7 +517,7 @@ bool CDrawEquipmentEditor::ExportImages(const QString& emfPath)
     m_pDrawing->SetPipeLabelMode(mode == 1 ? 0 : mode);
     m_pDrawing->SetZoom(1.0);
     m_pDrawing->Rebuild(m_pSystem);
-    const bool written = WriteDiagramEmf(*Container(), emfPath) && ConvertEmfFileToBmp(emfPath);
+    const bool written = WriteEmfWithBmp(DiagramEmf(*Container()), emfPath);
     m_pDrawing->SetPipeLabelMode(mode);
     m_pDrawing->SetZoom(zoom);
     m_pDrawing->Rebuild(m_pSystem);
