@@ -163,6 +163,12 @@ void CRoom::Save(CIDPEx* node) const
     node->SetInt("m_bLoadCalculate", m_bLoadCalculate);
     for (const auto& [key, text] : RoomTexts(*this))
         node->SetString(key, *text);
+    // Loads typed in outlive a detailed calculation, which gives its loads from the items
+    // whenever it runs: the file keeps the typed ones.
+    if (m_typedAside) {
+        node->SetString("m_szLoad", m_szTypedLoad);
+        node->SetString("m_szHeatLoad", m_szTypedHeatLoad);
+    }
     node->SetString("EstimateNum", QString());
     node->SetString("EstimateNum\\m_szArea", m_szEstimateArea);
     node->SetString("EstimateNum\\m_szIndex", m_szIndex);

@@ -289,8 +289,6 @@ TEST_F(RoomFile, RoundTripKeepsEveryKindInOrder)
                                 {&loaded.m_szWetTemp, &room.m_szWetTemp},
                                 {&loaded.m_szDryTemp, &room.m_szDryTemp},
                                 {&loaded.m_szHeight, &room.m_szHeight},
-                                {&loaded.m_szLoad, &room.m_szLoad},
-                                {&loaded.m_szHeatLoad, &room.m_szHeatLoad},
                                 {&loaded.m_szIndex, &room.m_szIndex},
                                 {&loaded.m_szEstimateArea, &room.m_szEstimateArea},
                                 {&loaded.m_szHeatIndex, &room.m_szHeatIndex}})
@@ -298,6 +296,34 @@ TEST_F(RoomFile, RoundTripKeepsEveryKindInOrder)
     ExpectSameItems(room, loaded);
     EXPECT_EQ(loaded.m_dbCoolLoad, HourSeries{});
     EXPECT_TRUE(loaded.m_szSCoolLoad.isEmpty());
+    // The loads typed in, not those of the detailed calculation the room last had.
+    EXPECT_NE(room.m_szLoad, QStringLiteral("1234"));
+    EXPECT_EQ(loaded.m_szLoad, QStringLiteral("1234"));
+    EXPECT_EQ(loaded.m_szHeatLoad, QStringLiteral("567"));
+}
+
+// A project saved while calculating in detail and opened again gives the rough method back
+// the loads typed in, and the detailed method its own.
+TEST_F(RoomFile, TypedLoadsSurviveASaveInTheDetailedMethod)
+{
+    room.m_bLoadCalculate = 0;
+    room.m_szLoad = QStringLiteral("2500");
+    room.m_szHeatLoad = QStringLiteral("1800");
+    auto* people = Add<CParameterBody>();
+    people->m_szBodyCount = QStringLiteral("5");
+    people->m_dbSchedule = Constant(100.0);
+    room.Calculate();
+    const QString detailed = room.m_szLoad;
+    ASSERT_NE(detailed, QStringLiteral("2500"));
+
+    CRoom loaded;
+    SaveAndLoad(loaded);
+    loaded.Calculate();
+    EXPECT_EQ(loaded.m_szLoad, detailed);
+    project.m_nLoadCalculation = 1;
+    loaded.Calculate();
+    EXPECT_EQ(loaded.m_szLoad, QStringLiteral("2500"));
+    EXPECT_EQ(loaded.m_szHeatLoad, QStringLiteral("1800"));
 }
 
 // Saved files are read by key and value form; a key spelt alike in Save and Load but unlike

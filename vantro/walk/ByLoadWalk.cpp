@@ -329,6 +329,14 @@ void ByLoadWalk::drawHeatPump()
     editNode(joint, "CBranchNodeDlg", "length", QStringLiteral("8"));
     EXPECT_EQ(joint->m_Pipe.m_dbLength, 8.0);
     editNode(root, "COutdoorUnitDlg", "height", QStringLiteral("3"));
+    // The pipe's own dialog, from a double click on the pipe.
+    walker->doubleClick(Canvas(drawing()), PipeOf(drawing(), joint));
+    if (QPointer<QWidget> pipe = ShownWindow(QStringLiteral("CPipeDlg"))) {
+        walker->type(Find(pipe, QStringLiteral("length")), QStringLiteral("10"));
+        walker->click(Find(pipe, QStringLiteral("ok")));
+        EXPECT_TRUE(!pipe || !pipe->isVisible()) << failures();
+    }
+    EXPECT_EQ(joint->m_Pipe.m_dbLength, 10.0);
     calculate(system);
     EXPECT_EQ(takeMessages(), QStringList());
 }
@@ -641,6 +649,31 @@ TEST_F(ByLoadWalk, ByLoad)
     ASSERT_EQ(dlg->Step(), kStepResult) << failures();
     auto* page = qobject_cast<CResultDlg*>(this->page(WizardPageId::Result));
     EXPECT_EQ(page->Browser()->toPlainText(), report);
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // The heat-recovery system made a heat pump: its units and outdoor unit of the two-pipe
+    // series, the MS boxes gone, and it calculates again.
+    walker->click(button(CVantroDlg::kPipingButton));
+    ASSERT_EQ(dlg->Step(), kStepPiping) << failures();
+    showSystem(1);
+    CUnitSystem* system = drawing()->System();
+    recorder.answers.push_back(MessageAnswer::Yes);
+    walker->onNextMenu(QStringLiteral("3Pipe To 2Pipe"));
+    walker->rightClick(Canvas(drawing()), EmptyPlace(drawing()));
+    walker->waitAnswered();
+    EXPECT_EQ(takeMessages(), QStringList{"Do you want to 3 to 2?"});
+    EXPECT_EQ(system->m_bIsThree, 0);
+    EXPECT_EQ(system->m_OutUnit.m_szContents, "VRF-A");
+    int units = 0;
+    for (const auto& node : system->m_EquipmentAr) {
+        EXPECT_NE(node->m_nStyle, kMsBox);
+        if (node->m_nStyle == kIndoorUnit) {
+            ++units;
+            EXPECT_EQ(static_cast<CInUnitMap&>(*node).m_pUnit->m_szContents, "VRF-A");
+        }
+    }
+    EXPECT_EQ(units, 3);
+    calculate(system);
     EXPECT_EQ(takeMessages(), QStringList());
 }
 

@@ -546,7 +546,16 @@ void CDrawEquipmentEditor::OnLButtonUp(QPoint client, Qt::KeyboardModifiers)
         DropTile(client);
         return;
     }
-    SelectView(HitTestView(client));
+    CNodeView* view = HitTestView(client);
+    SelectView(view);
+    // A pipe is chosen by a click on it: its double click opens the pipe's dialog.
+    if (!view && m_pDrawing)
+        for (CEntity* pipe : m_pDrawing->PipeLines())
+            if (pipe->GetHitCode(client, VirtualToScreen(*pipe), View()) != kHitNone) {
+                pipe->Select(true);
+                Repaint();
+                break;
+            }
 }
 
 void CDrawEquipmentEditor::OnLButtonDblClk(QPoint client, Qt::KeyboardModifiers)
