@@ -1,3 +1,4 @@
+#include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
 #include "project/UnitSystem.h"
@@ -139,6 +140,12 @@ void LoadNode(CEquipmentMap& node, const CIDPEx* in, bool threePipe)
     in->GetInt("m_nWidth", node.m_nWidth);
     in->GetInt("m_nHeight", node.m_nHeight);
     in->GetString("m_szFileName", node.m_szFileName);
+    // A project saved in another program folder, or on another system, names the picture
+    // there: the picture of that name in this program folder.
+    const qsizetype folder = std::max(node.m_szFileName.lastIndexOf(QLatin1Char('/')),
+                                      node.m_szFileName.lastIndexOf(QLatin1Char('\\')));
+    if (folder >= 0 && !FileExists(node.m_szFileName))
+        node.m_szFileName = GetBmpDirectory() + node.m_szFileName.mid(folder + 1);
     in->GetInt("m_nNo", node.m_nNo);
     in->GetInt("m_bSelected", node.m_bSelected[0]);
     node.m_bSelected[1] = node.m_bSelected[0];

@@ -1,6 +1,7 @@
 // The project file's keys pinned by a file written by hand (golden/project-keys.txt): our
 // loader reads every value of it into its member, and our writer, given what was read, writes
 // exactly that file again: no key missing, none added, none renamed, no value of another form.
+#include "core/base/Files.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "load/LoadItems.h"
@@ -218,6 +219,28 @@ TEST_F(GoldenFile, TheSystemItsNodesAndTheirLinksAreRead)
     const auto& second = static_cast<const CInUnitMap&>(Node(5));
     EXPECT_EQ(second.m_pUnit, &project.m_RowList[1]->m_Unit);
     EXPECT_FALSE(second.m_bHasElePoint);
+}
+
+// The outdoor unit's picture of a project saved in another program folder, here or on
+// Windows, is the picture of that name in this one; a name without a folder stays as saved.
+TEST_F(GoldenFile, PicturesOfAnotherProgramFolderAreTakenFromThisOne)
+{
+    const struct
+    {
+        const char* saved;
+        QString read;
+    } cases[] = {
+        {"/tmp/vantro-elsewhere/bmp/out_single.bmp", GetBmpDirectory() + "out_single.bmp"},
+        {"C:\\Program Files\\Vantro\\bmp\\out_recovery.bmp",
+         GetBmpDirectory() + "out_recovery.bmp"},
+        {"outdoor.bmp", QStringLiteral("outdoor.bmp")},
+    };
+    for (const auto& c : cases) {
+        golden.SetString("UnitSystem\\System0\\EquipmentAr\\Equipment0\\m_szFileName",
+                         QString::fromUtf8(c.saved));
+        ASSERT_EQ(project.ReadTree(golden), 1);
+        EXPECT_EQ(Node(0).m_szFileName, c.read) << c.saved;
+    }
 }
 
 TEST_F(GoldenFile, ControllerListsAreRead)

@@ -32,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -546,7 +547,7 @@ TEST_F(ByLoadWalk, ByLoad)
 {
     walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
     QWidget* project = page(WizardPageId::Project);
-    walker->type(Find(project, QStringLiteral("ProjectName")), QStringLiteral("Walk office"));
+    walker->type(Find(project, QStringLiteral("ProjectName")), QStringLiteral("Sample office"));
     // A new project calculates by estimate, as its page shows.
     EXPECT_TRUE(Ticked(Find(project, QStringLiteral("Estimate"))));
     EXPECT_FALSE(Ticked(Find(project, QStringLiteral("Detailed"))));
@@ -634,6 +635,7 @@ TEST_F(ByLoadWalk, ByLoad)
     controllersAndWiring();
     const QString report = results();
     saveAndClose();
+    walker->keep(folder.file(QStringLiteral("office.csp")));
 
     // The project opened again shows the same results.
     reopen(folder.file(QStringLiteral("office.csp")));
@@ -674,6 +676,29 @@ TEST_F(ByLoadWalk, ByLoad)
     }
     EXPECT_EQ(units, 3);
     calculate(system);
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// The sample office that the program folder holds, as the README tells a new user to open it:
+// its results at once, and its drawings with their pictures.
+TEST_F(ByLoadWalk, SampleOffice)
+{
+    const QString sample = folder.file(QStringLiteral("samples/office.csp"));
+    ASSERT_TRUE(QFileInfo::exists(sample));
+    reopen(sample);
+    EXPECT_EQ(model().m_szProjectName, "Sample office");
+    ASSERT_EQ(model().UnitSystems().size(), 2u);
+    for (const auto& system : model().UnitSystems()) {
+        const CEquipmentMap* root = system->m_EquipmentAr.front().get();
+        EXPECT_TRUE(QFileInfo::exists(root->m_szFileName)) << qPrintable(root->m_szFileName);
+    }
+    walker->click(button(CVantroDlg::kResultButton));
+    ASSERT_EQ(dlg->Step(), kStepResult) << failures();
+    auto* page = qobject_cast<CResultDlg*>(this->page(WizardPageId::Result));
+    const QString report = page->Browser()->toPlainText();
+    for (const char* text : {"Sample office", "GROUP1", "GROUP2", "VOA-160", "VRR-224", "AC-90"})
+        EXPECT_TRUE(report.contains(QLatin1String(text))) << text << "\n" << report.toStdString();
+    walker->shot(QStringLiteral("sample-results"));
     EXPECT_EQ(takeMessages(), QStringList());
 }
 

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -371,6 +373,15 @@ void Walker::shotOf(QWidget* window, const QString& name)
     if (m_szShots.isEmpty() || !window)
         return;
     window->grab().save(QDir(m_szShots).filePath(name + QStringLiteral(".png")));
+}
+
+void Walker::keep(const QString& path)
+{
+    if (m_szShots.isEmpty())
+        return;
+    const QString copy = QDir(m_szShots).filePath(QFileInfo(path).fileName());
+    QFile::remove(copy);
+    QFile::copy(path, copy);
 }
 
 void Walker::shot(const QString& name)

@@ -59,6 +59,8 @@ public:
     void shot(const QString& name);
     // A picture of one top-level window.
     void shotOf(QWidget* window, const QString& name);
+    // A copy of a file the walk made (a saved project) in the folder of pictures.
+    void keep(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
