@@ -453,6 +453,8 @@ QString ByLoadWalk::results()
     next();
     EXPECT_EQ(dlg->Step(), kStepResult) << failures();
     walker->shot(QStringLiteral("load-14-results"));
+    // The report's wiring of the first system, beside the pictures, to look at.
+    walker->keep(folder.file(QStringLiteral("result/image/System0_Electric.png")));
     auto* page = qobject_cast<CResultDlg*>(this->page(WizardPageId::Result));
     const QString report = page ? page->Browser()->toPlainText() : QString();
     for (const char* text :

@@ -97,10 +97,15 @@ QWidget* Walker::checkedTarget(QWidget* widget, QPoint& at, QPoint& global)
     global = widget->mapToGlobal(at);
     QWidget* under = QApplication::widgetAt(global);
     if (under != widget && !widget->isAncestorOf(under)) {
-        // A window just shown may still be moving into the place its manager chose.
-        QTest::qWait(200);
-        global = widget->mapToGlobal(at);
-        under = QApplication::widgetAt(global);
+        // A window just shown may still be moving into the place its manager chose, or be
+        // raised over the others, later on a busy machine.
+        QTest::qWaitFor(
+            [&] {
+                global = widget->mapToGlobal(at);
+                under = QApplication::widgetAt(global);
+                return under == widget || widget->isAncestorOf(under);
+            },
+            3000);
     }
     if (under != widget && !widget->isAncestorOf(under)) {
         ADD_FAILURE() << "the pointer at " << at.x() << "," << at.y() << " of "
