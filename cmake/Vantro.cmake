@@ -119,7 +119,8 @@ endfunction()
 
 # Adds every subfolder of the current folder that holds a CMakeLists.txt (tests/, ui/, ...).
 function(vantro_add_subfolders)
-  file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  # Checked at every build: a folder added later is configured without being asked.
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
   foreach(child ${children})
     if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
       add_subdirectory("${child}")
