@@ -25,7 +25,8 @@ QLabel* MakeLabel(QWidget* panel, const QString& text, int x, int y, const QFont
     // Translated and Chinese texts may need more than the fixed width per character.
     const int width =
         std::max(pixelsPerChar * int(text.size()), QFontMetrics(font).horizontalAdvance(text) + 2);
-    label->setGeometry(x + 5, y - 20, width, 20);
+    // Lines 20 pixels high, or as high as a script's fallback font draws them.
+    label->setGeometry(x + 5, y - 20, width, std::max(20, label->sizeHint().height()));
     label->show();
     return label;
 }

@@ -4,7 +4,9 @@
 #include "core/base/Texts.h"
 #include "platform/widgets/ReportCtrl.h"
 
+#include <QHeaderView>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -60,7 +62,9 @@ void ShowColumnIfNonZero(int column, CReportCtrl& list)
     // Every row is looked at, however few the rows; an empty list hides the column.
     for (int row = 0; row < list.GetItemCount(); ++row) {
         if (LeadingNumber(list.GetItemText(row, column)) > 0.00001) {
-            list.SetColumnWidth(column, 120);
+            // As wide as its heading, where the language writes it longer.
+            list.SetColumnWidth(column,
+                                std::max(120, list.horizontalHeader()->sectionSizeHint(column)));
             return;
         }
     }

@@ -9,10 +9,16 @@
 #include "project/Project.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
+
+// The room's item list: the type, cooling, heating and sensible cooling loads.
+constexpr int kListColumns = 4;
+constexpr int kListWidths[kListColumns] = {130, 80, 80, 80};
 
 QPushButton* Button(QWidget* parent, const char* name)
 {
@@ -36,10 +42,8 @@ CRoomSetDlg::CRoomSetDlg(QWidget* parent)
     m_grid->SetInfoHeight(50);
     m_grid->ShowInfoWindow(true);
     m_list->Create(QRect(0, 0, 400, 200), this, 5540);
-    const int widths[] = {130, 80, 80, 80};
-    const QStringList titles = CRoomEditorCommands::ColumnTitles(false);
-    for (int c = 0; c < 4; ++c)
-        m_list->InsertColumn(c, titles[c], widths[c]);
+    for (int c = 0; c < kListColumns; ++c)
+        m_list->InsertColumn(c, QString(), kListWidths[c]); // titled in UpdateTexts
     fillCategories();
     showPage();
 
@@ -109,9 +113,7 @@ void CRoomSetDlg::UpdateTexts()
     fillCategories();
     m_commands.SelectCategory(RoomCategory);
     showPage();
-    const QStringList titles = CRoomEditorCommands::ColumnTitles(false);
-    for (int c = 0; c < 3; ++c)
-        m_list->SetColumnText(c, titles[c]);
+    setColumnTitles(false);
     m_delete->setText(Translate(QStringLiteral("DELETE")));
     m_diagram->setText(Translate(QStringLiteral("DIAGRAM")));
     m_add->setText(Translate(QStringLiteral("ADD")));
@@ -130,9 +132,13 @@ void CRoomSetDlg::fillCategories()
 void CRoomSetDlg::setColumnTitles(bool withUnit)
 {
     const QStringList titles = CRoomEditorCommands::ColumnTitles(withUnit);
-    for (int c = 0; c < titles.size(); ++c)
-        if (m_list->GetColumnText(c) != titles[c]) // a header change lays the list out again
-            m_list->SetColumnText(c, titles[c]);
+    for (int c = 0; c < titles.size(); ++c) {
+        if (m_list->GetColumnText(c) == titles[c])
+            continue; // a header change lays the list out again
+        m_list->SetColumnText(c, titles[c]);
+        // As wide as its title, where the language writes it longer.
+        m_list->setColumnWidth(c, std::max(kListWidths[c], m_list->header()->sectionSizeHint(c)));
+    }
 }
 
 void CRoomSetDlg::showPage()
@@ -166,6 +172,7 @@ void CRoomSetDlg::showPage()
         item->SetInfoText(row.description.isEmpty() ? QString() : Translate(row.description));
     }
     m_grid->ExpandAllItems();
+    layOut(); // the labels of another page may need more room
 }
 
 void CRoomSetDlg::readPage()
@@ -274,13 +281,19 @@ void CRoomSetDlg::showEvent(QShowEvent* event)
 void CRoomSetDlg::resizeEvent(QResizeEvent* event)
 {
     CMyDialog::resizeEvent(event);
+    layOut();
+}
+
+void CRoomSetDlg::layOut()
+{
     const QRect page = rect();
     const int w = page.width();
-    const int split = page.right() - int(0.3 * w);
+    // The item grid takes three tenths, or what its labels need.
+    const int split = page.right() - std::max(int(0.3 * w), m_grid->minimumSizeHint().width() + 5);
     m_list->setGeometry(QRect(QPoint(page.left(), page.top()), QPoint(split, page.bottom() - 40)));
     m_delete->setGeometry(split - 300, page.bottom() - 30, 145, 25);
     m_diagram->setGeometry(split - 150, page.bottom() - 30, 150, 25);
-    const int left = page.left() + int(0.7 * w) + 5;
+    const int left = split + 5;
     m_category->setGeometry(left, page.top() + 5, page.right() - left, 33);
     m_grid->setGeometry(
         QRect(QPoint(left, page.top() + 40), QPoint(page.right(), page.bottom() - 40)));

@@ -45,6 +45,8 @@ private:
     void setColumnTitles(bool withUnit);
     // The commands' page into the grid, and what was typed there back into the page.
     void showPage();
+    // The list, the item grid beside it and the buttons below.
+    void layOut();
     void readPage();
     void enableButtons();
     // The list's selected row: its item, and whether it is the room row.

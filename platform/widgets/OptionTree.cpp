@@ -3,12 +3,16 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 constexpr int ItemRole = Qt::UserRole;
+// The least a value keeps beside the labels.
+constexpr int kLeastValue = 60;
 constexpr char RowProperty[] = "optionTreeRow";
 
 // Selects the row of a control that takes the focus, so its description shows as for a click.
@@ -157,12 +161,42 @@ void COptionTree::insert(std::unique_ptr<COptionTreeItem> item, COptionTreeItem*
 void COptionTree::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_view->setColumnWidth(0, m_view->viewport()->width() / 2);
+    fitLabels();
+}
+
+int COptionTree::labelsWidth() const
+{
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(m_view); *it; ++it) {
+        const QModelIndex index = m_view->indexFromItem(*it);
+        const QRect shown = m_view->visualRect(index);
+        if ((*it)->isFirstColumnSpanned() || !shown.isValid())
+            continue;
+        // Its indentation and its text.
+        widest = std::max(widest, shown.left() - m_view->columnViewportPosition(0) +
+                                      m_view->sizeHintForIndex(index).width());
+    }
+    return widest;
+}
+
+void COptionTree::fitLabels()
+{
+    const int room = m_view->viewport()->width();
+    m_view->setColumnWidth(0, std::max(room / 2, std::min(labelsWidth(), room - kLeastValue)));
+}
+
+QSize COptionTree::minimumSizeHint() const
+{
+    return QSize(labelsWidth() + kLeastValue + 2 * m_view->frameWidth() +
+                     m_view->verticalScrollBar()->sizeHint().width(),
+                 QWidget::minimumSizeHint().height());
 }
 
 void COptionTree::ExpandAllItems()
 {
     m_view->expandAll();
+    fitLabels();
+    updateGeometry();
 }
 
 COptionTreeItem* COptionTree::GetRootItem() const

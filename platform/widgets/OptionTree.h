@@ -88,6 +88,7 @@ public:
         insert(std::move(item), parent);
         return added;
     }
+    // Expands every row and widens the labels' column to its longest label.
     void ExpandAllItems();
 
     // The first top-level row; null in an empty grid.
@@ -106,11 +107,15 @@ public:
         return item ? item->m_control : nullptr;
     }
 
+    // As wide as its longest label and some room for the values.
+    QSize minimumSizeHint() const override;
+
 signals:
     void selectionChanged(COptionTreeItem* item);
 
 protected:
-    // Labels take half the width, values the rest: no row scrolls sideways.
+    // Labels take half the width, or what their longest needs; values the rest: no row
+    // scrolls sideways.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -119,6 +124,9 @@ private:
     void insert(std::unique_ptr<COptionTreeItem> item, COptionTreeItem* parent);
     void clearRows();
     void showInfo(QTreeWidgetItem* row);
+    void fitLabels();
+    // The labels' column as the longest label of a row needs (category rows span the grid).
+    int labelsWidth() const;
     COptionTreeItem* itemOf(const QTreeWidgetItem* row) const;
 
     QTreeWidget* m_view;

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace {
@@ -75,6 +76,20 @@ QString CReportCtrl::GetColumnHeading(int column) const
 {
     const QTableWidgetItem* header = horizontalHeaderItem(column);
     return header ? header->text() : QString();
+}
+
+void CReportCtrl::FitColumnsToHeadings()
+{
+    QHeaderView& header = *horizontalHeader();
+    int total = frameWidth() * 2 + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < columnCount(); ++column) {
+        if (header.isSectionHidden(column) || columnWidth(column) == 0)
+            continue;
+        const int width = std::max(columnWidth(column), header.sectionSizeHint(column));
+        setColumnWidth(column, width);
+        total += width;
+    }
+    setMinimumWidth(std::max(minimumWidth(), total));
 }
 
 void CReportCtrl::SetColumnWidth(int column, int width)

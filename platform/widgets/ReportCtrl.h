@@ -29,6 +29,9 @@ public:
     // Width 0 hides the column; its texts stay readable.
     void SetColumnWidth(int column, int width);
     int GetColumnWidth(int column) const;
+    // Widens the shown columns where their headings of the current language need it (never
+    // below their widths), and the list with them.
+    void FitColumnsToHeadings();
 
     // Inserts a row before row (at the end when row is negative or beyond the last) with text
     // in its first cell, and answers its index. New cells have the default colours.

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +99,7 @@ void CIUSelectionDlg::UpdateTexts()
     m_pHelp->setText(Translate(QStringLiteral("Double Click to modify No of IU.")) +
                      Translate(QStringLiteral("\nRight click to copy IU.")));
     setTitles();
+    layOut();
 }
 
 void CIUSelectionDlg::UpdateUnitTexts()
@@ -379,6 +381,10 @@ void CIUSelectionDlg::layOut()
     const int comboWidth = 120;
     m_pRefrigerant->setGeometry(width() - comboWidth, 0, comboWidth, h);
     m_pSeries->setGeometry(width() - 2 * comboWidth - 2, 0, comboWidth, h);
-    m_pHelp->setGeometry(0, 0, std::max(0, m_pSeries->x()), std::max(h, 30));
-    m_pGrid->setGeometry(0, 35, width(), std::max(0, height() - 35));
+    // The help's two lines whole in any language; the grid below them.
+    const int helpWidth = std::max(0, m_pSeries->x());
+    const int helpHeight = std::max({h, 30, m_pHelp->heightForWidth(helpWidth)});
+    m_pHelp->setGeometry(0, 0, helpWidth, helpHeight);
+    const int gridTop = std::max(35, helpHeight + 2);
+    m_pGrid->setGeometry(0, gridTop, width(), std::max(0, height() - gridTop));
 }

@@ -68,6 +68,7 @@ void CListCtrlDlg::refresh()
         m_pList->SetItemText(row, 3, item.price);
     }
     ShowColumnIfNonZero(3, *m_pList);
+    m_pList->FitColumnsToHeadings();
     const ModelMarks marks = MarkModels(m_Items, m_dbTargetLoad, m_szCurrentModel);
     for (int c = 0; c < 4; ++c) {
         if (marks.nearest >= 0)

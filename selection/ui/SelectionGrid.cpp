@@ -11,30 +11,22 @@
 
 namespace {
 
-// The text broken into lines no wider than the width, where that is possible.
+// A title's room in its cell: the grid's text margins, its line and a pixel of rounding.
+constexpr int kTitleMargins = 2 * 4 + 1 + 1;
+
+// The text broken between words into lines no wider than the width, where a word allows.
 QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
 {
     QStringList lines;
     QString line;
-    const auto fits = [&](const QString& s) {
-        return metrics.horizontalAdvance(s) <= width;
-    };
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(joined)) {
+        if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
             line = joined;
             continue;
         }
-        if (!line.isEmpty())
-            lines << line;
-        line.clear();
-        for (const QChar c : word) {
-            if (!line.isEmpty() && !fits(line + c)) {
-                lines << line;
-                line.clear();
-            }
-            line += c;
-        }
+        lines << line;
+        line = word;
     }
     if (!line.isEmpty())
         lines << line;
@@ -46,20 +38,31 @@ QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
 void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, int count)
 {
     const QFontMetrics metrics(grid.font());
-    int mostLines = 1;
+    int tallest = 0;
     for (int c = 0; c < count; ++c) {
         QString title = titles[c].key[0] ? Translate(QString::fromUtf8(titles[c].key)) : QString();
         if (titles[c].withUnit)
             title += GetPowerUnitSuffix();
-        const int width = grid.GetColumnWidth(c) - 8;
-        if (width > 0 && metrics.horizontalAdvance(title) > width) {
-            const QStringList lines = Wrapped(title, metrics, width);
-            mostLines = std::max(mostLines, int(lines.size()));
-            title = lines.join(QLatin1Char('\n'));
+        // A shown column is at least as wide as the longest word of its title: words of
+        // longer languages are not broken.
+        if (grid.GetColumnWidth(c) > 0) {
+            int widest = 0;
+            for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+            grid.SetColumnWidth(c, std::max(grid.GetColumnWidth(c), widest + kTitleMargins));
         }
+        const int width = grid.GetColumnWidth(c) - kTitleMargins;
+        if (width > 0 && metrics.horizontalAdvance(title) > width)
+            title = Wrapped(title, metrics, width).join(QLatin1Char('\n'));
+        if (width > 0)
+            tallest =
+                std::max(tallest, metrics
+                                      .boundingRect(QRect(0, 0, width, 100000),
+                                                    Qt::AlignHCenter | Qt::TextWordWrap, title)
+                                      .height());
         grid.SetItemText(0, c, title);
     }
-    grid.SetRowHeight(0, std::max(grid.GetDefaultRowHeight(), mostLines * metrics.height() + 6));
+    grid.SetRowHeight(0, std::max(grid.GetDefaultRowHeight(), tallest + 6));
     grid.Refresh();
 }
 

@@ -17,9 +17,9 @@ struct GridTitle
 // One title row and no lines, the fixed first column, the columns' widths.
 void InitSelectionGrid(CGridCtrl& grid, const int* widths, int count);
 
-// Writes the titles into row 0 of the first columns. A title wider than its column breaks
-// between words (between characters where a word alone is too wide), and the title row
-// grows to hold the most lines.
+// Writes the titles into row 0 of the first columns. A shown column widens to the longest word
+// of its title; a title wider than its column breaks between words, and the title row grows
+// to hold the tallest title.
 void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, int count);
 
 // A data line 40 pixels high in the font, every cell read-only but the editable column's

@@ -1,6 +1,11 @@
 #include "vantro/lib/WindowLayout.h"
 
+#include <algorithm>
+
 namespace {
+
+// Between a step button and the pages' frame, at least.
+constexpr int kButtonGap = 2;
 
 // A rectangle from its left, top, right and bottom edges, the right and bottom excluded.
 QRect Edges(int left, int top, int right, int bottom)
@@ -10,7 +15,7 @@ QRect Edges(int left, int top, int right, int bottom)
 
 } // namespace
 
-CMainLayout MainWindowLayout(const QRect& client)
+CMainLayout MainWindowLayout(const QRect& client, int stepButtonWidth)
 {
     const int l = client.left(), t = client.top();
     const int r = l + client.width(), b = t + client.height();
@@ -22,8 +27,10 @@ CMainLayout MainWindowLayout(const QRect& client)
         QRect(layout.frame.left(), t + 33, layout.frame.width(), layout.frame.top() - (t + 33) - 1);
 
     const int width = r - l;
-    const int w = int(0.8 * (0.2 * width));
     const int x = l + int(0.1 * (0.2 * width));
+    // Wider for longer captions, but never into the pages' frame.
+    const int w = std::max(int(0.8 * (0.2 * width)),
+                           std::min(stepButtonWidth, layout.frame.left() - x - kButtonGap));
     int y = t + 140;
     for (QRect& button : layout.stepButtons) {
         button = QRect(x, y, w, 30);
@@ -41,16 +48,17 @@ CMainLayout MainWindowLayout(const QRect& client)
 }
 
 QSize MinimumWindowSize(int pageWidth, const std::function<int(int width)>& pageHeight,
-                        const QSize& fileButton)
+                        const QSize& fileButton, int stepButtonWidth)
 {
     // Some of the system list shows below the step buttons.
     constexpr int kLeastPanel = 100;
     constexpr int kLarge = 100000;
     auto fits = [&](const QSize& client) {
         const QRect all(QPoint(0, 0), client);
-        const CMainLayout l = MainWindowLayout(all);
+        const CMainLayout l = MainWindowLayout(all, stepButtonWidth);
         const COpenLayout start = StartScreenLayout(all, fileButton);
-        return l.frame.width() >= pageWidth && l.frame.height() >= pageHeight(l.frame.width()) &&
+        return l.stepButtons[0].width() >= stepButtonWidth && l.frame.width() >= pageWidth &&
+               l.frame.height() >= pageHeight(l.frame.width()) &&
                l.helpButton.right() < l.previousButton.left() &&
                l.systemPanel.height() >= kLeastPanel &&
                start.helpButton.right() < start.newButton.left() &&

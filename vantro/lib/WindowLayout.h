@@ -18,13 +18,16 @@ struct CMainLayout
     QRect systemPanel;                  // below the step buttons, down to F's bottom
     QRect mainButton, helpButton, nextButton, previousButton;
 };
-CMainLayout MainWindowLayout(const QRect& client);
+// The step buttons are a fifth of the client's width less a fifth of that, or as wide as
+// stepButtonWidth where their texts need more, as far as the frame leaves room.
+CMainLayout MainWindowLayout(const QRect& client, int stepButtonWidth = 0);
 // The smallest client whose parts stay apart: the bottom buttons, the step buttons above the
 // system panel, the start screen's buttons (NEW and OPEN of the given size), and a frame that
 // holds the pages: at least `pageWidth` wide and as high as `pageHeight` says for the frame's
-// width (pages whose texts wrap grow taller as they narrow).
+// width (pages whose texts wrap grow taller as they narrow), and room for step buttons of the
+// given width left of the frame.
 QSize MinimumWindowSize(int pageWidth, const std::function<int(int width)>& pageHeight,
-                        const QSize& fileButton);
+                        const QSize& fileButton, int stepButtonWidth = 0);
 
 // The window's next place when it toggles between maximised to the work area and restored:
 // a window exactly as large as the work area restores to 1024 x 770 centred in it (or to the

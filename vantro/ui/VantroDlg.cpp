@@ -357,12 +357,30 @@ void CVantroDlg::layoutChildren()
                 height = std::max(height, LeastHeight(*each, width));
         return height;
     };
-    QSize least = MinimumWindowSize(pageWidth, pageHeight, COpenDialog::FileButtonSize());
+    // Step buttons as wide as their longest caption, and the system panel below them as its
+    // summaries need.
+    int stepButtonWidth = 0;
+    for (int i = 0; i < kStepButtons; ++i)
+        stepButtonWidth = std::max(stepButtonWidth, m_Buttons[i]->sizeHint().width());
+    if (m_pDrawingPage)
+        if (ISystemManagerPanel* panel = m_pDrawingPage->SystemManager())
+            stepButtonWidth = std::max(stepButtonWidth, panel->Widget()->minimumSizeHint().width());
+    QSize least =
+        MinimumWindowSize(pageWidth, pageHeight, COpenDialog::FileButtonSize(), stepButtonWidth);
     // Never more than the screen shows: a window beyond it cannot be used at all.
     if (const QScreen* screen = this->screen())
         least = least.boundedTo(screen->availableGeometry().size());
     setMinimumSize(least);
-    const CMainLayout layout = MainWindowLayout(rect());
+    // A window grown for the texts of a longer language stays on its screen.
+    if (const QScreen* screen = this->screen()) {
+        const QRect work = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint back(std::min(0, work.right() - frame.right()),
+                          std::min(0, work.bottom() - frame.bottom()));
+        if (!back.isNull())
+            move(pos() + back);
+    }
+    const CMainLayout layout = MainWindowLayout(rect(), stepButtonWidth);
     if (m_pOpenPage)
         m_pOpenPage->setGeometry(rect());
     for (QWidget* page : pages()) {

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtMath>
 
 namespace {
@@ -48,6 +49,7 @@ public:
     void tabs(const QTabBar* bar);
     void header(const QHeaderView* header);
     void grid(const CGridCtrl* grid);
+    void treeItems(const QTreeView* tree);
 
 private:
     void check(const QString& widget, const QString& text, int needed, int given,
@@ -270,6 +272,34 @@ void Measure::grid(const CGridCtrl* grid)
     }
 }
 
+void Measure::treeItems(const QTreeView* tree)
+{
+    const QAbstractItemModel* model = tree->model();
+    if (!model)
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.font = tree->font();
+    // The rows in view, down the expanded branches.
+    for (QModelIndex row = tree->indexAt(QPoint(1, 1)); row.isValid();
+         row = tree->indexBelow(row)) {
+        const QRect line = tree->visualRect(row);
+        if (line.top() > tree->viewport()->height())
+            break;
+        for (int column = 0; column < model->columnCount(row.parent()); ++column) {
+            const QModelIndex index = row.siblingAtColumn(column);
+            const QString text = index.data().toString();
+            if (text.isEmpty() || tree->isColumnHidden(column) || tree->columnWidth(column) == 0)
+                continue;
+            // The index's rectangle leaves out the branch's indentation.
+            const int given = tree->visualRect(index).width();
+            const int needed = tree->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            check(Name(tree) + QStringLiteral(" item %1,%2").arg(row.row()).arg(column), text,
+                  needed, given);
+        }
+    }
+}
+
 } // namespace
 
 QString CutText::Describe() const
@@ -306,6 +336,8 @@ std::vector<CutText> CutTexts(QWidget* window)
             measure.header(header);
         else if (auto* grid = qobject_cast<CGridCtrl*>(widget))
             measure.grid(grid);
+        else if (auto* tree = qobject_cast<QTreeView*>(widget))
+            measure.treeItems(tree);
     }
     return cut;
 }

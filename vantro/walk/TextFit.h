@@ -19,6 +19,6 @@ struct CutText
 };
 
 // Every text cut in the shown part of the window: labels (wrapped ones by their wrapped
-// height), push, tool, check and radio buttons, group box titles, tabs, and the sections of
-// table and tree headers and of grids' fixed rows.
+// height), push, tool, check and radio buttons, group box titles, tabs, the sections of table
+// and tree headers and of grids' fixed rows, and the items of trees in view.
 std::vector<CutText> CutTexts(QWidget* window);

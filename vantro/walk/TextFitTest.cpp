@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -201,6 +202,40 @@ const Case kCases[] = {
          table->setHorizontalHeaderLabels({QStringLiteral("Fläche\n(m²)")});
          table->horizontalHeader()->setFixedHeight(table->fontMetrics().height());
          table->setGeometry(0, 0, 500, 100);
+     },
+     true},
+    {"a tree's item narrower than its text",
+     [](QWidget* w) {
+         auto* tree = new QTreeWidget(w);
+         tree->setColumnCount(2);
+         auto* item = new QTreeWidgetItem(tree, {kWord, QStringLiteral("3.0")});
+         new QTreeWidgetItem(item, {QStringLiteral("m")});
+         tree->expandAll();
+         tree->setColumnWidth(0, Advance(*tree, kWord));
+         tree->setGeometry(0, 0, 500, 150);
+     },
+     true},
+    {"a tree's items with room, below their branch's indentation",
+     [](QWidget* w) {
+         auto* tree = new QTreeWidget(w);
+         tree->setColumnCount(2);
+         auto* item = new QTreeWidgetItem(tree, {QStringLiteral("m"), QStringLiteral("3.0")});
+         new QTreeWidgetItem(item, {kWord});
+         tree->expandAll();
+         // A child is indented twice, its root's decoration and its own level.
+         tree->setColumnWidth(0, Advance(*tree, kWord) + 2 * tree->indentation() + 20);
+         tree->setGeometry(0, 0, 500, 150);
+     },
+     false},
+    {"a tree's item below an indentation that takes its room",
+     [](QWidget* w) {
+         auto* tree = new QTreeWidget(w);
+         tree->setColumnCount(2);
+         auto* item = new QTreeWidgetItem(tree, {QStringLiteral("m"), QStringLiteral("3.0")});
+         new QTreeWidgetItem(item, {kWord});
+         tree->expandAll();
+         tree->setColumnWidth(0, Advance(*tree, kWord) + tree->indentation() / 2);
+         tree->setGeometry(0, 0, 500, 150);
      },
      true},
     {"a grid's fixed cell with room",

@@ -3,6 +3,7 @@
 #include "core/base/tests/PrintQString.h"
 #include "platform/widgets/ReportCtrl.h"
 
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,4 +128,10 @@ TEST(ReportListMarks, ShowColumnIfNonZero)
         ShowColumnIfNonZero(1, *list);
         EXPECT_EQ(list->GetColumnWidth(1), c.want) << c.name;
     }
+    // A heading longer than the shown width, as another language writes it, widens it.
+    const auto list = MakeList({{"A", "5"}});
+    list->SetColumnHeading(1, QStringLiteral("Теплопроизводительность"));
+    ShowColumnIfNonZero(1, *list);
+    EXPECT_GT(list->GetColumnWidth(1), 120);
+    EXPECT_GE(list->GetColumnWidth(1), list->horizontalHeader()->sectionSizeHint(1));
 }

@@ -205,7 +205,8 @@ TEST(MyWnd, LabelsAreAsWideAsTheirTextNeeds)
         std::unique_ptr<QLabel> big(panel.AddLabel(panel.Canvas(), text, 10, 50));
         std::unique_ptr<QLabel> small(panel.AddSmallLabel(panel.Canvas(), text, 10, 50));
         EXPECT_EQ(big->geometry().topLeft(), QPoint(15, 30));
-        EXPECT_EQ(big->height(), 20);
+        EXPECT_EQ(big->height(), std::max(20, big->sizeHint().height()));
+        EXPECT_GE(small->height(), small->sizeHint().height());
         EXPECT_EQ(big->font().pixelSize(), 14);
         EXPECT_EQ(small->font().pixelSize(), 12);
         EXPECT_GE(big->width(), 12 * int(text.size()));

@@ -3,8 +3,6 @@
 #include "platform/widgets/ReportCtrl.h"
 
 #include <QComboBox>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -23,16 +21,4 @@ void ClearRowMarks(CReportCtrl& list)
             list.SetItemTextColor(row, column, QColor());
             list.SetItemBkColor(row, column, QColor());
         }
-}
-
-void FitColumnsToHeadings(CReportCtrl& list)
-{
-    QHeaderView& header = *list.horizontalHeader();
-    int total = list.frameWidth() * 2 + list.verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < list.GetColumnCount(); ++column) {
-        const int width = std::max(list.columnWidth(column), header.sectionSizeHint(column));
-        list.setColumnWidth(column, width);
-        total += width;
-    }
-    list.setMinimumWidth(std::max(list.minimumWidth(), total));
 }

@@ -10,6 +10,3 @@ class QComboBox;
 void RefillCombo(QComboBox& box, const QStringList& items, const QString& current);
 // Every cell of the list back in its default colours, before another row is marked.
 void ClearRowMarks(CReportCtrl& list);
-// Widens the list's columns where their headings of the current language need it (never below
-// their widths), and the list with them.
-void FitColumnsToHeadings(CReportCtrl& list);

@@ -98,7 +98,7 @@ void CIndoorUnitDlg::Refresh()
     m_models->SetColumnHeading(0, T("Model"));
     m_models->SetColumnHeading(1, T("Capacity Cooling"));
     m_models->SetColumnHeading(2, T("Capacity Heating"));
-    FitColumnsToHeadings(*m_models);
+    m_models->FitColumnsToHeadings();
     m_lengthLabel->setText(T("Pipe length(m)"));
     m_heightLabel->setText(T("IU Height"));
     m_roomLabel->setText(T("Room Name"));

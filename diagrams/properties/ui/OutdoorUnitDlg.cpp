@@ -101,7 +101,7 @@ void COutdoorUnitDlg::Refresh()
     m_models->SetColumnHeading(0, T("Model"));
     m_models->SetColumnHeading(1, T("Capacity Cooling"));
     m_models->SetColumnHeading(2, T("Capacity Heating"));
-    FitColumnsToHeadings(*m_models);
+    m_models->FitColumnsToHeadings();
     m_detailed->setText(T("Detailed"));
     m_heightLabel->setText(T("OU Height"));
     m_coolWaterLabel->setText(T("(C)Water inlet temperature(℃):"));

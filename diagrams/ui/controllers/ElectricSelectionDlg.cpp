@@ -80,6 +80,39 @@ CGridCtrl* MakeGrid(QWidget* parent, int id, const int* widths, int count, int f
     return grid;
 }
 
+// A caption wrapped between words within its box, below its place's top-left corner; its font
+// made smaller where a word alone is wider than the box. Answers the caption's bottom.
+int PlaceCaption(QLabel* caption, const QFont& font, const QRect& at, const QRect& box)
+{
+    constexpr int kInset = 4;
+    constexpr int kSmallest = 10;
+    const int width = box.left() + box.width() - at.left() - kInset;
+    QFont fitted = font;
+    const QStringList words = caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto widest = [&words](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int most = 0;
+        for (const QString& word : words)
+            most = std::max(most, metrics.horizontalAdvance(word));
+        return most;
+    };
+    while (widest(fitted) > width && fitted.pixelSize() > kSmallest)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    caption->setFont(fitted);
+    caption->setWordWrap(true);
+    caption->setGeometry(at.left(), at.top(), width,
+                         std::max(at.height(), caption->heightForWidth(width)));
+    return caption->geometry().bottom();
+}
+
+// A list's grid below its caption.
+QRect GridBelow(const QRect& grid, int captionBottom)
+{
+    QRect below = grid;
+    below.setTop(std::max(grid.top(), captionBottom + 4));
+    return below;
+}
+
 // A one-cell grid that shows a link picture in its frame.
 CGridCtrl* MakePictureGrid(QWidget* parent, int id)
 {
@@ -184,6 +217,7 @@ void CElectricSelectionDlg::SetTexts()
     m_pCentrCaption->setText(Translate(QStringLiteral("CCM & NetWork")));
     m_pNetWorkCaption->setText(Translate(QStringLiteral("BMS System")));
     setTitles();
+    layOut(); // the captions wrap anew
 }
 
 void CElectricSelectionDlg::setTitles()
@@ -252,12 +286,16 @@ void CElectricSelectionDlg::layOut()
     m_pSystemBox->setGeometry(px(kSystemBox));
     m_pCentrBox->setGeometry(px(kCentrBox));
     m_pNetWorkBox->setGeometry(networkBox);
-    m_pSystemCaption->setGeometry(px(kSystemCaption));
-    m_pCentrCaption->setGeometry(px(kCentrCaption));
-    m_pNetWorkCaption->setGeometry(networkCaption);
-    m_pSystemGrid->setGeometry(GridInBox(px(kSystemBox)));
-    m_pCentrGrid->setGeometry(GridInBox(px(kCentrBox)));
-    m_pNetWorkGrid->setGeometry(networkGrid);
+    const QFont captionFont = g_pProjectSetFont ? *g_pProjectSetFont : m_pSystemCaption->font();
+    const int systemBottom =
+        PlaceCaption(m_pSystemCaption, captionFont, px(kSystemCaption), px(kSystemBox));
+    const int centralBottom =
+        PlaceCaption(m_pCentrCaption, captionFont, px(kCentrCaption), px(kCentrBox));
+    const int networkBottom =
+        PlaceCaption(m_pNetWorkCaption, captionFont, networkCaption, networkBox);
+    m_pSystemGrid->setGeometry(GridBelow(GridInBox(px(kSystemBox)), systemBottom));
+    m_pCentrGrid->setGeometry(GridBelow(GridInBox(px(kCentrBox)), centralBottom));
+    m_pNetWorkGrid->setGeometry(GridBelow(networkGrid, networkBottom));
     for (const auto& [grid, frame] :
          {std::pair{m_pCentrPicGrid, kCentrFrame}, std::pair{m_pNetWorkPicGrid, kNetWorkFrame}}) {
         const QRect rect = px(frame);

@@ -177,11 +177,12 @@ TEST_F(RoomEditor, TheListShowsLoadsInThePowerUnit)
     EXPECT_EQ(list()->GetItemText(roomRow->child(1), 0), "SOUTHEAST Wall");
     EXPECT_EQ(list()->GetItemText(roomRow->child(2), 2), ""); // people show no heating
 
-    // Showing the page again takes the unit off the first three titles only.
+    // Showing the page again takes the unit off every load's title: none is left as another
+    // language or unit wrote it.
     editor.hide();
     editor.show();
     EXPECT_EQ(list()->GetColumnText(1), "CoolLoad");
-    EXPECT_EQ(list()->GetColumnText(3), "Sensible CoolLoad kW");
+    EXPECT_EQ(list()->GetColumnText(3), "Sensible CoolLoad");
 }
 
 TEST_F(RoomEditor, ADeletedRoomIsForgottenWithItsRows)

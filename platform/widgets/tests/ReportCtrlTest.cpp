@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -146,4 +147,27 @@ TEST_F(ReportList, RightClickReportsTheCellOrNone)
     ASSERT_EQ(rightClicked.count(), 2);
     EXPECT_EQ(rightClicked[0].mid(0, 2), (QList<QVariant>{2, 0}));
     EXPECT_EQ(rightClicked[1].mid(0, 2), (QList<QVariant>{-1, -1}));
+}
+
+// A heading longer than its column, as another language writes it, widens the column and the
+// list; a short one keeps the column's own width.
+TEST(ReportCtrl, ColumnsGrowToTheirHeadings)
+{
+    CReportCtrl list;
+    for (int column = 0; column < 3; ++column)
+        list.InsertColumn(column, QString(), Qt::AlignHCenter, 100);
+    list.SetColumnHeading(0, QStringLiteral("Модель"));
+    list.SetColumnHeading(1, QStringLiteral("Холодопроизводительность"));
+    list.SetColumnHeading(2, QStringLiteral("Теплопроизводительность"));
+    const int before = list.minimumWidth();
+    list.FitColumnsToHeadings();
+    QHeaderView& header = *list.horizontalHeader();
+    EXPECT_EQ(list.columnWidth(0), 100);
+    int sum = 0;
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_GE(list.columnWidth(column), header.sectionSizeHint(column)) << column;
+        sum += list.columnWidth(column);
+    }
+    EXPECT_GT(list.columnWidth(1), 100);
+    EXPECT_GE(list.minimumWidth(), std::max(before, sum));
 }

@@ -8,6 +8,7 @@
 #include "selection/ui/manager/SystemNameDlg.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -270,6 +271,15 @@ void CSystemMangerDlg::showEvent(QShowEvent* event)
 {
     CMyDialog::showEvent(event);
     UpdateTexts();
+}
+
+QSize CSystemMangerDlg::minimumSizeHint() const
+{
+    const QFontMetrics metrics(m_pIUCount->font());
+    const int widest =
+        std::max(metrics.horizontalAdvance(T("IU quantity") + QStringLiteral(": 888/888")),
+                 metrics.horizontalAdvance(T("Combination Ratio") + QStringLiteral(":888.88%")));
+    return QSize(widest + 2 * m_pIUCount->margin() + 2, CMyDialog::minimumSizeHint().height());
 }
 
 void CSystemMangerDlg::resizeEvent(QResizeEvent* event)

@@ -65,6 +65,10 @@ public:
     QString m_szIUCountText;
     QString m_szRatioText;
 
+    // As wide as the longest summary it may show in the language: a system full of units,
+    // a ratio above 100 %.
+    QSize minimumSizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

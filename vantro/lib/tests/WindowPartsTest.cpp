@@ -202,6 +202,18 @@ TEST(WindowLayout, TheMainWindowsPartsFollowItsClientArea)
     const CMainLayout odd = MainWindowLayout(QRect(0, 0, 1023, 700));
     EXPECT_EQ(odd.frame.left(), 204);
     EXPECT_EQ(odd.stepButtons[0], QRect(20, 140, 163, 30));
+    // Longer captions widen the step buttons and the panel below them, never into the frame.
+    const struct
+    {
+        int needed;
+        int width;
+    } captions[] = {{100, 204}, {220, 220}, {400, 256 - 25 - 2}};
+    for (const auto& c : captions) {
+        const CMainLayout wide = MainWindowLayout(QRect(0, 0, 1280, 800), c.needed);
+        EXPECT_EQ(wide.stepButtons[3], QRect(25, 140 + 3 * 35, c.width, 30)) << c.needed;
+        EXPECT_EQ(wide.systemPanel.width(), c.width) << c.needed;
+        EXPECT_EQ(wide.frame, layout.frame) << c.needed;
+    }
 }
 
 TEST(WindowLayout, ToggleMaximisesOrRestoresToTheCentre)
@@ -279,6 +291,16 @@ TEST(WindowLayout, TheSmallestWindowKeepsItsPartsApart)
         EXPECT_FALSE(apart(QSize(450, 320), page));
         EXPECT_LE(least.width(), std::max(800, page.width * 5 / 4 + 10));
     }
+    // Step buttons whose captions need 220 pixels: the least window gives them that much.
+    const auto none = [](int) {
+        return 0;
+    };
+    const QSize least = MinimumWindowSize(0, none, fileButton, 220);
+    EXPECT_EQ(MainWindowLayout(QRect(QPoint(0, 0), least), 220).stepButtons[0].width(), 220);
+    EXPECT_LT(MainWindowLayout(QRect(0, 0, least.width() - 1, least.height()), 220)
+                  .stepButtons[0]
+                  .width(),
+              220);
 }
 
 TEST(WindowLayout, StartScreenAndStepBars)

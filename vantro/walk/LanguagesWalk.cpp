@@ -1,0 +1,272 @@
+// The walk in every offered language: chosen on the start screen, a finished project opened,
+// every page and the main dialogs of each shown with no text cut, and the documents written
+// from the language's own templates.
+#include "core/base/Translate.h"
+#include "core/base/WizardSteps.h"
+#include "core/base/tests/PrintQString.h"
+#include "core/services/Language.h"
+#include "core/ui/LanguageSelectionDlg.h"
+#include "diagrams/EquipmentMap.h"
+#include "diagrams/ui/pipedraw/DrawingDlg.h"
+#include "load/Room.h"
+#include "load/ui/LoadDialog.h"
+#include "platform/grid/GridCtrl.h"
+#include "platform/office/OfficePackage.h"
+#include "platform/widgets/ReportCtrl.h"
+#include "project/Floor.h"
+#include "project/Project.h"
+#include "reports/testing/SampleProject.h"
+#include "selection/ui/IUSelection.h"
+#include "selection/ui/IUSelectionDlg.h"
+#include "vantro/ui/OpenDialog.h"
+#include "vantro/ui/StepBar.h"
+#include "vantro/walk/PipingSteps.h"
+#include "vantro/walk/TextFit.h"
+#include "vantro/walk/WalkFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <map>
+
+namespace {
+
+// Each language's heading of the Word report and of the quotation, as its templates write them.
+struct DocumentTitles
+{
+    const char* language;
+    const char* code;
+    const char* report;
+    const char* quotation;
+};
+
+constexpr DocumentTitles kTitles[] = {
+    {"English", "en", "Calculate And Selection Result", "Quotation"},
+    {"Chinese", "zh", "计算与选型结果", "报价单"},
+    {"German", "de", "Berechnungs- und Auswahlergebnis", "Angebot"},
+    {"Russian", "ru", "Результаты расчёта и подбора", "Коммерческое предложение"},
+    {"French", "fr", "Résultat du calcul et de la sélection", "Devis"},
+    {"Spanish", "es", "Resultado del cálculo y la selección", "Presupuesto"},
+    {"Italian", "it", "Risultato del calcolo e della selezione", "Preventivo"},
+    {"Portuguese", "pt", "Resultado do cálculo e da seleção", "Orçamento"},
+    {"Polish", "pl", "Wynik obliczeń i doboru", "Oferta"},
+    {"Turkish", "tr", "Hesap ve seçim sonucu", "Teklif"},
+    {"Korean", "ko", "계산 및 선정 결과", "견적서"},
+};
+
+// Languages whose pages go into the pictures of docs/.
+bool Pictured(const QString& code)
+{
+    return code == QLatin1String("de") || code == QLatin1String("ru");
+}
+
+// Whether any part of the package holds the text.
+bool PackageHolds(const QString& path, const QString& text)
+{
+    OfficePackage package;
+    QString error;
+    if (!package.load(path, &error)) {
+        ADD_FAILURE() << qPrintable(path) << ": " << qPrintable(error);
+        return false;
+    }
+    const QByteArray wanted = text.toHtmlEscaped().toUtf8();
+    for (const QString& name : package.partNames())
+        if (package.part(name).contains(wanted))
+            return true;
+    return false;
+}
+
+class LanguagesWalk : public WalkTest
+{
+protected:
+    // The project every language opens: finished, so that every step can be shown.
+    QString finishedProject()
+    {
+        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
+        BuildSampleProject(dlg->Project());
+        // The rooms' loads typed in as their units' rows carry them, so that the units' step
+        // finds them.
+        std::map<CRoom*, std::pair<double, double>> loads;
+        for (const auto& row : dlg->Project().m_RowList) {
+            loads[row->m_pRoom].first += row->m_szCoolLoad.toDouble() * 1000.0;
+            loads[row->m_pRoom].second += row->m_szHeatLoad.toDouble() * 1000.0;
+        }
+        for (const auto& row : dlg->Project().m_RowList)
+            row->m_Unit.m_nStyle = 2; // VRF, as the series' product group
+        for (const auto& [room, load] : loads) {
+            room->m_szLoad = QString::number(load.first);
+            room->m_szHeatLoad = QString::number(load.second);
+        }
+        for (int flag = 0; flag < kStepFlagCount; ++flag)
+            dlg->Wizard().EnableStep(flag);
+        const QString path = folder.file(QStringLiteral("finished.csp"));
+        recorder.files.push_back({path});
+        walker->onNextMenu(QStringLiteral("Save As"));
+        walker->click(button(CVantroDlg::kMainButton));
+        EXPECT_EQ(dlg->Project().m_szFilePath, path);
+        EXPECT_EQ(takeMessages(), QStringList());
+        return path;
+    }
+
+    void chooseLanguage(const QString& language)
+    {
+        walker->onNextModal([this, language](QWidget* dialog) {
+            auto* chooser = qobject_cast<CLanguageSelectionDlg*>(dialog);
+            ASSERT_TRUE(chooser);
+            const QList<QTableWidgetItem*> rows =
+                chooser->m_List->findItems(language, Qt::MatchExactly);
+            ASSERT_EQ(rows.size(), 1) << qPrintable(language);
+            chooser->m_List->scrollToItem(rows.front());
+            ClickRow(*walker, chooser->m_List, rows.front()->row());
+            measure(chooser, QStringLiteral("language dialog"));
+            walker->click(Find(chooser, QStringLiteral("IDOK")));
+        });
+        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("LANGUAGE")));
+        walker->waitAnswered();
+    }
+
+    // The texts cut in the window, kept with the place where they were seen.
+    void measure(QWidget* window, const QString& where)
+    {
+        for (const CutText& cut : CutTexts(window))
+            m_Cut << m_Language + QStringLiteral(", ") + where + QStringLiteral(": ") +
+                         cut.Describe();
+        if (Pictured(m_Code))
+            walker->shot(
+                QStringLiteral("lang-%1-%2").arg(m_Code, QString(where).replace(' ', '-')));
+    }
+
+    void showStep(QWidget* stepButton, int step, const QString& where)
+    {
+        walker->click(stepButton);
+        ASSERT_EQ(dlg->Step(), step)
+            << qPrintable(where) << ": " << qPrintable(takeMessages().join('\n'));
+        measure(dlg.get(), where);
+    }
+
+    QWidget* barButton(StepBar bar, int subStep) const { return dlg->Bar(bar)->Button(subStep); }
+
+    // A node's property dialog, opened from its menu's Edit and cancelled.
+    void propertyDialog(CEquipmentMap* node, const QString& name)
+    {
+        walker->onNextMenu(Translate(QStringLiteral("Edit")));
+        walker->rightClick(Canvas(piping()), CentreOf(piping(), node));
+        if (QWidget* dialog = ShownWindow(name)) {
+            measure(dialog, name);
+            // The outdoor unit's dialog has no Cancel shown: Escape leaves any of them unchanged.
+            walker->key(Qt::Key_Escape);
+            EXPECT_FALSE(dialog->isVisible()) << qPrintable(name);
+        }
+    }
+
+    // A document from its button on the results page, written from the language's template.
+    void document(const char* buttonName, const QString& heading)
+    {
+        recorder.opened.clear();
+        walker->click(Find(page(WizardPageId::Result), QString::fromLatin1(buttonName)));
+        ASSERT_EQ(recorder.opened.size(), 1)
+            << buttonName << ": " << qPrintable(takeMessages().join('\n'));
+        EXPECT_TRUE(PackageHolds(recorder.opened.front(), heading))
+            << qPrintable(recorder.opened.front()) << " has no \"" << qPrintable(heading) << "\"";
+    }
+
+    void walkIn(const DocumentTitles& titles, const QString& project)
+    {
+        m_Language = QString::fromUtf8(titles.language);
+        m_Code = QString::fromLatin1(titles.code);
+        restart();
+        chooseLanguage(m_Language);
+        ASSERT_EQ(g_pLanguage->m_szLanguage, m_Language);
+        measure(dlg.get(), QStringLiteral("start"));
+
+        // A copy of its own: the walk changes the project, which saves itself.
+        const QString copy = folder.file(QStringLiteral("finished-%1.csp").arg(m_Code));
+        ASSERT_TRUE(QFile::copy(project, copy));
+        recorder.files.push_back({copy});
+        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("OPEN")));
+        ASSERT_EQ(dlg->Step(), kStepResult) << qPrintable(takeMessages().join('\n'));
+
+        showStep(button(CVantroDlg::kProjectButton), kStepProject, QStringLiteral("project"));
+        showStep(button(CVantroDlg::kLoadButton), kStepLoad, QStringLiteral("floors and rooms"));
+        showStep(button(CVantroDlg::kSelectionButton), kStepIUSelection,
+                 QStringLiteral("indoor units"));
+        auto* indoor = qobject_cast<CIUSelectionDlg*>(page(WizardPageId::IUSelection));
+        QRect cell;
+        if (indoor && indoor->Grid()->GetMergedCellRect(1, kIUModel, cell)) {
+            walker->click(indoor->Grid()->viewport(), cell.center());
+            if (QWidget* list = QApplication::activePopupWidget())
+                measure(list, QStringLiteral("model list"));
+            walker->key(Qt::Key_Escape);
+        }
+        showStep(barButton(StepBar::Selection, 1), kStepIUGroup, QStringLiteral("grouping"));
+        showStep(barButton(StepBar::Selection, 2), kStepOUSelection,
+                 QStringLiteral("outdoor units"));
+        showStep(button(CVantroDlg::kPipingButton), kStepPiping, QStringLiteral("piping"));
+        const auto& nodes = piping()->System()->m_EquipmentAr;
+        propertyDialog(nodes.front().get(), QStringLiteral("COutdoorUnitDlg"));
+        for (const auto& node : nodes)
+            if (dynamic_cast<CInUnitMap*>(node.get())) {
+                propertyDialog(node.get(), QStringLiteral("CIndoorUnitDlg"));
+                break;
+            }
+        for (const auto& node : nodes)
+            if (dynamic_cast<CMP2Map*>(node.get())) {
+                propertyDialog(node.get(), QStringLiteral("CBranchNodeDlg"));
+                break;
+            }
+        takeMessages();
+        next();
+        ASSERT_EQ(dlg->Step(), kStepController) << qPrintable(takeMessages().join('\n'));
+        measure(dlg.get(), QStringLiteral("controllers"));
+        next();
+        ASSERT_EQ(dlg->Step(), kStepWiring) << qPrintable(takeMessages().join('\n'));
+        measure(dlg.get(), QStringLiteral("wiring"));
+        next();
+        ASSERT_EQ(dlg->Step(), kStepResult) << qPrintable(takeMessages().join('\n'));
+        measure(dlg.get(), QStringLiteral("results"));
+        document("word", QString::fromUtf8(titles.report));
+        document("excel", QString::fromUtf8(titles.quotation));
+        takeMessages();
+
+        // The rooms calculated in detail: a room's load editor.
+        showStep(button(CVantroDlg::kProjectButton), kStepProject, QStringLiteral("project"));
+        walker->click(Find(page(WizardPageId::Project), QStringLiteral("Detailed")));
+        ASSERT_EQ(dlg->Project().m_nLoadCalculation, 0) << qPrintable(takeMessages().join('\n'));
+        showStep(button(CVantroDlg::kLoadButton), kStepLoad, QStringLiteral("floors and rooms"));
+        auto* load = qobject_cast<CLoadDialog*>(page(WizardPageId::Load));
+        const QList<QTreeWidgetItem*> rooms =
+            load->Tree()->findItems(QStringLiteral("G01"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(rooms.size(), 1);
+        walker->click(load->Tree()->viewport(),
+                      load->Tree()->visualItemRect(rooms.front()).center());
+        measure(dlg.get(), QStringLiteral("room editor"));
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+
+    QString m_Language;
+    QString m_Code;
+    QStringList m_Cut;
+};
+
+TEST_F(LanguagesWalk, EveryLanguageShowsEveryPageWholeAndWritesItsOwnDocuments)
+{
+    const QString project = finishedProject();
+    QStringList walked;
+    for (const DocumentTitles& titles : kTitles) {
+        SCOPED_TRACE(titles.language);
+        walkIn(titles, project);
+        walked << QString::fromUtf8(titles.language);
+    }
+    // Every language offered is walked.
+    QStringList offered = LoadOfferedLanguages();
+    offered.sort();
+    walked.sort();
+    EXPECT_EQ(walked, offered);
+    EXPECT_EQ(m_Cut, QStringList()) << m_Cut.size() << " texts cut:\n"
+                                    << qPrintable(m_Cut.join('\n'));
+}
+
+} // namespace
