@@ -1,0 +1,84 @@
+#include "reports/ReportPictures.h"
+
+#include "core/testing/TempProgramFolder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+ino_t Inode(const QString& path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+bool Paint(const QString& path, Qt::GlobalColor colour, int shiftSeconds = 0)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    if (!picture.save(path, "BMP"))
+        return false;
+    // Later than anything written before it, as a drawing written again is.
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(60 + shiftSeconds),
+                            QFileDevice::FileModificationTime);
+}
+
+// A report written again shows each picture as it is now, and copies only those that changed.
+TEST(ReportPictures, ACopyFollowsItsPictureAndIsMadeAgainOnlyWhenItChanged)
+{
+    const TempProgramFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("result/image"))));
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("bmp"))));
+    const QString drawing = folder.file(QStringLiteral("result/image/System0.bmp"));
+    const QString other = folder.file(QStringLiteral("bmp/System0.bmp"));
+    const QString copy = folder.file(QStringLiteral("result/image/System0.png"));
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> before;
+        QString source;
+        QRgb shown;
+        bool madeAgain;
+    };
+    const Case cases[] = {
+        {"first report", [&] { return Paint(drawing, Qt::red); }, drawing, qRgb(255, 0, 0), true},
+        {"nothing changed", [] { return true; }, drawing, qRgb(255, 0, 0), false},
+        {"drawing changed", [&] { return Paint(drawing, Qt::blue, 10); }, drawing, qRgb(0, 0, 255),
+         true},
+        {"copy removed", [&] { return QFile::remove(copy); }, drawing, qRgb(0, 0, 255), true},
+        {"copy replaced",
+         [&] {
+             QImage green(40, 30, QImage::Format_RGB32);
+             green.fill(Qt::green);
+             return green.save(copy, "PNG");
+         },
+         drawing, qRgb(0, 0, 255), true},
+        {"another picture of that name", [&] { return Paint(other, Qt::yellow); }, other,
+         qRgb(255, 255, 0), true},
+        {"back to the drawing", [] { return true; }, drawing, qRgb(0, 0, 255), true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.before()) << c.what;
+        const ino_t was = Inode(copy);
+        EXPECT_EQ(PublishPicture(c.source, QStringLiteral("System0")),
+                  QStringLiteral("image/System0.png"))
+            << c.what;
+        EXPECT_EQ(QImage(copy).pixel(20, 15), c.shown) << c.what;
+        EXPECT_EQ(Inode(copy) != was, c.madeAgain) << c.what;
+    }
+    // A picture that cannot be read gives no copy.
+    ASSERT_TRUE(QFile::remove(drawing));
+    EXPECT_EQ(PublishPicture(drawing, QStringLiteral("System0")), QString());
+    EXPECT_EQ(PublishPicture(other, QString()), QString());
+}
+
+} // namespace
