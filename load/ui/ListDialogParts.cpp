@@ -16,6 +16,7 @@ CReportCtrl* AddTargetList(QBoxLayout* layout, const QString& title, const QStri
     list->SetGridLines(true);
     for (const QString& column : columns)
         list->InsertColumn(-1, column, Qt::AlignHCenter, 90);
+    list->FitColumnsToHeadings();
     (new QVBoxLayout(group))->addWidget(list);
     layout->addWidget(group, 1);
     return list;

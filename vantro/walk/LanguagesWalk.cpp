@@ -9,7 +9,9 @@
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "load/Room.h"
+#include "load/ui/EstimateCommands.h"
 #include "load/ui/LoadDialog.h"
+#include "load/ui/LoadEstimateDlg.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/office/OfficePackage.h"
 #include "platform/widgets/ReportCtrl.h"
@@ -149,6 +151,16 @@ protected:
 
     QWidget* barButton(StepBar bar, int subStep) const { return dlg->Bar(bar)->Button(subStep); }
 
+    // A room chosen in the floor and room page's tree.
+    void clickRoom(const QString& number)
+    {
+        QTreeWidget* tree = qobject_cast<CLoadDialog*>(page(WizardPageId::Load))->Tree();
+        const QList<QTreeWidgetItem*> rooms =
+            tree->findItems(number, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(rooms.size(), 1) << qPrintable(number);
+        walker->click(tree->viewport(), tree->visualItemRect(rooms.front()).center());
+    }
+
     // A node's property dialog, opened from its menu's Edit and cancelled.
     void propertyDialog(CEquipmentMap* node, const QString& name)
     {
@@ -191,16 +203,34 @@ protected:
 
         showStep(button(CVantroDlg::kProjectButton), kStepProject, QStringLiteral("project"));
         showStep(button(CVantroDlg::kLoadButton), kStepLoad, QStringLiteral("floors and rooms"));
+        // A room's estimate, and the load indices offered on its right click.
+        clickRoom(QStringLiteral("G01"));
+        measure(dlg.get(), QStringLiteral("room estimate"));
+        auto* estimate = dynamic_cast<CLoadEstimateDlg*>(
+            qobject_cast<CLoadDialog*>(page(WizardPageId::Load))->EstimatePage());
+        QRect cell;
+        ASSERT_TRUE(estimate &&
+                    estimate->Grid()->GetMergedCellRect(1, CEstimateCommands::ColArea, cell));
+        walker->rightClick(estimate->Grid()->viewport(), cell.center());
+        if (QWidget* list = QApplication::activePopupWidget())
+            measure(list, QStringLiteral("load indices"));
+        walker->key(Qt::Key_Escape);
+
         showStep(button(CVantroDlg::kSelectionButton), kStepIUSelection,
                  QStringLiteral("indoor units"));
         auto* indoor = qobject_cast<CIUSelectionDlg*>(page(WizardPageId::IUSelection));
-        QRect cell;
-        if (indoor && indoor->Grid()->GetMergedCellRect(1, kIUModel, cell)) {
-            walker->click(indoor->Grid()->viewport(), cell.center());
-            if (QWidget* list = QApplication::activePopupWidget())
-                measure(list, QStringLiteral("model list"));
+        ASSERT_TRUE(indoor && indoor->Grid()->GetMergedCellRect(1, kIUModel, cell));
+        walker->click(indoor->Grid()->viewport(), cell.center());
+        if (QWidget* list = QApplication::activePopupWidget())
+            measure(list, QStringLiteral("model list"));
+        walker->key(Qt::Key_Escape);
+        walker->onNextMenu(Translate(QStringLiteral("Copy to...")));
+        walker->onNextModal([this](QWidget* dialog) {
+            measure(dialog, QStringLiteral("copy unit"));
             walker->key(Qt::Key_Escape);
-        }
+        });
+        walker->rightClick(indoor->Grid()->viewport(), cell.center());
+        walker->waitAnswered();
         showStep(barButton(StepBar::Selection, 1), kStepIUGroup, QStringLiteral("grouping"));
         showStep(barButton(StepBar::Selection, 2), kStepOUSelection,
                  QStringLiteral("outdoor units"));
@@ -236,12 +266,7 @@ protected:
         walker->click(Find(page(WizardPageId::Project), QStringLiteral("Detailed")));
         ASSERT_EQ(dlg->Project().m_nLoadCalculation, 0) << qPrintable(takeMessages().join('\n'));
         showStep(button(CVantroDlg::kLoadButton), kStepLoad, QStringLiteral("floors and rooms"));
-        auto* load = qobject_cast<CLoadDialog*>(page(WizardPageId::Load));
-        const QList<QTreeWidgetItem*> rooms =
-            load->Tree()->findItems(QStringLiteral("G01"), Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(rooms.size(), 1);
-        walker->click(load->Tree()->viewport(),
-                      load->Tree()->visualItemRect(rooms.front()).center());
+        clickRoom(QStringLiteral("G01"));
         measure(dlg.get(), QStringLiteral("room editor"));
         EXPECT_EQ(takeMessages(), QStringList());
     }
