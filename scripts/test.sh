@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, runs the fuzzers for a short while (SKIP_FUZZ=1 leaves
-# them out), then every test. scripts/sanitize.sh runs the same tests under the address and
-# undefined-behaviour sanitizers.
+# Installs what is needed, builds the tests and the program folder they read with the address
+# and undefined-behaviour sanitizers into build-asan/ (BUILD_DIR), runs the fuzzers for a
+# short while (SKIP_FUZZ=1 leaves them out), then every test there: a fault a sanitizer meets
+# fails its test. The programs that scripts/run.sh starts stay an optimised build (build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+build_dir=${BUILD_DIR:-build-asan}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTRO_SANITIZE=ON >/dev/null
+cmake --build "$build_dir" --target vantro_tests
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then
   scripts/fuzz.sh
 fi
-cd "${BUILD_DIR:-build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+cd "$build_dir"
+UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+  ctest --output-on-failure -j"$(nproc)"

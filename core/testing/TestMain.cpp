@@ -5,6 +5,15 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// libdbus, which Qt's X platform starts, keeps a buffer of its session connection to the end
+// of the process and never frees it; its own leak, not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
