@@ -141,11 +141,19 @@ TEST_F(ViewTest, MiddleButtonPansBySixteenthsOfTheOffset)
         Press(origin, Qt::NoModifier, Qt::MiddleButton);
         ASSERT_TRUE(wnd.IsPanning());
         Hover(origin + c.pointer);
-        QTest::qWait(60);
+        auto moved = [this] {
+            return std::abs(wnd.horizontalScrollBar()->value() - 100) +
+                   std::abs(wnd.verticalScrollBar()->value() - 100);
+        };
+        // Steps follow a timer: wait for several, however slowly the machine runs them.
+        if (c.moves)
+            QTest::qWaitFor([&] { return moved() > 2; }, 10000);
+        else
+            QTest::qWait(60);
         const int dx = wnd.horizontalScrollBar()->value() - 100;
         const int dy = wnd.verticalScrollBar()->value() - 100;
         if (c.moves) {
-            // 40 / 16 = 2 pixels a step, several steps by now.
+            // 40 / 16 = 2 pixels a step.
             EXPECT_GT(std::abs(dx) + std::abs(dy), 2);
             EXPECT_EQ(dx % 2, 0);
             EXPECT_EQ(dy % 2, 0);
