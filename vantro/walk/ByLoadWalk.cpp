@@ -39,6 +39,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cmath>
 
 namespace {
 
@@ -579,8 +580,18 @@ TEST_F(ByLoadWalk, ByLoad)
     } rooms[] = {{0, "40", "0.15", "0.12"}, {0, "40", "0.15", "0.12"}, {1, "60", "0.14", "0.11"}};
     estimate = dynamic_cast<CLoadEstimateDlg*>(load->EstimatePage());
     ASSERT_TRUE(estimate);
+    // The index columns say their unit; an index typed in W/m² where kW/m² are asked is
+    // questioned, and typed again.
+    EXPECT_TRUE(estimate->Grid()->GetItemText(0, CEstimateCommands::ColCoolIndex).contains("kW"));
+    addRoom(0);
+    typeEstimate(CEstimateCommands::ColArea, QStringLiteral("40"));
+    typeEstimate(CEstimateCommands::ColCoolIndex, QStringLiteral("150"));
+    const QStringList warned = takeMessages();
+    EXPECT_TRUE(warned.size() == 1 && warned.front().contains("implausible"))
+        << warned.join('\n').toStdString();
     for (const auto& room : rooms) {
-        addRoom(room.floor);
+        if (&room != &rooms[0]) // the first is the room just made
+            addRoom(room.floor);
         typeEstimate(CEstimateCommands::ColArea, QString::fromLatin1(room.area));
         typeEstimate(CEstimateCommands::ColCoolIndex, QString::fromLatin1(room.cool));
         typeEstimate(CEstimateCommands::ColHeatIndex, QString::fromLatin1(room.heat));
@@ -610,17 +621,27 @@ TEST_F(ByLoadWalk, ByLoad)
     // Back to the estimate for the building; the two rooms keep their detailed loads typed in.
     switchMethod("Estimate");
     ASSERT_EQ(model().m_nLoadCalculation, 1);
-    for (const Detailed& each : detailed) {
+    for (Detailed& each : detailed) {
         ClickItem(*walker, tree, each.room->m_szRoomNo);
         // On its lamp: the box spans the page, its text only the left part.
         QWidget* typed = Find(estimate, QStringLiteral("inputDirectly"));
         walker->click(typed, QPoint(12, typed->height() / 2));
         ASSERT_EQ(each.room->m_bLoadCalculate, 0);
-        // Typed in the page's unit, kW.
+        // Typed in the page's unit, kW, rounded up to a tenth.
+        for (QString* load : {&each.cool, &each.heat})
+            *load = QString::number(std::ceil(LeadingNumber(*load) / 100.0) * 100.0);
         typeEstimate(CEstimateCommands::ColCoolLoad,
                      QString::number(LeadingNumber(each.cool) / 1000.0));
         typeEstimate(CEstimateCommands::ColHeatLoad,
                      QString::number(LeadingNumber(each.heat) / 1000.0));
+        EXPECT_EQ(each.room->m_szLoad, each.cool);
+        EXPECT_EQ(each.room->m_szHeatLoad, each.heat);
+    }
+    // The detailed method tried and left again: the loads typed in are still there.
+    switchMethod("Detailed");
+    switchMethod("Estimate");
+    for (const Detailed& each : detailed) {
+        ClickItem(*walker, tree, each.room->m_szRoomNo);
         EXPECT_EQ(each.room->m_szLoad, each.cool);
         EXPECT_EQ(each.room->m_szHeatLoad, each.heat);
     }
