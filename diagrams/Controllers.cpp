@@ -188,3 +188,14 @@ int CountSelectedControllers(const CControllerCatalogue& catalogue)
                 ++count;
     return count;
 }
+
+QList<const CControlStyle*> NeededControllers(const CControllerCatalogue& catalogue)
+{
+    QList<const CControlStyle*> needed;
+    for (const QList<CControlStyle>* list :
+         {&catalogue.m_ControllerAr, &catalogue.m_CentrAr, &catalogue.m_NetWorkAr})
+        for (const CControlStyle& style : *list)
+            if (style.m_bSelect && style.m_nNum > 0)
+                needed << &style;
+    return needed;
+}

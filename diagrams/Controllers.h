@@ -58,3 +58,7 @@ void CollectControllerPictures(QStringList& pictures, const CControllerCatalogue
 int CountUsedControllers(const CControllerCatalogue& catalogue);
 // Entries selected over all three lists.
 int CountSelectedControllers(const CControllerCatalogue& catalogue);
+// The selected entries the project needs (counted above 0), lists 1, 2, 3 in order: the
+// controller lines of every document. An entry ticked by default but counted 0 is nobody's
+// choice.
+QList<const CControlStyle*> NeededControllers(const CControllerCatalogue& catalogue);

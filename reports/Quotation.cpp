@@ -145,12 +145,8 @@ SheetModel CPrintExcel::BuildQuotation(CProject& project, const CControllerCatal
         parts(material.m_MP4Ar, "Four divergence box");
     }
     out.Heading(Translate(QStringLiteral("Controller")));
-    for (const auto* list :
-         {&catalogue.m_ControllerAr, &catalogue.m_CentrAr, &catalogue.m_NetWorkAr})
-        for (const CControlStyle& controller : *list)
-            if (controller.m_bSelect)
-                out.Line(QString(), controller.m_szModel, QString::number(controller.m_nNum),
-                         QString());
+    for (const CControlStyle* controller : NeededControllers(catalogue))
+        out.Line(QString(), controller->m_szModel, QString::number(controller->m_nNum), QString());
     out.Total();
     return sheet;
 }

@@ -9,7 +9,7 @@ class CProject;
 struct CControllerCatalogue;
 
 // The Excel quotation: per system its name, units, pipes, branch joints, MS boxes and
-// four-way distributors with an amount formula each, then the selected controllers and the
+// four-way distributors with an amount formula each, then the controllers the project needs and the
 // grand total, on the first sheet of the template from row 3 on.
 class CPrintExcel
 {

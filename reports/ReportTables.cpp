@@ -49,13 +49,7 @@ std::unique_ptr<CTable> ProjectMaterialTable(const CProject& project,
 {
     CMaterial total;
     const int lines = CMaterial::BuildTotal(project, total);
-    // Only what the project needs: an entry ticked by default but counted 0 is nobody's choice.
-    QList<const CControlStyle*> controllers;
-    for (const auto* list :
-         {&catalogue.m_ControllerAr, &catalogue.m_CentrAr, &catalogue.m_NetWorkAr})
-        for (const CControlStyle& style : *list)
-            if (style.m_bSelect && style.m_nNum > 0)
-                controllers << &style;
+    const QList<const CControlStyle*> controllers = NeededControllers(catalogue);
     auto table = std::make_unique<CTable>(lines + int(controllers.size()) + 1, 3);
     SetMaterialHeader(*table);
     int row = FillMaterialRows(*table, total, project.m_nUnit);

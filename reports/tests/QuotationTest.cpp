@@ -1,5 +1,6 @@
 #include "reports/Quotation.h"
 
+#include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/services/PriceTable.h"
 #include "core/services/Units.h"
@@ -10,6 +11,7 @@
 #include "project/Project.h"
 #include "project/UnitSystem.h"
 #include "reports/OfficeExport.h"
+#include "reports/testing/ControllerChoices.h"
 #include "reports/testing/SampleProject.h"
 
 #include <QDir>
@@ -68,6 +70,26 @@ TEST(Quotation, AProjectWithoutSystemsOrControllersIsHeadingAndTotalOnly)
     EXPECT_EQ(sheet.selection().firstColumn, 8);
 }
 
+TEST(Quotation, ControllerLinesOnlyForThoseTheProjectNeeds)
+{
+    // Listed: the ticked entries counted above 0, in list order.
+    const CControllerCatalogue catalogue = MixedControllerChoices();
+    CProject project;
+    const SheetModel sheet = CPrintExcel::BuildQuotation(project, catalogue);
+
+    const QStringList expected[] = {{"1", "WIRED", "3"}, {"2", "CENTRAL", "2"}, {"3", "BMS", "1"}};
+    EXPECT_EQ(At(sheet, 'A', 3), QStringLiteral("Controller"));
+    int row = 4;
+    for (const QStringList& line : expected) {
+        EXPECT_EQ((QStringList{At(sheet, 'A', row), At(sheet, 'C', row), At(sheet, 'D', row)}),
+                  line);
+        ++row;
+    }
+    EXPECT_TRUE(At(sheet, 'A', row).isEmpty());
+    EXPECT_EQ(At(sheet, 'A', row + 1), QStringLiteral("Total Amount"));
+    EXPECT_EQ(At(sheet, 'H', row + 1), QStringLiteral("=SUM(H4:H6)"));
+}
+
 TEST(Quotation, CombinationsWithoutTheirOwnPriceArePricedFromTheirModulesAsNumbers)
 {
     CPriceTable prices;
@@ -111,6 +133,10 @@ TEST(Quotation, CombinationsWithoutTheirOwnPriceArePricedFromTheirModulesAsNumbe
 
 TEST_F(SampleQuotation, EverySystemLineHasItsAmountAndTheTotalCoversEveryLine)
 {
+    // A central controller chosen for two of the project's zones.
+    ASSERT_FALSE(controllers.m_CentrAr.isEmpty());
+    controllers.m_CentrAr[0].m_bSelect = 1;
+    controllers.m_CentrAr[0].m_nNum = 2;
     const SheetModel sheet = CPrintExcel::BuildQuotation(project, controllers);
     int row = 3;
     double expectedTotal = 0;
@@ -162,10 +188,11 @@ TEST_F(SampleQuotation, EverySystemLineHasItsAmountAndTheTotalCoversEveryLine)
     for (const auto* list :
          {&controllers.m_ControllerAr, &controllers.m_CentrAr, &controllers.m_NetWorkAr})
         for (const CControlStyle& controller : *list)
-            if (controller.m_bSelect) {
+            if (controller.m_bSelect && controller.m_nNum > 0) {
                 ++selected;
                 EXPECT_EQ(At(sheet, 'A', row), QString::number(selected));
                 EXPECT_EQ(At(sheet, 'C', row), controller.m_szModel);
+                EXPECT_EQ(At(sheet, 'D', row), QString::number(controller.m_nNum));
                 EXPECT_TRUE(At(sheet, 'B', row).isEmpty());
                 ++row;
             }

@@ -6,6 +6,7 @@
 #include "core/testing/TempProgramFolder.h"
 #include "diagrams/wiring/WiringImages.h"
 #include "project/tests/ProjectBuilder.h"
+#include "reports/testing/ControllerChoices.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,27 +146,15 @@ protected:
     int steps = 0;
 };
 
-CControlStyle Controller(const char* model, int selected, int count)
-{
-    CControlStyle style;
-    style.m_szModel = QString::fromLatin1(model);
-    style.m_szControlName = QStringLiteral("Name of ") + style.m_szModel;
-    style.m_bSelect = selected;
-    style.m_nNum = count;
-    return style;
-}
-
 } // namespace
 
 TEST_F(ResultReport, ProjectDataAndTheChosenControllersWithoutSystems)
 {
     project.m_szProjectName = QStringLiteral("Tower <A> & B");
     project.m_szSummeryDry = QStringLiteral("34.4");
-    catalogue.m_ControllerAr = {Controller("WIRED", 1, 3)}; // chosen, but no unit uses it
-    // Ticked by the catalogue's default, but counted 0: nobody chose it.
-    catalogue.m_CentrAr = {Controller("CENTRAL", 1, 2), Controller("UNUSED", 0, 1),
-                           Controller("DEFAULT", 1, 0)};
-    catalogue.m_NetWorkAr = {Controller("GATEWAY", 1, 0), Controller("BMS", 1, 1)};
+    // WIRED is chosen, but no unit uses it; DEFAULT and GATEWAY are ticked by the catalogue's
+    // default, but counted 0: nobody chose them.
+    catalogue = MixedControllerChoices();
 
     const QString page = Write();
     ASSERT_FALSE(page.isEmpty());

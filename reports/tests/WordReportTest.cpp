@@ -4,10 +4,12 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
+#include "diagrams/Controllers.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "platform/office/WordDocument.h"
 #include "project/tests/ProjectBuilder.h"
 #include "reports/WordWriter.h"
+#include "reports/testing/ControllerChoices.h"
 
 #include <QDir>
 #include <QImage>
@@ -214,6 +216,21 @@ TEST_F(WordReport, ProjectTableAndTheDocumentsHeaders)
     EXPECT_EQ(Row(pipes, pipes.rows()),
               (QStringList{"(5)", "3.0m", "Φ15.88*1.0,Φ12.7*1.0", "Φ6.35*0.8"}));
     EXPECT_EQ(Row(*tables[5], 3), (QStringList{"(2)", "9.2", "J-1"}));
+}
+
+TEST_F(WordReport, MaterialListNamesOnlyTheControllersTheProjectNeeds)
+{
+    // Without systems the units' controllers are counted 0 and unticked; of the others, the
+    // ticked entries counted above 0.
+    catalogue = MixedControllerChoices();
+    const WordDocument document = Build();
+    const std::vector<const WordTable*> tables = Tables(document);
+    ASSERT_EQ(tables.size(), 1u);
+    const WordTable& material = *tables[0];
+    ASSERT_EQ(material.rows(), 3);
+    EXPECT_EQ(Row(material, 1), (QStringList{"Model", "Qty", "Description"}));
+    EXPECT_EQ(Row(material, 2), (QStringList{"CENTRAL", "2", "Name of CENTRAL"}));
+    EXPECT_EQ(Row(material, 3), (QStringList{"BMS", "1", "Name of BMS"}));
 }
 
 TEST_F(WordReport, EmptyTablesAndSystemsWithoutTree)
