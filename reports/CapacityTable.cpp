@@ -7,7 +7,6 @@
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
 #include "diagrams/piping/PipingTexts.h"
-#include "platform/office/DocxTemplate.h"
 #include "platform/office/WordDocument.h"
 #include "reports/OfficeExport.h"
 #include "reports/WordWriter.h"
@@ -104,25 +103,7 @@ void BuildCapacityDocument(WordDocument& document, const QStringList& entries)
 
 QString ExportCapacityTables(const QStringList& entries)
 {
-    const QString templatePath =
-        FindOfficeTemplate(QStringLiteral("result\\Capacity Table"), QStringLiteral(".dotx"));
-    if (templatePath.isEmpty()) {
-        ShowMessage(QStringLiteral("No Find Capacity Table.dot"));
-        return {};
-    }
-    QString error;
-    const std::optional<DocxTemplate> model = DocxTemplate::load(templatePath, {kTitle}, &error);
-    if (!model) {
-        ShowTemplateRefused(templatePath, error);
-        return {};
-    }
-    WordDocument document(model->lastTable());
-    BuildCapacityDocument(document, entries);
-    const QString path =
-        NewResultDocumentPath(QStringLiteral("Capacity Table"), QStringLiteral(".docx"));
-    if (!model->write(document, path, &error)) {
-        ShowSaveFailed(path);
-        return {};
-    }
-    return path;
+    return WriteWordDocument(
+        QStringLiteral("Capacity Table"), {kTitle},
+        [&](WordDocument& document) { BuildCapacityDocument(document, entries); });
 }

@@ -7,6 +7,8 @@
 #include "core/base/Translate.h"
 #include "core/services/Language.h"
 #include "diagrams/piping/PipingTexts.h"
+#include "platform/office/DocxTemplate.h"
+#include "platform/office/WordDocument.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -36,6 +38,31 @@ QString NewResultDocumentPath(const QString& base, const QString& suffix)
         if (!QFileInfo::exists(path))
             return path;
     }
+}
+
+QString WriteWordDocument(const QString& name, const QStringList& styles,
+                          const std::function<void(WordDocument&)>& build)
+{
+    const QString templatePath =
+        FindOfficeTemplate(QStringLiteral("result\\") + name, QStringLiteral(".dotx"));
+    if (templatePath.isEmpty()) {
+        ShowMessage(QStringLiteral("No Find ") + name + QStringLiteral(".dot"));
+        return {};
+    }
+    QString error;
+    const std::optional<DocxTemplate> model = DocxTemplate::load(templatePath, styles, &error);
+    if (!model) {
+        ShowTemplateRefused(templatePath, error);
+        return {};
+    }
+    WordDocument document(model->lastTable());
+    build(document);
+    const QString path = NewResultDocumentPath(name, QStringLiteral(".docx"));
+    if (!model->write(document, path, &error)) {
+        ShowSaveFailed(path);
+        return {};
+    }
+    return path;
 }
 
 void ShowTemplateRefused(const QString& path, const QString& reason)

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+
+class WordDocument;
 
 // What the Word and Excel documents share: their templates in the program folder, the new
 // file each export writes below result/, and the user's messages around them.
@@ -13,6 +17,14 @@ QString FindOfficeTemplate(const QString& name, const QString& suffix);
 // A file below result/ that does not exist yet, "<base> <date>-<time>[ (n)]<suffix>": a
 // second export never overwrites the first, which an office program may hold open.
 QString NewResultDocumentPath(const QString& base, const QString& suffix);
+
+// Writes a Word document from the template "result\<name>" (.dotx) of the current language,
+// which must hold the paragraph styles given, into a new file "<name> <date>-<time>.docx"
+// below result/; `build` fills the document, made on the template's last table. The file's
+// path, or empty after telling the user why not: the template missing ("No Find <name>.dot")
+// or unusable, or a failed write. Nothing is built before the template is found usable.
+QString WriteWordDocument(const QString& name, const QStringList& styles,
+                          const std::function<void(WordDocument&)>& build);
 
 // The messages: a template that cannot be used (with the layer's reason), a failed write
 // ("File save failed" and the path).

@@ -1,13 +1,11 @@
 #include "reports/WordReport.h"
 
-#include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Progress.h"
 #include "core/base/Table.h"
 #include "core/base/Translate.h"
 #include "diagrams/Controllers.h"
 #include "diagrams/piping/PipingTexts.h"
-#include "platform/office/DocxTemplate.h"
 #include "platform/office/WordDocument.h"
 #include "project/Project.h"
 #include "reports/OfficeExport.h"
@@ -66,31 +64,11 @@ void BuildWordReport(WordDocument& document, CProject& project, CControllerCatal
 
 QString ExportWordReport(CProject& project, CControllerCatalogue& catalogue)
 {
-    const QString templatePath = FindOfficeTemplate(
-        QStringLiteral("result\\Calculate And Selection Result"), QStringLiteral(".dotx"));
-    if (templatePath.isEmpty()) {
-        ShowMessage(QStringLiteral("No Find Calculate And Selection Result.dot"));
-        return {};
-    }
-    QString error;
-    const std::optional<DocxTemplate> model =
-        DocxTemplate::load(templatePath, {kTitle, QStringLiteral("TEXT")}, &error);
-    if (!model) {
-        ShowTemplateRefused(templatePath, error);
-        return {};
-    }
-
-    const std::unique_ptr<IProgress> progress =
-        OpenProgress(Tr("Printing"), 5 * int(project.UnitSystems().size()) + 2);
-    progress->SetText(Tr("Printing"));
-    WordDocument document(model->lastTable());
-    BuildWordReport(document, project, catalogue, *progress);
-
-    const QString path = NewResultDocumentPath(QStringLiteral("Calculate And Selection Result"),
-                                               QStringLiteral(".docx"));
-    if (!model->write(document, path, &error)) {
-        ShowSaveFailed(path);
-        return {};
-    }
-    return path;
+    return WriteWordDocument(QStringLiteral("Calculate And Selection Result"),
+                             {kTitle, QStringLiteral("TEXT")}, [&](WordDocument& document) {
+                                 const std::unique_ptr<IProgress> progress = OpenProgress(
+                                     Tr("Printing"), 5 * int(project.UnitSystems().size()) + 2);
+                                 progress->SetText(Tr("Printing"));
+                                 BuildWordReport(document, project, catalogue, *progress);
+                             });
 }

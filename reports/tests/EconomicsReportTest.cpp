@@ -1,7 +1,9 @@
 #include "reports/EconomicsReport.h"
 
+#include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
+#include "platform/office/WordDocument.h"
 #include "project/Project.h"
 
 #include <QDir>
@@ -28,6 +30,22 @@ protected:
         owned->m_szSystemName = name;
         return project.AddUnitSystem(std::move(owned));
     }
+    // Two systems with a year's figures and one without, between them.
+    void ThreeSystems()
+    {
+        CUnitSystem* done = AddSystem(QStringLiteral("<b>North & South</b>"));
+        done->m_szAnnualEnergy = QStringLiteral("1234.5");
+        done->m_szAnnualCoolLoad = QStringLiteral("2800000"); // Wh
+        done->m_szAnnualHeatLoad = QStringLiteral("1150060");
+        done->m_szAnnualCost = QStringLiteral("864");
+        CUnitSystem* failed = AddSystem(QStringLiteral("East"));
+        failed->m_szAnnualFailure = QStringLiteral("The EER must be a number above 0.");
+        CUnitSystem* west = AddSystem(QStringLiteral("West"));
+        west->m_szAnnualEnergy = QStringLiteral("100.0");
+        west->m_szAnnualCoolLoad = QStringLiteral("320000");
+        west->m_szAnnualHeatLoad = QStringLiteral("0");
+        west->m_szAnnualCost = QStringLiteral("70");
+    }
 
     TempProgramFolder folder;
     InteractionRecorder user;
@@ -38,19 +56,7 @@ protected:
 
 TEST_F(EconomicsReport, EachSystemWithItsEnergyOrWhyItHasNoneAndTheProjectsTotal)
 {
-    CUnitSystem* done = AddSystem(QStringLiteral("<b>North & South</b>"));
-    done->m_szAnnualEnergy = QStringLiteral("1234.5");
-    done->m_szAnnualCoolLoad = QStringLiteral("2800000"); // Wh
-    done->m_szAnnualHeatLoad = QStringLiteral("1150060");
-    done->m_szAnnualCost = QStringLiteral("864");
-    CUnitSystem* failed = AddSystem(QStringLiteral("East"));
-    failed->m_szAnnualFailure = QStringLiteral("The EER must be a number above 0.");
-    CUnitSystem* west = AddSystem(QStringLiteral("West"));
-    west->m_szAnnualEnergy = QStringLiteral("100.0");
-    west->m_szAnnualCoolLoad = QStringLiteral("320000");
-    west->m_szAnnualHeatLoad = QStringLiteral("0");
-    west->m_szAnnualCost = QStringLiteral("70");
-
+    ThreeSystems();
     const QString path = WriteEconomicsPage(project);
     const QFileInfo written(path);
     EXPECT_EQ(written.fileName(), QStringLiteral("Economics Analysis.htm"));
@@ -118,4 +124,70 @@ TEST_F(EconomicsReport, CalculationNamesTheSystemsWithoutResult)
     EXPECT_EQ(CalculateAnnualEnergy(project),
               (QStringList{QStringLiteral("S1: The system has no cooling or no heating load."),
                            QStringLiteral("S2: The EER must be a number above 0.")}));
+}
+
+namespace {
+
+// The document's paragraphs and table rows ("cell|cell"), empty paragraphs left out.
+QStringList Lines(const WordDocument& document)
+{
+    return document.plainText().split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The styles of the paragraphs that hold text, in order.
+QStringList Styles(const WordDocument& document)
+{
+    QStringList styles;
+    for (const WordBlock& block : document.blocks())
+        if (const auto* paragraph = std::get_if<WordParagraph>(&block))
+            if (!paragraph->runs.empty() && !paragraph->runs.front().text.isEmpty())
+                styles << paragraph->style;
+    return styles;
+}
+
+} // namespace
+
+TEST_F(EconomicsReport, TheWordDocumentShowsWhatThePageShows)
+{
+    ThreeSystems();
+    WordDocument document;
+    BuildEconomicsDocument(document, project);
+    EXPECT_EQ(Lines(document),
+              (QStringList{
+                  "Economics Analysis", "1.<b>North & South</b>:", "Electricity used (kWh)|1234.5",
+                  "Cooling load met (kWh)|2800.0", "Heating load met (kWh)|1150.1",
+                  "Electricity cost|864", "2.East:", "The EER must be a number above 0.",
+                  "3.West:", "Electricity used (kWh)|100.0", "Cooling load met (kWh)|320.0",
+                  "Heating load met (kWh)|0.0", "Electricity cost|70", "Project total",
+                  "Electricity used (kWh)|1334.5", "Cooling load met (kWh)|3120.0",
+                  "Heating load met (kWh)|1150.1", "Electricity cost|934",
+                  "Systems without a result are not in the total: East"}))
+        << Lines(document).join('\n').toStdString();
+    EXPECT_EQ(Styles(document),
+              (QStringList{"TITLE 1", "TITLE 2", "TITLE 2", "TEXT", "TITLE 2", "TITLE 2", "TEXT"}));
+    EXPECT_TRUE(document.removeModelTable) << "the template's table is only a model";
+
+    // Without systems: the title alone.
+    project.DeleteAllUnitSystems();
+    WordDocument empty;
+    BuildEconomicsDocument(empty, project);
+    EXPECT_EQ(Lines(empty), QStringList{"Economics Analysis"});
+}
+
+TEST_F(EconomicsReport, EachWordExportIsANewDocumentBelowResultOpenedWithTheDesktop)
+{
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("result/Economics Analysis.dotx")));
+    ThreeSystems();
+    const QString first = ExportEconomicsDocument(project);
+    const QString second = ExportEconomicsDocument(project);
+    ASSERT_FALSE(first.isEmpty()) << user.messageTexts().join('\n').toStdString();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(user.opened, (QStringList{first, second}));
+    for (const QString& path : {first, second}) {
+        EXPECT_EQ(QFileInfo(path).dir().dirName().toLower(), QStringLiteral("result"));
+        EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("Economics Analysis ")));
+        EXPECT_TRUE(path.endsWith(QLatin1String(".docx")));
+        EXPECT_TRUE(QFileInfo(path).size() > 0);
+    }
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }

@@ -7,10 +7,12 @@
 #include "diagrams/piping/PipingCalculation.h"
 #include "project/Project.h"
 #include "reports/CapacityTable.h"
+#include "reports/EconomicsReport.h"
 #include "reports/ReportParts.h"
 #include "reports/WordReport.h"
 #include "reports/testing/SampleProject.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -54,7 +56,7 @@ protected:
         if (!reason.isEmpty())
             GTEST_SKIP() << reason.toStdString();
         for (const char* name : {"Product.mdb", "result/Calculate And Selection Result.dotx",
-                                 "result/Capacity Table.dotx"})
+                                 "result/Capacity Table.dotx", "result/Economics Analysis.dotx"})
             ASSERT_TRUE(folder.copyFromBuild(QLatin1String(name))) << name;
         catalogue = std::make_unique<SampleCatalogue>();
         ASSERT_TRUE(catalogue->ok());
@@ -140,4 +142,44 @@ TEST_F(SampleDocuments, TheCapacityTablesAsAnOfficeSuiteShowsThem)
     EXPECT_TRUE(HasRow(text, cooling.records.front().mid(0, 4)));
     EXPECT_TRUE(HasRow(text, cooling.records.back().mid(0, 4)));
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+TEST_F(SampleDocuments, TheEconomicsAnalysisAsAnOfficeSuiteShowsIt)
+{
+    CProject project;
+    BuildSampleProject(project);
+    ASSERT_GE(project.UnitSystems().size(), 2u);
+    CUnitSystem& first = *project.UnitSystems()[0];
+    first.m_szAnnualEnergy = QStringLiteral("1234.5");
+    first.m_szAnnualCoolLoad = QStringLiteral("2800000"); // Wh
+    first.m_szAnnualHeatLoad = QStringLiteral("1150060");
+    first.m_szAnnualCost = QStringLiteral("864");
+    CUnitSystem& second = *project.UnitSystems()[1];
+    second.m_szAnnualFailure = QStringLiteral("The EER must be a number above 0.");
+
+    const QString document = ExportEconomicsDocument(project);
+    ASSERT_FALSE(document.isEmpty()) << user.messageTexts().join('\n').toStdString();
+    const QString pdf = Pdf(document);
+    if (const QString keep = qEnvironmentVariable("VANTRO_KEEP_DOCUMENTS"); !keep.isEmpty())
+        QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("economics.pdf")));
+    const QString text = OfficeSuite::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Economics Analysis")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1.") + first.m_szSystemName + u':'));
+    EXPECT_TRUE(text.contains(QStringLiteral("The EER must be a number above 0.")));
+    // The system's figures, and the project's, which are the same here: Wh shown as kWh.
+    for (const QStringList& row : {QStringList{"Electricity used (kWh)", "1234.5"},
+                                   {"Cooling load met (kWh)", "2800.0"},
+                                   {"Heating load met (kWh)", "1150.1"},
+                                   {"Electricity cost", "864"}})
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("%1\\s+%2")
+                                                    .arg(QRegularExpression::escape(row[0]),
+                                                         QRegularExpression::escape(row[1])))),
+                  2)
+            << row.join(' ').toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Project total")));
+    EXPECT_EQ(text.count(u'\f'), 1) << "one page, which pdftotext ends with a form feed";
+    const QList<QSizeF> pages = PageSizes(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_LT(pages.front().width(), pages.front().height());
+    EXPECT_EQ(user.opened, QStringList{document});
 }

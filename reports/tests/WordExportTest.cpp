@@ -5,6 +5,7 @@
 #include "platform/office/OfficePackage.h"
 #include "project/Project.h"
 #include "reports/CapacityTable.h"
+#include "reports/EconomicsReport.h"
 #include "reports/WordReport.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ namespace {
 
 const QString kReport = QStringLiteral("result/Calculate And Selection Result.dotx");
 const QString kCapacity = QStringLiteral("result/Capacity Table.dotx");
+const QString kEconomics = QStringLiteral("result/Economics Analysis.dotx");
 
 // A folder nothing can be written into while the object lives: its permissions, and for a
 // process that ignores them its immutable flag.
@@ -80,7 +82,7 @@ class WordExport : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const QString& name : {kReport, kCapacity})
+        for (const QString& name : {kReport, kCapacity, kEconomics})
             ASSERT_TRUE(folder.copyFromBuild(name)) << name.toStdString();
         project.m_szProjectName = QStringLiteral("Harbour Offices");
     }
@@ -128,10 +130,9 @@ TEST_F(WordExport, AnUnusableTemplateIsRefusedBeforeAnythingIsWritten)
     {
         const char* name;
         std::function<void(const QString&)> spoil;
-        const char* message; // how the one message starts
+        const char* message; // how the one message starts; null: the document's own
     } cases[] = {
-        {"missing", [](const QString& path) { QFile::remove(path); },
-         "No Find Calculate And Selection Result.dot"},
+        {"missing", [](const QString& path) { QFile::remove(path); }, nullptr},
         {"damaged",
          [](const QString& path) {
              QFile file(path);
@@ -164,17 +165,31 @@ TEST_F(WordExport, AnUnusableTemplateIsRefusedBeforeAnythingIsWritten)
          },
          "The template "},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        ASSERT_TRUE(folder.copyFromBuild(kReport));
-        k.spoil(folder.file(kReport));
-        user.messages.clear();
-        EXPECT_EQ(ExportWordReport(project, catalogue), QString());
-        ASSERT_EQ(user.messages.size(), 1) << user.messageTexts().join('\n').toStdString();
-        EXPECT_TRUE(user.messages[0].text.startsWith(QLatin1String(k.message)))
-            << user.messages[0].text.toStdString();
-        EXPECT_EQ(Documents(), QStringList());
-    }
+    struct Document
+    {
+        QString model;
+        std::function<QString()> write;
+        const char* missing; // the message when the template is missing
+    } documents[] = {
+        {kReport, [&] { return ExportWordReport(project, catalogue); },
+         "No Find Calculate And Selection Result.dot"},
+        {kEconomics, [&] { return ExportEconomicsDocument(project); },
+         "No Find Economics Analysis.dot"},
+    };
+    for (const Document& document : documents)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(document.model.toStdString() + ": " + k.name);
+            ASSERT_TRUE(folder.copyFromBuild(document.model));
+            k.spoil(folder.file(document.model));
+            user.messages.clear();
+            EXPECT_EQ(document.write(), QString());
+            ASSERT_EQ(user.messages.size(), 1) << user.messageTexts().join('\n').toStdString();
+            EXPECT_TRUE(user.messages[0].text.startsWith(
+                QLatin1String(k.message ? k.message : document.missing)))
+                << user.messages[0].text.toStdString();
+            EXPECT_EQ(Documents(), QStringList());
+            EXPECT_TRUE(user.opened.isEmpty());
+        }
 }
 
 TEST_F(WordExport, AFailedWriteSaysSoAndLeavesNothing)
@@ -184,8 +199,9 @@ TEST_F(WordExport, AFailedWriteSaysSoAndLeavesNothing)
         GTEST_SKIP() << "this process writes into folders without write permission";
     for (const auto& write : std::vector<std::function<QString()>>{
              [&] { return ExportWordReport(project, catalogue); },
-             [] {
-                 return ExportCapacityTables({QStringLiteral("VMA-224_C")});
+             [] { return ExportCapacityTables({QStringLiteral("VMA-224_C")}); },
+             [&] {
+                 return ExportEconomicsDocument(project);
              }}) {
         user.messages.clear();
         EXPECT_EQ(write(), QString());

@@ -259,7 +259,8 @@ void CEconomicsDlg::WriteEconomicsReport()
         ShowMessage(Tr("No corresponding HELP file"));
         return;
     }
-    CLookResultDlg viewer(path, this);
+    const auto writeWord = [this] { ExportEconomicsDocument(m_Project); };
+    CLookResultDlg viewer(path, writeWord, this);
     viewer.exec();
 }
 

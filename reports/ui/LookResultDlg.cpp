@@ -1,20 +1,17 @@
 #include "reports/ui/LookResultDlg.h"
 
-#include "core/base/Files.h"
-#include "core/base/Interaction.h"
-#include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "core/ui/DialogUnits.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-CLookResultDlg::CLookResultDlg(const QString& path, QWidget* parent)
-    : CMyDialog(parent), m_szPath(path), m_pBrowser(new QTextBrowser(this))
+CLookResultDlg::CLookResultDlg(const QString& path, std::function<void()> writeWord,
+                               QWidget* parent)
+    : CMyDialog(parent), m_WriteWord(std::move(writeWord)), m_pBrowser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("viewer"));
     setWindowTitle(Translate(QStringLiteral("Economics Analysis")));
@@ -35,23 +32,9 @@ CLookResultDlg::CLookResultDlg(const QString& path, QWidget* parent)
     layout->addWidget(m_pBrowser);
     layout->addLayout(buttons);
     resize(DialogUnitsToPixels(font(), QSize(215, 234)));
-    connect(word, &QPushButton::clicked, this, &CLookResultDlg::OnWord);
+    connect(word, &QPushButton::clicked, this, [this] {
+        if (m_WriteWord)
+            m_WriteWord();
+    });
     connect(close, &QPushButton::clicked, this, &CLookResultDlg::accept);
-}
-
-void CLookResultDlg::OnWord()
-{
-    if (!FileExists(m_szPath))
-        return;
-    const int cut = m_szPath.indexOf(QLatin1String(".htm"));
-    const QString target = cut > 0 ? m_szPath.left(cut) + QStringLiteral(".doc") : m_szPath;
-    if (target != m_szPath) {
-        QFile::remove(target);
-        if (!QFile::copy(m_szPath, target)) {
-            // Never open an older copy, or nothing, as if it were this page.
-            ShowMessage(Translate(QStringLiteral("File save failed")) + QLatin1Char('\n') + target);
-            return;
-        }
-    }
-    Interaction().openWithDesktop(target);
 }

@@ -2,21 +2,20 @@
 
 #include "core/ui/MyDialog.h"
 
+#include <functional>
+
 class QPushButton;
 class QTextBrowser;
 
-// Shows a written page; "Word" hands a copy of it, named as the page with ".doc" in place of
-// ".htm", to the desktop's word processor.
+// Shows a written page; "Word" runs the writer of the page's Word document, which writes it
+// and hands it to the desktop's word processor.
 class CLookResultDlg : public CMyDialog
 {
     Q_OBJECT
 public:
-    CLookResultDlg(const QString& path, QWidget* parent = nullptr);
-
-    // Copies the page beside itself as ".doc" (an older copy is replaced) and opens the copy.
-    void OnWord();
+    CLookResultDlg(const QString& path, std::function<void()> writeWord, QWidget* parent = nullptr);
 
 private:
-    QString m_szPath;
+    std::function<void()> m_WriteWord;
     QTextBrowser* m_pBrowser;
 };

@@ -76,7 +76,7 @@ bool ShotsIn(const ShotLanguage& language, const QDir& out)
     {
         CalculateAnnualEnergy(project);
         const QString page = WriteEconomicsPage(project);
-        CLookResultDlg viewer(page);
+        CLookResultDlg viewer(page, {});
         viewer.resize(520, 560);
         ok &= !page.isEmpty() &&
               SaveShot(GrabShot(viewer), out, QStringLiteral("economics-page-%1.png").arg(suffix));

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -51,7 +52,8 @@ class Economics : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* name : {"libBrenvi.so", "uw.dat", "ut.dat", "style/Html.dat"})
+        for (const char* name : {"libBrenvi.so", "uw.dat", "ut.dat", "style/Html.dat",
+                                 "result/Economics Analysis.dotx"})
             ASSERT_TRUE(folder.copyFromBuild(QLatin1String(name))) << name;
         project.m_szLongitude = QStringLiteral("121.4");
         project.m_szSummeryDry = QStringLiteral("34.4");
@@ -207,9 +209,13 @@ TEST_F(Economics, CalculateWritesThePageAndShowsIt)
     EXPECT_TRUE(shown.contains(QStringLiteral("1.S1:")));
     EXPECT_TRUE(shown.contains(System(0)->m_szAnnualEnergy));
     EXPECT_TRUE(shown.contains(QStringLiteral("The EER must be a number above 0.")));
+    // The Word button writes a Word document of the analysis and opens it.
     ASSERT_EQ(user.opened.size(), 1);
-    EXPECT_TRUE(user.opened[0].endsWith(QStringLiteral("/Economics Analysis.doc")));
-    EXPECT_TRUE(QFile::exists(user.opened[0]));
+    const QFileInfo document(user.opened[0]);
+    EXPECT_EQ(document.dir().dirName().toLower(), QStringLiteral("result"));
+    EXPECT_TRUE(document.fileName().startsWith(QStringLiteral("Economics Analysis ")));
+    EXPECT_EQ(document.suffix(), QStringLiteral("docx"));
+    EXPECT_GT(document.size(), 0);
 }
 
 TEST_F(Economics, WithoutSystemsTheCalendarIsStillAndThePageHasItsTitle)
@@ -230,28 +236,7 @@ TEST_F(Economics, WithoutSystemsTheCalendarIsStillAndThePageHasItsTitle)
     EXPECT_TRUE(user.messages.isEmpty());
 }
 
-TEST(LookResultDlg, TheWordCopyReplacesAnOlderOne)
-{
-    TempProgramFolder folder;
-    InteractionRecorder user;
-    const QString page = folder.file(QStringLiteral("Economics Analysis.htm"));
-    const QString doc = folder.file(QStringLiteral("Economics Analysis.doc"));
-    for (const auto& [path, text] : {std::pair{page, "<p>new</p>"}, std::pair{doc, "old"}}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    CLookResultDlg viewer(page);
-    EXPECT_EQ(viewer.findChild<QTextBrowser*>(QStringLiteral("browser"))->toPlainText(),
-              QStringLiteral("new"));
-    viewer.OnWord();
-    QFile copy(doc);
-    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), QByteArray("<p>new</p>"));
-    EXPECT_EQ(user.opened, QStringList{doc});
-}
-
-TEST(LookResultDlg, AWordCopyThatCannotBeWrittenIsReportedAndNotOpened)
+TEST(LookResultDlg, TheWordButtonWritesThePagesDocumentEachTimeItIsPressed)
 {
     TempProgramFolder folder;
     InteractionRecorder user;
@@ -260,13 +245,22 @@ TEST(LookResultDlg, AWordCopyThatCannotBeWrittenIsReportedAndNotOpened)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<p>new</p>");
     file.close();
-    // A folder stands where the copy goes: it can be neither removed nor written over.
-    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("Economics Analysis.doc/old"))));
-    CLookResultDlg viewer(page);
-    viewer.OnWord();
-    EXPECT_TRUE(user.opened.isEmpty());
-    ASSERT_EQ(user.messages.size(), 1);
-    EXPECT_TRUE(user.messages[0].text.startsWith(QStringLiteral("File save failed\n")));
+    int written = 0;
+    CLookResultDlg viewer(page, [&] { ++written; });
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    EXPECT_EQ(viewer.findChild<QTextBrowser*>(QStringLiteral("browser"))->toPlainText(),
+              QStringLiteral("new"));
+    auto* word = viewer.findChild<QPushButton*>(QStringLiteral("word"));
+    for (int press = 1; press <= 2; ++press) {
+        const QPoint at = word->rect().center();
+        QWidget* under = QApplication::widgetAt(word->mapToGlobal(at));
+        ASSERT_EQ(under, word);
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(written, press);
+    }
+    EXPECT_TRUE(viewer.isVisible()) << "the page stays shown";
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 // A click on a link of the page, to the web or to another file, leaves the page as it is.
@@ -286,7 +280,7 @@ TEST(LookResultDlg, ALinkClickedLeavesThePage)
         file.write(
             QStringLiteral("<p><a href=\"%1\">LinkLinkLink</a> annual</p>").arg(target).toUtf8());
         file.close();
-        CLookResultDlg viewer(page);
+        CLookResultDlg viewer(page, {});
         viewer.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
         auto* browser = viewer.findChild<QTextBrowser*>(QStringLiteral("browser"));
