@@ -33,6 +33,15 @@ void WriteAndRead(const WordDocument& doc, const QString& templateName, const QS
     ReadPart(out, QStringLiteral("word/document.xml"), xml);
 }
 
+// The widths of a table's grid columns, in twips.
+std::vector<int> GridWidths(pugi::xml_node table)
+{
+    std::vector<int> widths;
+    for (auto column : table.select_nodes("w:tblGrid/w:gridCol"))
+        widths.push_back(column.node().attribute("w:w").as_int());
+    return widths;
+}
+
 } // namespace
 
 TEST(DocxTemplate, DeliveredTemplatesHoldTheStylesAndTheTwelveRowProjectTable)
@@ -188,6 +197,104 @@ TEST(DocxTemplate, AddedTablesCopyTheModelTablesBordersAndRepeatedHeader)
     EXPECT_TRUE(row3[1].node().child("w:tcPr").child("w:vMerge"));
     EXPECT_FALSE(row3[1].node().child("w:tcPr").child("w:vMerge").attribute("w:val"));
     EXPECT_EQ(row3[2].node().child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), 2);
+}
+
+// Auto-fitted columns share the text width after the longest word of each column plus three
+// characters of cell margins, none below a quarter of the mean share; widths in twips, cut to
+// whole twips. The text width: A4 less two 1-inch margins, 11906 - 2880 = 9026 in portrait,
+// 16838 - 2880 = 13958 in landscape.
+TEST(DocxTemplate, AutoFittedColumnsTakeTheirWidthsFromTheirLongestWords)
+{
+    struct Case
+    {
+        const char* name;
+        bool landscape;
+        std::vector<QStringList> rows;
+        std::vector<WordTable::Merge> merges;
+        std::vector<int> columns;            // the expected w:gridCol widths
+        std::vector<std::vector<int>> cells; // the expected w:tcW widths, row by row
+    } cases[] = {
+        // Longest words 7 ("VMA-224"), 4 ("12.5": a number is one word), 9 ("Dimension"):
+        // weights 10, 7, 12 of 29.
+        {"words and numbers",
+         false,
+         {{"Model", "RTC\nkW", "Dimension mm"}, {"VMA-224", "12.5", "840*230"}},
+         {},
+         {9026 * 10 / 29, 9026 * 7 / 29, 9026 * 12 / 29},
+         {{3112, 2178, 3734}, {3112, 2178, 3734}}},
+        {"the same on a landscape page",
+         true,
+         {{"Model", "RTC\nkW", "Dimension mm"}, {"VMA-224", "12.5", "840*230"}},
+         {},
+         {13958 * 10 / 29, 13958 * 7 / 29, 13958 * 12 / 29},
+         {{4813, 3369, 5775}, {4813, 3369, 5775}}},
+        // Weights 4, 63, 4 (an empty cell counts as one character): the mean share is 71 / 3
+        // and its quarter 71 / 12 lifts the narrow columns, so the total is 63 + 142 / 12 =
+        // 898 / 12.
+        {"narrow columns kept readable",
+         false,
+         {{"A", QString(60, u'x'), ""}},
+         {},
+         {9026 * 71 / 898, 9026 * 756 / 898, 9026 * 71 / 898},
+         {{713, 7598, 713}}},
+        // Weights 9 ("Indoor"), 7, 7 of 23; the merged cell is as wide as its two columns.
+        {"a merged cell spans its columns' widths",
+         false,
+         {{"Indoor", "", "kW"}, {"27", "19.0", "12.5"}},
+         {{1, 1, 1, 2}},
+         {9026 * 9 / 23, 9026 * 7 / 23, 9026 * 7 / 23},
+         {{3531 + 2747, 2747}, {3531, 2747, 2747}}},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordDocument doc;
+        if (c.landscape)
+            doc.InsertSectionBreak(PageOrientation::Landscape, SectionStart::NextPage);
+        WordTable* table = doc.AddTable(int(c.rows.size()), int(c.rows[0].size()));
+        table->autoFit = true;
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            for (int column = 0; column < c.rows[r].size(); ++column)
+                table->setText(int(r) + 1, column + 1, c.rows[r][column]);
+        for (const WordTable::Merge& m : c.merges)
+            table->merge(m.firstRow, m.firstColumn, m.lastRow, m.lastColumn);
+        pugi::xml_document xml;
+        WriteAndRead(doc, kReport, dir.filePath("autofit.docx"), xml);
+        const pugi::xml_node added = xml.select_node("//w:body/w:tbl[2]").node();
+        ASSERT_TRUE(added);
+        // The table's own width left to the columns, its layout fitting the contents.
+        const pugi::xml_node properties = added.child("w:tblPr");
+        EXPECT_STREQ(properties.child("w:tblW").attribute("w:type").value(), "auto");
+        EXPECT_EQ(properties.child("w:tblW").attribute("w:w").as_int(), 0);
+        EXPECT_STREQ(properties.child("w:tblLayout").attribute("w:type").value(), "autofit");
+        EXPECT_EQ(GridWidths(added), c.columns);
+        std::vector<std::vector<int>> cells;
+        for (auto row : added.select_nodes("w:tr")) {
+            cells.emplace_back();
+            for (auto cell : row.node().select_nodes("w:tc")) {
+                const pugi::xml_node width = cell.node().child("w:tcPr").child("w:tcW");
+                EXPECT_STREQ(width.attribute("w:type").value(), "dxa");
+                cells.back().push_back(width.attribute("w:w").as_int());
+            }
+        }
+        EXPECT_EQ(cells, c.cells);
+    }
+}
+
+TEST(DocxTemplate, ATableNotAutoFittedHasEqualFixedColumnsOverTheTextWidth)
+{
+    QTemporaryDir dir;
+    WordDocument doc;
+    WordTable* table = doc.AddTable(1, 3);
+    table->setText(1, 1, QString(60, u'x')); // a long text does not widen a fixed column
+    pugi::xml_document xml;
+    WriteAndRead(doc, kReport, dir.filePath("fixed.docx"), xml);
+    const pugi::xml_node added = xml.select_node("//w:body/w:tbl[2]").node();
+    const pugi::xml_node properties = added.child("w:tblPr");
+    EXPECT_STREQ(properties.child("w:tblW").attribute("w:type").value(), "dxa");
+    EXPECT_EQ(properties.child("w:tblW").attribute("w:w").as_int(), 9026);
+    EXPECT_STREQ(properties.child("w:tblLayout").attribute("w:type").value(), "fixed");
+    EXPECT_EQ(GridWidths(added), (std::vector<int>{3008, 3008, 3008})); // 9026 / 3, cut
 }
 
 TEST(DocxTemplate, PicturesArePngPartsWithTheirExtentsInEmu)
