@@ -36,29 +36,41 @@ QString Reason()
     return {};
 }
 
+QStringList Convert(const QStringList& documents, const QString& format, const QString& outDir,
+                    QString* error)
+{
+    // One profile for the process: the suite's first start in a new profile costs many
+    // seconds, a start in a profile it has made already a few.
+    static const QTemporaryDir profile;
+    const QStringList arguments = QStringList{QStringLiteral("-env:UserInstallation=") +
+                                                  QUrl::fromLocalFile(profile.path()).toString(),
+                                              QStringLiteral("--headless"),
+                                              QStringLiteral("--norestore"),
+                                              QStringLiteral("--convert-to"),
+                                              format,
+                                              QStringLiteral("--outdir"),
+                                              outDir} +
+                                  documents;
+    QString output;
+    const bool ok = Run(QStringLiteral("soffice"), arguments, &output, 180);
+    QStringList converted;
+    for (const QString& document : documents) {
+        converted << QDir(outDir).filePath(QFileInfo(document).completeBaseName() + u'.' +
+                                           format.section(u':', 0, 0));
+        if (!ok || !QFileInfo::exists(converted.last())) {
+            if (error)
+                *error = output;
+            return {};
+        }
+    }
+    return converted;
+}
+
 QString Convert(const QString& document, const QString& format, const QString& outDir,
                 QString* error)
 {
-    QTemporaryDir profile;
-    const QStringList arguments = {QStringLiteral("-env:UserInstallation=") +
-                                       QUrl::fromLocalFile(profile.path()).toString(),
-                                   QStringLiteral("--headless"),
-                                   QStringLiteral("--norestore"),
-                                   QStringLiteral("--convert-to"),
-                                   format,
-                                   QStringLiteral("--outdir"),
-                                   outDir,
-                                   document};
-    QString output;
-    const bool ok = Run(QStringLiteral("soffice"), arguments, &output, 180);
-    const QString converted = QDir(outDir).filePath(QFileInfo(document).completeBaseName() + u'.' +
-                                                    format.section(u':', 0, 0));
-    if (!ok || !QFileInfo::exists(converted)) {
-        if (error)
-            *error = output;
-        return {};
-    }
-    return converted;
+    const QStringList converted = Convert(QStringList{document}, format, outDir, error);
+    return converted.isEmpty() ? QString() : converted.front();
 }
 
 QString PdfText(const QString& pdf)

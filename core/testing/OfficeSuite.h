@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // Reads our documents back through a real office suite: LibreOffice converts them without a
-// desktop (its own user profile in a temporary folder, so tests never touch the user's), and
-// poppler extracts the PDF's text. Tests skip with Reason() where the suite is absent.
+// desktop (its own user profile in a temporary folder, one per test process, so tests never
+// touch the user's), and poppler extracts the PDF's text. Tests skip with Reason() where the suite
+// is absent.
 namespace OfficeSuite {
 
 // Empty when documents can be converted; otherwise why not, for GTEST_SKIP().
@@ -16,6 +17,10 @@ QString Reason();
 // suite's output in *error).
 QString Convert(const QString& document, const QString& format, const QString& outDir,
                 QString* error);
+// The same for several documents in one start of the suite (each start costs seconds); the
+// converted files in the documents' order, empty when any failed.
+QStringList Convert(const QStringList& documents, const QString& format, const QString& outDir,
+                    QString* error);
 
 // The text of a PDF in reading order (pdftotext -layout); empty on failure.
 QString PdfText(const QString& pdf);

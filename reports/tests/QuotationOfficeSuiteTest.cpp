@@ -3,10 +3,10 @@
 #include "core/testing/OfficeSuite.h"
 #include "core/testing/TempProgramFolder.h"
 #include "diagrams/Controllers.h"
-#include "diagrams/piping/Material.h"
 #include "project/Project.h"
 #include "project/UnitSystem.h"
 #include "reports/Quotation.h"
+#include "reports/testing/QuotationAmount.h"
 #include "reports/testing/SampleProject.h"
 
 #include <QDir>
@@ -16,31 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The amount of the project's units from the price list: each line's count times its unit
-// price and ratio, a combination without its own record priced from its modules.
-double UnitAmount(const CProject& project)
-{
-    double total = 0;
-    for (const auto& system : project.UnitSystems()) {
-        CMaterial material(system.get());
-        material.BuildFromSystem();
-        for (const auto& line : material.m_UnitAr) {
-            const CPriceTable& prices = project.m_PriceTable;
-            if (const CPriceInfo* own =
-                    FindPrice(prices, line->m_szContents, line->m_szProductName, line->m_szModel)) {
-                total += line->m_nCount * own->m_szPrice.toDouble() * own->m_szRatio.toDouble();
-                continue;
-            }
-            for (const QString& module : line->m_szModules.split('+'))
-                if (const CPriceInfo* part =
-                        FindPrice(prices, line->m_szContents, line->m_szProductName, module))
-                    total +=
-                        line->m_nCount * part->m_szPrice.toDouble() * part->m_szRatio.toDouble();
-        }
-    }
-    return total;
-}
 
 double Number(const QString& text)
 {
@@ -102,7 +77,7 @@ TEST(QuotationOfficeSuite, TheSampleOfficesQuotationShowsItsLinesAndComputedTota
         EXPECT_TRUE(text.contains(row[2])) << row[2].toStdString();
     }
     EXPECT_GT(lines, 10);
-    const double expected = UnitAmount(project);
+    const double expected = PricedUnitAmount(project);
     ASSERT_GT(expected, 0);
     EXPECT_NEAR(total, expected, 1e-6 * expected);
     EXPECT_NEAR(sum, expected, 1e-6 * expected);

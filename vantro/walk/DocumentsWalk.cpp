@@ -1,0 +1,191 @@
+// The documents walk: a small project drawn directly and calculated, then what the engineer
+// hands on: the outdoor unit's capacity tables from its right-click menu, shown and printed;
+// the Word report and the Excel quotation from the results page's buttons; the report again
+// from the completion page. Each file is read back by a real office suite where one is
+// installed. The economics window has no way in from the main window (its button stays
+// hidden), so the walk cannot reach it.
+#include "core/testing/OfficeSuite.h"
+#include "diagrams/EquipmentMap.h"
+#include "diagrams/pipedraw/PlacementRules.h"
+#include "diagrams/piping/Material.h"
+#include "diagrams/ui/pipedraw/DrawingDlg.h"
+#include "platform/grid/GridCtrl.h"
+#include "project/Project.h"
+#include "project/UnitSystem.h"
+#include "reports/ReportParts.h"
+#include "reports/testing/QuotationAmount.h"
+#include "reports/ui/ResultDlg.h"
+#include "vantro/ui/OpenDialog.h"
+#include "vantro/walk/PipingSteps.h"
+#include "vantro/walk/WalkFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <iostream>
+
+namespace {
+
+class DocumentsWalk : public WalkTest
+{
+protected:
+    // The document the last command handed to the desktop: a new file below result/.
+    QString opened(const QString& suffix)
+    {
+        if (recorder.opened.isEmpty()) {
+            ADD_FAILURE() << "no document was opened";
+            return {};
+        }
+        const QString path = recorder.opened.takeLast();
+        const QFileInfo file(path);
+        EXPECT_EQ(file.dir().dirName().toLower(), QStringLiteral("result"));
+        EXPECT_EQ(file.suffix(), suffix);
+        EXPECT_GT(file.size(), 0);
+        return path;
+    }
+
+    // The documents as the office suite converts them, in one start of it, to the format
+    // given; none where no suite is installed.
+    QStringList converted(const QStringList& documents, const QString& format)
+    {
+        if (!OfficeSuite::Reason().isEmpty())
+            return {};
+        QString error;
+        const QStringList paths = OfficeSuite::Convert(documents, format, out.path(), &error);
+        EXPECT_EQ(paths.size(), documents.size()) << error.toStdString();
+        return paths;
+    }
+
+    QTemporaryDir out;
+};
+
+TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
+{
+    if (const QString reason = OfficeSuite::Reason(); !reason.isEmpty())
+        std::cout << "documents written but not read back: " << reason.toStdString() << '\n';
+
+    // A new project drawn directly: one system, a joint and two indoor units.
+    walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
+    QWidget* project = page(WizardPageId::Project);
+    walker->type(Find(project, QStringLiteral("ProjectName")), QStringLiteral("Harbour offices"));
+    walker->click(Find(project, QStringLiteral("DrawDirectly")));
+    recorder.files.push_back({folder.file(QStringLiteral("harbour.csp"))});
+    walker->onNextModal([this](QWidget* dialog) {
+        walker->type(Find(dialog, QStringLiteral("Name")), QStringLiteral("Quay HP"));
+        walker->click(Find(dialog, QStringLiteral("OK")));
+    });
+    next();
+    ASSERT_EQ(dlg->Step(), kStepPiping) << takeMessages().join('\n').toStdString();
+    CUnitSystem* system = piping()->System();
+    ASSERT_TRUE(system);
+    CEquipmentMap* root = system->m_EquipmentAr.front().get();
+    chooseOutdoorUnit(root, 0);
+    closeOutdoorDialog();
+    const QString outdoor = system->m_OutUnit.m_szModel;
+    ASSERT_FALSE(outdoor.isEmpty());
+    CEquipmentMap* joint = dropTile(kTileJoint, root->Child(0));
+    ASSERT_TRUE(joint);
+    dropUnit(4, joint->Child(CMP2Map::kRight));
+    dropUnit(5, joint->Child(CMP2Map::kLeft));
+    ASSERT_EQ(system->GetIndoorUnitCount(), 2);
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // The outdoor unit's capacity tables: its cooling table first, the heating one chosen
+    // from the list, both printed through the dialog's own button.
+    QStringList entries, shownHeader;
+    int shownRows = 0;
+    walker->onNextMenu(QStringLiteral("Capacity Table"));
+    walker->onNextModal([&](QWidget* dialog) {
+        auto* list = Find<QListWidget>(dialog, QStringLiteral("tables"));
+        auto* grid = Find<CGridCtrl>(dialog, QStringLiteral("grid200001"));
+        ASSERT_TRUE(list && grid);
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->item(i)->text();
+        walker->shotOf(dialog, QStringLiteral("documents-01-capacity-cooling"));
+        ClickRow(*walker, list, 1);
+        shownRows = grid->GetRowCount();
+        for (int column = 0; column < std::min(grid->GetColumnCount(), 4); ++column)
+            shownHeader << grid->GetItemText(0, column);
+        walker->shotOf(dialog, QStringLiteral("documents-02-capacity-heating"));
+        walker->click(Find(dialog, QStringLiteral("print")));
+        // Back in the dialog after the printing's progress windows, and closed with Escape.
+        ClickRow(*walker, list, 1);
+        walker->key(Qt::Key_Escape);
+    });
+    walker->rightClick(Canvas(piping()), CentreOf(piping(), root));
+    EXPECT_EQ(entries,
+              (QStringList{outdoor + QStringLiteral("_C"), outdoor + QStringLiteral("_H")}));
+    EXPECT_GT(shownRows, 2);
+    ASSERT_EQ(shownHeader.size(), 4);
+    const QString capacity = opened(QStringLiteral("docx"));
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // Through the controllers and the wiring, which calculates the system, to the results.
+    next();
+    next();
+    next();
+    ASSERT_EQ(dlg->Step(), kStepResult) << takeMessages().join('\n').toStdString();
+    EXPECT_EQ(system->m_bCalcPassed, 1);
+    auto* results = qobject_cast<CResultDlg*>(page(WizardPageId::Result));
+    ASSERT_TRUE(results);
+    walker->click(Find<QToolButton>(results, QStringLiteral("word")));
+    const QString report = opened(QStringLiteral("docx"));
+    walker->click(Find<QToolButton>(results, QStringLiteral("excel")));
+    const QString quotation = opened(QStringLiteral("xlsx"));
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // The completion page prints the report again, into a file of its own.
+    next();
+    ASSERT_EQ(dlg->Step(), kStepComplete) << takeMessages().join('\n').toStdString();
+    walker->shot(QStringLiteral("documents-03-complete"));
+    walker->click(Find(page(WizardPageId::Complete), QStringLiteral("print")));
+    const QString again = opened(QStringLiteral("docx"));
+    EXPECT_NE(again, report);
+    EXPECT_EQ(takeMessages(), QStringList());
+
+    // What the files show when an office suite opens them.
+    CMaterial material(system);
+    material.BuildFromSystem();
+    const QStringList pdfs = converted({report, capacity}, QStringLiteral("pdf"));
+    const QString reportText = pdfs.size() == 2 ? OfficeSuite::PdfText(pdfs[0]) : QString();
+    const QString capacityText = pdfs.size() == 2 ? OfficeSuite::PdfText(pdfs[1]) : QString();
+    if (!reportText.isEmpty()) {
+        QStringList expected = {QStringLiteral("Calculate And Selection Result"),
+                                QStringLiteral("Harbour offices"), QStringLiteral("3.Quay HP"),
+                                outdoor};
+        for (const auto& line : material.m_UnitAr)
+            expected << line->m_szModel;
+        for (const auto& pipe : material.m_PipeAr)
+            if (pipe->m_dbLength > 0)
+                expected << ReportPipeSize(pipe->m_szSize);
+        for (const QString& text : expected)
+            EXPECT_TRUE(reportText.contains(text)) << text.toStdString();
+    }
+    for (const QString& text : entries + shownHeader)
+        EXPECT_TRUE(capacityText.isEmpty() || capacityText.contains(text)) << text.toStdString();
+    const QStringList csvs =
+        converted({quotation}, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));
+    if (!csvs.isEmpty()) {
+        const QList<QStringList> rows = OfficeSuite::ReadCsv(csvs.front());
+        QStringList models;
+        double total = -1;
+        for (const QStringList& row : rows) {
+            ASSERT_GE(row.size(), 8);
+            models << row[2];
+            if (row[0] == QStringLiteral("Total Amount"))
+                total = row[7].toDouble();
+        }
+        EXPECT_TRUE(models.contains(outdoor));
+        for (const auto& pipe : material.m_PipeAr)
+            EXPECT_TRUE(pipe->m_dbLength <= 0 || models.contains(pipe->m_szSize))
+                << pipe->m_szSize.toStdString();
+        // The project's units at their list prices, as the suite totals them on opening.
+        const double expected = PricedUnitAmount(dlg->Project());
+        ASSERT_GT(expected, 0);
+        EXPECT_NEAR(total, expected, 1e-6 * expected);
+    }
+}
+
+} // namespace
