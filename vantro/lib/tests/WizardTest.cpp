@@ -209,6 +209,7 @@ TEST_F(Navigation, TheProjectPageAsksForAFileWhenSavingByTime)
     for (const Case& c : cases) {
         World w;
         w.wizard.m_Save.m_nSaveStyle = c.style;
+        w.project.m_szProjectName = QStringLiteral("Office A/B");
         w.at(1);
         QString path;
         if (!c.chosen.isEmpty()) {
@@ -233,6 +234,7 @@ TEST_F(Navigation, TheProjectPageAsksForAFileWhenSavingByTime)
             EXPECT_TRUE(recorder.fileRequests[0].save);
             // A save dialog takes a new name: nothing requires the file to exist.
             EXPECT_EQ(recorder.fileRequests[0].filter, "Data File(*.csp);;All Files(*.*)");
+            EXPECT_EQ(recorder.fileRequests[0].fileName, "Office A_B.csp") << c.name;
         }
         EXPECT_EQ(recorder.messages.size(), c.existing ? 1 : 0) << c.name;
         // Nothing is written yet: the first save writes the file.
