@@ -159,9 +159,11 @@ function(vantro_picture svg rel width height)
     DEPENDS "${src}" svg2bmp)
 endfunction()
 
-# The default database password: the one value the settings fall back to and the build keys
-# the delivered databases with.
-set(VANTRO_DATABASE_PASSWORD_DEFAULT "qorvt7351")
+# The secrets of the delivered databases: the build keys the databases with the password and
+# writes both into the program folder's settings.ini, where the programs read them; no program
+# holds either.
+set(VANTRO_DATABASE_PASSWORD "qorvt7351" CACHE STRING "Password of the delivered databases")
+set(VANTRO_MODIFY_CODE "pelnoruk" CACHE STRING "Access code of the Modify database command")
 
 # vantro_database(<file name in program folder> SQL <files...>)
 # An encrypted database of the program folder written by mkdb from SQL files, run in the
@@ -170,6 +172,6 @@ function(vantro_database rel)
   cmake_parse_arguments(A "" "" "SQL" ${ARGN})
   vantro_program_file("${rel}"
     COMMAND $<TARGET_FILE:mkdb> "${VANTRO_PROGRAM_DIR}/${rel}"
-            "${VANTRO_DATABASE_PASSWORD_DEFAULT}" ${A_SQL}
+            "${VANTRO_DATABASE_PASSWORD}" ${A_SQL}
     DEPENDS ${A_SQL} mkdb)
 endfunction()

@@ -6,14 +6,12 @@
 
 QString DatabasePassword()
 {
-    return AppSetting(QStringLiteral("Database/Password"),
-                      QStringLiteral(VANTRO_DATABASE_PASSWORD_DEFAULT))
-        .toString();
+    return RequiredAppSetting(QStringLiteral("Database/Password"));
 }
 
 QString ModifyDatabaseCode()
 {
-    return AppSetting(QStringLiteral("Database/ModifyCode"), QStringLiteral("pelnoruk")).toString();
+    return RequiredAppSetting(QStringLiteral("Database/ModifyCode"));
 }
 
 QString DatabaseConnectionText(const QString& fileName)

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The two secrets of the databases, settings of the program folder's settings file. Their
-// defaults live here and nowhere else (the build passes the same password to the tool that
-// writes the delivered databases). Neither is ever shown, logged or put into an error text.
+// The two secrets of the databases, settings of the program folder's settings file and
+// nowhere else. A missing one is told to the user and gives an empty text, which opens no
+// delivered database and matches no access code. Neither is ever shown, logged or put into an
+// error text.
 
 QString DatabasePassword();   // setting "Database/Password"
 QString ModifyDatabaseCode(); // setting "Database/ModifyCode": the "Modify database" access code

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 TempProgramFolder::TempProgramFolder()
 {
@@ -13,6 +14,10 @@ TempProgramFolder::TempProgramFolder()
     if (!m_dir.isValid())
         qFatal("cannot create a temporary program folder: %s", qUtf8Printable(m_dir.errorString()));
     SetAppDirectory(m_dir.path());
+    // The programs read their secrets from the settings only, as installed beside them.
+    if (!copyFromBuild(QStringLiteral("settings.ini")))
+        qFatal("the built program folder %s has no settings.ini",
+               qUtf8Printable(BuiltProgramDir()));
 }
 
 TempProgramFolder::~TempProgramFolder()
@@ -52,4 +57,12 @@ QString SourceDir()
 QString BuiltProgramDir()
 {
     return qEnvironmentVariable("VANTRO_PROGRAM_DIR", QStringLiteral(VANTRO_PROGRAM_DIR_DEFAULT));
+}
+
+QString BuiltSetting(const QString& key)
+{
+    return QSettings(QDir(BuiltProgramDir()).filePath(QStringLiteral("settings.ini")),
+                     QSettings::IniFormat)
+        .value(key)
+        .toString();
 }

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh, writable program folder for one test; the folder of the running program is
-// restored afterwards. Files of the built program folder can be copied in by name.
+// A fresh, writable program folder for one test, holding the built settings.ini; the folder
+// of the running program is restored afterwards. Files of the built program folder can be
+// copied in by name.
 class TempProgramFolder
 {
 public:
@@ -26,3 +27,6 @@ private:
 // The source tree and the built program folder, as the test runner passes them.
 QString SourceDir();
 QString BuiltProgramDir();
+// A setting of the built program folder's settings.ini ("Database/Password"), for tests that
+// open its files in place.
+QString BuiltSetting(const QString& key);

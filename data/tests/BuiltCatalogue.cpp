@@ -5,7 +5,6 @@
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/AdoRecordSet.h"
 #include "dbaccess/ConnectionText.h"
-#include "dbaccess/DatabaseSettings.h"
 
 #include <QDir>
 
@@ -49,7 +48,8 @@ BuiltCatalogue& BuiltCatalogue::Price()
 BuiltCatalogue::BuiltCatalogue(const QString& fileName) : m_db(std::make_unique<CAdoConnection>())
 {
     const QString path = QDir(BuiltProgramDir()).filePath(fileName);
-    if (m_db->AdoConnect(BuildConnectionText(path, DatabasePassword())) != 1)
+    if (m_db->AdoConnect(
+            BuildConnectionText(path, BuiltSetting(QStringLiteral("Database/Password")))) != 1)
         return;
     for (const Row& row :
          select(QStringLiteral("select name From sqlite_master where type = 'table'")))

@@ -8,7 +8,6 @@
 #include "dbaccess/cipher/DatabaseBuilder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,8 +27,8 @@ INSERT INTO big SELECT i, 'MODEL-' || i, 'unit' || (i % 50) || '.bmp', 'Φ9.52*0
 
 void BM_OpenAndWalkLargeTable(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Big.mdb"));
+    TempProgramFolder dir;
+    const QString path = dir.file(QStringLiteral("Big.mdb"));
     const std::string error =
         BuildDatabase(QFile::encodeName(path).toStdString(), DatabasePassword().toStdString(),
                       {{"large table", kLargeTable}});
@@ -37,7 +36,6 @@ void BM_OpenAndWalkLargeTable(benchmark::State& state)
         state.SkipWithError(error.c_str());
         return;
     }
-    SetAppDirectory(dir.path());
     for (auto _ : state) {
         CAdoConnection db;
         db.AdoConnect(DatabaseConnectionText(QStringLiteral("Big.mdb")), -1);
@@ -52,7 +50,6 @@ void BM_OpenAndWalkLargeTable(benchmark::State& state)
             }
         benchmark::DoNotOptimize(characters);
     }
-    SetAppDirectory(QString());
     state.SetItemsProcessed(state.iterations() * kRows * kColumns);
 }
 BENCHMARK(BM_OpenAndWalkLargeTable)->Unit(benchmark::kMillisecond);
@@ -64,8 +61,8 @@ void BM_DeleteAtFront(benchmark::State& state)
 {
     constexpr int kDeletes = 200;
     const long rows = long(state.range(0));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Rows.mdb"));
+    TempProgramFolder dir;
+    const QString path = dir.file(QStringLiteral("Rows.mdb"));
     const std::string sql = "CREATE TABLE t (ID INTEGER PRIMARY KEY, name TEXT, model TEXT);"
                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                             "WHERE i < " +
@@ -77,7 +74,6 @@ void BM_DeleteAtFront(benchmark::State& state)
         state.SkipWithError(error.c_str());
         return;
     }
-    SetAppDirectory(dir.path());
     CAdoConnection db;
     db.AdoConnect(DatabaseConnectionText(QStringLiteral("Rows.mdb")), -1);
     for (auto _ : state) {
@@ -95,7 +91,6 @@ void BM_DeleteAtFront(benchmark::State& state)
         db.RollbackTrans();
         state.ResumeTiming();
     }
-    SetAppDirectory(QString());
     state.SetItemsProcessed(state.iterations() * kDeletes);
 }
 BENCHMARK(BM_DeleteAtFront)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);

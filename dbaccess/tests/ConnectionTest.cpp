@@ -1,8 +1,8 @@
-#include "core/base/AppSettings.h"
 #include "dbaccess/AdoRecordSet.h"
 #include "dbaccess/ConnectionText.h"
 #include "dbaccess/tests/DatabaseTestFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -28,17 +28,80 @@ TEST(ConnectionText, ReadsThePlainForm)
     EXPECT_EQ(parts.password, QStringLiteral("abc"));
 }
 
-TEST(DatabaseSettings, DefaultsAndSettings)
+// Writes the program folder's settings.ini as given, or removes it when contents is null.
+void WriteSettings(const TempProgramFolder& folder, const char* contents)
 {
-    TempProgramFolder folder;
-    EXPECT_EQ(DatabasePassword(), QStringLiteral("qorvt7351"));
-    EXPECT_EQ(ModifyDatabaseCode(), QStringLiteral("pelnoruk"));
-    SetAppSetting(QStringLiteral("Database/Password"), QStringLiteral("other1234"));
-    SetAppSetting(QStringLiteral("Database/ModifyCode"), QStringLiteral("code"));
-    EXPECT_EQ(DatabasePassword(), QStringLiteral("other1234"));
+    const QString path = folder.file(QStringLiteral("settings.ini"));
+    QFile::remove(path);
+    if (!contents)
+        return;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// The secrets come from the settings file alone: a database keyed with the file's password
+// opens, and the access code is the file's.
+TEST_F(DatabaseTest, TheSettingsFileKeysTheConnection)
+{
+    WriteSettings(folder, "[Database]\nPassword=other1234\nModifyCode=code\n");
+    ASSERT_TRUE(MakeFixtureDatabase(folder.file("Price.mdb"), kTable, "other1234"));
     EXPECT_EQ(ModifyDatabaseCode(), QStringLiteral("code"));
-    EXPECT_TRUE(ParseConnectionText(DatabaseConnectionText(QStringLiteral("Price.mdb")))
-                    .dataSource.startsWith(folder.path()));
+    const QString text = DatabaseConnectionText(QStringLiteral("Price.mdb"));
+    EXPECT_EQ(ParseConnectionText(text).password, QStringLiteral("other1234"));
+    EXPECT_TRUE(ParseConnectionText(text).dataSource.startsWith(folder.path()));
+    EXPECT_EQ(db.AdoConnect(text, -1), 1) << db.GetLastError().toStdString();
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+// A missing file or setting is told, naming what is missing and where, and opens nothing:
+// no password of the program's own stands in.
+TEST_F(DatabaseTest, AMissingSettingIsToldAndOpensNothing)
+{
+    ASSERT_TRUE(MakeFixtureDatabase(folder.file("Product.mdb"), kTable));
+    const QString file = QDir::toNativeSeparators(folder.file("settings.ini"));
+    struct Case
+    {
+        const char* settings; // null: no file
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, "The settings file %1 is missing."},
+        {"[Database]\nModifyCode=code\n", "The setting Database/Password is missing from %1."},
+        {"[Database]\nPassword=\nModifyCode=code\n",
+         "The setting Database/Password is missing from %1."},
+        {"[Other]\nPassword=qorvt7351\n", "The setting Database/Password is missing from %1."},
+    };
+    for (const Case& c : cases) {
+        WriteSettings(folder, c.settings);
+        user.messages.clear();
+        EXPECT_EQ(DatabasePassword(), QString()) << c.message;
+        EXPECT_EQ(user.messageTexts(), QStringList{QString::fromLatin1(c.message).arg(file)});
+        user.messages.clear();
+        EXPECT_EQ(db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1), 0);
+        EXPECT_EQ(user.messages.size(), 1) << c.message;
+    }
+    WriteSettings(folder, "[Database]\nPassword=qorvt7351\n");
+    user.messages.clear();
+    EXPECT_EQ(ModifyDatabaseCode(), QString());
+    EXPECT_EQ(user.messageTexts(),
+              QStringList{
+                  QStringLiteral("The setting Database/ModifyCode is missing from %1.").arg(file)});
+}
+
+// A password in the settings that is not the database's fails the connection with SQLite's
+// error, which never shows either password.
+TEST_F(DatabaseTest, AWrongPasswordInTheSettingsFailsToOpen)
+{
+    ASSERT_TRUE(MakeFixtureDatabase(folder.file("Product.mdb"), kTable, "right9876"));
+    WriteSettings(folder, "[Database]\nPassword=wrong5432\nModifyCode=code\n");
+    EXPECT_EQ(db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1), 0);
+    EXPECT_EQ(db.IsOpen(), 0);
+    const QString error = db.GetLastError();
+    EXPECT_TRUE(error.contains(QStringLiteral("SQLITE_NOTADB"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("wrong5432")));
+    EXPECT_FALSE(error.contains(QStringLiteral("right9876")));
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 TEST_F(DatabaseTest, OpensWithTheDatabasePasswordAndFindsNamesWithoutCase)

@@ -11,7 +11,6 @@
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/ConnectionText.h"
-#include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/cipher/DatabaseBuilder.h"
 #include "diagrams/Controllers.h"
 #include "load/Room.h"
@@ -72,10 +71,11 @@ struct World
     {
         SetInteraction(&user);
         const QString path = folder.filePath(QStringLiteral("Product.mdb"));
-        Require(BuildDatabase(QFile::encodeName(path).toStdString(),
-                              DatabasePassword().toStdString(), {{"map", kTwoPipeMap}})
+        const QString key = QStringLiteral("fuzz"); // the fuzzer's own database
+        Require(BuildDatabase(QFile::encodeName(path).toStdString(), key.toStdString(),
+                              {{"map", kTwoPipeMap}})
                     .empty());
-        Require(db.AdoConnect(BuildConnectionText(path, DatabasePassword()), -1) == 1);
+        Require(db.AdoConnect(BuildConnectionText(path, key), -1) == 1);
         SetProductDb(&db);
     }
     FuzzUser user;

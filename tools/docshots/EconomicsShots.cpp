@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         // The page goes into a program folder of its own; the delivered one is only read.
         QTemporaryDir folder;
         QDir(folder.path()).mkdir(QStringLiteral("style"));
-        for (const char* name : {"Product.mdb", "libBrenvi.so", "uw.dat", "ut.dat",
+        for (const char* name : {"Product.mdb", "settings.ini", "libBrenvi.so", "uw.dat", "ut.dat",
                                  "style/Html.dat", "style/Html_Chinese.dat"})
             if (!QFile::copy(QDir(from).filePath(QLatin1String(name)),
                              folder.filePath(QLatin1String(name)))) {

@@ -78,7 +78,7 @@ bool CopyProgramFiles(const QString& from, const QString& to, const char* progra
     const QDir source(from);
     const QDir target(to);
     QDir().mkpath(target.filePath(QStringLiteral("bmp")));
-    QStringList files{QStringLiteral("Product.mdb")};
+    QStringList files{QStringLiteral("Product.mdb"), QStringLiteral("settings.ini")};
     for (const QString& name : QDir(source.filePath(QStringLiteral("bmp"))).entryList(QDir::Files))
         files << QStringLiteral("bmp/") + name;
     for (const QString& name : files)

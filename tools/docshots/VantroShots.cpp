@@ -23,7 +23,8 @@ const QSize kWindow(1280, 800);
 // real programs.
 bool CopyProgramFolder(const QString& from, const QString& to)
 {
-    QStringList names = {"Product.mdb", "Price.mdb", "Resource.rcc", "setup.bmp", "main.bmp"};
+    QStringList names = {"Product.mdb",  "Price.mdb", "settings.ini",
+                         "Resource.rcc", "setup.bmp", "main.bmp"};
     const QStringList helpFolders =
         QDir(from).entryList({QStringLiteral("help"), QStringLiteral("help_*")}, QDir::Dirs);
     for (const QString& folder : helpFolders) {

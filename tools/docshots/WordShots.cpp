@@ -115,8 +115,9 @@ int main(int argc, char** argv)
         LoadResourceLibrary();
         QTemporaryDir folder;
         QDir(folder.path()).mkpath(QStringLiteral("result"));
-        for (const char* name : {"Product.mdb", "result/Calculate And Selection Result.dotx",
-                                 "result/Capacity Table.dotx"})
+        for (const char* name :
+             {"Product.mdb", "settings.ini", "result/Calculate And Selection Result.dotx",
+              "result/Capacity Table.dotx"})
             if (!QFile::copy(QDir(from).filePath(QLatin1String(name)),
                              folder.filePath(QLatin1String(name)))) {
                 std::fprintf(stderr, "word_docshots: %s is not in the program folder\n", name);

@@ -4,5 +4,7 @@
 
 bool AccessCodeMatches(const QString& input)
 {
-    return input == ModifyDatabaseCode();
+    // Without a code in the settings nothing opens, not even an empty input.
+    const QString code = ModifyDatabaseCode();
+    return !code.isEmpty() && input == code;
 }

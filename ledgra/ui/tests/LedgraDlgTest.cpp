@@ -1,5 +1,6 @@
 #include "ledgra/ui/LedgraDlg.h"
 
+#include "core/base/AppSettings.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "dbaccess/testing/FixtureDatabase.h"
@@ -7,6 +8,7 @@
 #include "platform/grid/GridCtrl.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -183,6 +185,18 @@ TEST_F(LedgraWindow, MissingDatabaseShowsErrorAndEmptyGrid)
     EXPECT_EQ(user.messages[0].caption, "Ledgra");
     EXPECT_EQ(grid()->GetRowCount(), 1);
     EXPECT_EQ(grid()->GetItemText(0, 4), "unit Price");
+}
+
+TEST_F(LedgraWindow, WithoutThePasswordSettingThePriceListStaysShut)
+{
+    ASSERT_TRUE(MakeFixtureDatabase(folder.file("Price.mdb"), Schema() + kRows));
+    SetAppSetting(QStringLiteral("Database/Password"), QString());
+    dlg.OnInitDialog();
+    EXPECT_EQ(user.messageTexts(),
+              QStringList({QStringLiteral("The setting Database/Password is missing from %1.")
+                               .arg(QDir::toNativeSeparators(folder.file("settings.ini"))),
+                           "Database error"}));
+    EXPECT_EQ(grid()->GetRowCount(), 1);
 }
 
 TEST_F(LedgraWindow, GridFillsTheClientAreaInsideItsMargins)

@@ -1,6 +1,7 @@
 #include "core/base/AppSettings.h"
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "project/Project.h"
 #include "vantro/lib/AccessCode.h"
@@ -126,11 +127,36 @@ TEST(AccessCode, OnlyTheExactCodeOpens)
         EXPECT_EQ(AccessCodeMatches(QString::fromLatin1(c.typed)), c.opens) << c.typed;
 }
 
-TEST(AccessCode, WithoutASettingTheDeliveredCodeHolds)
+// The program folder as built holds the delivered code.
+TEST(AccessCode, TheBuiltSettingsHoldTheDeliveredCode)
 {
     TempProgramFolder folder;
     EXPECT_TRUE(AccessCodeMatches(QStringLiteral("pelnoruk")));
     EXPECT_FALSE(AccessCodeMatches(QStringLiteral("Pelnoruk")));
+}
+
+// Without a code in the settings nothing opens, an empty input least of all, and the user is
+// told what is missing.
+TEST(AccessCode, WithoutACodeNothingOpens)
+{
+    TempProgramFolder folder;
+    InteractionRecorder user;
+    const QString path = folder.file(QStringLiteral("settings.ini"));
+    const char* const settings[] = {nullptr, "[Database]\nModifyCode=\n",
+                                    "[Database]\nPassword=qorvt7351\n"};
+    for (const char* contents : settings) {
+        QFile::remove(path);
+        QFile file(path);
+        if (contents) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+            file.close();
+        }
+        user.messages.clear();
+        for (const char* typed : {"", "pelnoruk"})
+            EXPECT_FALSE(AccessCodeMatches(QString::fromLatin1(typed))) << typed;
+        EXPECT_EQ(user.messages.size(), 2) << (contents ? contents : "no file");
+    }
 }
 
 } // namespace

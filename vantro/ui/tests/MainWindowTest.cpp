@@ -233,6 +233,23 @@ TEST(MainWindowEnd, ClosingDeletesNothingThroughALink)
     EXPECT_TRUE(QFile::exists(documents.filePath(QStringLiteral("letter.txt"))));
 }
 
+// The password comes from settings.ini only: without the file the database stays shut and
+// the user learns why.
+TEST(MainWindowStart, WithoutTheSettingsFileTheProgramSaysSoAndCannotStart)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Product.mdb")));
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("settings.ini"))));
+    InteractionRecorder recorder;
+    FakePageFactory pages;
+    CVantroDlg dlg(pages);
+    EXPECT_FALSE(dlg.OnInitDialog());
+    EXPECT_EQ(recorder.messageTexts(),
+              QStringList({QStringLiteral("The settings file %1 is missing.")
+                               .arg(QDir::toNativeSeparators(folder.file("settings.ini"))),
+                           "Database error"}));
+}
+
 TEST(MainWindowStart, WithoutTheProductDatabaseTheProgramCannotStart)
 {
     TempProgramFolder folder;

@@ -8,6 +8,7 @@
 #include "ziriza/ui/tests/ZirizaUiTest.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -21,6 +22,22 @@ TEST(ZirizaStart, WithoutTheProductDatabaseTheProgramEndsWithAnErrorCode)
     ASSERT_EQ(user.messageTexts(), QStringList({"Database error"}));
     EXPECT_EQ(user.messages[0].caption, "Ziriza");
     EXPECT_EQ(user.messages[0].icon, MessageIcon::Warning);
+}
+
+TEST(ZirizaStart, WithoutThePasswordSettingTheProgramSaysSoAndEnds)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(MakeFixtureDatabase(folder.file("Product.mdb"), "CREATE TABLE t (x);"));
+    QFile settings(folder.file("settings.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Database]\nModifyCode=pelnoruk\n");
+    settings.close();
+    InteractionRecorder user;
+    EXPECT_EQ(RunManageDlg(), 1);
+    EXPECT_EQ(user.messageTexts(),
+              QStringList({QStringLiteral("The setting Database/Password is missing from %1.")
+                               .arg(QDir::toNativeSeparators(folder.file("settings.ini"))),
+                           "Database error"}));
 }
 
 // The password is the one Vantro opens the database with: the setting, never a built-in one.
