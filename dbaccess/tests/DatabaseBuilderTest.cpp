@@ -24,7 +24,7 @@ TEST(DatabaseBuilder, AFailedBuildKeepsTheOldFileAndSaysWhere)
     EXPECT_EQ(error, "b.sql:3: no such table: nosuch");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), good);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Out.mdb"}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"Out.mdb", "settings.ini"}));
 }
 
 } // namespace

@@ -38,7 +38,8 @@ TEST(AppPaths, ReadingCreatesNothing)
     TempProgramFolder folder;
     EXPECT_EQ(ResolveAppPath(QStringLiteral("Help_English\\x.mht")),
               folder.path() + "/Help_English/x.mht");
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"settings.ini"})); // as the folder was made
 }
 
 TEST(AppPaths, FileNameOfEitherSeparator)

@@ -239,6 +239,7 @@ TEST(MainWindowStart, WithoutTheSettingsFileTheProgramSaysSoAndCannotStart)
 {
     TempProgramFolder folder;
     ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Product.mdb")));
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Resource.rcc")));
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("settings.ini"))));
     InteractionRecorder recorder;
     FakePageFactory pages;
