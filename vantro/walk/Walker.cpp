@@ -96,16 +96,18 @@ QWidget* Walker::checkedTarget(QWidget* widget, QPoint& at, QPoint& global)
         QTest::qWaitForWindowExposed(window);
     global = widget->mapToGlobal(at);
     QWidget* under = QApplication::widgetAt(global);
-    if (under != widget && !widget->isAncestorOf(under)) {
-        // A window just shown may still be moving into the place its manager chose, or be
-        // raised over the others, later on a busy machine.
-        QTest::qWaitFor(
-            [&] {
-                global = widget->mapToGlobal(at);
-                under = QApplication::widgetAt(global);
-                return under == widget || widget->isAncestorOf(under);
-            },
-            3000);
+    const auto reached = [&] {
+        global = widget->mapToGlobal(at);
+        under = QApplication::widgetAt(global);
+        return under == widget || widget->isAncestorOf(under);
+    };
+    // A window just shown may still be moving into the place its manager chose, or be
+    // raised over the others, later on a busy machine; a manager that holds a new window
+    // back from taking the focus may leave it below, where a person would bring it up.
+    if (!reached() && !QTest::qWaitFor(reached, 3000)) {
+        widget->window()->raise();
+        widget->window()->activateWindow();
+        QTest::qWaitFor(reached, 5000);
     }
     if (under != widget && !widget->isAncestorOf(under)) {
         ADD_FAILURE() << "the pointer at " << at.x() << "," << at.y() << " of "
