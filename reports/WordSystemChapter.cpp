@@ -81,11 +81,11 @@ void WriteWordSystemChapter(CWordWriter& writer, const CProject& project, CUnitS
     // The wide table stands on a landscape page.
     writer.SectionBreak(true);
     Heading(writer, chapter, 2, "Specifications");
-    const SpecificationTable spec = SpecificationsTable(project, system, SpecHeader::Document);
-    AutoFitWordTable(writer.AddWordTable(*spec.table));
+    const SpecificationTable units = SpecificationsTable(project, system, SpecHeader::Document);
+    AutoFitWordTable(writer.AddWordTable(*units.table));
     if (system.m_EquipmentAr.empty())
         return;
-    for (const QString& note : SpecificationNotes(system, spec.sensible))
+    for (const QString& note : SpecificationNotes(system, units.sensible))
         writer.WriteWordText(note + QLatin1Char('\n'), kText);
 
     writer.SectionBreak(false);

@@ -201,15 +201,15 @@ TEST_F(WordReport, ProjectTableAndTheDocumentsHeaders)
 
     const std::vector<const WordTable*> tables = Tables(document);
     ASSERT_EQ(tables.size(), 6u);
-    const WordTable& spec = *tables[2];
+    const WordTable& units = *tables[2];
     // Each unit on a line of its own below its word.
-    EXPECT_EQ(Row(spec, 1).mid(2, 9),
+    EXPECT_EQ(Row(units, 1).mid(2, 9),
               (QStringList{"Model            ", "RTC\nkW", "ATC\nkW", "RTH\nkW", "ATH\nkW",
                            "Air Flow\nm^3/h", "Sound\ndBA", "Dimension  \nmm", "Weight\nkg"}));
-    EXPECT_EQ(Row(spec, 1).mid(11),
+    EXPECT_EQ(Row(units, 1).mid(11),
               (QStringList{"Static Pressure\nPa", "Power Supply", "Rated Load Amperes"}));
-    EXPECT_TRUE(spec.autoFit);
-    EXPECT_EQ(Row(spec, 2).mid(0, 4), (QStringList{"101-1", "Office", "IU-2.8", "2.8"}));
+    EXPECT_TRUE(units.autoFit);
+    EXPECT_EQ(Row(units, 2).mid(0, 4), (QStringList{"101-1", "Office", "IU-2.8", "2.8"}));
     EXPECT_EQ(Row(*tables[3], 2), (QStringList{"1 branch ", " 0.5m Copper pipe."}));
     // A three-pipe pipe's two gas sizes, the first one's first.
     const WordTable& pipes = *tables[4];
