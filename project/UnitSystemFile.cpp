@@ -178,10 +178,9 @@ struct Link
 };
 
 // The saved links the tree may keep, parents before children: a node hangs in the first slot
-// that names it only, the outdoor unit nowhere, a loop loses the link read last, and a root
-// saved without its link takes the list's second node if nothing else holds it. Each step
-// is linear in the nodes, so a file of any shape opens quickly; SetChild then refuses what
-// would hang below the depth cap, and such a node heads a tree of its own.
+// that names it only, the outdoor unit nowhere, and a loop loses the link read last. Each
+// step is linear in the nodes, so a file of any shape opens quickly; SetChild then refuses
+// what would hang below the depth cap, and such a node heads a tree of its own.
 std::vector<Link> ChooseLinks(const std::vector<CEquipmentMap*>& created,
                               const std::vector<const CIDPEx*>& sources)
 {
@@ -202,7 +201,6 @@ std::vector<Link> ChooseLinks(const std::vector<CEquipmentMap*>& created,
         parentOf[size_t(child)] = {parent, slot, order++};
         childrenOf[size_t(parent)].push_back(child);
     };
-    int rootWithoutLink = -1;
     for (int i = 0; i < count; ++i) {
         if (!created[size_t(i)])
             continue;
@@ -210,8 +208,6 @@ std::vector<Link> ChooseLinks(const std::vector<CEquipmentMap*>& created,
         for (int slot = 0; slot < links.size(); ++slot) {
             int at = -1;
             sources[size_t(i)]->GetInt(links[slot], at);
-            if (at == -1 && created[size_t(i)]->m_nStyle == kOutdoorUnit)
-                rootWithoutLink = i;
             claim(i, slot, at);
         }
     }
@@ -252,17 +248,22 @@ std::vector<Link> ChooseLinks(const std::vector<CEquipmentMap*>& created,
         parentOf[size_t(last)] = {};
         keepFrom(last);
     }
-    // A root saved without its link takes the second node of the list, once the saved links
-    // are in place, so that it takes no node from its saved parent; nothing hangs a root, so
-    // this link closes no loop.
-    int second = -1;
-    for (int i = 0, seen = 0; i < count && second < 0; ++i)
-        if (created[size_t(i)] && ++seen == 2)
-            second = i;
-    if (rootWithoutLink >= 0 && second >= 0 && parentOf[size_t(second)].parent < 0 &&
-        created[size_t(second)]->m_nStyle != kOutdoorUnit)
-        kept.push_back({rootWithoutLink, 0, second});
     return kept;
+}
+
+// A root saved with the link -1 takes the list's second node. So does a root whose saved
+// link gave it no child: it is saved with -1, and must open the same way again. Only once
+// the saved links are in place, so that it takes no node from its saved parent; nothing
+// hangs a root, so this link closes no loop.
+void LinkChildlessRoots(const std::vector<std::unique_ptr<CEquipmentMap>>& nodes)
+{
+    if (nodes.size() < 2 || nodes[1]->m_pParent || nodes[1]->m_nStyle == kOutdoorUnit)
+        return;
+    for (auto root = nodes.rbegin(); root != nodes.rend(); ++root)
+        if ((*root)->m_nStyle == kOutdoorUnit && (*root)->RealChildren().empty()) {
+            (*root)->SetChild(0, nodes[1].get());
+            return;
+        }
 }
 
 } // namespace
@@ -376,4 +377,5 @@ void CUnitSystem::Load(const CIDPEx* node, const RowList& projectRows)
     }
     for (const Link& link : ChooseLinks(created, sources))
         created[size_t(link.parent)]->SetChild(link.slot, created[size_t(link.child)]);
+    LinkChildlessRoots(m_EquipmentAr);
 }

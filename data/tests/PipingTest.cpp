@@ -357,10 +357,11 @@ TEST(CataloguePipes, PermittedLimitsOfEveryModelAreWellFormed)
             // The limits of another refrigerant's units, or of the old units that a model
             // falls back to by its capacity, are not this model's.
             EXPECT_EQ(r.value("_Refrigerant"), p.index.value("_Refrigerant"));
-            if (p.index.value("_Refrigerant") != "R22")
+            if (p.index.value("_Refrigerant") != "R22") {
                 EXPECT_FALSE(model.value("PERMITTEDCALRULE").isEmpty() &&
                              p.index.value("PipeCalRule") == "R410A_K7")
                     << "limits by the R410A_K7 fallback";
+            }
             const QStringList total = r.value("Pipe_Total_Length").split('+');
             ASSERT_EQ(total.size(), 2);
             const QStringList thresholds = total[0].split(',');

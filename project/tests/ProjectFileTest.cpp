@@ -318,6 +318,15 @@ TEST_F(ProjectFile, AFailedSaveSaysSoAndKeepsTheLastSaveTime)
     EXPECT_NE(host.lastSave, before);
 }
 
+// The position of each node's parent in the list, -1 for none.
+std::vector<int> ParentPositions(const CUnitSystem& system)
+{
+    std::vector<int> parents;
+    for (const auto& node : system.m_EquipmentAr)
+        parents.push_back(system.GetEquipmentIndex(node->m_pParent));
+    return parents;
+}
+
 // Positions in a file that name nothing: no crash, no link the user never drew.
 TEST_F(ProjectFile, OutOfRangePositionsDropOnlyWhatTheyName)
 {
@@ -343,8 +352,8 @@ TEST_F(ProjectFile, OutOfRangePositionsDropOnlyWhatTheyName)
     ASSERT_EQ(project.Load(file("links.csp")), 1);
     const CUnitSystem* loaded = project.UnitSystems()[0].get();
     ASSERT_EQ(loaded->m_EquipmentAr.size(), 3u); // the dropped row's unit is gone
-    EXPECT_EQ(loaded->m_EquipmentAr[0]->Child(0)->m_nStyle, kEmptySlot);
     const CEquipmentMap* j = loaded->m_EquipmentAr[1].get();
+    EXPECT_EQ(loaded->m_EquipmentAr[0]->Child(0), j); // as a root saved without its link
     EXPECT_EQ(j->Child(CMP2Map::kRight)->m_nStyle, kEmptySlot);
     EXPECT_EQ(j->Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
     ASSERT_EQ(loaded->m_SystemRows.size(), 1);
@@ -354,8 +363,8 @@ TEST_F(ProjectFile, OutOfRangePositionsDropOnlyWhatTheyName)
     EXPECT_EQ(project.m_RowList.size(), 2u);
 }
 
-// A root saved with the link -1 takes the node at list position 1, unless that gives the node
-// a second parent.
+// A root saved with the link -1, or with one that gives it no child, takes the node at list
+// position 1, unless that gives the node a second parent; saved again, it opens the same.
 TEST_F(ProjectFile, RootSavedWithoutItsLinkTakesTheSecondNode)
 {
     CRoom* room = build::Room(project.AddFloor(), QStringLiteral("Hall"));
@@ -376,6 +385,8 @@ TEST_F(ProjectFile, RootSavedWithoutItsLinkTakesTheSecondNode)
     const Case cases[] = {
         {"as saved", {}, 1, 0},
         {"root without link", {{"Equipment0\\NEXTEQUIPMENT", -1}}, 1, 0},
+        {"root's link names nothing", {{"Equipment0\\NEXTEQUIPMENT", 9}}, 1, 0},
+        {"root's link names the root", {{"Equipment0\\NEXTEQUIPMENT", 0}}, 1, 0},
         {"root alone", {{"Equipment0\\NEXTEQUIPMENT", -1}, {"", 1}}, -1, -1},
         {"second node hangs elsewhere",
          {{"Equipment0\\NEXTEQUIPMENT", -1},
@@ -402,20 +413,17 @@ TEST_F(ProjectFile, RootSavedWithoutItsLinkTakesTheSecondNode)
             return -1;
         };
         EXPECT_EQ(position(nodes[0]->Child(0)), c.rootChild);
-        if (c.rootChild < 0)
+        if (c.rootChild < 0) {
             EXPECT_EQ(nodes[0]->Child(0)->m_nStyle, kEmptySlot);
-        if (nodes.size() > 1)
+        }
+        if (nodes.size() > 1) {
             EXPECT_EQ(position(nodes[1]->m_pParent), c.firstJointParent);
+        }
+        const std::vector<int> opened = ParentPositions(*project.UnitSystems()[0]);
+        ASSERT_EQ(project.Save(file("again.csp")), 1);
+        ASSERT_EQ(project.Load(file("again.csp")), 1);
+        EXPECT_EQ(ParentPositions(*project.UnitSystems()[0]), opened);
     }
-}
-
-// The position of each node's parent in the list, -1 for none.
-std::vector<int> ParentPositions(const CUnitSystem& system)
-{
-    std::vector<int> parents;
-    for (const auto& node : system.m_EquipmentAr)
-        parents.push_back(system.GetEquipmentIndex(node->m_pParent));
-    return parents;
 }
 
 // Links a damaged or hostile file may hold: the tree keeps what makes a tree, a loop loses its
