@@ -67,6 +67,16 @@ QString PublishPicture(const QString& path, const QString& name)
     return address;
 }
 
+QString CurrentPictureCopy(const QString& path)
+{
+    const QFileInfo source(path);
+    const QString absolute = source.absoluteFilePath();
+    for (auto it = Copies().constBegin(); it != Copies().constEnd(); ++it)
+        if (it->source == absolute && StillTheCopyOf(it.key(), source))
+            return it.key();
+    return {};
+}
+
 QString PictureName(const QString& path)
 {
     const QString file = FileNameOfPath(path);

@@ -11,6 +11,10 @@
 // cannot be read or its copy cannot be written.
 QString PublishPicture(const QString& path, const QString& name);
 
+// The PNG copy of the picture at the path that this run made, when neither has changed
+// since; the empty text otherwise.
+QString CurrentPictureCopy(const QString& path);
+
 // The name a picture of the catalogue keeps beside the report: its file's name without the
 // extension.
 QString PictureName(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/base/Table.h"
 #include "platform/office/WordDocument.h"
+#include "reports/ReportPictures.h"
 
 #include <QImageReader>
 #include <algorithm>
@@ -43,7 +44,11 @@ bool CWordWriter::InsertWordPicture(const QString& path, bool landscape)
     const std::optional<QSize> size = GetWordPictureSize(path);
     if (!size)
         return false;
-    std::optional<WordPicture> picture = WordPicture::fromFile(PictureSource(path));
+    // The report's copy is the PNG the document holds already: encoding a drawing again takes a
+    // while.
+    const QString source = PictureSource(path);
+    const QString copy = CurrentPictureCopy(source);
+    std::optional<WordPicture> picture = WordPicture::fromFile(copy.isEmpty() ? source : copy);
     if (!picture)
         return false;
     const QSize fitted = FitWordPictureSize(landscape, *size);

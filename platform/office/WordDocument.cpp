@@ -1,6 +1,7 @@
 #include "platform/office/WordDocument.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -48,6 +49,12 @@ void WordTable::merge(int firstRow, int firstColumn, int lastRow, int lastColumn
     m_merges.push_back({firstRow, firstColumn, lastRow, lastColumn});
 }
 
+void WordPicture::setPixelSize(QSize pixels)
+{
+    widthPoints = std::max(1, int(pixels.width() * 0.75)); // never an invisible picture
+    heightPoints = std::max(1, int(pixels.height() * 0.75));
+}
+
 std::optional<WordPicture> WordPicture::fromImage(const QImage& image)
 {
     if (image.isNull())
@@ -57,15 +64,24 @@ std::optional<WordPicture> WordPicture::fromImage(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return std::nullopt;
-    picture.widthPoints = std::max(1, int(image.width() * 0.75)); // never an invisible picture
-    picture.heightPoints = std::max(1, int(image.height() * 0.75));
+    picture.setPixelSize(image.size());
     return picture;
 }
 
 std::optional<WordPicture> WordPicture::fromFile(const QString& path)
 {
     QImageReader reader(path);
-    return fromImage(reader.read());
+    if (reader.format() != "png")
+        return fromImage(reader.read());
+    // A PNG goes in as it is, without decoding and encoding it again.
+    const QSize size = reader.size();
+    QFile file(path);
+    if (size.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    WordPicture picture;
+    picture.png = file.readAll();
+    picture.setPixelSize(size);
+    return picture;
 }
 
 WordDocument::WordDocument(const WordTable& templateLastTable)

@@ -75,8 +75,11 @@ struct WordPicture
     // The image as PNG at its own size: pixels at 96 per inch, so points = pixels × 0.75,
     // truncated, at least 1. Nullopt for a null image.
     static std::optional<WordPicture> fromImage(const QImage& image);
-    // The same for an image file (any format Qt reads); nullopt when it cannot be read.
+    // The same for an image file (any format Qt reads), a PNG file byte for byte; nullopt when
+    // it cannot be read.
     static std::optional<WordPicture> fromFile(const QString& path);
+    // The size in points of a picture of these pixels.
+    void setPixelSize(QSize pixels);
 };
 
 struct WordRun

@@ -8,10 +8,13 @@
 #include "diagrams/piping/PipingCalculation.h"
 #include "platform/office/WordDocument.h"
 #include "project/tests/ProjectBuilder.h"
+#include "reports/ReportPictures.h"
 #include "reports/WordWriter.h"
 #include "reports/testing/ControllerChoices.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -290,6 +293,56 @@ TEST(WordPictureSize, FittedIntoThePageBox)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.points.width());
         EXPECT_EQ(FitWordPictureSize(k.landscape, k.points), k.fitted);
+    }
+}
+
+// The report's PNG copy of a drawing, current while its bitmap keeps its time and size, is
+// what the document holds, byte for byte: the bitmap is not encoded again.
+TEST(WordPictureSize, ADrawingGoesInAsTheReportsCopyWhileItIsCurrent)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("result/image")));
+    const QString drawing = folder.file(QStringLiteral("result/image/System0.emf"));
+    const QString bitmap = folder.file(QStringLiteral("result/image/System0.bmp"));
+    const auto paint = [&](Qt::GlobalColor colour) {
+        QImage image(80, 40, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(bitmap, "BMP");
+    };
+    ASSERT_TRUE(paint(Qt::red));
+    ASSERT_EQ(PublishPicture(bitmap, QStringLiteral("System0")),
+              QStringLiteral("image/System0.png"));
+    QFile copy(folder.file(QStringLiteral("result/image/System0.png")));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QByteArray copied = copy.readAll();
+    // Repainted with its time kept: the copy's record still holds, so the copy goes in.
+    const QDateTime made = QFileInfo(bitmap).lastModified();
+    const auto repaint = [&](Qt::GlobalColor colour, QDateTime time) {
+        QFile file(bitmap);
+        return paint(colour) && file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    struct Case
+    {
+        const char* what;
+        Qt::GlobalColor colour;
+        QDateTime time;
+        QRgb shown;
+    };
+    const Case cases[] = {
+        {"time kept", Qt::blue, made, qRgb(255, 0, 0)},
+        {"drawn again", Qt::green, made.addSecs(10), qRgb(0, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(repaint(c.colour, c.time)) << c.what;
+        WordDocument document;
+        CWordWriter writer(document);
+        ASSERT_TRUE(writer.InsertWordPicture(drawing, true)) << c.what;
+        const auto& run = std::get<WordParagraph>(document.blocks().front()).runs.front();
+        ASSERT_TRUE(run.picture) << c.what;
+        EXPECT_EQ(run.picture->png == copied, c.shown == qRgb(255, 0, 0)) << c.what;
+        EXPECT_EQ(QImage::fromData(run.picture->png).pixel(40, 20), c.shown) << c.what;
+        EXPECT_EQ(Outline(document), QStringList{": [picture 60x30]"}) << c.what;
     }
 }
 

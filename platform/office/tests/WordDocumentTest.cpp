@@ -1,6 +1,9 @@
 #include "platform/office/WordDocument.h"
 
+#include <QFile>
 #include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +94,43 @@ TEST(WordDocument, PictureSizeIsTheImageInPointsAndNoneWithoutAnImage)
     }
     EXPECT_FALSE(WordPicture::fromImage(QImage()));
     EXPECT_FALSE(WordPicture::fromFile(QStringLiteral("/nonexistent/drawing.bmp")));
+}
+
+// A PNG file goes in byte for byte (here one written uncompressed, which Qt's encoder would
+// not give back); other pictures are encoded as PNG of their pixels.
+TEST(WordDocument, APngFileGoesInAsItIsAndOtherPicturesAsPngOfTheirPixels)
+{
+    QTemporaryDir dir;
+    QImage image(41, 21, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    image.setPixel(3, 4, qRgb(250, 10, 10));
+    const QString png = dir.filePath(QStringLiteral("copy.png"));
+    QImageWriter stored(png, "png");
+    stored.setQuality(100); // no compression
+    ASSERT_TRUE(stored.write(image));
+    const QString bmp = dir.filePath(QStringLiteral("drawing.bmp"));
+    ASSERT_TRUE(image.save(bmp, "BMP"));
+    const QString broken = dir.filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\r\n\x1a\n not a picture");
+    file.close();
+
+    const auto fromPng = WordPicture::fromFile(png);
+    ASSERT_TRUE(fromPng);
+    QFile written(png);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fromPng->png, written.readAll());
+    EXPECT_EQ(fromPng->widthPoints, 30);
+    EXPECT_EQ(fromPng->heightPoints, 15);
+
+    const auto fromBmp = WordPicture::fromFile(bmp);
+    ASSERT_TRUE(fromBmp);
+    EXPECT_TRUE(fromBmp->png.startsWith("\x89PNG"));
+    EXPECT_EQ(QImage::fromData(fromBmp->png).convertToFormat(QImage::Format_RGB32), image);
+    EXPECT_EQ(fromBmp->widthPoints, 30);
+
+    EXPECT_FALSE(WordPicture::fromFile(broken));
 }
 
 TEST(WordTable, SetCellWritesRightOfAFilledCellOnlyIntoAnEmptyNeighbour)
