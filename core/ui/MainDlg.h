@@ -63,9 +63,6 @@ public:
     // The piping page's calculation of the current system, resizing its pipes first when
     // asked: 1 when every check passed (also when there is no piping page).
     virtual int CalculateSystem(int resizePipes) { return 1; }
-    // The piping page's calculation of every system in turn, each made current; 1 when every
-    // system passed and is drawn, else the user was told why (also 1 without a piping page).
-    virtual int CalculateAllSystems() { return 1; }
     // The piping page's system manager panel; none until that page made it.
     virtual ISystemManagerPanel* SystemManager() { return nullptr; }
 };

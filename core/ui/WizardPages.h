@@ -184,9 +184,9 @@ class CWiringPage : public CWizardPage
     Q_OBJECT
 public:
     using CWizardPage::CWizardPage;
-    // 1 when every system's wiring drawing exists (after calculating the current piping);
-    // else shows which system is missing and answers 0.
-    virtual int CheckAllSystemsDrawn() { return 1; }
+    // The piping calculation's answer when every system's wiring drawing exists; else shows
+    // which system is missing and answers 0.
+    virtual int CheckAllSystemsDrawn(int calculation) { return calculation; }
     // Draws the wires of the current system again and writes its wiring drawing.
     virtual void BuildWires() {}
     // Draws and writes the wiring of every system, the current one shown again.

@@ -193,10 +193,20 @@ bool CWizard::ShowWiringPage()
 
 bool CWizard::ShowResultPage()
 {
+    return showResults(false);
+}
+
+bool CWizard::showCalculatedResults()
+{
+    return showResults(true);
+}
+
+bool CWizard::showResults(bool calculated)
+{
     // The controller flag guards the results: they need every drawing finished.
     if (!m_bStepEnabled[kFlagControlSelct])
         return false;
-    if (!m_View.CalculateAllSystems()) {
+    if (!calculated && !m_View.CalculateAllSystems()) {
         ShowMessage(QStringLiteral("Pls check drawing page."));
         return false;
     }
@@ -204,7 +214,7 @@ bool CWizard::ShowResultPage()
     // the drawings of this run are written before they are checked.
     if (m_bStepEnabled[kFlagResult])
         m_View.DrawAllWiring();
-    if (!m_View.CheckAllSystemsDrawn())
+    if (!m_View.CheckAllSystemsDrawn(1))
         return false;
     m_View.HidePalette();
     m_View.HideAllPages();
@@ -313,12 +323,19 @@ void CWizard::OnNext()
         m_View.SetSubStep(StepBar::Controller, 2);
         advance(kFlagElectricDraw, &CWizard::ShowWiringPage);
         return;
-    case kStepWiring:
-        if (!m_View.CheckAllSystemsDrawn())
+    case kStepWiring: {
+        // Every system is calculated once on the way to the results. The system the wiring
+        // page shows stays current: its wires are built again.
+        CUnitSystem* shown = m_Project.CurrentSystem().Get();
+        const int calculated = m_View.CalculateAllSystems();
+        if (shown)
+            m_Project.CurrentSystem().Set(shown);
+        if (!m_View.CheckAllSystemsDrawn(calculated))
             return;
         m_View.BuildWires();
-        advance(kFlagResult, &CWizard::ShowResultPage);
+        advance(kFlagResult, &CWizard::showCalculatedResults);
         return;
+    }
     case kStepResult:
         advance(kFlagEnd, &CWizard::ShowCompletePage);
         return;

@@ -66,6 +66,9 @@ private:
     // buttons' states.
     void showStep(int step, bool systemPanel);
     bool checksBeforePiping();
+    // The results page; the systems are calculated first unless NEXT just calculated them.
+    bool showResults(bool calculated);
+    bool showCalculatedResults();
     // The project file of a new project, chosen when it saves by time: false when the user
     // cancelled.
     bool chooseFileBeforeLoad();

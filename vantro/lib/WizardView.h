@@ -63,7 +63,8 @@ public:
     virtual int CheckSystemGrouping() = 0;
     virtual int CheckCombinationRatio() = 0;
     virtual int CalculateAllSystems() = 0;
-    virtual int CheckAllSystemsDrawn() = 0;
+    // The calculation's answer (1 passed) unless a system's wiring drawing is missing.
+    virtual int CheckAllSystemsDrawn(int calculation) = 0;
     virtual void BuildWires() = 0;
     // The wiring drawing of every system written anew.
     virtual void DrawAllWiring() = 0;

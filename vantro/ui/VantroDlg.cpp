@@ -648,9 +648,9 @@ int CVantroDlg::CalculateAllSystems()
     return m_pDrawingPage->CalculateAllSystems();
 }
 
-int CVantroDlg::CheckAllSystemsDrawn()
+int CVantroDlg::CheckAllSystemsDrawn(int calculation)
 {
-    return m_pWiringPage->CheckAllSystemsDrawn();
+    return m_pWiringPage->CheckAllSystemsDrawn(calculation);
 }
 
 void CVantroDlg::BuildWires()

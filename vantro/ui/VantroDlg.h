@@ -94,7 +94,7 @@ public:
     int CheckSystemGrouping() override;
     int CheckCombinationRatio() override;
     int CalculateAllSystems() override;
-    int CheckAllSystemsDrawn() override;
+    int CheckAllSystemsDrawn(int calculation) override;
     void BuildWires() override;
     void DrawAllWiring() override;
     void CalculateAllOnPanel() override;

@@ -23,12 +23,6 @@ int FakeMainDlg::CalculateSystem(int resizePipes)
     return calculation;
 }
 
-int FakeMainDlg::CalculateAllSystems()
-{
-    ++allCalculations;
-    return calculation;
-}
-
 std::array<int, 4> FakeMainDlg::PipingOnwards() const
 {
     return {flags[kFlagPipeDraw], flags[kFlagControlSelct], flags[kFlagElectricDraw],

@@ -37,7 +37,6 @@ public:
     QRect SystemPanelRect() const override { return {}; }
     void UpdateTitle() override {}
     int CalculateSystem(int resizePipes) override;
-    int CalculateAllSystems() override;
     ISystemManagerPanel* SystemManager() override { return this; }
 
     QWidget* Widget() override { return &panel; }
@@ -51,7 +50,6 @@ public:
     QList<int> subSteps;
     int navRefreshes = 0;
     QList<int> calculations;
-    int allCalculations = 0;
     int calculation = 1;
     QWidget window;
     QWidget panel;

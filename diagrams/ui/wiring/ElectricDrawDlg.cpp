@@ -2,7 +2,6 @@
 
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
-#include "core/ui/MainDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawEditor.h"
 #include "diagrams/wiring/WiringDiagram.h"
 #include "diagrams/wiring/WiringImages.h"
@@ -109,14 +108,7 @@ void CElectricDrawDlg::DrawAllSystems()
     Rebuild(false);
 }
 
-int CElectricDrawDlg::CheckAllSystemsDrawn()
+int CElectricDrawDlg::CheckAllSystemsDrawn(int calculation)
 {
-    // Every system, not the one the piping editor showed last: with the piping page hidden
-    // that may be none, and the check would refuse without a word. The system shown here
-    // stays current.
-    CUnitSystem* shown = g_pProject ? g_pProject->CurrentSystem().Get() : nullptr;
-    const int calculation = g_pMainDlg ? g_pMainDlg->CalculateAllSystems() : 1;
-    if (shown)
-        g_pProject->CurrentSystem().Set(shown);
     return g_pProject ? CheckWiringImages(*g_pProject, calculation) : calculation;
 }

@@ -24,7 +24,7 @@ public:
     explicit CElectricDrawDlg(QWidget* parent = nullptr);
     ~CElectricDrawDlg() override;
 
-    int CheckAllSystemsDrawn() override;
+    int CheckAllSystemsDrawn(int calculation) override;
     void BuildWires() override;
     void ForgetSystems() override;
     // Draws the wiring of every system in turn, so that each has its drawings, and shows the

@@ -3,6 +3,7 @@
 #include "vantro/lib/WizardView.h"
 
 #include <QStringList>
+#include <functional>
 #include <map>
 
 // The main window as the navigation sees it: records what it was asked to do, shows one
@@ -17,6 +18,7 @@ public:
     int grouping = 1, ratio = 1, allSystems = 1, drawn = 1;
     bool drawsByLoad = true;
     bool pipingEditor = true;
+    std::function<void()> calculating; // what calculating every system does besides
 
     void ShowStepPage(int step) override
     {
@@ -74,12 +76,14 @@ public:
     int CalculateAllSystems() override
     {
         calls << "CalculateAllSystems";
+        if (calculating)
+            calculating();
         return allSystems;
     }
-    int CheckAllSystemsDrawn() override
+    int CheckAllSystemsDrawn(int calculation) override
     {
         calls << "CheckAllSystemsDrawn";
-        return drawn;
+        return drawn ? calculation : 0;
     }
     void BuildWires() override { calls << "BuildWires"; }
     void DrawAllWiring() override { calls << "DrawAllWiring"; }

@@ -136,8 +136,7 @@ TEST_F(Navigation, ARefusedNextStaysAndMarksNothing)
         {"combination ratio", 6, [](World& w) { w.view.ratio = 0; }, {}},
         {"piping", 7, [](World& w) { w.view.allSystems = 0; }, {}},
         {"wiring", 9, [](World& w) { w.view.drawn = 0; }, {}},
-        // The wiring passes, then the results refuse: the results step stays unreached.
-        {"results", 9, [](World& w) { w.view.allSystems = 0; }, {"Pls check drawing page."}},
+        {"piping calculated from the wiring", 9, [](World& w) { w.view.allSystems = 0; }, {}},
     };
     for (const Case& c : cases) {
         World w;
@@ -151,6 +150,67 @@ TEST_F(Navigation, ARefusedNextStaysAndMarksNothing)
         EXPECT_FALSE(w.reached(next)) << c.name;
         EXPECT_EQ(recorder.messageTexts(), c.messages) << c.name;
     }
+}
+
+// Each way to the results calculates every system once; the wiring check and the results
+// take that calculation's answer.
+TEST_F(Navigation, EachWayToTheResultsCalculatesOnce)
+{
+    struct Case
+    {
+        const char* name;
+        void (*go)(World&);
+        int allSystems;
+        int lands;
+        QStringList messages;
+    };
+    const auto next = [](World& w) {
+        w.at(9);
+        w.wizard.OnNext();
+    };
+    const auto reopen = [](World& w) {
+        for (int flag = 0; flag <= kFlagResult; ++flag)
+            w.wizard.EnableStep(flag);
+        w.wizard.ShowReachedStep();
+    };
+    const auto stepButton = [](World& w) {
+        w.at(9);
+        w.wizard.ShowResultPage();
+    };
+    const Case cases[] = {
+        {"next from the wiring", next, 1, kStepResult, {}},
+        {"next from the wiring, failed", next, 0, kStepWiring, {}},
+        {"reopened", reopen, 1, kStepResult, {}},
+        {"reopened, failed", reopen, 0, kStepWiring, {"Pls check drawing page."}},
+        {"step button", stepButton, 1, kStepResult, {}},
+        {"step button, failed", stepButton, 0, kStepWiring, {"Pls check drawing page."}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.view.allSystems = c.allSystems;
+        recorder.messages.clear();
+        c.go(w);
+        EXPECT_EQ(w.view.calls.count("CalculateAllSystems"), 1) << c.name;
+        EXPECT_EQ(w.wizard.m_nStep, c.lands) << c.name;
+        EXPECT_EQ(recorder.messageTexts(), c.messages) << c.name;
+    }
+}
+
+// Calculating every system makes each current in turn; NEXT on the wiring builds the wires
+// of the system that page showed.
+TEST_F(Navigation, TheWiringPagesSystemStaysCurrentThroughTheCalculation)
+{
+    World w;
+    CUnitSystem* shown = w.project.AddUnitSystem(std::make_unique<CUnitSystem>(2));
+    CUnitSystem* last = w.project.AddUnitSystem(std::make_unique<CUnitSystem>(2));
+    w.project.CurrentSystem().Set(shown);
+    w.view.calculating = [&] {
+        w.project.CurrentSystem().Set(last);
+    };
+    w.at(9);
+    w.wizard.OnNext();
+    EXPECT_EQ(w.wizard.m_nStep, kStepResult);
+    EXPECT_EQ(w.project.CurrentSystem().Get(), shown);
 }
 
 TEST_F(Navigation, RoomsBeforeTheOneWithoutLoadAreRecalculated)

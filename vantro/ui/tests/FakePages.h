@@ -58,10 +58,10 @@ class FakeWiringPage : public CWiringPage
 {
 public:
     FakeWiringPage(PageCalls& log, QWidget* parent) : CWiringPage(parent), m_log(log) {}
-    int CheckAllSystemsDrawn() override
+    int CheckAllSystemsDrawn(int calculation) override
     {
         m_log.calls << "CheckAllSystemsDrawn";
-        return m_log.drawn;
+        return m_log.drawn ? calculation : 0;
     }
     void BuildWires() override { m_log.calls << "BuildWires"; }
     PageCalls& m_log;

@@ -74,8 +74,9 @@ TEST_F(MainWindow, NewShowsTheProjectPageWithItsBarAndTheWizardButtons)
         EXPECT_TRUE(dlg->NavButton(i)->isVisible()) << i;
 }
 
-// The results step asks the piping and wiring pages, writes the report while no page shows,
-// then shows the result page without a step bar.
+// The results step asks the piping page to calculate once and the wiring page to check its
+// drawings, writes the report while no page shows, then shows the result page without a step
+// bar.
 TEST_F(MainWindow, ResultsAreWrittenBeforeTheirPageShows)
 {
     dlg->FileCommands().OnNew();
@@ -85,7 +86,7 @@ TEST_F(MainWindow, ResultsAreWrittenBeforeTheirPageShows)
     pages.log.calls.clear();
     dlg->Wizard().OnNext();
     EXPECT_EQ(pages.log.calls,
-              QStringList({"CheckAllSystemsDrawn", "BuildWires", "CalculateAllSystems",
+              QStringList({"CalculateAllSystems", "CheckAllSystemsDrawn", "BuildWires",
                            "CheckAllSystemsDrawn", "HidePalette", "WriteResultReport"}));
     EXPECT_EQ(dlg->Step(), kStepResult);
     EXPECT_TRUE(page(WizardPageId::Result)->isVisible());

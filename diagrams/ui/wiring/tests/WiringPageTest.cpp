@@ -107,18 +107,15 @@ TEST(WiringPageEnd, APageThatOutlivesItsProjectLeavesTheFreedNodesAlone)
 TEST_F(WiringPage, TheResultsStepNeedsAFreshDrawingOfEverySystem)
 {
     page->show();
-    main.calculation = 1;
-    EXPECT_EQ(page->CheckAllSystemsDrawn(), 0);
-    EXPECT_EQ(main.allCalculations, 1);
+    EXPECT_EQ(page->CheckAllSystemsDrawn(1), 0);
     EXPECT_EQ(main.calculations, QList<int>{});
     EXPECT_EQ(user.messageTexts(), QStringList{"South system haven't finished wiring drawing"});
 
     page->DrawAllSystems();
     EXPECT_EQ(Diagram().System(), north); // the current system is shown again
     user.messages.clear();
-    EXPECT_EQ(page->CheckAllSystemsDrawn(), 1);
-    main.calculation = 0;
-    EXPECT_EQ(page->CheckAllSystemsDrawn(), 0);
+    EXPECT_EQ(page->CheckAllSystemsDrawn(1), 1);
+    EXPECT_EQ(page->CheckAllSystemsDrawn(0), 0); // the piping calculation's answer stands
     EXPECT_TRUE(user.messages.isEmpty());
 }
 
