@@ -42,9 +42,9 @@ public:
     explicit Measure(std::vector<CutText>& out) : m_out(out) {}
 
     void label(const QLabel* label);
-    void pushButton(const QPushButton* button);
+    // Push, check and radio buttons: their text and icon in the style's contents rectangle.
+    void button(const QAbstractButton* button, QStyle::SubElement contents);
     void toolButton(const QToolButton* button);
-    void indicatorButton(const QAbstractButton* button, QStyle::SubElement contents);
     void groupBox(const QGroupBox* box);
     void tabs(const QTabBar* bar);
     void header(const QHeaderView* header);
@@ -57,6 +57,11 @@ private:
     {
         if (needed > given)
             m_out.push_back({widget, text, needed, given, height});
+    }
+    void check(const QString& widget, const QString& text, QSize needed, QSize given)
+    {
+        check(widget, text, needed.width(), given.width());
+        check(widget, text, needed.height(), given.height(), true);
     }
     // Text with a mnemonic's '&' as drawn, its lines stacked.
     static QSize textSize(const QFont& font, const QString& text)
@@ -75,9 +80,7 @@ void Measure::label(const QLabel* label)
     const QString name = Name(label);
     if (!label->wordWrap()) {
         // The label's own hint is its text's extent with its margins, indent and frame.
-        const QSize hint = label->sizeHint();
-        check(name, text, hint.width(), label->width());
-        check(name, text, hint.height(), label->height(), true);
+        check(name, text, label->sizeHint(), label->size());
         return;
     }
     check(name, text, label->heightForWidth(label->width()), label->height(), true);
@@ -100,7 +103,7 @@ void Measure::label(const QLabel* label)
     check(name, text, widest, room);
 }
 
-void Measure::pushButton(const QPushButton* button)
+void Measure::button(const QAbstractButton* button, QStyle::SubElement contents)
 {
     if (button->text().isEmpty())
         return;
@@ -109,22 +112,22 @@ void Measure::pushButton(const QPushButton* button)
     option.text = button->text();
     option.icon = button->icon();
     option.iconSize = button->iconSize();
-    if (button->isFlat())
-        option.features |= QStyleOptionButton::Flat;
-    if (button->menu())
-        option.features |= QStyleOptionButton::HasMenu;
-    if (button->autoDefault() || button->isDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    const QRect contents =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     QSize needed = textSize(button->font(), button->text());
     if (!button->icon().isNull())
         needed.rwidth() += button->iconSize().width() + kIconSpacing;
-    if (button->menu())
-        needed.rwidth() +=
-            button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
-    check(Name(button), button->text(), needed.width(), contents.width());
-    check(Name(button), button->text(), needed.height(), contents.height(), true);
+    if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (push->autoDefault() || push->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->menu()) {
+            option.features |= QStyleOptionButton::HasMenu;
+            needed.rwidth() +=
+                push->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, push);
+        }
+    }
+    check(Name(button), button->text(), needed,
+          button->style()->subElementRect(contents, &option, button).size());
 }
 
 void Measure::toolButton(const QToolButton* button)
@@ -144,25 +147,7 @@ void Measure::toolButton(const QToolButton* button)
         width += icon.width() + kIconSpacing;
     if (style == Qt::ToolButtonTextUnderIcon && icon.isValid())
         height += icon.height() + kIconSpacing;
-    check(Name(button), button->text(), width, button->width() - frame);
-    check(Name(button), button->text(), height, button->height() - frame, true);
-}
-
-void Measure::indicatorButton(const QAbstractButton* button, QStyle::SubElement contents)
-{
-    if (button->text().isEmpty())
-        return;
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    const QRect room = button->style()->subElementRect(contents, &option, button);
-    QSize needed = textSize(button->font(), button->text());
-    if (!button->icon().isNull())
-        needed.rwidth() += button->iconSize().width() + kIconSpacing;
-    check(Name(button), button->text(), needed.width(), room.width());
-    check(Name(button), button->text(), needed.height(), room.height(), true);
+    check(Name(button), button->text(), QSize(width, height), button->size() - QSize(frame, frame));
 }
 
 void Measure::groupBox(const QGroupBox* box)
@@ -321,13 +306,13 @@ std::vector<CutText> CutTexts(QWidget* window)
         if (auto* label = qobject_cast<QLabel*>(widget))
             measure.label(label);
         else if (auto* push = qobject_cast<QPushButton*>(widget))
-            measure.pushButton(push);
+            measure.button(push, QStyle::SE_PushButtonContents);
         else if (auto* tool = qobject_cast<QToolButton*>(widget))
             measure.toolButton(tool);
         else if (auto* check = qobject_cast<QCheckBox*>(widget))
-            measure.indicatorButton(check, QStyle::SE_CheckBoxContents);
+            measure.button(check, QStyle::SE_CheckBoxContents);
         else if (auto* radio = qobject_cast<QRadioButton*>(widget))
-            measure.indicatorButton(radio, QStyle::SE_RadioButtonContents);
+            measure.button(radio, QStyle::SE_RadioButtonContents);
         else if (auto* box = qobject_cast<QGroupBox*>(widget))
             measure.groupBox(box);
         else if (auto* bar = qobject_cast<QTabBar*>(widget))

@@ -42,51 +42,81 @@ QLabel* Label(QWidget* window, const QString& text)
     return label;
 }
 
+QLabel* Wrapped(QWidget* window, const QString& text)
+{
+    QLabel* label = Label(window, text);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The widget made as wide as the word plus `extra` (less where negative).
+template <class Widget> Widget* Sized(Widget* widget, int extra, int height)
+{
+    widget->setGeometry(0, 0, Advance(*widget, kWord) + extra, height);
+    return widget;
+}
+
+QTableWidget* Table(QWidget* window, const QStringList& titles)
+{
+    auto* table = new QTableWidget(1, titles.size(), window);
+    table->setHorizontalHeaderLabels(titles);
+    table->setGeometry(0, 0, 500, 100);
+    return table;
+}
+
+// A root with one child, expanded; `width` is the first column's given its font.
+QTreeWidget* Tree(QWidget* window, const QStringList& root, const QString& child,
+                  const std::function<int(const QTreeWidget&)>& width)
+{
+    auto* tree = new QTreeWidget(window);
+    tree->setColumnCount(2);
+    new QTreeWidgetItem(new QTreeWidgetItem(tree, root), {child});
+    tree->expandAll();
+    tree->setColumnWidth(0, width(*tree));
+    tree->setGeometry(0, 0, 500, 150);
+    return tree;
+}
+
+// A grid of one fixed row over one other, the first fixed cell holding `text`.
+CGridCtrl* Grid(QWidget* window, int columns, const QString& text)
+{
+    auto* grid = new CGridCtrl(window);
+    grid->SetRowCount(2);
+    grid->SetColumnCount(columns);
+    grid->SetFixedRowCount(1);
+    grid->SetItemText(0, 0, text);
+    grid->setGeometry(0, 0, 500, 100);
+    return grid;
+}
+
+QPixmap Icon(int size)
+{
+    QPixmap icon(size, size);
+    icon.fill(Qt::red);
+    return icon;
+}
+
+const QString kTwoWords = kWord + QStringLiteral(" und ") + kWord;
+const QString kTwoLines = QStringLiteral("Fläche\n(m²)");
+
 const Case kCases[] = {
-    {"a label as wide as its text",
-     [](QWidget* w) {
-         QLabel* l = Label(w, kWord);
-         l->setGeometry(0, 0, Advance(*l, kWord) + 2, 30);
-     },
-     false},
-    {"a label a few pixels short",
-     [](QWidget* w) {
-         QLabel* l = Label(w, kWord);
-         l->setGeometry(0, 0, Advance(*l, kWord) - 3, 30);
-     },
-     true},
+    {"a label as wide as its text", [](QWidget* w) { Sized(Label(w, kWord), 2, 30); }, false},
+    {"a label a few pixels short", [](QWidget* w) { Sized(Label(w, kWord), -3, 30); }, true},
     {"a label whose margin takes the room",
-     [](QWidget* w) {
-         QLabel* l = Label(w, kWord);
-         l->setMargin(6);
-         l->setGeometry(0, 0, Advance(*l, kWord) + 4, 40);
-     },
-     true},
-    {"a label lower than its line",
-     [](QWidget* w) {
-         QLabel* l = Label(w, kWord);
-         l->setGeometry(0, 0, Advance(*l, kWord) + 4, 6);
-     },
-     true},
+     [](QWidget* w) { Sized(Label(w, kWord), 4, 40)->setMargin(6); }, true},
+    {"a label lower than its line", [](QWidget* w) { Sized(Label(w, kWord), 4, 6); }, true},
     {"a wrapped label with room for its lines",
-     [](QWidget* w) {
-         QLabel* l = Label(w, kWord + QStringLiteral(" und ") + kWord);
-         l->setWordWrap(true);
-         l->setGeometry(0, 0, Advance(*l, kWord) + 4, 120);
-     },
-     false},
+     [](QWidget* w) { Sized(Wrapped(w, kTwoWords), 4, 120); }, false},
     {"a wrapped label of one line's height",
      [](QWidget* w) {
-         QLabel* l = Label(w, kWord + QStringLiteral(" und ") + kWord);
-         l->setWordWrap(true);
-         l->setGeometry(0, 0, Advance(*l, kWord) + 4, l->fontMetrics().height() + 2);
+         QLabel* l = Wrapped(w, kTwoWords);
+         Sized(l, 4, l->fontMetrics().height() + 2);
      },
      true},
     {"a wrapped label narrower than one word",
      [](QWidget* w) {
-         QLabel* l = Label(w, kWord);
-         l->setWordWrap(true);
-         l->setGeometry(0, 0, Advance(*l, kWord) / 2, 200);
+         QLabel* l = Wrapped(w, kWord);
+         Sized(l, -Advance(*l, kWord) / 2, 200);
      },
      true},
     {"a hidden label",
@@ -97,64 +127,31 @@ const Case kCases[] = {
      },
      false},
     {"a push button with room for its text",
-     [](QWidget* w) {
-         auto* b = new QPushButton(kWord, w);
-         b->setGeometry(0, 0, Advance(*b, kWord) + 30, 30);
-     },
-     false},
+     [](QWidget* w) { Sized(new QPushButton(kWord, w), 30, 30); }, false},
     {"a push button whose icon takes the room",
      [](QWidget* w) {
-         auto* b = new QPushButton(kWord, w);
-         QPixmap icon(32, 32);
-         icon.fill(Qt::red);
-         b->setIcon(icon);
+         auto* b = Sized(new QPushButton(Icon(32), kWord, w), 30, 40);
          b->setIconSize(QSize(32, 32));
-         b->setGeometry(0, 0, Advance(*b, kWord) + 30, 40);
      },
      true},
     {"a push button with a mnemonic, as wide as its text shown",
-     [](QWidget* w) {
-         auto* b = new QPushButton(QStringLiteral("&") + kWord, w);
-         b->setGeometry(0, 0, Advance(*b, kWord) + 30, 30);
-     },
-     false},
+     [](QWidget* w) { Sized(new QPushButton(QStringLiteral("&") + kWord, w), 30, 30); }, false},
     {"a tool button's text under its icon",
      [](QWidget* w) {
-         auto* b = new QToolButton(w);
+         auto* b = Sized(new QToolButton(w), -6, 60);
          b->setText(kWord);
          b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-         b->setGeometry(0, 0, Advance(*b, kWord) - 6, 60);
      },
      true},
     {"a check box whose indicator takes the room",
-     [](QWidget* w) {
-         auto* b = new QCheckBox(kWord, w);
-         b->setGeometry(0, 0, Advance(*b, kWord) + 4, 30);
-     },
-     true},
+     [](QWidget* w) { Sized(new QCheckBox(kWord, w), 4, 30); }, true},
     {"a check box with room beside its indicator",
-     [](QWidget* w) {
-         auto* b = new QCheckBox(kWord, w);
-         b->setGeometry(0, 0, Advance(*b, kWord) + 40, 30);
-     },
-     false},
+     [](QWidget* w) { Sized(new QCheckBox(kWord, w), 40, 30); }, false},
     {"a radio button whose indicator takes the room",
-     [](QWidget* w) {
-         auto* b = new QRadioButton(kWord, w);
-         b->setGeometry(0, 0, Advance(*b, kWord) + 4, 30);
-     },
-     true},
+     [](QWidget* w) { Sized(new QRadioButton(kWord, w), 4, 30); }, true},
     {"a group box title wider than the box",
-     [](QWidget* w) {
-         auto* b = new QGroupBox(kWord, w);
-         b->setGeometry(0, 0, Advance(*b, kWord) - 10, 80);
-     },
-     true},
-    {"a group box title with room",
-     [](QWidget* w) {
-         auto* b = new QGroupBox(kWord, w);
-         b->setGeometry(0, 0, Advance(*b, kWord) + 60, 80);
-     },
+     [](QWidget* w) { Sized(new QGroupBox(kWord, w), -10, 80); }, true},
+    {"a group box title with room", [](QWidget* w) { Sized(new QGroupBox(kWord, w), 60, 80); },
      false},
     {"a tab narrower than its text",
      [](QWidget* w) {
@@ -174,116 +171,73 @@ const Case kCases[] = {
      false},
     {"a header section narrower than its title",
      [](QWidget* w) {
-         auto* table = new QTableWidget(1, 2, w);
-         table->setHorizontalHeaderLabels({kWord, QStringLiteral("m")});
+         QTableWidget* table = Table(w, {kWord, QStringLiteral("m")});
          table->horizontalHeader()->resizeSection(0, Advance(*table, kWord));
-         table->setGeometry(0, 0, 500, 100);
      },
      true},
     {"header sections sized to their titles",
      [](QWidget* w) {
-         auto* table = new QTableWidget(1, 2, w);
-         table->setHorizontalHeaderLabels({kWord, QStringLiteral("m")});
-         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-         table->setGeometry(0, 0, 500, 100);
+         Table(w, {kWord, QStringLiteral("m")})
+             ->horizontalHeader()
+             ->setSectionResizeMode(QHeaderView::ResizeToContents);
      },
      false},
     {"a column hidden by a width of 0",
      [](QWidget* w) {
-         auto* table = new QTableWidget(1, 2, w);
-         table->setHorizontalHeaderLabels({kWord, QStringLiteral("m")});
-         table->horizontalHeader()->resizeSection(0, 0);
-         table->setGeometry(0, 0, 500, 100);
+         Table(w, {kWord, QStringLiteral("m")})->horizontalHeader()->resizeSection(0, 0);
      },
      false},
     {"a header section of two lines in a header of one",
      [](QWidget* w) {
-         auto* table = new QTableWidget(1, 1, w);
-         table->setHorizontalHeaderLabels({QStringLiteral("Fläche\n(m²)")});
+         QTableWidget* table = Table(w, {kTwoLines});
          table->horizontalHeader()->setFixedHeight(table->fontMetrics().height());
-         table->setGeometry(0, 0, 500, 100);
      },
      true},
     {"a tree's item narrower than its text",
      [](QWidget* w) {
-         auto* tree = new QTreeWidget(w);
-         tree->setColumnCount(2);
-         auto* item = new QTreeWidgetItem(tree, {kWord, QStringLiteral("3.0")});
-         new QTreeWidgetItem(item, {QStringLiteral("m")});
-         tree->expandAll();
-         tree->setColumnWidth(0, Advance(*tree, kWord));
-         tree->setGeometry(0, 0, 500, 150);
+         Tree(w, {kWord, QStringLiteral("3.0")}, QStringLiteral("m"),
+              [](const QTreeWidget& t) { return Advance(t, kWord); });
      },
      true},
+    // A child is indented twice, its root's decoration and its own level.
     {"a tree's items with room, below their branch's indentation",
      [](QWidget* w) {
-         auto* tree = new QTreeWidget(w);
-         tree->setColumnCount(2);
-         auto* item = new QTreeWidgetItem(tree, {QStringLiteral("m"), QStringLiteral("3.0")});
-         new QTreeWidgetItem(item, {kWord});
-         tree->expandAll();
-         // A child is indented twice, its root's decoration and its own level.
-         tree->setColumnWidth(0, Advance(*tree, kWord) + 2 * tree->indentation() + 20);
-         tree->setGeometry(0, 0, 500, 150);
+         Tree(w, {QStringLiteral("m"), QStringLiteral("3.0")}, kWord,
+              [](const QTreeWidget& t) { return Advance(t, kWord) + 2 * t.indentation() + 20; });
      },
      false},
     {"a tree's item below an indentation that takes its room",
      [](QWidget* w) {
-         auto* tree = new QTreeWidget(w);
-         tree->setColumnCount(2);
-         auto* item = new QTreeWidgetItem(tree, {QStringLiteral("m"), QStringLiteral("3.0")});
-         new QTreeWidgetItem(item, {kWord});
-         tree->expandAll();
-         tree->setColumnWidth(0, Advance(*tree, kWord) + tree->indentation() / 2);
-         tree->setGeometry(0, 0, 500, 150);
+         Tree(w, {QStringLiteral("m"), QStringLiteral("3.0")}, kWord,
+              [](const QTreeWidget& t) { return Advance(t, kWord) + t.indentation() / 2; });
      },
      true},
     {"a grid's fixed cell with room",
      [](QWidget* w) {
-         auto* grid = new CGridCtrl(w);
-         grid->SetRowCount(2);
-         grid->SetColumnCount(2);
-         grid->SetFixedRowCount(1);
-         grid->SetItemText(0, 0, kWord);
+         CGridCtrl* grid = Grid(w, 2, kWord);
          grid->SetColumnWidth(0, Advance(*grid, kWord) + 12);
-         grid->setGeometry(0, 0, 500, 100);
      },
      false},
     {"a grid's fixed cell whose text margins take the room",
      [](QWidget* w) {
-         auto* grid = new CGridCtrl(w);
-         grid->SetRowCount(2);
-         grid->SetColumnCount(2);
-         grid->SetFixedRowCount(1);
-         grid->SetItemText(0, 0, kWord);
+         CGridCtrl* grid = Grid(w, 2, kWord);
          grid->SetColumnWidth(0, Advance(*grid, kWord) + 4);
-         grid->setGeometry(0, 0, 500, 100);
      },
      true},
     {"a grid's merged fixed cell as wide as its columns together",
      [](QWidget* w) {
-         auto* grid = new CGridCtrl(w);
-         grid->SetRowCount(2);
-         grid->SetColumnCount(3);
-         grid->SetFixedRowCount(1);
-         grid->SetItemText(0, 0, kWord);
+         CGridCtrl* grid = Grid(w, 3, kWord);
          const int half = Advance(*grid, kWord) / 2 + 10;
          grid->SetColumnWidth(0, half);
          grid->SetColumnWidth(1, half);
          grid->MergeCellRange(0, 0, 0, 1);
-         grid->setGeometry(0, 0, 500, 100);
      },
      false},
     {"a grid's fixed cell of two lines in a row of one",
      [](QWidget* w) {
-         auto* grid = new CGridCtrl(w);
-         grid->SetRowCount(2);
-         grid->SetColumnCount(1);
-         grid->SetFixedRowCount(1);
-         grid->SetItemText(0, 0, QStringLiteral("Fläche\n(m²)"));
+         CGridCtrl* grid = Grid(w, 1, kTwoLines);
          grid->SetColumnWidth(0, 200);
          grid->SetRowHeight(0, grid->fontMetrics().height() + 2);
-         grid->setGeometry(0, 0, 500, 100);
      },
      true},
 };
