@@ -7,6 +7,7 @@
 #include "diagrams/wiring/WiringImages.h"
 #include "project/tests/ProjectBuilder.h"
 #include "reports/testing/ControllerChoices.h"
+#include "reports/testing/ThreeUnitSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,17 +66,6 @@ Rows TableAfter(const QString& page, const QString& title)
     return tables.isEmpty() ? Rows{} : tables.front();
 }
 
-class CountingProgress : public IProgress
-{
-public:
-    explicit CountingProgress(int* steps) : m_pSteps(steps) {}
-    void SetText(const QString&) override {}
-    void StepIt() override { ++*m_pSteps; }
-
-private:
-    int* m_pSteps;
-};
-
 class ResultReport : public ::testing::Test
 {
 protected:
@@ -91,42 +81,19 @@ protected:
     }
     void TearDown() override { SetProgressOpener({}); }
 
-    // A system of two units in room 101 and one in 102 below a chain of two joints.
+    // The shared system, with heating loads, the units' dimensions and available capacities
+    // and a room name that must be escaped.
     CUnitSystem* ThreeUnitSystem(const QString& name)
     {
-        CUnitSystem* system = build::System(project, name);
-        CRoom* office = build::Room(floor, QStringLiteral("Office"));
-        office->m_szRoomNo = QStringLiteral("101");
-        CRoom* hall = build::Room(floor, QStringLiteral("Hall & <Lobby>"));
-        hall->m_szRoomNo = QStringLiteral("102");
-        auto* first = build::Hang<CMP2Map>(system, build::Root(system), 0);
-        first->m_szModel = QStringLiteral("J-2");
-        first->m_nNo = 1;
-        auto* second = build::Hang<CMP2Map>(system, first, 0);
-        second->m_szModel = QStringLiteral("J-1");
-        second->m_nNo = 2;
-        build::Unit(system, first, 1, build::Row(project, office, "2.8", name));
-        build::Unit(system, second, 0, build::Row(project, office, "3.6", name));
-        build::Unit(system, second, 1, build::Row(project, hall, "5.6", name));
-        for (const auto& node : system->m_EquipmentAr)
-            node->m_Pipe = {QStringLiteral("Φ6.35*0.8"),
-                            QStringLiteral("Φ12.7*1.0"),
-                            {},
-                            0,
-                            0,
-                            0,
-                            3.0,
-                            int(system->GetEquipmentIndex(node.get()))};
+        CUnitSystem* system =
+            ::ThreeUnitSystem(project, floor, name, QStringLiteral("Hall & <Lobby>"));
         for (CRowData* row : system->m_SystemRows) {
-            row->m_szCoolLoad = row->m_Unit.m_szCapacityCoolLoad;
             row->m_szHeatLoad = QStringLiteral("3.0");
             row->m_Unit.m_szDimension = QStringLiteral("840*230*450");
             row->m_Unit.m_szAvailableCoolLoad = QStringLiteral("2.5");
         }
         system->m_OutUnit.m_szAvailableCoolLoad = QStringLiteral("11.2");
-        system->m_ResultLines = {QStringLiteral("Total pipe length:18.0m"),
-                                 QStringLiteral("Additional Refrigerant:0.9kg"),
-                                 QStringLiteral("1 branch = 0.5m Copper pipe.")};
+        system->m_ResultLines.insert(1, QStringLiteral("Additional Refrigerant:0.9kg"));
         return system;
     }
 

@@ -11,6 +11,7 @@
 #include "reports/ReportPictures.h"
 #include "reports/WordWriter.h"
 #include "reports/testing/ControllerChoices.h"
+#include "reports/testing/ThreeUnitSystem.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -65,17 +66,6 @@ QStringList Row(const WordTable& table, int row)
     return cells;
 }
 
-class CountingProgress : public IProgress
-{
-public:
-    explicit CountingProgress(int* steps) : m_pSteps(steps) {}
-    void SetText(const QString&) override {}
-    void StepIt() override { ++*m_pSteps; }
-
-private:
-    int* m_pSteps;
-};
-
 // A picture file of the size given, in the format its suffix names.
 void WritePicture(const QString& path, QSize size)
 {
@@ -93,37 +83,9 @@ protected:
         floor = project.AddFloor();
     }
 
-    // Two units in room 101 and one in 102 below a chain of two joints.
     CUnitSystem* ThreeUnitSystem(const QString& name)
     {
-        CUnitSystem* system = build::System(project, name);
-        CRoom* office = build::Room(floor, QStringLiteral("Office"));
-        office->m_szRoomNo = QStringLiteral("101");
-        CRoom* hall = build::Room(floor, QStringLiteral("Hall"));
-        hall->m_szRoomNo = QStringLiteral("102");
-        auto* first = build::Hang<CMP2Map>(system, build::Root(system), 0);
-        first->m_szModel = QStringLiteral("J-2");
-        first->m_nNo = 1;
-        auto* second = build::Hang<CMP2Map>(system, first, 0);
-        second->m_szModel = QStringLiteral("J-1");
-        second->m_nNo = 2;
-        build::Unit(system, first, 1, build::Row(project, office, "2.8", name));
-        build::Unit(system, second, 0, build::Row(project, office, "3.6", name));
-        build::Unit(system, second, 1, build::Row(project, hall, "5.6", name));
-        for (const auto& node : system->m_EquipmentAr)
-            node->m_Pipe = {QStringLiteral("Φ6.35*0.8"),
-                            QStringLiteral("Φ12.7*1.0"),
-                            {},
-                            0,
-                            0,
-                            0,
-                            3.0,
-                            int(system->GetEquipmentIndex(node.get()))};
-        for (CRowData* row : system->m_SystemRows)
-            row->m_szCoolLoad = row->m_Unit.m_szCapacityCoolLoad;
-        system->m_ResultLines = {QStringLiteral("Total pipe length:18.0m"),
-                                 QStringLiteral("1 branch = 0.5m Copper pipe.")};
-        return system;
+        return ::ThreeUnitSystem(project, floor, name);
     }
 
     WordDocument Build()
