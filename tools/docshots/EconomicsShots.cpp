@@ -92,14 +92,11 @@ int main(int argc, char** argv)
     return ShotProgram(argc, argv, "economics_docshots", [](const QString& from, const QDir& out) {
         // The page goes into a program folder of its own; the delivered one is only read.
         QTemporaryDir folder;
-        QDir(folder.path()).mkdir(QStringLiteral("style"));
-        for (const char* name : {"Product.mdb", "settings.ini", "libBrenvi.so", "uw.dat", "ut.dat",
-                                 "style/Html.dat", "style/Html_Chinese.dat"})
-            if (!QFile::copy(QDir(from).filePath(QLatin1String(name)),
-                             folder.filePath(QLatin1String(name)))) {
-                std::fprintf(stderr, "economics_docshots: %s is not in the program folder\n", name);
-                return 1;
-            }
+        if (!CopyProgramFiles(from, folder.path(),
+                              {"Product.mdb", "settings.ini", "libBrenvi.so", "uw.dat", "ut.dat",
+                               "style/Html.dat", "style/Html_Chinese.dat"},
+                              "economics_docshots"))
+            return 1;
         SetAppDirectory(folder.path());
         return ShotsInEachLanguage("economics_docshots", [&out](const ShotLanguage& language) {
             return ShotsIn(language, out);

@@ -149,15 +149,10 @@ int main(int argc, char** argv)
 {
     return ShotProgram(argc, argv, "report_docshots", [](const QString& from, const QDir& out) {
         QTemporaryDir folder;
-        if (!CopyProgramFiles(from, folder.path(), "report_docshots"))
+        if (!CopyProgramFiles(from, folder.path(), "report_docshots") ||
+            !CopyProgramFiles(from, folder.path(), {"Price.mdb", "style/Html.dat"},
+                              "report_docshots"))
             return 1;
-        QDir(folder.path()).mkdir(QStringLiteral("style"));
-        for (const char* name : {"Price.mdb", "style/Html.dat"})
-            if (!QFile::copy(QDir(from).filePath(QLatin1String(name)),
-                             folder.filePath(QLatin1String(name)))) {
-                std::fprintf(stderr, "report_docshots: %s is not in the program folder\n", name);
-                return 1;
-            }
         SetAppDirectory(folder.path());
         return Shots(out);
     });

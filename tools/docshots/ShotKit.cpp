@@ -73,19 +73,27 @@ int ShotsInEachLanguage(const char* program, const std::function<bool(const Shot
     return ok ? 0 : 1;
 }
 
-bool CopyProgramFiles(const QString& from, const QString& to, const char* program)
+bool CopyProgramFiles(const QString& from, const QString& to, const QStringList& names,
+                      const char* program)
 {
     const QDir source(from);
     const QDir target(to);
-    QDir().mkpath(target.filePath(QStringLiteral("bmp")));
-    QStringList files{QStringLiteral("Product.mdb"), QStringLiteral("settings.ini")};
-    for (const QString& name : QDir(source.filePath(QStringLiteral("bmp"))).entryList(QDir::Files))
-        files << QStringLiteral("bmp/") + name;
-    for (const QString& name : files)
-        if (!QFile::copy(source.filePath(name), target.filePath(name))) {
+    for (const QString& name : names)
+        if (!target.mkpath(QFileInfo(name).path()) ||
+            !QFile::copy(source.filePath(name), target.filePath(name))) {
             std::fprintf(stderr, "%s: %s is not in the program folder\n", program,
                          qPrintable(name));
             return false;
         }
     return true;
+}
+
+bool CopyProgramFiles(const QString& from, const QString& to, const char* program)
+{
+    QDir(to).mkpath(QStringLiteral("bmp"));
+    QStringList files{QStringLiteral("Product.mdb"), QStringLiteral("settings.ini")};
+    for (const QString& name :
+         QDir(QDir(from).filePath(QStringLiteral("bmp"))).entryList(QDir::Files))
+        files << QStringLiteral("bmp/") + name;
+    return CopyProgramFiles(from, to, files, program);
 }

@@ -40,7 +40,10 @@ extern const std::vector<ShotLanguage> kWithLongestWords;
 int ShotsInEachLanguage(const char* program, const std::function<bool(const ShotLanguage&)>& shots,
                         const std::vector<ShotLanguage>& languages = kEnglishAndChinese);
 
-// Copies the program folder's product database and pictures into another folder, for pictures
-// whose windows write below their program folder; false, said on the error output, when a
-// file is missing.
+// Copies the named files of the program folder `from` (paths below it) into the folder `to`,
+// making their folders, for pictures whose windows write below their program folder; false,
+// said on the error output, when a file is missing.
+bool CopyProgramFiles(const QString& from, const QString& to, const QStringList& names,
+                      const char* program);
+// The product database, the settings and the pictures of bmp/.
 bool CopyProgramFiles(const QString& from, const QString& to, const char* program);

@@ -114,15 +114,12 @@ int main(int argc, char** argv)
         SetAppDirectory(from);
         LoadResourceLibrary();
         QTemporaryDir folder;
-        QDir(folder.path()).mkpath(QStringLiteral("result"));
-        for (const char* name :
-             {"Product.mdb", "settings.ini", "result/Calculate And Selection Result.dotx",
-              "result/Capacity Table.dotx"})
-            if (!QFile::copy(QDir(from).filePath(QLatin1String(name)),
-                             folder.filePath(QLatin1String(name)))) {
-                std::fprintf(stderr, "word_docshots: %s is not in the program folder\n", name);
-                return 1;
-            }
+        if (!CopyProgramFiles(from, folder.path(),
+                              {"Product.mdb", "settings.ini",
+                               "result/Calculate And Selection Result.dotx",
+                               "result/Capacity Table.dotx"},
+                              "word_docshots"))
+            return 1;
         SetAppDirectory(folder.path());
         return Shots(out) ? 0 : 1;
     });
