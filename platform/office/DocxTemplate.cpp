@@ -54,17 +54,6 @@ std::vector<std::vector<pugi::xml_node>> TableCells(pugi::xml_node table)
     return rows;
 }
 
-// Texts the XML cannot carry (control characters) are dropped; a tab stays a tab.
-std::string CleanText(const QString& text)
-{
-    QString clean;
-    clean.reserve(text.size());
-    for (QChar c : text)
-        if (c.unicode() >= 0x20 || c == u'\t')
-            clean += c;
-    return clean.toStdString();
-}
-
 void AppendRun(pugi::xml_node paragraph, const QString& text, pugi::xml_node runProperties = {})
 {
     pugi::xml_node run = paragraph.append_child("w:r");
@@ -72,7 +61,7 @@ void AppendRun(pugi::xml_node paragraph, const QString& text, pugi::xml_node run
         run.append_copy(runProperties);
     pugi::xml_node t = run.append_child("w:t");
     t.append_attribute("xml:space") = "preserve";
-    t.text().set(CleanText(text).c_str());
+    t.text().set(ooxml::XmlText(text, false).c_str());
 }
 
 // Replaces a template cell's text, keeping its first paragraph's and run's formatting.
@@ -454,21 +443,14 @@ std::optional<DocxTemplate> DocxTemplate::load(const QString& path,
                                                const QStringList& requiredStyles, QString* error)
 {
     DocxTemplate result;
-    if (!result.m_package.load(path, error))
+    pugi::xml_document document, rels, styles;
+    const QString noDocument = QStringLiteral("no Word document part");
+    if (!ooxml::LoadMainPart(path, {kTemplateMain, kDocumentMain}, noDocument, result.m_package,
+                             result.m_mainPart, document, error))
         return std::nullopt;
-    pugi::xml_document types, document, rels, styles;
-    if (!ooxml::ParsePart(result.m_package, QStringLiteral("[Content_Types].xml"), types)) {
-        *error = QStringLiteral("no content types");
-        return std::nullopt;
-    }
-    result.m_mainPart = ooxml::PartOfContentType(types, kTemplateMain);
-    if (result.m_mainPart.isEmpty())
-        result.m_mainPart = ooxml::PartOfContentType(types, kDocumentMain);
-    if (result.m_mainPart.isEmpty() ||
-        !ooxml::ParsePart(result.m_package, result.m_mainPart, document) ||
-        std::strcmp(document.document_element().attribute("xmlns:w").value(), kWordNs) != 0 ||
+    if (std::strcmp(document.document_element().attribute("xmlns:w").value(), kWordNs) != 0 ||
         !document.document_element().child("w:body")) {
-        *error = QStringLiteral("no Word document part");
+        *error = noDocument;
         return std::nullopt;
     }
     ooxml::ParsePart(result.m_package, ooxml::RelationshipsPartOf(result.m_mainPart), rels);
@@ -524,9 +506,9 @@ bool DocxTemplate::write(const WordDocument& document, const QString& path, QStr
     if (!builder.build(document, error))
         return false;
     pugi::xml_document types;
-    ooxml::ParsePart(package, QStringLiteral("[Content_Types].xml"), types);
+    ooxml::ParsePart(package, ooxml::kContentTypesPart, types);
     ooxml::SetOverrideContentType(types, m_mainPart, kDocumentMain);
     ooxml::EnsureDefaultContentType(types, "png", "image/png");
-    ooxml::StorePart(package, QStringLiteral("[Content_Types].xml"), types);
+    ooxml::StorePart(package, ooxml::kContentTypesPart, types);
     return package.save(path, error);
 }

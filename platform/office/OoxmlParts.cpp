@@ -15,6 +15,38 @@ bool ParsePart(const OfficePackage& package, const QString& name, pugi::xml_docu
                                     pugi::parse_declaration));
 }
 
+bool LoadMainPart(const QString& path, std::initializer_list<const char*> mainTypes,
+                  const QString& noMain, OfficePackage& package, QString& mainPart,
+                  pugi::xml_document& main, QString* error)
+{
+    if (!package.load(path, error))
+        return false;
+    pugi::xml_document types;
+    if (!ParsePart(package, kContentTypesPart, types)) {
+        *error = QStringLiteral("no content types");
+        return false;
+    }
+    mainPart.clear();
+    for (const char* type : mainTypes)
+        if (mainPart.isEmpty())
+            mainPart = PartOfContentType(types, type);
+    if (mainPart.isEmpty() || !ParsePart(package, mainPart, main)) {
+        *error = noMain;
+        return false;
+    }
+    return true;
+}
+
+std::string XmlText(const QString& text, bool lineBreaks)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (QChar c : text)
+        if (c.unicode() >= 0x20 || c == u'\t' || (lineBreaks && c == u'\n'))
+            clean += c;
+    return clean.toStdString();
+}
+
 void StorePart(OfficePackage& package, const QString& name, const pugi::xml_document& doc)
 {
     std::ostringstream out;

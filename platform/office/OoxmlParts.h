@@ -5,6 +5,7 @@
 #include <QString>
 #include <initializer_list>
 #include <pugixml.hpp>
+#include <string>
 
 // What docx and xlsx share: parts parsed as XML, relationships, content types.
 namespace ooxml {
@@ -13,6 +14,19 @@ inline constexpr const char* kRelationshipsNs =
     "http://schemas.openxmlformats.org/package/2006/relationships";
 inline constexpr const char* kOfficeRelNs =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+inline const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
+
+// Reads a document or template package and its main part: the part that the content types give
+// the first of `mainTypes` the package has, parsed into `main`. False, with the reason in
+// *error (`noMain` where the package has no such part), when it cannot be read.
+bool LoadMainPart(const QString& path, std::initializer_list<const char*> mainTypes,
+                  const QString& noMain, OfficePackage& package, QString& mainPart,
+                  pugi::xml_document& main, QString* error);
+
+// The text as UTF-8 without the characters XML cannot carry (controls but the tab, and the line
+// break where `lineBreaks`).
+std::string XmlText(const QString& text, bool lineBreaks);
 
 // Parses a part; false when it is absent or no well-formed XML.
 bool ParsePart(const OfficePackage& package, const QString& name, pugi::xml_document& doc);

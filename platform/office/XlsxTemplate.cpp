@@ -11,7 +11,6 @@ constexpr const char* kWorkbookMain =
 constexpr const char* kTemplateMain =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml";
 constexpr const char* kSheetNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-const QString kContentTypes = QStringLiteral("[Content_Types].xml");
 
 const std::initializer_list<const char*> kWorksheetOrder = {"sheetPr",
                                                             "dimension",
@@ -61,15 +60,6 @@ const std::initializer_list<const char*> kWorkbookOrder = {"fileVersion",    "fi
                                                            "smartTagTypes",  "webPublishing",
                                                            "fileRecoveryPr", "webPublishObjects",
                                                            "extLst"};
-
-std::string Utf8(const QString& text)
-{
-    QString clean;
-    for (QChar c : text)
-        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n')
-            clean += c;
-    return clean.toStdString();
-}
 
 // Column number of a cell reference ("AB12" -> 28).
 int ColumnOf(const char* reference)
@@ -124,10 +114,11 @@ void WriteCell(pugi::xml_node cell, const SheetModel::Cell& value, int centredSt
         ooxml::SetAttribute(cell, "s", centredStyle);
     switch (SheetModel::KindOf(value.text)) {
     case SheetModel::CellKind::Formula:
-        cell.append_child("f").text().set(Utf8(value.text.mid(1).trimmed()).c_str());
+        cell.append_child("f").text().set(
+            ooxml::XmlText(value.text.mid(1).trimmed(), true).c_str());
         break;
     case SheetModel::CellKind::Number:
-        cell.append_child("v").text().set(Utf8(value.text).c_str());
+        cell.append_child("v").text().set(ooxml::XmlText(value.text, true).c_str());
         break;
     case SheetModel::CellKind::Text:
         if (value.text.isEmpty())
@@ -135,7 +126,7 @@ void WriteCell(pugi::xml_node cell, const SheetModel::Cell& value, int centredSt
         ooxml::SetAttribute(cell, "t", "inlineStr");
         pugi::xml_node t = cell.append_child("is").append_child("t");
         ooxml::SetAttribute(t, "xml:space", "preserve");
-        t.text().set(Utf8(value.text).c_str());
+        t.text().set(ooxml::XmlText(value.text, true).c_str());
         break;
     }
 }
@@ -164,21 +155,14 @@ int AddCentredStyle(pugi::xml_document& styles)
 std::optional<XlsxTemplate> XlsxTemplate::load(const QString& path, QString* error)
 {
     XlsxTemplate result;
-    if (!result.m_package.load(path, error))
+    pugi::xml_document workbook, rels, sheet, styles;
+    const QString noWorkbook = QStringLiteral("no workbook part");
+    if (!ooxml::LoadMainPart(path, {kWorkbookMain, kTemplateMain}, noWorkbook, result.m_package,
+                             result.m_workbookPart, workbook, error))
         return std::nullopt;
-    pugi::xml_document types, workbook, rels, sheet, styles;
-    if (!ooxml::ParsePart(result.m_package, kContentTypes, types)) {
-        *error = QStringLiteral("no content types");
-        return std::nullopt;
-    }
-    result.m_workbookPart = ooxml::PartOfContentType(types, kWorkbookMain);
-    if (result.m_workbookPart.isEmpty())
-        result.m_workbookPart = ooxml::PartOfContentType(types, kTemplateMain);
-    if (result.m_workbookPart.isEmpty() ||
-        !ooxml::ParsePart(result.m_package, result.m_workbookPart, workbook) ||
-        !ooxml::ParsePart(result.m_package, ooxml::RelationshipsPartOf(result.m_workbookPart),
+    if (!ooxml::ParsePart(result.m_package, ooxml::RelationshipsPartOf(result.m_workbookPart),
                           rels)) {
-        *error = QStringLiteral("no workbook part");
+        *error = noWorkbook;
         return std::nullopt;
     }
     const char* firstSheetId =
@@ -210,7 +194,7 @@ bool XlsxTemplate::write(const SheetModel& model, const QString& path, QString* 
 {
     OfficePackage package = m_package;
     pugi::xml_document types, workbook, rels, sheet, styles;
-    ooxml::ParsePart(package, kContentTypes, types);
+    ooxml::ParsePart(package, ooxml::kContentTypesPart, types);
     ooxml::ParsePart(package, m_workbookPart, workbook);
     ooxml::ParsePart(package, ooxml::RelationshipsPartOf(m_workbookPart), rels);
     ooxml::ParsePart(package, m_sheetPart, sheet);
@@ -282,7 +266,7 @@ bool XlsxTemplate::write(const SheetModel& model, const QString& path, QString* 
     }
     ooxml::SetOverrideContentType(types, m_workbookPart, kWorkbookMain);
 
-    ooxml::StorePart(package, kContentTypes, types);
+    ooxml::StorePart(package, ooxml::kContentTypesPart, types);
     ooxml::StorePart(package, m_workbookPart, workbook);
     ooxml::StorePart(package, ooxml::RelationshipsPartOf(m_workbookPart), rels);
     ooxml::StorePart(package, m_sheetPart, sheet);
