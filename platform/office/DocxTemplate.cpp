@@ -1,6 +1,7 @@
 #include "platform/office/DocxTemplate.h"
 
 #include "platform/office/OoxmlParts.h"
+#include "platform/office/PrintedWidth.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -124,22 +125,25 @@ const std::initializer_list<const char*> kSectionOrder = {"w:headerReference",
                                                           "w:docGrid",
                                                           "w:printerSettings"};
 
-// Column widths in twips: equal, or for an auto-fitted table after the longest word of each
-// column (a text wraps between words, a number never) and the cell's margins, never narrower
-// than a quarter of an equal share.
+// Column widths in twips: equal, or for an auto-fitted table after the printed width of the
+// longest word of each column (a text wraps between words, a number never) and the cell's
+// margins, never narrower than a quarter of an equal share. Where the page holds every
+// column's longest word, each column is given at least that.
 std::vector<int> ColumnWidths(const WordTable& table, int textWidth)
 {
-    constexpr double kMarginChars = 3; // a cell's left and right margins, in characters
+    // Our templates' cells: 10 pt text, Word's margins of 108 twips left and right.
+    constexpr int kTextSize = 20;
+    constexpr double kCellMargins = 2 * 108;
     const int columns = table.columns();
     std::vector<double> weight(size_t(columns), 1.0);
     if (table.autoFit)
         for (int c = 1; c <= columns; ++c) {
-            qsizetype longest = 1;
+            double widest = 0;
             for (int r = 1; r <= table.rows(); ++r)
                 for (const QString& word :
                      table.text(r, c).split(QRegularExpression(QStringLiteral("\\s+"))))
-                    longest = std::max(longest, word.size());
-            weight[size_t(c - 1)] = double(longest) + kMarginChars;
+                    widest = std::max(widest, office::PrintedWidth(word, kTextSize));
+            weight[size_t(c - 1)] = widest + kCellMargins;
         }
     double sum = 0;
     for (double w : weight)

@@ -138,7 +138,8 @@ TEST_F(SampleDocuments, TheCapacityTablesAsAnOfficeSuiteShowsThem)
     const QString text = OfficeSuite::PdfText(Pdf(tables));
     EXPECT_TRUE(text.contains(QStringLiteral("VMA-224_C")));
     EXPECT_TRUE(text.contains(QStringLiteral("VMA-224_H")));
-    EXPECT_TRUE(HasRow(text, cooling.fields.mid(2, 4)));
+    // Every heading whole on one line, the two-letter ones beside the columns of numbers too.
+    EXPECT_TRUE(HasRow(text, cooling.fields)) << text.left(600).toStdString();
     EXPECT_TRUE(HasRow(text, cooling.records.front().mid(0, 4)));
     EXPECT_TRUE(HasRow(text, cooling.records.back().mid(0, 4)));
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();

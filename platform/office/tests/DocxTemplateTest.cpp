@@ -214,36 +214,47 @@ TEST(DocxTemplate, AutoFittedColumnsTakeTheirWidthsFromTheirLongestWords)
         std::vector<int> columns;            // the expected w:gridCol widths
         std::vector<std::vector<int>> cells; // the expected w:tcW widths, row by row
     } cases[] = {
-        // Longest words 7 ("VMA-224"), 4 ("12.5": a number is one word), 9 ("Dimension"):
-        // weights 10, 7, 12 of 29.
+        // The widest words' advances in thousandths of an em, Arial's: "VMA-224" 4168, "RTC"
+        // 2055 ("12.5": a number is one word, 1946), "Dimension" 4723. At 10 pt an em is 200
+        // twips; with the cells' 216 twips of margins the weights, in fifths of a twip, are
+        // 5248, 3135 and 5803 of 14186.
         {"words and numbers",
          false,
          {{"Model", "RTC\nkW", "Dimension mm"}, {"VMA-224", "12.5", "840*230"}},
          {},
-         {9026 * 10 / 29, 9026 * 7 / 29, 9026 * 12 / 29},
-         {{3112, 2178, 3734}, {3112, 2178, 3734}}},
+         {9026 * 5248 / 14186, 9026 * 3135 / 14186, 9026 * 5803 / 14186},
+         {{3339, 1994, 3692}, {3339, 1994, 3692}}},
         {"the same on a landscape page",
          true,
          {{"Model", "RTC\nkW", "Dimension mm"}, {"VMA-224", "12.5", "840*230"}},
          {},
-         {13958 * 10 / 29, 13958 * 7 / 29, 13958 * 12 / 29},
-         {{4813, 3369, 5775}, {4813, 3369, 5775}}},
-        // Weights 4, 63, 4 (an empty cell counts as one character): the mean share is 71 / 3
-        // and its quarter 71 / 12 lifts the narrow columns, so the total is 63 + 142 / 12 =
-        // 898 / 12.
+         {13958 * 5248 / 14186, 13958 * 3135 / 14186, 13958 * 5803 / 14186},
+         {{5163, 3084, 5709}, {5163, 3084, 5709}}},
+        // Weights 667 + 1080, 60 × 500 + 1080 and 1080 (an empty cell has its margins): the
+        // mean share is 33907 / 3 and its quarter 33907 / 12 lifts the narrow columns; in
+        // twelfths the weights are 33907, 372960 and 33907 of 440774.
         {"narrow columns kept readable",
          false,
          {{"A", QString(60, u'x'), ""}},
          {},
-         {9026 * 71 / 898, 9026 * 756 / 898, 9026 * 71 / 898},
-         {{713, 7598, 713}}},
-        // Weights 9 ("Indoor"), 7, 7 of 23; the merged cell is as wide as its two columns.
+         {9026 * 33907 / 440774, int(9026LL * 372960 / 440774), 9026 * 33907 / 440774},
+         {{694, 7637, 694}}},
+        // Weights 2835 ("Indoor") + 1080, 1946 ("19.0") + 1080 and 1946 + 1080 of 9967; the
+        // merged cell is as wide as its two columns.
         {"a merged cell spans its columns' widths",
          false,
          {{"Indoor", "", "kW"}, {"27", "19.0", "12.5"}},
          {{1, 1, 1, 2}},
-         {9026 * 9 / 23, 9026 * 7 / 23, 9026 * 7 / 23},
-         {{3531 + 2747, 2747}, {3531, 2747, 2747}}},
+         {9026 * 3915 / 9967, 9026 * 3026 / 9967, 9026 * 3026 / 9967},
+         {{3545 + 2740, 2740}, {3545, 2740, 2740}}},
+        // A Chinese character takes a whole em, twice a digit: weights 5 × 1000 + 1080 and
+        // 4168 ("VMA-224") + 1080 of 11328.
+        {"wide characters",
+         false,
+         {{"室内机型号", "Model"}, {"内机", "VMA-224"}},
+         {},
+         {9026 * 6080 / 11328, 9026 * 5248 / 11328},
+         {{4844, 4181}, {4844, 4181}}},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -279,6 +290,34 @@ TEST(DocxTemplate, AutoFittedColumnsTakeTheirWidthsFromTheirLongestWords)
         }
         EXPECT_EQ(cells, c.cells);
     }
+}
+
+// A capacity table: a key column, a two-letter column and eighteen columns of numbers, as
+// wide together as a landscape page allows. Each column holds its widest word whole.
+TEST(DocxTemplate, AutoFittedColumnsOfACrowdedTableHoldTheirWidestWords)
+{
+    WordDocument doc;
+    doc.InsertSectionBreak(PageOrientation::Landscape, SectionStart::NextPage);
+    WordTable* table = doc.AddTable(2, 20);
+    table->autoFit = true;
+    table->setText(1, 1, QStringLiteral("pre"));
+    table->setText(1, 2, QStringLiteral("DB"));
+    table->setText(2, 1, QStringLiteral("50"));
+    table->setText(2, 2, QStringLiteral("-5"));
+    for (int column = 3; column <= 20; ++column) {
+        table->setText(1, column, QStringLiteral("14TC"));
+        table->setText(2, column, QStringLiteral("32.12"));
+    }
+    QTemporaryDir dir;
+    pugi::xml_document xml;
+    WriteAndRead(doc, kReport, dir.filePath("crowded.docx"), xml);
+    // In fifths of a twip: "pre" 1445 + 1080, "DB" 1389 + 1080, "32.12" 2502 + 1080, of
+    // 69470; "DB" needs (1389 + 1080) / 5 = 494 twips.
+    std::vector<int> expected{13958 * 2525 / 69470, 13958 * 2469 / 69470};
+    expected.resize(20, 13958 * 3582 / 69470);
+    const std::vector<int> widths = GridWidths(xml.select_node("//w:body/w:tbl[2]").node());
+    EXPECT_EQ(widths, expected);
+    EXPECT_GE(widths[1], 494);
 }
 
 TEST(DocxTemplate, ATableNotAutoFittedHasEqualFixedColumnsOverTheTextWidth)
