@@ -1,15 +1,14 @@
 #include "reports/ui/ReportPrint.h"
 
-#include <QImage>
+#include "reports/ui/PictureHandler.h"
+
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPixmap>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -20,21 +19,6 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 // beside it, and the titles heading it above.
 constexpr double kPictureSideRoom = 40.0;
 constexpr double kPictureTitleRoom = 90.0;
-
-// The size of a picture as a document holds it: the picture, or the bytes of its file.
-QSize PictureSize(const QVariant& resource)
-{
-    switch (resource.userType()) {
-    case QMetaType::QPixmap:
-        return qvariant_cast<QPixmap>(resource).size();
-    case QMetaType::QImage:
-        return qvariant_cast<QImage>(resource).size();
-    case QMetaType::QByteArray:
-        return QImage::fromData(resource.toByteArray()).size();
-    default:
-        return {};
-    }
-}
 
 // A drawing larger than a page is printed as large as a page takes it, from all its pixels: it
 // is never cut at a page's foot.
@@ -52,8 +36,7 @@ void FitPictures(QTextDocument& document, QSizeF room)
             QTextImageFormat format = fragment.charFormat().toImageFormat();
             if (!format.isValid() || format.hasProperty(QTextFormat::ImageWidth))
                 continue;
-            const QSize picture =
-                PictureSize(document.resource(QTextDocument::ImageResource, QUrl(format.name())));
+            const QSize picture = ReportPictureSize(document, format);
             if (picture.isEmpty())
                 continue;
             const double scale =
@@ -85,6 +68,7 @@ std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QP
 {
     std::unique_ptr<QTextDocument> pages(report.clone(const_cast<QTextDocument*>(&report)));
     pages->setBaseUrl(report.baseUrl());
+    CPictureHandler::Install(*pages);
     const QSizeF size = page.paintRect(QPageLayout::Point).size() * kPixelsPerPoint;
     FitPictures(*pages, size - QSizeF(kPictureSideRoom, kPictureTitleRoom));
     pages->setPageSize(size);

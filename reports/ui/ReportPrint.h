@@ -14,7 +14,7 @@ void SetReportPage(QPrinter& printer);
 
 // A copy of the report laid out in pages of the paper's printed area (table heads stay with
 // their first rows and repeat on each page a table runs onto), its pictures no larger than a
-// page takes them. The copy is a child of the report, so its pictures load as the report's own do.
+// page takes them, drawn from all their pixels.
 std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QPageLayout& page);
 
 // The report on the printer's paper within its margins (an unpaged document would get two

@@ -12,6 +12,7 @@
 #include "reports/Quotation.h"
 #include "reports/ResultReport.h"
 #include "reports/WordReport.h"
+#include "reports/ui/PictureHandler.h"
 #include "reports/ui/ReportPrint.h"
 
 #include <QPrinter>
@@ -55,6 +56,7 @@ CResultDlg::CResultDlg(QWidget* parent)
     setObjectName(QStringLiteral("resultPage"));
     m_pBrowser->setObjectName(QStringLiteral("browser"));
     m_pBrowser->setOpenLinks(false);
+    CPictureHandler::Install(*m_pBrowser->document());
     connect(m_btnPrint, &QToolButton::clicked, this, &CResultDlg::OnPrint);
     connect(m_btnWord, &QToolButton::clicked, this, &CResultDlg::ExportWordReport);
     connect(m_btnExcel, &QToolButton::clicked, this, &CResultDlg::OnExcel);

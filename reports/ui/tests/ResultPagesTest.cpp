@@ -5,8 +5,11 @@
 #include "project/tests/ProjectBuilder.h"
 #include "reports/ResultReport.h"
 #include "reports/ui/EndDialog.h"
+#include "reports/ui/PictureHandler.h"
 #include "reports/ui/ResultDlg.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +19,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -227,6 +232,94 @@ TEST_F(ResultPages, PrintedTitlesStayWithTheirTablesOnA4)
             pipeHeaders += pipeHeader.match(line).hasMatch();
     }
     EXPECT_GT(pipeHeaders, 10) << "ten pipe tables, the long one's header repeated";
+}
+
+// A report of many large drawings is laid out from the pictures' sizes alone; the screen
+// decodes only the pictures it shows, at the size shown, and keeps the last few; paper gets
+// every pixel.
+TEST_F(ResultPages, TheReportShowsItsPicturesAtTheirShownSizeAndPrintsThemWhole)
+{
+    QDir(folder.path()).mkpath(QStringLiteral("result/image"));
+    // Pictures in page order: eight drawings shown as they are, one shown at a third.
+    struct Picture
+    {
+        QRgb colour;
+        const char* width; // the page's width for it; empty: its own
+        QSize held;
+    };
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 8; ++i)
+        pictures.push_back({qRgb(20 * i, 200, 255 - 20 * i), "", QSize(900, 700)});
+    pictures.push_back({qRgb(250, 20, 20), "300", QSize(300, 233)});
+    QString html = QStringLiteral("<html><body>");
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        QImage drawing(900, 700, QImage::Format_RGB32);
+        drawing.fill(pictures[i].colour);
+        const QString name = QStringLiteral("image/P%1.png").arg(i);
+        ASSERT_TRUE(drawing.save(folder.file(QStringLiteral("result/") + name)));
+        html += QStringLiteral("<p>Drawing %1</p><p><img src=\"%2\"%3></p>")
+                    .arg(i)
+                    .arg(name, *pictures[i].width
+                                   ? QStringLiteral(" width=\"%1\"").arg(pictures[i].width)
+                                   : QString());
+    }
+    CResultDlg page;
+    QFile report(page.ResultPath());
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write((html + QStringLiteral("</body></html>")).toUtf8());
+    report.close();
+    page.resize(800, 600);
+    page.show();
+    QTextBrowser* browser = page.Browser();
+    auto* handler = browser->document()->findChild<CPictureHandler*>();
+    ASSERT_TRUE(handler);
+    // Laid out to the end from the files' headers: nothing decoded yet.
+    const QSizeF laidOut = browser->document()->documentLayout()->documentSize();
+    EXPECT_GE(laidOut.width(), 900);
+    EXPECT_GE(laidOut.height(), 8 * 700 + 233);
+    EXPECT_TRUE(handler->HeldSizes().isEmpty());
+
+    // Page by page to the end, as the space bar turns pages: each page shows its pictures, and
+    // no more than a few are kept.
+    QApplication::setActiveWindow(&page);
+    browser->setFocus();
+    QScrollBar* bar = browser->verticalScrollBar();
+    QList<QRgb> seen;
+    for (int turns = 0; turns < 100; ++turns) {
+        browser->viewport()->repaint();
+        const QImage shown = browser->viewport()->grab().toImage();
+        for (const Picture& picture : pictures)
+            for (int y = 0; y < shown.height(); y += 10)
+                if (shown.pixel(shown.width() / 4, y) == picture.colour &&
+                    !seen.contains(picture.colour))
+                    seen << picture.colour;
+        EXPECT_LE(handler->HeldSizes().size(), CPictureHandler::kHeld);
+        if (bar->value() == bar->maximum())
+            break;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(seen.size(), qsizetype(pictures.size())) << "every picture was shown";
+    EXPECT_EQ(handler->HeldSizes().size(), CPictureHandler::kHeld);
+    EXPECT_EQ(handler->HeldSizes().front(), pictures.back().held);
+    for (const QSize held : handler->HeldSizes().mid(1))
+        EXPECT_EQ(held, QSize(900, 700));
+
+    // Printed, the small one is drawn from all its pixels too.
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfimages.isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfimages) not installed";
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = folder.file(QStringLiteral("report.pdf"));
+    printer.setOutputFileName(pdf);
+    page.PrintReport(printer);
+    QProcess list;
+    list.start(pdfimages, {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(list.readAllStandardOutput())
+                  .count(QRegularExpression(QStringLiteral("\\s900\\s+700\\s"))),
+              qsizetype(pictures.size()));
 }
 
 TEST_F(ResultPages, WordWritesANewDocumentFromBothPagesAndOpensIt)
