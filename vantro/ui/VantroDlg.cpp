@@ -337,8 +337,22 @@ void CVantroDlg::toggleWindowSize()
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The frame, title bar included, is what fits the work area. Only the window manager knows
+    // its frame before it is shown, so the window as large as the work area is maximised by it.
     const QRect work = screen->availableGeometry();
-    setGeometry(ToggleWindowRect(work.size(), work, geometry()));
+    const QRect frame = ToggleWindowRect(work.size(), work, frameGeometry());
+    if (frame == work) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
+        // The window made already may still carry a maximised state its widget has forgotten.
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        if (QWindow* window = windowHandle())
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
+        const QRect inner = geometry(), outer = frameGeometry();
+        setGeometry(frame.marginsRemoved(
+            QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom())));
+    }
     if (m_pOpenPage)
         m_pOpenPage->setGeometry(rect());
 }
@@ -370,9 +384,11 @@ void CVantroDlg::layoutChildren()
     // Never more than the screen shows: a window beyond it cannot be used at all.
     if (const QScreen* screen = this->screen())
         least = least.boundedTo(screen->availableGeometry().size());
+    const QSize before = size();
     setMinimumSize(least);
-    // A window grown for the texts of a longer language stays on its screen.
-    if (const QScreen* screen = this->screen()) {
+    // A window grown for the texts of a longer language stays on its screen. Only then: a
+    // window the window manager placed or maximised is left where it put it.
+    if (const QScreen* screen = this->screen(); screen && size() != before) {
         const QRect work = screen->availableGeometry();
         const QRect frame = frameGeometry();
         const QPoint back(std::min(0, work.right() - frame.right()),

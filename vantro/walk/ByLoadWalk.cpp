@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -76,6 +77,33 @@ bool Ticked(QWidget* box)
 {
     auto* button = qobject_cast<QAbstractButton*>(box);
     return button && button->isChecked();
+}
+
+// The window's frame, title bar included, lies in the screen's work area, and the bottom bar's
+// buttons where a pointer reaches them; a window manager places the frame after it is shown.
+void ExpectOnTheScreen(CVantroDlg& dlg)
+{
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+    const QRect work = dlg.screen()->availableGeometry();
+    const auto inside = [&] {
+        return work.contains(dlg.frameGeometry());
+    };
+    EXPECT_TRUE(inside() || QTest::qWaitFor(inside, 3000))
+        << "frame " << text(dlg.frameGeometry()) << " in the work area " << text(work);
+    for (int index : {CVantroDlg::kMainButton, CVantroDlg::kHelpButton, CVantroDlg::kPreviousButton,
+                      CVantroDlg::kNextButton}) {
+        const QWidget* button = dlg.NavButton(index);
+        const QRect place(button->mapToGlobal(QPoint()), button->size());
+        EXPECT_TRUE(button->isVisible() && work.contains(place))
+            << button->objectName().toStdString() << " at " << text(place) << " in " << text(work);
+    }
 }
 
 class ByLoadWalk : public WalkTest
@@ -556,6 +584,7 @@ TEST_F(ByLoadWalk, ByLoad)
     EXPECT_FALSE(Ticked(Find(project, QStringLiteral("Detailed"))));
     ASSERT_EQ(model().m_nLoadCalculation, 1) << failures();
     walker->shot(QStringLiteral("load-01-project"));
+    ExpectOnTheScreen(*dlg);
     recorder.files.push_back({folder.file(QStringLiteral("office.csp"))});
     next();
     ASSERT_EQ(dlg->Step(), kStepLoad) << failures();

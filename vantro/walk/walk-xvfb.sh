@@ -13,7 +13,7 @@ done
 runtime=$(mktemp -d)
 trap 'kill "$wm" "$server" 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
 # The server picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 server=$!
 for _ in $(seq 100); do
   [ -s "$runtime/display" ] && break
