@@ -11,6 +11,7 @@
 #include "reports/HtmlFile.h"
 #include "reports/HtmlTable.h"
 #include "reports/OfficeExport.h"
+#include "reports/ReportTables.h"
 #include "reports/WordWriter.h"
 
 #include <memory>
@@ -49,19 +50,12 @@ YearFigures FiguresOf(const CUnitSystem& system)
 // The table of a year's figures, a label and its value per row.
 std::unique_ptr<CTable> FiguresTable(const YearFigures& year)
 {
-    const std::pair<const char*, QString> rows[] = {
+    return LabelledTexts({
         {"Electricity used (kWh)", FormatNumber("%.1f", year.energy)},
         {"Cooling load met (kWh)", FormatNumber("%.1f", year.cooling)},
         {"Heating load met (kWh)", FormatNumber("%.1f", year.heating)},
         {"Electricity cost", FormatNumber("%.0f", year.cost)},
-    };
-    auto table = std::make_unique<CTable>(int(std::size(rows)), 2);
-    int row = 0;
-    for (const auto& [label, value] : rows) {
-        table->SetItem(row, 0, Tr(label));
-        table->SetItem(row++, 1, value);
-    }
-    return table;
+    });
 }
 
 // Where the analysis is written: the page or the Word document, which show the same.

@@ -19,9 +19,20 @@ QString Tr(const char* key)
 
 } // namespace
 
+std::unique_ptr<CTable> LabelledTexts(std::initializer_list<std::pair<const char*, QString>> rows)
+{
+    auto table = std::make_unique<CTable>(int(rows.size()), 2);
+    int row = 0;
+    for (const auto& [label, value] : rows) {
+        table->SetItem(row, 0, Tr(label));
+        table->SetItem(row++, 1, value);
+    }
+    return table;
+}
+
 std::unique_ptr<CTable> ProjectDataTable(const CProject& project)
 {
-    const std::pair<const char*, QString> rows[] = {
+    return LabelledTexts({
         {"Project Name:", project.m_szProjectName},
         {"Nation:", project.m_szNation},
         {"Location:", project.m_szLocation},
@@ -34,14 +45,7 @@ std::unique_ptr<CTable> ProjectDataTable(const CProject& project)
         {"Summer OutDoor Wet-bulb:", project.m_szSummeryWet},
         {"Winter OutDoor Dry-bulb:", project.m_szWinterDry},
         {"Winter OutDoor Wet-bulb:", project.m_szWinterWet},
-    };
-    auto table = std::make_unique<CTable>(int(std::size(rows)), 2);
-    int row = 0;
-    for (const auto& [label, value] : rows) {
-        table->SetItem(row, 0, Tr(label));
-        table->SetItem(row++, 1, value);
-    }
-    return table;
+    });
 }
 
 std::unique_ptr<CTable> ProjectMaterialTable(const CProject& project,

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class CProject;
 class CTable;
@@ -11,6 +13,9 @@ struct CControllerCatalogue;
 
 // The tables of the results page and of the Word report, which show the same. Header rows are
 // row 0.
+
+// A label, translated, and its text per row.
+std::unique_ptr<CTable> LabelledTexts(std::initializer_list<std::pair<const char*, QString>> rows);
 
 // The project's data: a label and its text per row, as the project holds them.
 std::unique_ptr<CTable> ProjectDataTable(const CProject& project);
