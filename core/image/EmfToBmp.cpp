@@ -33,11 +33,22 @@ bool ConvertEmfFileToBmp(const QString& emfPath)
     return !bmp.isEmpty() && ConvertEmfToBmp(real, bmp);
 }
 
-bool WriteEmfWithBmp(const QByteArray& emf, const QString& emfPath)
+bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint,
+                         const QString& emfPath)
 {
     const QString real = ResolveAppPath(emfPath, PathUse::Write);
     const QString bmp = BmpTwin(real);
-    if (emf.isEmpty() || bmp.isEmpty())
+    if (bmp.isEmpty())
+        return false;
+    EmfDevice device(size);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    paint(painter);
+    painter.end();
+    const QByteArray emf = device.data();
+    const auto header = ReadEmfHeader(emf);
+    if (!header)
         return false;
     const QFileInfo written(real);
     const QFileInfo twin(bmp);
@@ -46,7 +57,17 @@ bool WriteEmfWithBmp(const QByteArray& emf, const QString& emfPath)
         old.size() == emf.size() && old.open(QIODevice::ReadOnly) && old.readAll() == emf)
         return true;
     old.close();
-    return SaveEmfFile(emf, real) && ConvertEmfToBmp(real, bmp);
+    if (!SaveEmfFile(emf, real))
+        return false;
+    QImage picture(EmfFramePixelSize(*header), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    if (!painter.begin(&picture))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
+    painter.end();
+    const QByteArray dib = BitmapToDib(picture, kBitmapDepth);
+    return !dib.isEmpty() && WriteDibFile(bmp, dib);
 }
 
 bool ConvertEmfToBmp(const QString& emfPath, const QString& bmpPath)

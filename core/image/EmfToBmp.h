@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 class QPainter;
 
@@ -13,11 +15,14 @@ class QPainter;
 // nothing is written then. False when nothing was written.
 bool ConvertEmfFileToBmp(const QString& emfPath);
 
-// Writes the metafile (atomically) and its bitmap twin beside it, as ConvertEmfFileToBmp names
-// it. A file that holds these bytes already, with a twin made after it, is left as it is:
-// playing a metafile into a bitmap takes a while, and the drawings are written again on every
-// calculation. False when either could not be written.
-bool WriteEmfWithBmp(const QByteArray& emf, const QString& emfPath);
+// Writes a drawing's metafile (atomically) and its bitmap twin beside it, as ConvertEmfFileToBmp
+// names it, both painted by paint on a picture of the size: the twin is painted straight into
+// the bitmap, at the metafile's frame size, rather than played from the metafile, which takes
+// far longer. A metafile that holds these bytes already, with a twin made after it, is left as
+// it is: the drawings are written again on every calculation. False when either could not be
+// written.
+bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint,
+                         const QString& emfPath);
 
 // True when the bitmap file was written.
 bool ConvertEmfToBmp(const QString& emfPath, const QString& bmpPath);

@@ -1,5 +1,6 @@
 #include "diagrams/framework/DiagramPicture.h"
 
+#include "core/image/EmfToBmp.h"
 #include "diagrams/framework/Container.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/emf/EmfFormat.h"
@@ -52,4 +53,11 @@ bool WriteDiagramEmf(const CContainer& container, const QString& path)
         return false;
     }
     return SaveEmfFile(DiagramEmf(container), path);
+}
+
+bool WriteDiagramWithBmp(const CContainer& container, const QString& emfPath)
+{
+    return WriteDrawingWithBmp(
+        DiagramPicturePixels(DiagramPictureFrame(container)),
+        [&](QPainter& painter) { PaintDiagram(painter, container, 1.0); }, emfPath);
 }

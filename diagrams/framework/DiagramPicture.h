@@ -10,7 +10,7 @@ class CContainer;
 class QPainter;
 
 // A diagram as a picture: the drawings the reports show are metafiles of every entity at
-// zoom 1, with a bitmap twin made from the metafile.
+// zoom 1, with a bitmap twin painted as the metafile.
 
 // The picture's frame in 0.01 mm: (0, 0, (R + 130) × 35, (B + 2) × 35), R and B the largest
 // right and bottom edges of the entities (0 without entities), products cut toward zero.
@@ -26,3 +26,5 @@ void PaintDiagram(QPainter& painter, const CContainer& container, double zoom);
 QByteArray DiagramEmf(const CContainer& container);
 // Writes the diagram's metafile (atomically); false when nothing could be written.
 bool WriteDiagramEmf(const CContainer& container, const QString& path);
+// Writes the diagram's metafile and its bitmap twin (WriteDrawingWithBmp).
+bool WriteDiagramWithBmp(const CContainer& container, const QString& emfPath);

@@ -1,6 +1,5 @@
 #include "diagrams/wiring/WiringDiagram.h"
 
-#include "core/image/EmfToBmp.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/framework/DiagramPicture.h"
 #include "diagrams/wiring/ElectricInEntity.h"
@@ -185,7 +184,7 @@ bool CWiringDiagram::WriteDrawings(const CProject& project)
         return false;
     m_szImagePath = WiringImagePath(m_pUnitSystem->m_szKeyName, QStringLiteral(".emf"));
     const QByteArray signature = WiringSignature(*m_pUnitSystem, project);
-    // A click that changed nothing drawn leaves the drawings as they are: playing a metafile
+    // A click that changed nothing drawn leaves the drawings as they are: painting a drawing
     // into its bitmap takes a while.
     QByteArray drawn = signature;
     for (const CElectricEntity* unit : Units())
@@ -195,7 +194,7 @@ bool CWiringDiagram::WriteDrawings(const CProject& project)
         m_bImageWritten = true;
         return true;
     }
-    m_bImageWritten = WriteEmfWithBmp(DiagramEmf(*m_pContainer), m_szImagePath);
+    m_bImageWritten = WriteDiagramWithBmp(*m_pContainer, m_szImagePath);
     m_WrittenDrawing = m_bImageWritten ? drawn : QByteArray();
     if (m_bImageWritten)
         RecordWiringImage(m_szImagePath, signature);

@@ -183,7 +183,7 @@ TEST(PrintPlacement, EnlargesSmallBitmapsAndStretchesLargeOnes)
     }
 }
 
-TEST(EmfToBmp, ADrawingWrittenAgainPlaysOnlyWhatChanged)
+TEST(EmfToBmp, ADrawingWrittenAgainPaintsOnlyWhatChanged)
 {
     EmfDevice device(QSize(160, 100));
     {
@@ -231,14 +231,43 @@ TEST(EmfToBmp, ADrawingWrittenAgainPlaysOnlyWhatChanged)
             ASSERT_TRUE(twin.setFileTime(made.addSecs(c.twinOlder ? -5 : 5),
                                          QFileDevice::FileModificationTime));
         }
-        ASSERT_TRUE(WriteEmfWithBmp(drawing, emf)) << c.what;
+        ASSERT_TRUE(WriteDrawingWithBmp(QSize(160, 100), PaintDrawing, emf)) << c.what;
         EXPECT_EQ(ReadAll(emf), drawing) << c.what;
         EXPECT_EQ(ReadAll(bmp) != stale, c.played) << c.what;
         if (c.played)
             EXPECT_EQ(GetBitmapFileSize(bmp), QSize(160, 100)) << c.what;
     }
     QTemporaryDir dir;
-    EXPECT_FALSE(WriteEmfWithBmp(drawing, dir.filePath("System1.wmf")));
-    EXPECT_FALSE(WriteEmfWithBmp(QByteArray(), dir.filePath("System1.emf")));
+    EXPECT_FALSE(WriteDrawingWithBmp(QSize(160, 100), PaintDrawing, dir.filePath("System1.wmf")));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// The twin is the painting itself, pixel for pixel, at the metafile's frame size; the
+// metafile is the one the painting makes.
+TEST(EmfToBmp, ADrawingsTwinIsItsPainting)
+{
+    QTemporaryDir dir;
+    const QString emf = dir.filePath("System1.emf");
+    for (const QSize size : {QSize(160, 100), QSize(377, 188), QSize(1, 1)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(WriteDrawingWithBmp(size, PaintDrawing, emf));
+        EmfDevice device(size);
+        {
+            QPainter p(&device);
+            PaintDrawing(p);
+        }
+        EXPECT_EQ(ReadAll(emf), device.data());
+        const QImage twin =
+            QImage(dir.filePath("System1.bmp")).convertToFormat(QImage::Format_RGB32);
+        QImage painted(size, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::Antialiasing);
+            PaintDrawing(p);
+        }
+        EXPECT_EQ(twin, painted);
+        EXPECT_EQ(qFromLittleEndian<quint16>(ReadAll(dir.filePath("System1.bmp")).constData() + 28),
+                  24);
+    }
 }

@@ -4,7 +4,6 @@
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "core/base/WizardSteps.h"
-#include "core/image/EmfToBmp.h"
 #include "core/ui/MainDlg.h"
 #include "core/ui/PrintBitmap.h"
 #include "core/ui/WizardPages.h"
@@ -517,7 +516,7 @@ bool CDrawEquipmentEditor::ExportImages(const QString& emfPath)
     m_pDrawing->SetPipeLabelMode(mode == 1 ? 0 : mode);
     m_pDrawing->SetZoom(1.0);
     m_pDrawing->Rebuild(m_pSystem);
-    const bool written = WriteEmfWithBmp(DiagramEmf(*Container()), emfPath);
+    const bool written = WriteDiagramWithBmp(*Container(), emfPath);
     m_pDrawing->SetPipeLabelMode(mode);
     m_pDrawing->SetZoom(zoom);
     m_pDrawing->Rebuild(m_pSystem);
