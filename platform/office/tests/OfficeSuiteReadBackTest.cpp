@@ -32,6 +32,14 @@ TEST(OfficeSuiteReadBack, WordDocumentShowsItsHeadingsTablesAndBothTemplatesText
         table->setText(3, 1, QStringLiteral("VX-224"));
         table->merge(2, 1, 3, 1);
         table->setText(2, 2, QStringLiteral("Φ19.05"));
+        // A Chinese heading, each character an em wide, beside six columns of numbers: auto-fit
+        // leaves it room for one line.
+        WordTable* fitted = doc.AddTable(2, 7);
+        fitted->autoFit = true;
+        fitted->setText(1, 1, QStringLiteral("室内机型号"));
+        fitted->setText(2, 1, QStringLiteral("VX-280"));
+        for (int column = 2; column <= 7; ++column)
+            fitted->setText(2, column, QStringLiteral("12345.67"));
         doc.InsertSectionBreak(PageOrientation::Landscape, SectionStart::NextPage);
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(Qt::red);
@@ -50,7 +58,7 @@ TEST(OfficeSuiteReadBack, WordDocumentShowsItsHeadingsTablesAndBothTemplatesText
         for (const QString& expected :
              {title, QStringLiteral("Harbour Office"), QStringLiteral("3.System Alpha"),
               QStringLiteral("VX-224"), QStringLiteral("Φ19.05"),
-              QStringLiteral("after the drawing")})
+              QStringLiteral("after the drawing"), QStringLiteral("室内机型号")})
             EXPECT_TRUE(text.contains(expected)) << language << ": " << expected.toStdString();
         // The merged run shows its model once; the section break starts a second page.
         EXPECT_EQ(text.count(QStringLiteral("VX-224")), 1) << language;
