@@ -3,22 +3,16 @@
 // manager panel beside the piping page (system-manager.png), in English.
 
 #include "core/base/AppPaths.h"
-#include "core/services/Language.h"
-#include "core/services/ProductDatabase.h"
-#include "core/services/ProductIndex.h"
 #include "core/ui/MyDialog.h"
-#include "dbaccess/AdoConnection.h"
-#include "dbaccess/DatabaseSettings.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "project/Project.h"
 #include "selection/ui/browse/BrowseDlg.h"
 #include "selection/ui/manager/SystemMangerDlg.h"
+#include "tools/docshots/ShotKit.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QTreeWidget>
-#include <cstdio>
 
 namespace {
 
@@ -88,30 +82,16 @@ QImage ManagerShot()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: manager_docshots <program folder> <out folder>\n");
-        return 2;
-    }
-    SetAppDirectory(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
-    CAdoConnection db;
-    if (db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1) != 1) {
-        std::fprintf(stderr, "cannot open Product.mdb\n");
-        return 1;
-    }
-    SetProductDb(&db);
-    CProductIndex index;
-    if (LoadProductIndex(index) != 1)
-        return 1;
-    CLanguage texts(QStringLiteral("English"));
-    g_pLanguage = &texts;
-    texts.LoadTranslations();
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    bool ok = BrowserShot().save(out.filePath(QStringLiteral("browser-outdoor.png")));
-    ok = ManagerShot().save(out.filePath(QStringLiteral("system-manager.png"))) && ok;
-    g_pLanguage = nullptr;
-    g_pProductIndex = nullptr;
-    SetProductDb(nullptr);
-    return ok ? 0 : 1;
+    return ShotProgram(argc, argv, "manager_docshots", [](const QString& from, const QDir& out) {
+        SetAppDirectory(from);
+        return ShotsInEachLanguage(
+            "manager_docshots",
+            [&out](const ShotLanguage&) {
+                const bool browser =
+                    SaveShot(BrowserShot(), out, QStringLiteral("browser-outdoor.png"));
+                return SaveShot(ManagerShot(), out, QStringLiteral("system-manager.png")) &&
+                       browser;
+            },
+            kEnglish);
+    });
 }

@@ -4,7 +4,6 @@
 // distributor, the outdoor unit, its module pipes and a pipe.
 
 #include "core/base/AppPaths.h"
-#include "core/services/ProductIndex.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "diagrams/properties/ui/BranchNodeDlg.h"
 #include "diagrams/properties/ui/IndoorUnitDlg.h"
@@ -81,9 +80,6 @@ QImage Shot(QWidget& dialog)
 // calculated, and on a combined outdoor unit.
 bool Shots(const ShotLanguage& language, const QDir& out)
 {
-    CProductIndex index;
-    if (LoadProductIndex(index) != 1)
-        return false;
     CProject project;
     project.m_nSelection = 1; // drawing directly: models can be changed in the dialogs
     CUnitSystem* system = AddSystem(project, "OUTDOOR-6-22HP", "VOA-224");
@@ -122,7 +118,6 @@ bool Shots(const ShotLanguage& language, const QDir& out)
     }
     CModulePipesDlg modules(combined->m_OutUnit);
     ok = SaveShot(Shot(modules), out, name("module-pipes")) && ok;
-    g_pProductIndex = nullptr;
     return ok;
 }
 

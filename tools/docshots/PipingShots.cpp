@@ -144,11 +144,6 @@ CUnitSystem* Build(CProject& project, const SystemPlan& plan, const ShotLanguage
 
 bool ShotsIn(const ShotLanguage& language, const QDir& out)
 {
-    CProductIndex index;
-    if (LoadProductIndex(index) != 1) {
-        std::fprintf(stderr, "piping_docshots: the product index cannot be read\n");
-        return false;
-    }
     bool ok = true;
     for (const SystemPlan& plan : kPlans) {
         ShotHost host;
@@ -184,7 +179,6 @@ bool ShotsIn(const ShotLanguage& language, const QDir& out)
         }
         project.CurrentSystem().Set(nullptr);
     }
-    g_pProductIndex = nullptr;
     return ok;
 }
 

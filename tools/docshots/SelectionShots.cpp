@@ -3,12 +3,8 @@
 // and in Chinese: iu-selection-<lang>.png, iu-grouping-<lang>.png, ou-selection-<lang>.png.
 
 #include "core/base/AppPaths.h"
-#include "core/services/Language.h"
-#include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "core/ui/MyDialog.h"
-#include "dbaccess/AdoConnection.h"
-#include "dbaccess/DatabaseSettings.h"
 #include "load/Room.h"
 #include "project/Project.h"
 #include "selection/ModelList.h"
@@ -19,10 +15,10 @@
 #include "selection/ui/IUSelectionDlg.h"
 #include "selection/ui/OUSelectionDlg.h"
 #include "selection/ui/OutdoorSelection.h"
+#include "tools/docshots/ShotKit.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -128,41 +124,18 @@ QImage Shot(QWidget& page)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: selection_docshots <program folder> <out folder>\n");
-        return 2;
-    }
-    SetAppDirectory(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
-    CAdoConnection db;
-    if (db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1) != 1) {
-        std::fprintf(stderr, "cannot open Product.mdb\n");
-        return 1;
-    }
-    SetProductDb(&db);
-    CProductIndex index;
-    if (LoadProductIndex(index) != 1)
-        return 1;
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    bool ok = true;
-    for (const auto& [language, suffix] :
-         {std::pair{"English", "en"}, std::pair{"Chinese", "zh"}}) {
-        CLanguage texts(QString::fromLatin1(language));
-        g_pLanguage = &texts;
-        texts.LoadTranslations();
-        CProject project;
-        ok = BuildProject(project, index) && ok;
-        const QString tail = QStringLiteral("-%1.png").arg(QLatin1String(suffix));
-        CIUSelectionDlg selection;
-        ok = Shot(selection).save(out.filePath("iu-selection" + tail)) && ok;
-        CIUGroupDlg grouping;
-        ok = Shot(grouping).save(out.filePath("iu-grouping" + tail)) && ok;
-        COUSelectionDlg outdoor;
-        ok = Shot(outdoor).save(out.filePath("ou-selection" + tail)) && ok;
-        g_pLanguage = nullptr;
-    }
-    g_pProductIndex = nullptr;
-    SetProductDb(nullptr);
-    return ok ? 0 : 1;
+    return ShotProgram(argc, argv, "selection_docshots", [](const QString& from, const QDir& out) {
+        SetAppDirectory(from);
+        return ShotsInEachLanguage("selection_docshots", [&out](const ShotLanguage& language) {
+            CProject project;
+            bool ok = BuildProject(project, *g_pProductIndex);
+            const QString tail = QStringLiteral("-%1.png").arg(QLatin1String(language.suffix));
+            CIUSelectionDlg selection;
+            ok = SaveShot(Shot(selection), out, "iu-selection" + tail) && ok;
+            CIUGroupDlg grouping;
+            ok = SaveShot(Shot(grouping), out, "iu-grouping" + tail) && ok;
+            COUSelectionDlg outdoor;
+            return SaveShot(Shot(outdoor), out, "ou-selection" + tail) && ok;
+        });
+    });
 }

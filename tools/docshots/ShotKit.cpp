@@ -2,6 +2,7 @@
 
 #include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
+#include "core/services/ProductIndex.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/DatabaseSettings.h"
 
@@ -45,6 +46,7 @@ bool SaveShot(const QImage& image, const QDir& out, const QString& name)
     return false;
 }
 
+const std::vector<ShotLanguage> kEnglish = {{"English", "en", false}};
 const std::vector<ShotLanguage> kEnglishAndChinese = {{"English", "en", false},
                                                       {"Chinese", "zh", true}};
 const std::vector<ShotLanguage> kWithLongestWords = {
@@ -61,6 +63,12 @@ int ShotsInEachLanguage(const char* program, const std::function<bool(const Shot
         return 1;
     }
     SetProductDb(&db);
+    CProductIndex index;
+    if (LoadProductIndex(index) != 1) {
+        std::fprintf(stderr, "%s: the product index cannot be read\n", program);
+        SetProductDb(nullptr);
+        return 1;
+    }
     bool ok = true;
     for (const ShotLanguage& language : languages) {
         CLanguage texts(QString::fromLatin1(language.name));
@@ -69,6 +77,7 @@ int ShotsInEachLanguage(const char* program, const std::function<bool(const Shot
         ok &= shots(language);
         g_pLanguage = nullptr;
     }
+    g_pProductIndex = nullptr;
     SetProductDb(nullptr);
     return ok ? 0 : 1;
 }

@@ -32,11 +32,13 @@ bool SaveShot(const QImage& image, const QDir& out, const QString& name);
 
 // The languages of the pictures: English and Chinese, and with them the longest words (German,
 // Russian) and two more scripts (Korean, Turkish) for the pages that show how other texts fit.
+extern const std::vector<ShotLanguage> kEnglish;
 extern const std::vector<ShotLanguage> kEnglishAndChinese;
 extern const std::vector<ShotLanguage> kWithLongestWords;
 
-// With the program folder's product database open, draws the pictures of each language, with
-// its translations loaded; the process's exit code: 0 when all were drawn.
+// With the program folder's product database open and its product index read, draws the
+// pictures of each language, with its translations loaded; the process's exit code: 0 when all
+// were drawn.
 int ShotsInEachLanguage(const char* program, const std::function<bool(const ShotLanguage&)>& shots,
                         const std::vector<ShotLanguage>& languages = kEnglishAndChinese);
 

@@ -5,7 +5,6 @@
 // below it.
 
 #include "core/base/AppPaths.h"
-#include "core/services/ProductIndex.h"
 #include "core/ui/DialogUnits.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/ui/controllers/ElectricSelectionDlg.h"
@@ -17,7 +16,6 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 
@@ -109,11 +107,6 @@ void BuildProject(CProject& project, const ShotLanguage& language)
 
 bool ShotsIn(const ShotLanguage& language, const QDir& out)
 {
-    CProductIndex index;
-    if (LoadProductIndex(index) != 1) {
-        std::fprintf(stderr, "wiring_docshots: the product index cannot be read\n");
-        return false;
-    }
     ShotHost host;
     CProject project;
     project.SetHost(&host);
@@ -138,7 +131,6 @@ bool ShotsIn(const ShotLanguage& language, const QDir& out)
         ok &= SaveShot(GrabShot(wiring), out, QStringLiteral("wiring.png"));
         project.CurrentSystem().Set(nullptr);
     }
-    g_pProductIndex = nullptr;
     return ok;
 }
 
