@@ -2,6 +2,7 @@
 
 #include "core/base/Translate.h"
 #include "core/image/ResourceLibrary.h"
+#include "gridext/ColumnFit.h"
 #include "load/ui/LoadListDlg.h"
 #include "platform/grid/GridCtrl.h"
 #include "project/Project.h"
@@ -121,7 +122,9 @@ void CLoadEstimateDlg::applyCellStates()
             m_Grid->SetItemState(1, c, m_commands.IsEditable(c) ? 0u : unsigned(GVIS_READONLY));
         const bool hidden = m_commands.InputDirectly() == 1 && c >= CEstimateCommands::ColArea &&
                             c <= CEstimateCommands::ColHeatIndex;
-        m_Grid->SetColumnWidth(c, hidden ? 0 : m_widths[c]);
+        // The room's own texts, its name among them, show whole too.
+        m_Grid->SetColumnWidth(c,
+                               hidden ? 0 : std::max(m_widths[c], ColumnTextWidth(*m_Grid, c, 1)));
     }
 }
 
@@ -131,9 +134,9 @@ void CLoadEstimateDlg::FillRoomGrid()
         return;
     m_Grid->SetRowCount(2);
     const QStringList cells = m_commands.Row();
-    applyCellStates();
     for (int c = 0; c < cells.size(); ++c)
         m_Grid->SetItemText(1, c, cells[c]);
+    applyCellStates();
     for (int r = 1; r < m_Grid->GetRowCount(); ++r)
         m_Grid->SetRowHeight(r, RowHeight);
     m_Grid->Refresh();

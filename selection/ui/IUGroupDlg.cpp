@@ -3,6 +3,7 @@
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
 #include "core/services/Units.h"
+#include "gridext/ColumnFit.h"
 #include "load/Room.h"
 #include "platform/grid/GridCtrl.h"
 #include "project/Project.h"
@@ -78,6 +79,7 @@ void CIUGroupDlg::FillGrid()
         FillRowUnitCells(*m_pGrid, line, row);
         FormatDataLine(*m_pGrid, line, kGroupName, font());
     }
+    WidenColumnsToTexts(*m_pGrid, 1);
     layOut();
     m_pGrid->Refresh();
 }

@@ -5,6 +5,7 @@
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
 #include "core/services/Units.h"
+#include "gridext/ColumnFit.h"
 #include "gridext/GridTipBinding.h"
 #include "load/Room.h"
 #include "load/ui/CopyIUDlg.h"
@@ -125,6 +126,7 @@ void CIUSelectionDlg::FillGrid()
         FormatDataLine(*m_pGrid, line, kIUCount, font());
     }
     mergeRooms();
+    WidenColumnsToTexts(*m_pGrid, 1);
     layOut();
     m_pGrid->Refresh();
 }

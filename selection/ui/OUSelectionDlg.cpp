@@ -6,6 +6,7 @@
 #include "core/services/ProductIndex.h"
 #include "core/services/Units.h"
 #include "core/ui/ReportListMarks.h"
+#include "gridext/ColumnFit.h"
 #include "load/Room.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/ReportCtrl.h"
@@ -168,6 +169,7 @@ void COUSelectionDlg::fillGrid()
         FillRowUnitCells(*m_pGrid, line, row);
         FormatDataLine(*m_pGrid, line, -1, font());
     }
+    WidenColumnsToTexts(*m_pGrid, 1);
     m_pGrid->Refresh();
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -49,6 +50,7 @@ public:
     void tabs(const QTabBar* bar);
     void header(const QHeaderView* header);
     void grid(const CGridCtrl* grid);
+    void gridInParents(const CGridCtrl* grid, const QWidget* window);
     void treeItems(const QTreeView* tree);
 
 private:
@@ -226,7 +228,11 @@ void Measure::header(const QHeaderView* header)
 
 void Measure::grid(const CGridCtrl* grid)
 {
-    for (int row = 0; row < grid->GetFixedRowCount(); ++row) {
+    const int viewRight = grid->viewport()->width();
+    // Where the grid scrolls on sideways, a column at its right edge shows whole when scrolled to.
+    const QScrollBar* sideways = grid->horizontalScrollBar();
+    const bool scrollsOn = sideways->value() < sideways->maximum();
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
         for (int col = 0; col < grid->GetColumnCount(); ++col) {
             const CGridCellBase* cell = grid->GetCell(row, col);
             if (!cell || cell->text.isEmpty() || cell->IsMergedWithOthers())
@@ -241,11 +247,22 @@ void Measure::grid(const CGridCtrl* grid)
                 height += grid->GetRowHeight(r);
             if (width <= 0)
                 continue; // a hidden column
-            const int room = width - kGridLine - 2 * kGridTextMargin;
+            // A cell in view that runs past the grid's right edge shows only its part within.
+            QRect inView;
+            if (!scrollsOn && grid->GetMergedCellRect(row, col, inView) &&
+                inView.left() < viewRight)
+                width = std::min(width, viewRight - inView.left());
+            int room = width - kGridLine - 2 * kGridTextMargin;
+            if (cell->type == GridCellType::Check)
+                room -= grid->style()->pixelMetric(QStyle::PM_IndicatorWidth) + kGridTextMargin;
             const QFontMetrics metrics(cell->font.value_or(grid->font()));
             const QString name = Name(grid) + QStringLiteral(" cell %1,%2").arg(row).arg(col);
             if (!cell->text.contains(QLatin1Char('\n'))) {
-                check(name, cell->text, metrics.horizontalAdvance(cell->text), room);
+                // The grid elides by the text's full extent, which can pass its advance.
+                int needed = metrics.horizontalAdvance(cell->text);
+                if (metrics.elidedText(cell->text, Qt::ElideRight, room) != cell->text)
+                    needed = std::max(needed, room + 1);
+                check(name, cell->text, needed, room);
                 continue;
             }
             // Texts of several lines are wrapped at words within the cell.
@@ -255,6 +272,21 @@ void Measure::grid(const CGridCtrl* grid)
             check(name, cell->text, wrapped.height(), height - kGridLine, true);
         }
     }
+}
+
+// A grid shows its cells, pictures too, only where its parents leave it room.
+void Measure::gridInParents(const CGridCtrl* grid, const QWidget* window)
+{
+    QRect shown(grid->mapTo(window, QPoint(0, 0)), grid->size());
+    for (const QWidget* parent = grid->parentWidget(); parent && parent != window;
+         parent = parent->parentWidget())
+        shown &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    shown &= window->rect();
+    const QString text = grid->GetRowCount() && grid->GetColumnCount()
+                             ? grid->GetItemText(0, grid->GetFixedColumnCount() > 0 ? 1 : 0)
+                             : QString();
+    check(Name(grid), text, grid->width(), shown.width());
+    check(Name(grid), text, grid->height(), shown.height(), true);
 }
 
 void Measure::treeItems(const QTreeView* tree)
@@ -319,9 +351,10 @@ std::vector<CutText> CutTexts(QWidget* window)
             measure.tabs(bar);
         else if (auto* header = qobject_cast<QHeaderView*>(widget))
             measure.header(header);
-        else if (auto* grid = qobject_cast<CGridCtrl*>(widget))
+        else if (auto* grid = qobject_cast<CGridCtrl*>(widget)) {
             measure.grid(grid);
-        else if (auto* tree = qobject_cast<QTreeView*>(widget))
+            measure.gridInParents(grid, window);
+        } else if (auto* tree = qobject_cast<QTreeView*>(widget))
             measure.treeItems(tree);
     }
     return cut;

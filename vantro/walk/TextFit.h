@@ -20,5 +20,6 @@ struct CutText
 
 // Every text cut in the shown part of the window: labels (wrapped ones by their wrapped
 // height), push, tool, check and radio buttons, group box titles, tabs, the sections of table
-// and tree headers and of grids' fixed rows, and the items of trees in view.
+// and tree headers, the cells of grids (a cell at the grid's right edge by its part in view)
+// and the items of trees in view; and grids whose right part the window or a parent cuts off.
 std::vector<CutText> CutTexts(QWidget* window);

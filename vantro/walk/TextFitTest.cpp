@@ -96,6 +96,14 @@ QPixmap Icon(int size)
     return icon;
 }
 
+// A grid whose first column is as wide as given, its data line empty.
+CGridCtrl* DataGrid(QWidget* window, int firstWidth)
+{
+    CGridCtrl* grid = Grid(window, 2, QString());
+    grid->SetColumnWidth(0, firstWidth);
+    return grid;
+}
+
 const QString kTwoWords = kWord + QStringLiteral(" und ") + kWord;
 const QString kTwoLines = QStringLiteral("Fläche\n(m²)");
 
@@ -238,6 +246,60 @@ const Case kCases[] = {
          CGridCtrl* grid = Grid(w, 1, kTwoLines);
          grid->SetColumnWidth(0, 200);
          grid->SetRowHeight(0, grid->fontMetrics().height() + 2);
+     },
+     true},
+    {"a grid's data cell with room",
+     [](QWidget* w) {
+         CGridCtrl* grid = DataGrid(w, Advance(*w, kWord) + 12);
+         grid->SetItemText(1, 0, kWord);
+     },
+     false},
+    {"a grid's data cell whose text margins take the room",
+     [](QWidget* w) {
+         CGridCtrl* grid = DataGrid(w, Advance(*w, kWord) + 4);
+         grid->SetItemText(1, 0, kWord);
+     },
+     true},
+    {"a grid's check cell whose box takes the room",
+     [](QWidget* w) {
+         CGridCtrl* grid = DataGrid(w, Advance(*w, kWord) + 20);
+         grid->SetItemText(1, 0, kWord);
+         grid->SetCellType(1, 0, GridCellType::Check);
+     },
+     true},
+    {"a grid's data cell cut by the grid's right edge, scrolled as far as it goes",
+     [](QWidget* w) {
+         CGridCtrl* grid = DataGrid(w, 200);
+         grid->SetFixedColumnCount(1);
+         grid->SetColumnWidth(1, Advance(*w, kWord) + 12);
+         grid->SetItemText(1, 1, kWord);
+         grid->setGeometry(0, 0, 220 + Advance(*w, kWord) / 2, 150);
+     },
+     true},
+    {"a grid's data cell at the grid's right edge, the grid scrolling on to it",
+     [](QWidget* w) {
+         CGridCtrl* grid = DataGrid(w, 200);
+         grid->SetColumnWidth(1, Advance(*w, kWord) + 12);
+         grid->SetItemText(1, 1, kWord);
+         grid->setGeometry(0, 0, 220 + Advance(*w, kWord) / 2, 150);
+     },
+     false},
+    {"a grid's cells beyond its right edge, scrolled to",
+     [](QWidget* w) {
+         CGridCtrl* grid = DataGrid(w, 200);
+         grid->SetColumnWidth(1, Advance(*w, kWord) + 12);
+         grid->SetItemText(1, 1, kWord);
+         grid->SetFixedColumnCount(0);
+         grid->setGeometry(0, 0, Advance(*w, kWord) + 60, 150);
+         grid->EnsureVisible(1, 1);
+     },
+     false},
+    {"a grid that its parent cuts off",
+     [](QWidget* w) {
+         auto* box = new QWidget(w);
+         box->setGeometry(0, 0, 200, 200);
+         CGridCtrl* grid = DataGrid(box, 100);
+         grid->setGeometry(150, 10, 100, 100);
      },
      true},
 };

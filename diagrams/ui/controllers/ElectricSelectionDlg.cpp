@@ -7,6 +7,7 @@
 #include "core/ui/MainDlg.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/controllers/ControllerLines.h"
+#include "gridext/ColumnFit.h"
 #include "gridext/GridTipBinding.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/XInfoTip.h"
@@ -20,6 +21,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <tuple>
 
 namespace {
 
@@ -62,9 +65,23 @@ const QRect kCentrFrame(449, 5, 98, 173);
 const QRect kNetWorkFrame(449, 185, 98, 92);
 
 // A list's grid inside its group box: below the caption, off the box's edges.
+constexpr int kGridInset = 10;
 QRect GridInBox(const QRect& box)
 {
-    return box.adjusted(10, 35, -10, -10);
+    return box.adjusted(kGridInset, 35, -kGridInset, -kGridInset);
+}
+
+// Between the link pictures and the page's right edge.
+constexpr int kRightMargin = 4;
+
+// The width that shows the first columns of a grid, every one unless told, beside its vertical
+// scroll bar.
+int GridWidth(const CGridCtrl& grid, int columns = -1)
+{
+    int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < (columns < 0 ? grid.GetColumnCount() : columns); ++c)
+        width += grid.GetColumnWidth(c);
+    return width;
 }
 
 CGridCtrl* MakeGrid(QWidget* parent, int id, const int* widths, int count, int fixedColumns)
@@ -252,6 +269,7 @@ void CElectricSelectionDlg::fillSection(const Section& section)
         section.grid->SetItemText(line, kListModel, style.m_szModel);
         showSectionLine(section, line);
     }
+    WidenColumnsToTexts(*section.grid, 1);
     // The check boxes in view, however narrow the box.
     if (!empty)
         section.grid->EnsureVisible(1, kListCheck);
@@ -266,39 +284,101 @@ void CElectricSelectionDlg::showSectionLine(const Section& section, int line)
     section.grid->SetItemState(line, kListCount, style.m_bSelect ? 0u : unsigned(GVIS_READONLY));
 }
 
+CElectricSelectionDlg::Columns CElectricSelectionDlg::columns(int pageWidth) const
+{
+    const QFont& f = font();
+    const QRect system = DialogUnitsToPixels(f, kSystemBox);
+    const QRect list = DialogUnitsToPixels(f, kCentrBox);
+    const QRect frame = DialogUnitsToPixels(f, kCentrFrame);
+    Columns c;
+    c.systemLeft = system.left();
+    // Each list shows every column beside its scroll bar: its box as wide as the wider grid.
+    c.listWidth = std::max({list.width(), GridWidth(*m_pCentrGrid) + 2 * kGridInset,
+                            GridWidth(*m_pNetWorkGrid) + 2 * kGridInset});
+    c.frameWidth = frame.width();
+    // The indoor units' box takes what the lists and pictures leave, at least the columns up to
+    // the controllers' pictures that a click there chooses from; the rest scroll.
+    const int listGap = list.left() - system.right();
+    const int frameGap = frame.left() - list.right();
+    c.systemWidth = std::max(GridWidth(*m_pSystemGrid, kCtlPicture + 1) + 2 * kGridInset,
+                             pageWidth - c.systemLeft - listGap - c.listWidth - frameGap -
+                                 c.frameWidth - kRightMargin);
+    c.listLeft = c.systemLeft + c.systemWidth + listGap;
+    c.frameLeft = c.listLeft + c.listWidth + frameGap;
+    return c;
+}
+
+QSize CElectricSelectionDlg::minimumSizeHint() const
+{
+    const Columns c = columns(0);
+    return {c.frameLeft + c.frameWidth + kRightMargin, m_nLeastHeight};
+}
+
+void CElectricSelectionDlg::resizeEvent(QResizeEvent* event)
+{
+    CControllerPage::resizeEvent(event);
+    layOut();
+}
+
 void CElectricSelectionDlg::layOut()
 {
     const QFont& f = font();
-    const auto px = [&](const QRect& units) {
-        return DialogUnitsToPixels(f, units);
+    const Columns c = columns(width());
+    // The template's rows at the columns' edges.
+    const auto px = [&](const QRect& units, int left, int width) {
+        const QRect rect = DialogUnitsToPixels(f, units);
+        return QRect(left, rect.top(), width, rect.height());
     };
+    QRect systemBox = px(kSystemBox, c.systemLeft, c.systemWidth);
+    QRect centralBox = px(kCentrBox, c.listLeft, c.listWidth);
+    const int captionInset =
+        DialogUnitsToPixels(f, kCentrCaption).left() - DialogUnitsToPixels(f, kCentrBox).left();
+    const QRect centralCaption =
+        px(kCentrCaption, c.listLeft + captionInset, c.listWidth - captionInset);
     // Without central controllers the building interfaces take their place at the top.
     const bool networkOnTop = m_Catalogue.m_CentrAr.isEmpty() && !m_Catalogue.m_NetWorkAr.isEmpty();
-    QRect networkBox = px(kNetWorkBox);
-    QRect networkCaption = px(kNetWorkCaption);
-    QRect networkGrid = GridInBox(networkBox);
+    QRect networkBox = px(kNetWorkBox, c.listLeft, c.listWidth);
+    QRect networkCaption =
+        px(kNetWorkCaption, c.listLeft + captionInset, c.listWidth - captionInset);
     if (networkOnTop) {
-        const QRect centralBox = px(kCentrBox);
-        networkGrid.moveTop(GridInBox(centralBox).top());
         networkBox.moveTop(centralBox.top());
-        networkCaption = px(kCentrCaption);
+        networkCaption = centralCaption;
     }
-    m_pSystemBox->setGeometry(px(kSystemBox));
-    m_pCentrBox->setGeometry(px(kCentrBox));
-    m_pNetWorkBox->setGeometry(networkBox);
     const QFont captionFont = g_pProjectSetFont ? *g_pProjectSetFont : m_pSystemCaption->font();
-    const int systemBottom =
-        PlaceCaption(m_pSystemCaption, captionFont, px(kSystemCaption), px(kSystemBox));
+    const int systemBottom = PlaceCaption(
+        m_pSystemCaption, captionFont, px(kSystemCaption, c.systemLeft, c.systemWidth), systemBox);
+    // A caption of more lines than the template's makes its box taller, the box below moving
+    // down, so that its list keeps the room for its lines.
     const int centralBottom =
-        PlaceCaption(m_pCentrCaption, captionFont, px(kCentrCaption), px(kCentrBox));
+        PlaceCaption(m_pCentrCaption, captionFont, centralCaption, centralBox);
+    const int centralGrowth = centralBottom - centralCaption.bottom();
+    centralBox.setHeight(centralBox.height() + centralGrowth);
+    if (!networkOnTop) {
+        networkBox.translate(0, centralGrowth);
+        networkCaption.translate(0, centralGrowth);
+    }
     const int networkBottom =
         PlaceCaption(m_pNetWorkCaption, captionFont, networkCaption, networkBox);
-    m_pSystemGrid->setGeometry(GridBelow(GridInBox(px(kSystemBox)), systemBottom));
-    m_pCentrGrid->setGeometry(GridBelow(GridInBox(px(kCentrBox)), centralBottom));
-    m_pNetWorkGrid->setGeometry(GridBelow(networkGrid, networkBottom));
-    for (const auto& [grid, frame] :
-         {std::pair{m_pCentrPicGrid, kCentrFrame}, std::pair{m_pNetWorkPicGrid, kNetWorkFrame}}) {
-        const QRect rect = px(frame);
+    networkBox.setHeight(networkBox.height() + networkBottom - networkCaption.bottom());
+    const int columnBottom =
+        m_pNetWorkBox->isVisibleTo(this) ? networkBox.bottom() : centralBox.bottom();
+    systemBox.setBottom(std::max(systemBox.bottom(), columnBottom));
+    m_nLeastHeight = systemBox.bottom() + 1;
+    m_pSystemBox->setGeometry(systemBox);
+    m_pCentrBox->setGeometry(centralBox);
+    m_pNetWorkBox->setGeometry(networkBox);
+    m_pSystemGrid->setGeometry(GridBelow(GridInBox(systemBox), systemBottom));
+    m_pCentrGrid->setGeometry(GridBelow(GridInBox(centralBox), centralBottom));
+    m_pNetWorkGrid->setGeometry(GridBelow(GridInBox(networkBox), networkBottom));
+    // Each link picture beside its list's box, as the template sets them apart.
+    for (const auto& [grid, frame, box, templateBox] :
+         {std::tuple{m_pCentrPicGrid, kCentrFrame, centralBox, kCentrBox},
+          std::tuple{m_pNetWorkPicGrid, kNetWorkFrame, networkBox, kNetWorkBox}}) {
+        const QRect from = DialogUnitsToPixels(f, templateBox);
+        const QRect to = DialogUnitsToPixels(f, frame);
+        const QRect rect(
+            QPoint(c.frameLeft, box.top() + to.top() - from.top()),
+            QPoint(c.frameLeft + c.frameWidth - 1, box.bottom() + to.bottom() - from.bottom()));
         grid->setGeometry(rect);
         grid->SetColumnWidth(0, std::max(0, rect.width() - 5));
         grid->SetRowHeight(0, std::max(0, rect.height() - 5));
@@ -329,6 +409,7 @@ void CElectricSelectionDlg::fillSystemGrid()
         // After the pictures: a cell without one would turn editable.
         FormatDataLine(*m_pSystemGrid, line, -1, font());
     }
+    WidenColumnsToTexts(*m_pSystemGrid, 1);
     m_pSystemGrid->Refresh();
 }
 

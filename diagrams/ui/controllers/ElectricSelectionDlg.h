@@ -54,8 +54,11 @@ public:
     CPicListDlg* PictureStrip() const { return m_pPicList; }
     const ControllerClip& Clip() const { return m_Clip; }
 
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -71,6 +74,14 @@ private:
         QLabel* caption;
         CGridCtrl* picture;
     };
+    // The page's columns left to right, in pixels: the indoor units' box, the lists' boxes and
+    // the link pictures.
+    struct Columns
+    {
+        int systemLeft, systemWidth, listLeft, listWidth, frameLeft, frameWidth;
+    };
+    Columns columns(int pageWidth) const;
+
     Section central();
     Section network();
 
@@ -101,4 +112,5 @@ private:
     CGridCtrl* m_pNetWorkPicGrid;
     CXInfoTip* m_pTip;
     CPicListDlg* m_pPicList = nullptr; // made on the first click that needs it
+    int m_nLeastHeight = 0;            // down to the lowest box, as last laid out
 };

@@ -3,6 +3,7 @@
 #include "core/base/Files.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
+#include "core/ui/MainDlg.h"
 #include "core/ui/testing/FakeMainDlg.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/controllers/ControllerLines.h"
@@ -15,8 +16,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -341,4 +346,65 @@ TEST_F(ControllerPage, RefillShowsTheChoicesOfAnOpenedProject)
     EXPECT_TRUE(page->CentrGrid()->GetCheck(3, 0));
     EXPECT_EQ(page->CentrGrid()->GetItemText(3, 3), QStringLiteral("3"));
     EXPECT_TRUE(page->CentrGrid()->IsCellEditable(3, 3));
+}
+
+// In long-word languages each list shows every column, below its caption of however many lines
+// and with as much room for its lines as in English, the units' grid shows the column of
+// controller pictures, and every box and picture lies within the page.
+TEST_F(ControllerPage, ListsAndPicturesFitThePageInEveryLanguage)
+{
+    // The captions in the project page's title font, as the program shows them.
+    QFont titles(QStringLiteral("Arial"));
+    titles.setPixelSize(22);
+    titles.setBold(true);
+    titles.setItalic(true);
+    const struct TitleFont
+    {
+        explicit TitleFont(QFont* font) { g_pProjectSetFont = font; }
+        ~TitleFont() { g_pProjectSetFont = nullptr; }
+    } titleFont(&titles);
+    Open();
+    std::map<std::pair<QString, int>, int> englishHeights; // by grid and page width
+    for (const char* language : {"English", "German", "Russian"}) {
+        UseLanguage(QString::fromLatin1(language));
+        page->SetTexts();
+        const QSize least = page->minimumSizeHint();
+        for (const int width : {least.width(), least.width() + 300}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(width));
+            page->resize(width, std::max(least.height(), 480));
+            for (const char* name :
+                 {"group1106", "group1067", "group1068", "grid50021", "grid50022"})
+                EXPECT_TRUE(page->rect().contains(page->findChild<QWidget*>(name)->geometry()))
+                    << name;
+            // The units' column of controller pictures, which a click chooses from, in view.
+            QRect pictures;
+            ASSERT_TRUE(grid().GetMergedCellRect(0, kCtlPicture, pictures));
+            EXPECT_LT(pictures.right(), grid().viewport()->width());
+            const auto* central = page->findChild<QWidget*>("group1067");
+            EXPECT_GT(page->findChild<QWidget*>("group1068")->y(), central->geometry().bottom());
+            for (const auto& [grid, box, caption] :
+                 {std::tuple{page->CentrGrid(), "group1067", "static1169"},
+                  std::tuple{page->NetWorkGrid(), "group1068", "static1170"}}) {
+                SCOPED_TRACE(box);
+                EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+                int columns = 0;
+                for (int c = 0; c < grid->GetColumnCount(); ++c)
+                    columns += grid->GetColumnWidth(c);
+                EXPECT_LE(columns, grid->viewport()->width());
+                // Every line's texts whole, as the grid draws them between its margins.
+                for (int line = 1; line < grid->GetRowCount(); ++line)
+                    for (int c = 0; c < grid->GetColumnCount(); ++c) {
+                        const QString text = grid->GetItemText(line, c);
+                        const int room = grid->GetColumnWidth(c) - 1 - 2 * 4;
+                        EXPECT_EQ(grid->fontMetrics().elidedText(text, Qt::ElideRight, room), text);
+                    }
+                const auto key = std::pair{grid->objectName(), width - least.width()};
+                if (!englishHeights.count(key))
+                    englishHeights[key] = grid->height();
+                EXPECT_GE(grid->height(), englishHeights[key]);
+                EXPECT_TRUE(page->findChild<QWidget*>(box)->geometry().contains(grid->geometry()));
+                EXPECT_GT(grid->y(), page->findChild<QWidget*>(caption)->geometry().bottom());
+            }
+        }
+    }
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+class CGridCtrl;
+
+// The width a column needs to show the one-line texts of its cells from `firstRow` down whole,
+// as the grid draws them: the text margins, a check box before the text and the cell's line.
+int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow);
+
+// Every shown column widened to ColumnTextWidth; none is narrowed, a hidden one stays hidden.
+void WidenColumnsToTexts(CGridCtrl& grid, int firstRow);

@@ -1,0 +1,76 @@
+// Columns widened to their texts: each text then shows whole, not elided, as the grid draws it.
+#include "gridext/ColumnFit.h"
+
+#include "platform/grid/GridCtrl.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kLong = QStringLiteral("Besprechungsraum");
+
+// The room the grid draws a cell's text in: its width less the line and both text margins,
+// and a check box with its margin.
+int TextRoom(const CGridCtrl& grid, int width, bool check)
+{
+    return width - 1 - 2 * 4 -
+           (check ? grid.style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4 : 0);
+}
+
+struct FitCase
+{
+    const char* what;
+    int width;         // the column's width before
+    int row;           // where the text is
+    bool check;        // a check-box cell
+    int pixelSize;     // the cell's own font; 0: the grid's
+    bool multiLine;    // a text of two lines
+    int expectedWidth; // -1: as wide as the text needs, else exactly this
+};
+
+const FitCase kCases[] = {
+    {"a narrow column takes its text's width", 30, 2, false, 0, false, -1},
+    {"a wide column keeps its width", 400, 2, false, 0, false, 400},
+    {"a hidden column stays hidden", 0, 2, false, 0, false, 0},
+    {"a check cell makes room for its box", 30, 2, true, 0, false, -1},
+    {"a cell's larger font counts", 30, 2, false, 30, false, -1},
+    {"rows above the first one are left out", 30, 0, false, 0, false, 30},
+    {"a text of several lines is left to its wrapping", 30, 2, false, 0, true, 30},
+};
+
+TEST(ColumnFit, EveryTextOfAWidenedColumnShowsWhole)
+{
+    for (const FitCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CGridCtrl grid;
+        grid.SetRowCount(4);
+        grid.SetColumnCount(2);
+        grid.SetFixedRowCount(1);
+        grid.SetColumnWidth(1, c.width);
+        const QString text = c.multiLine ? QStringLiteral("Besprechungs\nraum") : kLong;
+        grid.SetItemText(c.row, 1, text);
+        grid.SetItemText(3, 1, QStringLiteral("x")); // a short text beside does not narrow it
+        if (c.check)
+            grid.SetCellType(c.row, 1, GridCellType::Check);
+        QFont font = grid.font();
+        if (c.pixelSize) {
+            font.setPixelSize(c.pixelSize);
+            grid.SetItemFont(c.row, 1, font);
+        }
+        WidenColumnsToTexts(grid, 1);
+        const int width = grid.GetColumnWidth(1);
+        if (c.expectedWidth >= 0) {
+            EXPECT_EQ(width, c.expectedWidth);
+            continue;
+        }
+        const QFontMetrics metrics(font);
+        const int room = TextRoom(grid, width, c.check);
+        EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, room), text) << width;
+        // No wider than the text needs, give or take a pixel of rounding.
+        EXPECT_LE(room - metrics.horizontalAdvance(text), 2) << width;
+    }
+}
+
+} // namespace
