@@ -8,6 +8,10 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -39,32 +43,80 @@ bool StillTheCopyOf(const QString& target, const QFileInfo& source)
     return copy.isFile() && copy.lastModified() == made->modified && copy.size() == made->size;
 }
 
+QString CopyPath(const QString& name)
+{
+    return ResolveAppPath(QStringLiteral("result\\image\\") + name + QStringLiteral(".png"),
+                          PathUse::Write);
+}
+
+// Reads the picture and writes it as PNG; runs on any thread.
+bool WriteCopy(const QString& path, const QString& target)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        return false;
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&copy, "png");
+    return writer.write(picture) && copy.commit();
+}
+
+void Record(const QFileInfo& source, const QString& target)
+{
+    const QFileInfo written(target);
+    Copies().insert(target, {source.absoluteFilePath(), source.lastModified(), source.size(),
+                             written.lastModified(), written.size()});
+}
+
 } // namespace
 
 QString PublishPicture(const QString& path, const QString& name)
 {
     if (name.isEmpty())
         return {};
-    const QString file = name + QStringLiteral(".png");
-    const QString address = QStringLiteral("image/") + file;
-    const QString target = ResolveAppPath(QStringLiteral("result\\image\\") + file, PathUse::Write);
+    const QString target = CopyPath(name);
     const QFileInfo source(path);
-    if (StillTheCopyOf(target, source))
-        return address;
-    Copies().remove(target);
-    const QImage picture(path);
-    if (picture.isNull())
-        return {};
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly))
-        return {};
-    QImageWriter writer(&copy, "png");
-    if (!writer.write(picture) || !copy.commit())
-        return {};
-    const QFileInfo written(target);
-    Copies().insert(target, {source.absoluteFilePath(), source.lastModified(), source.size(),
-                             written.lastModified(), written.size()});
-    return address;
+    if (!StillTheCopyOf(target, source)) {
+        Copies().remove(target);
+        if (!WriteCopy(path, target))
+            return {};
+        Record(source, target);
+    }
+    return QStringLiteral("image/") + name + QStringLiteral(".png");
+}
+
+void PublishPictures(const QList<PictureCopy>& pictures)
+{
+    struct Job
+    {
+        QFileInfo source;
+        QString target;
+        bool written = false;
+    };
+    std::vector<Job> jobs;
+    for (const PictureCopy& picture : pictures) {
+        const QString target = CopyPath(picture.name);
+        const QFileInfo source(picture.path);
+        if (picture.name.isEmpty() || StillTheCopyOf(target, source))
+            continue;
+        Copies().remove(target);
+        jobs.push_back({source, target});
+    }
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].written = WriteCopy(jobs[i].source.filePath(), jobs[i].target);
+    };
+    std::vector<std::thread> workers(
+        std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())));
+    for (std::thread& worker : workers)
+        worker = std::thread(work);
+    for (std::thread& worker : workers)
+        worker.join();
+    for (Job& job : jobs)
+        if (job.written)
+            Record(job.source, job.target);
 }
 
 QString CurrentPictureCopy(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The pictures a report shows lie beside it, in result\image, as PNG files: the result folder
@@ -10,6 +11,15 @@
 // relative to the report's page ("image/<name>.png"), or the empty text when the picture
 // cannot be read or its copy cannot be written.
 QString PublishPicture(const QString& path, const QString& name);
+
+struct PictureCopy
+{
+    QString path, name;
+};
+
+// Makes the copies PublishPicture makes of these pictures, several at once on the machine's
+// cores; PublishPicture then finds them made.
+void PublishPictures(const QList<PictureCopy>& pictures);
 
 // The PNG copy of the picture at the path that this run made, when neither has changed
 // since; the empty text otherwise.

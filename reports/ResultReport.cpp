@@ -69,6 +69,12 @@ QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue)
     WriteProjectMaterial(page, project, catalogue);
     progress->StepIt();
 
+    // The drawings' copies first, several at once: a drawing takes a while to encode.
+    QList<PictureCopy> drawings;
+    for (const auto& system : systems)
+        if (system)
+            drawings += SystemChapterDrawings(project, *system);
+    PublishPictures(drawings);
     for (size_t i = 0; i < systems.size(); ++i)
         if (systems[i])
             WriteSystemChapter(page, project, *systems[i], int(i) + 3, *progress);

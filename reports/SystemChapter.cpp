@@ -14,6 +14,8 @@
 #include "reports/ReportPictures.h"
 #include "reports/ReportTables.h"
 
+#include <array>
+
 namespace {
 
 QString Tr(const char* key)
@@ -32,16 +34,38 @@ void WriteTable(CHtmlFile& page, const CTable& table)
         WriteTextTable(page, table, 1);
 }
 
-// A drawing of the result\image folder, shown from its PNG copy beside the page; named as
-// missing when its bitmap is not on disk or was not written for the system as it is.
-void WriteDrawing(CHtmlFile& page, const QString& name, bool current)
+// A drawing of the result\image folder by its name there, and whether it was written for the
+// system as it is.
+struct SystemDrawing
 {
-    const QString bitmap = ResolveAppPath(
-        QStringLiteral("result\\image\\") + name + QStringLiteral(".bmp"), PathUse::Read);
-    if (!current || !WritePictureCopy(page, bitmap, name, 50))
+    QString name;
+    bool current;
+};
+
+// The piping drawing, then the wiring drawing.
+std::array<SystemDrawing, 2> Drawings(const CProject& project, const CUnitSystem& system)
+{
+    const QString key = SystemFileStem(system);
+    const bool wiringCurrent =
+        IsWiringImageFresh(WiringImagePath(system.m_szKeyName, QStringLiteral(".emf")),
+                           WiringSignature(system, project));
+    return {{{key, true}, {key + QStringLiteral("_Electric"), wiringCurrent}}};
+}
+
+QString DrawingBitmap(const QString& name)
+{
+    return ResolveAppPath(QStringLiteral("result\\image\\") + name + QStringLiteral(".bmp"),
+                          PathUse::Read);
+}
+
+// A drawing shown from its PNG copy beside the page; named as missing when its bitmap is not
+// on disk or was not written for the system as it is.
+void WriteDrawing(CHtmlFile& page, const SystemDrawing& drawing)
+{
+    if (!drawing.current || !WritePictureCopy(page, DrawingBitmap(drawing.name), drawing.name, 50))
         page.WriteText(
-            TranslateWithText("The drawing %s is missing.", name + QStringLiteral(".bmp")), 2,
-            QStringLiteral("left"));
+            TranslateWithText("The drawing %s is missing.", drawing.name + QStringLiteral(".bmp")),
+            2, QStringLiteral("left"));
 }
 
 void WriteModulePictures(CHtmlFile& page, const COutUnit& out)
@@ -91,16 +115,24 @@ void WriteSystemChapter(CHtmlFile& page, const CProject& project, CUnitSystem& s
         parts(kDistributor, "Four divergence box", system.GetDistributorCount());
     progress.StepIt();
 
-    const QString key = SystemFileStem(system);
+    const std::array<SystemDrawing, 2> drawings = Drawings(project, system);
     page.WriteTitle(SectionTitle(chapter, 4, "Drawing"), 2, left);
-    WriteDrawing(page, key, true);
+    WriteDrawing(page, drawings[0]);
     WriteModulePictures(page, system.m_OutUnit);
     progress.StepIt();
 
     page.WriteTitle(SectionTitle(chapter, 5, "Optional controller"), 2, left);
-    const bool wiringCurrent =
-        IsWiringImageFresh(WiringImagePath(system.m_szKeyName, QStringLiteral(".emf")),
-                           WiringSignature(system, project));
-    WriteDrawing(page, key + QStringLiteral("_Electric"), wiringCurrent);
+    WriteDrawing(page, drawings[1]);
     progress.StepIt();
+}
+
+QList<PictureCopy> SystemChapterDrawings(const CProject& project, const CUnitSystem& system)
+{
+    QList<PictureCopy> copies;
+    if (system.m_EquipmentAr.empty())
+        return copies;
+    for (const SystemDrawing& drawing : Drawings(project, system))
+        if (drawing.current)
+            copies.append({DrawingBitmap(drawing.name), drawing.name});
+    return copies;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportPictures.h"
+
 class CHtmlFile;
 class CProject;
 class CUnitSystem;
@@ -14,6 +16,9 @@ class IProgress;
 // it is now is named as missing rather than shown.
 void WriteSystemChapter(CHtmlFile& page, const CProject& project, CUnitSystem& system, int chapter,
                         IProgress& progress);
+
+// The drawings the system's chapter shows from their copies, as PublishPictures takes them.
+QList<PictureCopy> SystemChapterDrawings(const CProject& project, const CUnitSystem& system);
 
 // The section of the units' specifications (SystemUnitTable.cpp): the table, the water
 // temperatures and the legend. 0 when the system has no piping tree (nothing written).

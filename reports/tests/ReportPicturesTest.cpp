@@ -81,4 +81,41 @@ TEST(ReportPictures, ACopyFollowsItsPictureAndIsMadeAgainOnlyWhenItChanged)
     EXPECT_EQ(PublishPicture(other, QString()), QString());
 }
 
+// Pictures copied ahead, several at once: each copy shows its own picture, PublishPicture then
+// finds it made, a copy still current is not made again, and a picture that cannot be read
+// gets none.
+TEST(ReportPictures, CopiesMadeAheadAreTheOnesTheReportLinks)
+{
+    const TempProgramFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("result/image"))));
+    const Qt::GlobalColor colours[] = {Qt::red,     Qt::green, Qt::blue,    Qt::yellow,   Qt::cyan,
+                                       Qt::magenta, Qt::gray,  Qt::darkRed, Qt::darkGreen};
+    QList<PictureCopy> pictures;
+    for (int i = 0; i < int(std::size(colours)); ++i) {
+        const QString name = QStringLiteral("System%1").arg(i);
+        const QString bitmap = folder.file(QStringLiteral("result/image/") + name + ".bmp");
+        ASSERT_TRUE(Paint(bitmap, colours[i]));
+        pictures.append({bitmap, name});
+    }
+    const QString copy0 = folder.file(QStringLiteral("result/image/System0.png"));
+    ASSERT_EQ(PublishPicture(pictures[0].path, pictures[0].name),
+              QStringLiteral("image/System0.png"));
+    const ino_t first = Inode(copy0);
+    pictures.append(
+        {folder.file(QStringLiteral("result/image/missing.bmp")), QStringLiteral("missing")});
+
+    PublishPictures(pictures);
+    EXPECT_EQ(Inode(copy0), first) << "a current copy is kept";
+    for (int i = 0; i < int(std::size(colours)); ++i) {
+        const QString copy = folder.file(QStringLiteral("result/image/System%1.png").arg(i));
+        EXPECT_EQ(QImage(copy).pixel(20, 15), QColor(colours[i]).rgb()) << i;
+        const ino_t made = Inode(copy);
+        EXPECT_EQ(PublishPicture(pictures[i].path, pictures[i].name),
+                  QStringLiteral("image/System%1.png").arg(i));
+        EXPECT_EQ(Inode(copy), made) << i << ": found made, not made again";
+    }
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("result/image/missing.png"))));
+    EXPECT_EQ(PublishPicture(pictures.last().path, pictures.last().name), QString());
+}
+
 } // namespace

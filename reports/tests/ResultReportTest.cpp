@@ -312,6 +312,9 @@ TEST_F(ResultReport, DrawingsOnlyWhenWrittenForTheSystemAsItIs)
     // Shown from its PNG copy beside the bitmap, linked from the page's folder.
     EXPECT_TRUE(page.contains(QStringLiteral("<IMG src=\"image/%1.png\"").arg(key)));
     EXPECT_TRUE(page.contains(QStringLiteral("The drawing %1_Electric.bmp is missing.").arg(key)));
+    // A drawing not shown gets no copy either.
+    EXPECT_FALSE(
+        QFile::exists(folder.file(QStringLiteral("result/image/%1_Electric.png").arg(key))));
     const QImage copy(folder.file(QStringLiteral("result/image/%1.png").arg(key)), "PNG");
     EXPECT_EQ(copy.size(), QSize(40, 30));
     EXPECT_EQ(copy.pixelColor(20, 15), QColor(Qt::red));
