@@ -1,8 +1,8 @@
 // The floor and room page over a building of 1,000 rooms (10 floors of 100), each room with
 // one load item of every kind: filling its tree, and recalculating every room through the
 // page, as choosing each room in the tree does.
-#include "load/LoadItems.h"
 #include "load/Room.h"
+#include "load/testing/BusyRoom.h"
 #include "load/ui/LoadDialog.h"
 #include "project/Project.h"
 
@@ -11,32 +11,13 @@
 
 namespace {
 
-void FillRoom(CRoom& room, int n)
-{
-    room.m_szArea = QString::number(15 + n % 20);
-    room.m_szDryTemp = QStringLiteral("26");
-    room.m_szWetTemp = QStringLiteral("19.5");
-    const char* directions[] = {"EAST", "SOUTH", "WEST", "NORTH"};
-    for (int kind = FirstItemKind; kind <= LastItemKind; ++kind) {
-        CParameterBase* item = room.AddItem(CreateLoadItem(kind));
-        const QList<ItemInput> inputs = item->Inputs();
-        for (const ItemInput& input : inputs)
-            *input.text = QString::number(1 + n % 7);
-        if (kind == ItemWall || kind == ItemWindow)
-            *inputs[2].text = QString::fromLatin1(directions[n % 4]);
-        if (HourSeries* schedule = item->Schedule())
-            for (int h = 8; h < 18; ++h)
-                (*schedule)[h] = 100.0;
-    }
-}
-
 void BuildBuilding(CProject& project)
 {
     project.m_nLoadCalculation = 0;
     for (int f = 0; f < 10; ++f) {
         CFloor* floor = project.AddFloor();
         for (int r = 0; r < 100; ++r)
-            FillRoom(*floor->AddRoom(), f * 100 + r);
+            FillBusyRoom(*floor->AddRoom(), f * 100 + r);
     }
 }
 
