@@ -2,11 +2,7 @@
 // 10 indoor units each, single outdoor units and two-module combinations. Goal: under 50 ms
 // for all 100 systems calculated together (AllSystemsInOneBatch), as calculating every
 // system does; EachSystemAlone shows what 100 separate calculations cost.
-#include "core/services/ProductDatabase.h"
-#include "core/services/ProductIndex.h"
-#include "core/testing/TempProgramFolder.h"
-#include "dbaccess/AdoConnection.h"
-#include "dbaccess/DatabaseSettings.h"
+#include "core/services/testing/BenchCatalogue.h"
 #include "load/Room.h"
 #include "project/AvailableCapacity.h"
 #include "project/Project.h"
@@ -68,32 +64,6 @@ void BuildProject(CProject& project)
     }
 }
 
-class Catalogue
-{
-public:
-    Catalogue()
-    {
-        m_ok = m_folder.copyFromBuild(QStringLiteral("Product.mdb")) &&
-               m_db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1) == 1;
-        if (m_ok) {
-            SetProductDb(&m_db);
-            m_ok = LoadProductIndex(m_index) == 1;
-        }
-    }
-    ~Catalogue()
-    {
-        g_pProductIndex = nullptr;
-        SetProductDb(nullptr);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    TempProgramFolder m_folder;
-    CAdoConnection m_db;
-    CProductIndex m_index;
-    bool m_ok = false;
-};
-
 double Length(const CEquipmentMap&)
 {
     return 40.0;
@@ -102,7 +72,7 @@ double Length(const CEquipmentMap&)
 // Each system on its own, as the piping calculation of one system reads its tables.
 void EachSystemAlone(benchmark::State& state)
 {
-    const Catalogue catalogue;
+    const BenchCatalogue catalogue;
     if (!catalogue.ok()) {
         state.SkipWithError("no Product.mdb in the built program folder");
         return;
@@ -125,7 +95,7 @@ BENCHMARK(EachSystemAlone)->Unit(benchmark::kMillisecond);
 // All systems in one calculation, each table read once.
 void AllSystemsInOneBatch(benchmark::State& state)
 {
-    const Catalogue catalogue;
+    const BenchCatalogue catalogue;
     if (!catalogue.ok()) {
         state.SkipWithError("no Product.mdb in the built program folder");
         return;

@@ -2,12 +2,7 @@
 // indoor units each (a 224 kW combination, its units on a balanced tree of 63 branch joints),
 // every one sized and checked in one batch as the system manager's Calculate All does. Goal:
 // all 100 systems under 200 ms.
-#include "core/services/Language.h"
-#include "core/services/ProductDatabase.h"
-#include "core/services/ProductIndex.h"
-#include "core/testing/TempProgramFolder.h"
-#include "dbaccess/AdoConnection.h"
-#include "dbaccess/DatabaseSettings.h"
+#include "core/services/testing/BenchCatalogue.h"
 #include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "diagrams/piping/PipingCalculationHost.h"
@@ -19,36 +14,6 @@ namespace {
 
 constexpr int kSystems = 100;
 constexpr int kUnits = 64;
-
-class Catalogue
-{
-public:
-    Catalogue()
-    {
-        m_ok = m_folder.copyFromBuild(QStringLiteral("Product.mdb")) &&
-               m_db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1) == 1;
-        if (m_ok) {
-            SetProductDb(&m_db);
-            m_language = std::make_unique<CLanguage>(QStringLiteral("English"));
-            g_pLanguage = m_language.get();
-            m_ok = LoadProductIndex(m_index) == 1;
-        }
-    }
-    ~Catalogue()
-    {
-        g_pProductIndex = nullptr;
-        g_pLanguage = nullptr;
-        SetProductDb(nullptr);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    TempProgramFolder m_folder;
-    CAdoConnection m_db;
-    CProductIndex m_index;
-    std::unique_ptr<CLanguage> m_language;
-    bool m_ok = false;
-};
 
 // A subtree of n units below the parent's slot: a unit, or a joint splitting them in halves.
 void Hang(CProject& project, CUnitSystem& system, CEquipmentMap* parent, int slot, int n)
@@ -108,7 +73,7 @@ public:
 // 0: each system reading it for itself, as a single calculation does.
 void SizeAndCheckEverySystem(benchmark::State& state)
 {
-    const Catalogue catalogue;
+    const BenchCatalogue catalogue;
     if (!catalogue.ok()) {
         state.SkipWithError("no Product.mdb in the built program folder");
         return;
