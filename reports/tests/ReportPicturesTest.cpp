@@ -59,7 +59,12 @@ TEST(ReportPictures, ACopyFollowsItsPictureAndIsMadeAgainOnlyWhenItChanged)
          [&] {
              QImage green(40, 30, QImage::Format_RGB32);
              green.fill(Qt::green);
-             return green.save(copy, "PNG");
+             // Its own time, as another program's later write has: a file written within the
+             // same clock tick as the copy, and as long, would look like the copy itself.
+             QFile file(copy);
+             return green.save(copy, "PNG") && file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(30),
+                                     QFileDevice::FileModificationTime);
          },
          drawing, qRgb(0, 0, 255), true},
         {"another picture of that name", [&] { return Paint(other, Qt::yellow); }, other,
