@@ -114,6 +114,10 @@ public:
     // The project as a node tree, and back: ReadTree empties the project first and refuses
     // (0, with the user told) a tree of another format version.
     void WriteTree(CIDPEx& tree) const;
+    // A digest of everything a calculation of the piping may read from the project: the tree
+    // as saved, the steps reached left out (reaching a step changes no result), and the
+    // drawing mode.
+    QByteArray CalculationFingerprint() const;
     int ReadTree(const CIDPEx& tree);
     void SaveUnitSystems(CIDPEx* node) const;
     void LoadUnitSystems(const CIDPEx* node);

@@ -5,6 +5,7 @@
 #include "diagrams/Controllers.h"
 #include "project/Project.h"
 
+#include <QCryptographicHash>
 #include <algorithm>
 
 namespace {
@@ -149,6 +150,19 @@ void CProject::WriteTree(CIDPEx& tree) const
     if (CIDPEx* control = tree.GetChild("Control"))
         if (const CControllerCatalogue* catalogue = Host().ControllerCatalogue())
             SaveControllerLists(*catalogue, control);
+}
+
+QByteArray CProject::CalculationFingerprint() const
+{
+    CIDPEx tree;
+    WriteTree(tree);
+    for (const char* step : {"m_bLoad", "m_bSelect", "m_bIUGroup", "m_bOUSelect", "m_bPipeDraw",
+                             "m_bControlSelct", "m_bElectricDraw", "m_bResult", "m_bEnd"})
+        tree.SetInt(step, 0);
+    tree.SetInt("m_nDrawMode", m_nDrawMode);
+    QByteArray bytes;
+    tree.Serialize(bytes);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 int CProject::Save(const QString& path)

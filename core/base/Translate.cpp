@@ -8,6 +8,12 @@ Translator& currentTranslator()
     return translator;
 }
 
+int& generation()
+{
+    static int count = 0;
+    return count;
+}
+
 } // namespace
 
 QString Translate(const QString& key)
@@ -19,4 +25,10 @@ QString Translate(const QString& key)
 void SetTranslator(Translator translator)
 {
     currentTranslator() = std::move(translator);
+    ++generation();
+}
+
+int TranslatorGeneration()
+{
+    return generation();
 }

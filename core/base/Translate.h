@@ -10,3 +10,6 @@ QString Translate(const QString& key);
 
 using Translator = std::function<QString(const QString& key)>;
 void SetTranslator(Translator translator); // an empty function removes it
+// Counts the translators set, so that output kept in its translated form can tell that the
+// language changed since it was made.
+int TranslatorGeneration();

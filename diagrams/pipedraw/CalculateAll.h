@@ -24,7 +24,10 @@ public:
 // Calculates every system of the project in turn and checks that each is drawn: 1 lets the
 // wizard leave the piping step. Every system is calculated and every result counts (a system
 // that failed is never hidden by a later one that passed, nor by a drawing left on disk from
-// an earlier run). A cancel stops between two systems, so each is left either as it was or
-// fully calculated, and keeps the wizard on the step. The progress window is closed on every
-// way out. By load, every row of a system must be placed in its tree.
+// an earlier run), except a system that passed from what it reads as it is now (the project,
+// the language, the method) and whose drawing is still the one it wrote: that one keeps its
+// result and its mark. The last system ends current either way. A cancel stops between two systems,
+// so each is left either as it was or fully calculated, and keeps the wizard on the step. The
+// progress window is closed on every way out. By load, every row of a system must be placed
+// in its tree.
 int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectionMode);

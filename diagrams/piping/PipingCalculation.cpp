@@ -54,6 +54,14 @@ bool WarnUnusedOutlets(const CUnitSystem& system)
     return true;
 }
 
+// A failure also ends what an earlier pass over every system kept as calculated.
+void Mark(CUnitSystem& system, bool passed)
+{
+    system.m_bCalcPassed = passed ? 1 : 0;
+    if (!passed)
+        system.m_CalculatedFrom.clear();
+}
+
 } // namespace
 
 // One calculation of one system: the checks in the order a caller asks for them, each
@@ -318,7 +326,7 @@ int CPipingCalculation::Calculate(CUnitSystem* system, Sizing sizing)
                  run.IndoorCountAllowed() && run.CapacityRatiosKept() && run.LimitsKept() &&
                  run.CombinationRatioKept() && run.Finish(sizing);
     }
-    system->m_bCalcPassed = passed ? 1 : 0;
+    Mark(*system, passed);
     Host().RefillSystemList();
     return passed ? 1 : 0;
 }
@@ -345,6 +353,6 @@ void CPipingCalculation::OnCalculate(CUnitSystem* system)
     }
     if (passed)
         Host().RepaintNow();
-    system->m_bCalcPassed = passed ? 1 : 0;
+    Mark(*system, passed);
     Host().RefillSystemList();
 }

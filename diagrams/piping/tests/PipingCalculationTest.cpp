@@ -99,10 +99,13 @@ TEST_F(PipingCalculation, EachLimitPassesAtItsValueAndFailsJustBeyond)
         SCOPED_TRACE(k.what);
         user.messages.clear();
         CUnitSystem* system = Build(k.tree);
+        system->m_CalculatedFrom = "an earlier pass";
         const QString message = QString::fromUtf8(k.message);
         EXPECT_EQ(calculation.CalculateSystem(system, 0), message.isEmpty() ? 1 : 0);
         EXPECT_EQ(user.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         EXPECT_EQ(system->m_bCalcPassed, message.isEmpty() ? 1 : 0);
+        // A failure ends what a pass over every system kept as calculated.
+        EXPECT_EQ(system->m_CalculatedFrom.isEmpty(), !message.isEmpty());
     }
 }
 
@@ -369,8 +372,10 @@ TEST_F(ExtraRulesCalculation, BrokenExtraRulesClearTheSizesAndThePassedMark)
     const QStringList lines = system->m_ResultLines;
     c->m_Pipe.m_dbLength = 10.5; // beyond p0
     host.rebuilds = 0;
+    system->m_CalculatedFrom = "an earlier pass";
     calculation.OnCalculate(system);
     EXPECT_EQ(system->m_bCalcPassed, 0);
+    EXPECT_TRUE(system->m_CalculatedFrom.isEmpty());
     EXPECT_EQ(FindUnsizedPipe(*system), j1);
     EXPECT_EQ(host.rebuilds, 1);
     EXPECT_EQ(system->m_ResultLines, lines); // those of the last successful calculation
