@@ -24,6 +24,7 @@
 #include "vantro/ui/ProjectSetDlg.h"
 #include "vantro/ui/SaveAutoDlg.h"
 #include "vantro/ui/StepBar.h"
+#include "vantro/ui/StepCaption.h"
 #include "vantro/ui/UnitSetDlg.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,15 @@ constexpr ButtonText kButtons[CVantroDlg::kButtonCount] = {
 };
 
 constexpr int kStepButtons = 6;
+
+QFont StepFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    font.setWeight(QFont::Black);
+    font.setItalic(true);
+    return font;
+}
 
 // The height a page takes at a width without overlapping parts: its layout's minimum, or what
 // its wrapping texts need there.
@@ -229,15 +239,11 @@ void CVantroDlg::createButtons()
 
 void CVantroDlg::initButtons()
 {
-    QFont stepFont(QStringLiteral("Arial"));
-    stepFont.setPixelSize(15);
-    stepFont.setWeight(QFont::Black);
-    stepFont.setItalic(true);
     for (int i = 0; i < kButtonCount; ++i) {
         QPushButton* button = m_Buttons[i];
         button->setText(Translate(QString::fromLatin1(kButtons[i].key)));
         if (i < kStepButtons) {
-            button->setFont(stepFont);
+            button->setFont(StepFont());
             button->setStyleSheet(QStringLiteral(
                 "QPushButton { color: rgb(255,255,255); background: transparent; border: none; "
                 "text-align: left; padding-left: 6px; }"
@@ -374,8 +380,11 @@ void CVantroDlg::layoutChildren()
     // Step buttons as wide as their longest caption, and the system panel below them as its
     // summaries need.
     int stepButtonWidth = 0;
-    for (int i = 0; i < kStepButtons; ++i)
+    for (int i = 0; i < kStepButtons; ++i) {
+        m_Buttons[i]->setFont(StepFont());
+        m_Buttons[i]->setText(Translate(QString::fromLatin1(kButtons[i].key)));
         stepButtonWidth = std::max(stepButtonWidth, m_Buttons[i]->sizeHint().width());
+    }
     if (m_pDrawingPage)
         if (ISystemManagerPanel* panel = m_pDrawingPage->SystemManager())
             stepButtonWidth = std::max(stepButtonWidth, panel->Widget()->minimumSizeHint().width());
@@ -417,8 +426,11 @@ void CVantroDlg::layoutChildren()
     for (CStepBar* bar : m_StepBars)
         if (bar)
             bar->setGeometry(layout.stepBar);
-    for (int i = 0; i < kStepButtons; ++i)
+    // On a screen too narrow for the window the texts need, the captions give way.
+    for (int i = 0; i < kStepButtons; ++i) {
         m_Buttons[i]->setGeometry(layout.stepButtons[i]);
+        FitStepCaption(*m_Buttons[i], Translate(QString::fromLatin1(kButtons[i].key)), StepFont());
+    }
     m_rcSystemPanel = layout.systemPanel;
     if (m_pDrawingPage)
         if (ISystemManagerPanel* panel = m_pDrawingPage->SystemManager())

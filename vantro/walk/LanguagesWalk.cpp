@@ -294,4 +294,34 @@ TEST_F(LanguagesWalk, EveryLanguageShowsEveryPageWholeAndWritesItsOwnDocuments)
                                     << qPrintable(m_Cut.join('\n'));
 }
 
+// On a screen narrower than the window that long-word languages need, the window is as small
+// as the program lets it be, and every step button shows its caption whole, in a smaller font,
+// or elided with the whole caption as its tooltip.
+TEST_F(LanguagesWalk, StepButtonsShowTheirCaptionsInTheLeastWindow)
+{
+    for (const DocumentTitles& titles : kTitles) {
+        m_Language = QString::fromUtf8(titles.language);
+        SCOPED_TRACE(titles.language);
+        restart();
+        chooseLanguage(m_Language);
+        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
+        dlg->resize(dlg->minimumSize());
+        QCoreApplication::processEvents();
+        QStringList steps;
+        for (int i = CVantroDlg::kProjectButton; i <= CVantroDlg::kResultButton; ++i) {
+            QPushButton* step = button(i);
+            steps << QStringLiteral("QPushButton ") + step->objectName();
+            const QString caption = Translate(step->objectName());
+            if (step->text() != caption) {
+                EXPECT_TRUE(step->text().endsWith(QChar(0x2026))) << qPrintable(step->text());
+                EXPECT_EQ(step->toolTip(), caption);
+            }
+        }
+        for (const CutText& cut : CutTexts(dlg.get()))
+            if (steps.contains(cut.widget))
+                m_Cut << m_Language + QStringLiteral(": ") + cut.Describe();
+    }
+    EXPECT_EQ(m_Cut, QStringList()) << qPrintable(m_Cut.join('\n'));
+}
+
 } // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+class QFont;
+class QPushButton;
+class QString;
+
+// A step button's caption fitted to the button's width: in the given font where it fits, else
+// in a smaller one down to a least size, else elided with the whole caption as its tooltip.
+void FitStepCaption(QPushButton& button, const QString& caption, const QFont& font);
