@@ -6,6 +6,7 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/ui/LanguageSelectionDlg.h"
+#include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "load/Room.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -174,6 +176,17 @@ protected:
         }
     }
 
+    // The pipe's dialog, from a double click on the pipe to the node.
+    void pipeDialog(CEquipmentMap* node)
+    {
+        walker->doubleClick(Canvas(piping()), PipeOf(piping(), node));
+        if (QWidget* dialog = ShownWindow(QStringLiteral("CPipeDlg"))) {
+            measure(dialog, QStringLiteral("pipe"));
+            walker->key(Qt::Key_Escape);
+            EXPECT_FALSE(dialog->isVisible());
+        }
+    }
+
     // A document from its button on the results page, written from the language's template.
     void document(const char* buttonName, const QString& heading)
     {
@@ -245,6 +258,7 @@ protected:
         for (const auto& node : nodes)
             if (dynamic_cast<CMP2Map*>(node.get())) {
                 propertyDialog(node.get(), QStringLiteral("CBranchNodeDlg"));
+                pipeDialog(node.get());
                 break;
             }
         takeMessages();
