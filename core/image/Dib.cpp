@@ -34,10 +34,9 @@ QByteArray BitmapToDib(const QImage& image, int bitsPerPixel)
     if (image.isNull() || (bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)) {
         return {};
     }
-    // Formats whose scan lines hold the DIB's byte order: indices, BGR (as RGB888 read
-    // backwards per pixel, see below), BGRX.
+    // Formats whose scan lines hold the DIB's byte order: indices, BGR, BGRX.
     const QImage src = bitsPerPixel == 8    ? image.convertToFormat(QImage::Format_Indexed8)
-                       : bitsPerPixel == 24 ? image.convertToFormat(QImage::Format_RGB888)
+                       : bitsPerPixel == 24 ? image.convertToFormat(QImage::Format_BGR888)
                                             : image.convertToFormat(QImage::Format_RGB32);
     const int w = src.width();
     const int h = src.height();
@@ -63,16 +62,7 @@ QByteArray BitmapToDib(const QImage& image, int bitsPerPixel)
     char* pixels = table + 4 * entries;
     for (int y = 0; y < h; ++y) {
         const uchar* line = src.constScanLine(y);
-        char* row = pixels + (h - 1 - y) * rowBytes;
-        if (bitsPerPixel == 24) {
-            for (int x = 0; x < w; ++x) {
-                row[3 * x] = char(line[3 * x + 2]);
-                row[3 * x + 1] = char(line[3 * x + 1]);
-                row[3 * x + 2] = char(line[3 * x]);
-            }
-        } else {
-            std::memcpy(row, line, size_t(w * bitsPerPixel / 8));
-        }
+        std::memcpy(pixels + (h - 1 - y) * rowBytes, line, size_t(w) * size_t(bitsPerPixel / 8));
     }
     return dib;
 }
