@@ -7,6 +7,14 @@
 
 namespace {
 
+bool IsPicture(const QString& name)
+{
+    for (const char* suffix : {".png", ".jpeg", ".jpg", ".gif"})
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 QString ZipErrorText(zip_error_t* error)
 {
     return QString::fromUtf8(zip_error_strerror(error));
@@ -127,9 +135,14 @@ bool OfficePackage::save(const QString& path, QString* error) const
         names.push_back(name.toUtf8());
         zip_source_t* entry =
             zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
-        ok = entry && zip_file_add(archive, names.back().constData(), entry, ZIP_FL_ENC_UTF_8) >= 0;
+        const zip_int64_t index =
+            entry ? zip_file_add(archive, names.back().constData(), entry, ZIP_FL_ENC_UTF_8) : -1;
+        ok = index >= 0;
         if (!ok && entry)
             zip_source_free(entry);
+        // A picture is compressed already: deflating it again takes long and saves nothing.
+        if (ok && IsPicture(name))
+            ok = zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0;
     }
     if (archive && !ok) {
         *error = QString::fromUtf8(zip_strerror(archive));
