@@ -344,18 +344,20 @@ void CVantroDlg::toggleWindowSize()
     if (!screen)
         return;
     // The frame, title bar included, is what fits the work area. Only the window manager knows
-    // its frame before it is shown, so the window as large as the work area is maximised by it.
+    // the frame before the window is shown, so the window as large as the work area is
+    // maximised by it. The inside is what the background sized.
     const QRect work = screen->availableGeometry();
-    const QRect frame = ToggleWindowRect(work.size(), work, frameGeometry());
-    if (frame == work) {
+    const QRect place = ToggleWindowRect(work.size(), work, geometry());
+    if (place == work) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         // The window made already may still carry a maximised state its widget has forgotten.
         setWindowState(windowState() & ~Qt::WindowMaximized);
         if (QWindow* window = windowHandle())
             window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
-        const QRect inner = geometry(), outer = frameGeometry();
-        setGeometry(frame.marginsRemoved(
+        // A window not shown yet is framed where the window manager places it.
+        const QRect inner = geometry(), outer = isVisible() ? frameGeometry() : geometry();
+        setGeometry(place.marginsRemoved(
             QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                      outer.right() - inner.right(), outer.bottom() - inner.bottom())));
     }
