@@ -4,6 +4,7 @@
 #include "core/services/Units.h"
 #include "diagrams/EquipmentMap.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -86,6 +87,12 @@ std::unique_ptr<CEntity> CPipeLineEntity::Clone() const
 
 std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double zoom) const
 {
+    return GetLabelBoxes(zoom, m_Shift);
+}
+
+std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double zoom,
+                                                                          LabelShift shift) const
+{
     if (!m_pPipe) {
         return std::nullopt;
     }
@@ -98,12 +105,40 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
     if (!label.found) {
         return std::nullopt;
     }
-    const int width = d * int(sizes.isEmpty() ? length.size() : sizes.size());
-    const int left = label.midpoint.x() - width / 2;
     const int rise = int(12 * zoom);
-    const int y = label.midpoint.y();
-    return LabelBoxes{QRect(left, y - rise - 1, width, rise), QRect(left, y + 1, width, rise),
-                      sizes, length};
+    QPoint m = label.midpoint;
+    if (label.orientation == 0.0) {
+        m.ry() += shift.along * (2 * rise + 2);
+        if (m.y() < std::min(label.from.y(), label.to.y()) ||
+            m.y() > std::max(label.from.y(), label.to.y())) {
+            return std::nullopt;
+        }
+    } else {
+        m.rx() += shift.along * d;
+        if (m.x() < std::min(label.from.x(), label.to.x()) ||
+            m.x() > std::max(label.from.x(), label.to.x())) {
+            return std::nullopt;
+        }
+    }
+    const int width = d * int(sizes.isEmpty() ? length.size() : sizes.size());
+    const int left = m.x() - width / 2;
+    LabelBoxes boxes;
+    boxes.sizes = QRect(left, m.y() - rise - 1 - shift.up * (rise + 1), width, rise);
+    boxes.length = QRect(left, m.y() + 1 + shift.down * (rise + 1), width, rise);
+    boxes.sizesText = sizes;
+    boxes.lengthText = length;
+    // The text is drawn centred in its box.
+    const QFontMetrics metrics(DiagramLabelFont(zoom));
+    const auto ink = [&metrics](const QRect& box, const QString& text) {
+        if (text.isEmpty()) {
+            return QRect();
+        }
+        const int inked = metrics.horizontalAdvance(text);
+        return QRect(box.left() + (box.width() - inked) / 2, box.top(), inked, box.height());
+    };
+    boxes.sizesInk = ink(boxes.sizes, sizes);
+    boxes.lengthInk = ink(boxes.length, length);
+    return boxes;
 }
 
 void CPipeLineEntity::Draw(QPainter& painter, const DiagramRect&)

@@ -45,19 +45,36 @@ public:
     const PIPE* GetPipe() const { return m_pPipe; }
 
     // The sizes text and its box (above the pipe) and the length text and its box (below) at
-    // a zoom; none without a pipe or a label point.
+    // a zoom, with the part of each box the text covers as drawn (null without text); none
+    // without a pipe or a label point.
     struct LabelBoxes
     {
         QRect sizes;
         QRect length;
         QString sizesText;
         QString lengthText;
+        QRect sizesInk;
+        QRect lengthInk;
     };
     std::optional<LabelBoxes> GetLabelBoxes(double zoom) const;
+
+    // A label moved off the labels of other pipes: `along` steps along its segment (a
+    // character's width on a level segment, the label's height on an upright one), its sizes
+    // `up` rows higher and its length `down` rows lower.
+    struct LabelShift
+    {
+        int along = 0;
+        int up = 0;
+        int down = 0;
+    };
+    // The boxes with the shift; none where it leaves the label's segment.
+    std::optional<LabelBoxes> GetLabelBoxes(double zoom, LabelShift shift) const;
+    void SetLabelShift(LabelShift shift) { m_Shift = shift; }
 
 private:
     CPipeLineEntity();
 
     const PIPE* m_pPipe = nullptr;
+    LabelShift m_Shift;
     std::unique_ptr<IPropertyDialog> m_pPipeDlg;
 };

@@ -80,6 +80,8 @@ LabelPosition CPipeLineSegment::GetLabelPosition(double minimumLast) const
     const QPoint b = m_points[best + 1];
     found.found = true;
     found.midpoint = QPoint((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
+    found.from = a;
+    found.to = b;
     found.orientation = std::abs(a.x() - b.x()) <= 0.00001 ? 0.0 : 90.0;
     return found;
 }

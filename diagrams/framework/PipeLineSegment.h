@@ -17,6 +17,7 @@ struct LabelPosition
     bool found = false;
     double orientation = 0.0; // 0 for a vertical segment, 90 otherwise
     QPoint midpoint;
+    QPoint from, to; // the segment's ends
 };
 
 // The font of line labels and node titles: "Arial" at 12 pixels times the zoom, normal weight.

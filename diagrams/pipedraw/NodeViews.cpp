@@ -11,6 +11,7 @@
 #include "load/Room.h"
 #include "project/Project.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -135,15 +136,36 @@ void CNodeView::Draw(QPainter& painter, const DiagramRect& rect)
     painter.restore();
 }
 
+CNodeView::Footprint CNodeView::Covered(double zoom)
+{
+    const DiagramRect r{RoundHalfUp(Left() * zoom), RoundHalfUp(Top() * zoom),
+                        RoundHalfUp(Right() * zoom), RoundHalfUp(Bottom() * zoom)};
+    Footprint covered{r.ToQRect(), {}};
+    for (const NodeLabel& label : Labels(r, zoom)) {
+        if (label.text.isEmpty())
+            continue;
+        const QRect box = label.rect.ToQRect();
+        const int width = QFontMetrics(LabelFont(label, zoom)).horizontalAdvance(label.text);
+        const int left = label.left ? box.left() : box.left() + (box.width() - width) / 2;
+        covered.texts.emplace_back(left, box.top(), width, box.height());
+    }
+    return covered;
+}
+
+QFont CNodeView::LabelFont(const NodeLabel& label, double zoom)
+{
+    QFont font = DiagramLabelFont(zoom, label.bold ? 15.0 : 12.0);
+    if (label.bold)
+        font.setWeight(QFont::Bold);
+    return font;
+}
+
 void CNodeView::DrawLabels(QPainter& painter, const std::vector<NodeLabel>& labels)
 {
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::TransparentMode);
     for (const NodeLabel& label : labels) {
-        QFont font = DiagramLabelFont(m_dZoom, label.bold ? 15.0 : 12.0);
-        if (label.bold)
-            font.setWeight(QFont::Bold);
-        painter.setFont(font);
+        painter.setFont(LabelFont(label, m_dZoom));
         const int align = (label.left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
         painter.drawText(label.rect.ToQRect(), align | Qt::TextSingleLine, label.text);
     }

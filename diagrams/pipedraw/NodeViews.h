@@ -3,6 +3,8 @@
 #include "diagrams/framework/EquipmentEntity.h"
 #include "diagrams/framework/PropertyDialog.h"
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -55,6 +57,13 @@ public:
     void Draw(QPainter& painter, const DiagramRect& rect) override;
     // The labels for a drawing rectangle r at zoom z; sets the title where the kind has one.
     virtual std::vector<NodeLabel> Labels(const DiagramRect& r, double z) = 0;
+    // What a drawing at the zoom covers, in its pixels: the picture's box and each label's text.
+    struct Footprint
+    {
+        QRect picture;
+        std::vector<QRect> texts;
+    };
+    Footprint Covered(double zoom);
 
     int m_bShowLabels = 1;
 
@@ -77,6 +86,7 @@ protected:
 private:
     void SetConnectionPoints(const DiagramRect& r);
     void DrawLabels(QPainter& painter, const std::vector<NodeLabel>& labels);
+    static QFont LabelFont(const NodeLabel& label, double zoom);
 
     std::unique_ptr<IPropertyDialog> m_pOwnedDialog;
 };

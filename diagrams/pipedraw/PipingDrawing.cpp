@@ -4,6 +4,7 @@
 #include "diagrams/PipeLineEntity.h"
 #include "diagrams/framework/Container.h"
 #include "diagrams/pipedraw/NodeViews.h"
+#include "diagrams/pipedraw/PipeLabelSpread.h"
 #include "diagrams/pipedraw/TreeSurgery.h"
 #include "diagrams/piping/PipeSizing.h"
 #include "project/UnitSystem.h"
@@ -22,7 +23,19 @@ QList<CUnit*> CPipingDrawing::Rebuild(CUnitSystem* system)
     root->SetPosition(kRootPlace.x(), kRootPlace.y());
     root->LayoutChildren(m_nDrawMode);
     PlaceViews(*system);
-    return TrimDistributors(*system);
+    QList<CUnit*> released = TrimDistributors(*system);
+    std::vector<CPipeLineEntity*> lines;
+    for (CEntity* line : m_PipeLines)
+        lines.push_back(static_cast<CPipeLineEntity*>(line));
+    std::vector<QRect> texts, pictures;
+    for (int i = 0; i < m_Container.GetSize(); ++i)
+        if (auto* view = dynamic_cast<CNodeView*>(m_Container.GetAt(i))) {
+            CNodeView::Footprint covered = view->Covered(m_dZoom);
+            pictures.push_back(covered.picture);
+            texts.insert(texts.end(), covered.texts.begin(), covered.texts.end());
+        }
+    SpreadPipeLabels(lines, std::move(texts), pictures, m_dZoom);
+    return released;
 }
 
 void CPipingDrawing::ShowView(CEquipmentMap& node)
