@@ -348,7 +348,8 @@ void CVantroDlg::toggleWindowSize()
     // maximised by it. The inside is what the background sized.
     const QRect work = screen->availableGeometry();
     const QRect place = ToggleWindowRect(work.size(), work, geometry());
-    if (place == work) {
+    m_bMaximised = place == work;
+    if (m_bMaximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         // The window made already may still carry a maximised state its widget has forgotten.
@@ -395,11 +396,10 @@ void CVantroDlg::layoutChildren()
     // Never more than the screen shows: a window beyond it cannot be used at all.
     if (const QScreen* screen = this->screen())
         least = least.boundedTo(screen->availableGeometry().size());
-    const QSize before = size();
     setMinimumSize(least);
-    // A window grown for the texts of a longer language stays on its screen. Only then: a
-    // window the window manager placed or maximised is left where it put it.
-    if (const QScreen* screen = this->screen(); screen && size() != before) {
+    // A window grown for the texts of a longer language stays on its screen; a maximised one
+    // is kept there by the window manager, which a move would make restore it.
+    if (const QScreen* screen = this->screen(); screen && !m_bMaximised) {
         const QRect work = screen->availableGeometry();
         const QRect frame = frameGeometry();
         const QPoint back(std::min(0, work.right() - frame.right()),

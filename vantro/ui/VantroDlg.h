@@ -208,4 +208,6 @@ private:
     QRect m_rcSystemPanel;
     QString m_szTitle;
     bool m_bPagesReady = false;
+    // Maximised at start: the window manager keeps it on the screen (its state may lag).
+    bool m_bMaximised = false;
 };

@@ -33,6 +33,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -40,7 +42,9 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -56,8 +60,8 @@ void ClickItem(Walker& walker, QTreeWidget* tree, const QString& text,
     walker.click(tree->viewport(), tree->visualItemRect(items.front()).center(), button);
 }
 
-// The control of the property grid's row with that label.
-QWidget* Field(COptionTree* grid, const QString& label)
+// The property grid's row with that label.
+COptionTreeItem* Row(COptionTree* grid, const QString& label)
 {
     std::vector<COptionTreeItem*> rows{grid ? grid->GetRootItem() : nullptr};
     while (!rows.empty()) {
@@ -65,12 +69,39 @@ QWidget* Field(COptionTree* grid, const QString& label)
         rows.pop_back();
         for (; row; row = row->GetSibling()) {
             if (row->GetLabelText() == label)
-                return grid->GetControl(row);
+                return row;
             rows.push_back(row->GetChild());
         }
     }
     ADD_FAILURE() << "no row " << qPrintable(label) << " on the parameter page";
     return nullptr;
+}
+
+// The control of the property grid's row with that label.
+QWidget* Field(COptionTree* grid, const QString& label)
+{
+    COptionTreeItem* row = Row(grid, label);
+    return row ? grid->GetControl(row) : nullptr;
+}
+
+// The texts of the project page's water inlet labels.
+QStringList WaterInletLabels(QWidget* project)
+{
+    QStringList texts;
+    for (QLabel* label : project->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("Water inlet")))
+            texts << label->text();
+    return texts;
+}
+
+// The rows of the system list highlighted as the system drawn.
+QList<int> HighlightedSystems(QTableWidget* list)
+{
+    QList<int> rows;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->item(row, 0) && list->item(row, 0)->background().color() == QColor(51, 153, 255))
+            rows << row;
+    return rows;
 }
 
 bool Ticked(QWidget* box)
@@ -145,6 +176,14 @@ protected:
     void drawHeatRecovery();
     void controllersAndWiring();
     QString results();
+    QTableWidget* systemList() const
+    {
+        return Find<QTableWidget>(dlg->SystemManager()->Widget(), QStringLiteral("SystemList"));
+    }
+    // The values no place has, typed into the project page and a room's area, are refused with
+    // the field's range, and the field keeps its own.
+    void refuseOutOfRange(QWidget* project);
+    void refuseRoomAreas();
 
     CLoadEstimateDlg* estimate = nullptr;
     CIUSelectionDlg* indoor = nullptr;
@@ -574,6 +613,47 @@ void ByLoadWalk::detailRoom(CRoom* room, const QString& name, const QString& are
     EXPECT_GT(LeadingNumber(room->m_szHeatLoad), 0.0);
 }
 
+void ByLoadWalk::refuseOutOfRange(QWidget* project)
+{
+    const auto text = [project](const char* field) {
+        return Find<QLineEdit>(project, QString::fromLatin1(field))->text();
+    };
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"SummerDry", "-999", "Please enter a number between " + text("SummerWet") + " and 60."},
+        {"Velocity", "1e9", QStringLiteral("Please enter a number between 0 and 60.")},
+    };
+    for (const auto& c : cases) {
+        const QString before = text(c.field);
+        walker->type(Find(project, QString::fromLatin1(c.field)), QString::fromLatin1(c.typed));
+        walker->click(Find(project, QStringLiteral("Address")));
+        EXPECT_EQ(takeMessages(), QStringList{c.refusal}) << c.field;
+        EXPECT_EQ(text(c.field), before) << c.field;
+    }
+}
+
+void ByLoadWalk::refuseRoomAreas()
+{
+    CRoom* chosen = room(1, 0);
+    const QString area = chosen->m_szArea;
+    const struct
+    {
+        const char* typed;
+        const char* refusal;
+    } cases[] = {{"abc", "Please enter a number."},
+                 {"-20", "Please enter a number between 0 and 100000."},
+                 {"1e11", "Please enter a number between 0 and 100000."}};
+    for (const auto& c : cases) {
+        typeEstimate(CEstimateCommands::ColArea, QString::fromLatin1(c.typed));
+        EXPECT_EQ(takeMessages(), QStringList{QString::fromLatin1(c.refusal)}) << c.typed;
+        EXPECT_EQ(chosen->m_szArea, area) << c.typed;
+    }
+}
+
 TEST_F(ByLoadWalk, ByLoad)
 {
     walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
@@ -583,6 +663,16 @@ TEST_F(ByLoadWalk, ByLoad)
     EXPECT_TRUE(Ticked(Find(project, QStringLiteral("Estimate"))));
     EXPECT_FALSE(Ticked(Find(project, QStringLiteral("Detailed"))));
     ASSERT_EQ(model().m_nLoadCalculation, 1) << failures();
+    refuseOutOfRange(project);
+    // In Fahrenheit the water inlet labels say so, and Celsius again when it is back.
+    for (const char* scale : {"Fahrenheit", "Celsius"}) {
+        walker->click(Find(project, QString::fromLatin1(scale)));
+        const QString sign = scale[0] == 'F' ? QStringLiteral("°F") : QStringLiteral("℃");
+        const QStringList labels = WaterInletLabels(project);
+        EXPECT_EQ(labels.size(), 2);
+        for (const QString& label : labels)
+            EXPECT_TRUE(label.contains(sign)) << label.toStdString();
+    }
     walker->shot(QStringLiteral("load-01-project"));
     ExpectOnTheScreen(*dlg);
     recorder.files.push_back({folder.file(QStringLiteral("office.csp"))});
@@ -625,6 +715,7 @@ TEST_F(ByLoadWalk, ByLoad)
         typeEstimate(CEstimateCommands::ColCoolIndex, QString::fromLatin1(room.cool));
         typeEstimate(CEstimateCommands::ColHeatIndex, QString::fromLatin1(room.heat));
     }
+    refuseRoomAreas();
     EXPECT_EQ(room(0, 0)->m_szLoad, "6000");
     EXPECT_EQ(room(1, 0)->m_szHeatLoad, "6600");
     walker->shot(QStringLiteral("load-02-rooms"));
@@ -646,6 +737,23 @@ TEST_F(ByLoadWalk, ByLoad)
         each.heat = each.room->m_szHeatLoad;
     }
     EXPECT_GT(LeadingNumber(detailed[0].cool), LeadingNumber(detailed[1].cool));
+    // The room's data on the parameter page are those of the room chosen.
+    {
+        QWidget* editor = Find(loadPage(), QStringLiteral("CRoomSetDlg"));
+        auto* grid = editor->findChild<COptionTree*>();
+        Choose(*walker, Find<QComboBox>(editor, QStringLiteral("category")),
+               QStringLiteral("Room"));
+        for (const auto& [chosen, name, area] : {std::tuple{detailed[0].room, "Meeting", "30"},
+                                                 std::tuple{detailed[1].room, "Manager", "20"},
+                                                 std::tuple{detailed[0].room, "Meeting", "30"}}) {
+            ClickItem(*walker, tree, chosen->m_szRoomNo);
+            COptionTreeItem* nameRow = Row(grid, QStringLiteral("Room Name"));
+            COptionTreeItem* areaRow = Row(grid, QStringLiteral("Area m^2"));
+            ASSERT_TRUE(nameRow && areaRow);
+            EXPECT_EQ(nameRow->GetWindowText(), name);
+            EXPECT_EQ(areaRow->GetWindowText(), area);
+        }
+    }
 
     // Back to the estimate for the building; the two rooms keep their detailed loads typed in.
     switchMethod("Estimate");
@@ -686,11 +794,24 @@ TEST_F(ByLoadWalk, ByLoad)
     drawHeatRecovery();
     controllersAndWiring();
     const QString report = results();
+    QStringList marks;
+    for (int row = 0; row < systemList()->rowCount(); ++row)
+        marks << systemList()->item(row, 1)->text();
     saveAndClose();
     walker->keep(folder.file(QStringLiteral("office.csp")));
+    // The save dialog proposed the project's name.
+    ASSERT_FALSE(recorder.fileRequests.isEmpty());
+    EXPECT_TRUE(recorder.fileRequests.back().save);
+    EXPECT_EQ(recorder.fileRequests.back().fileName, "Sample office.csp");
 
-    // The project opened again shows the same results.
+    // The project opened again continues where it stopped, on its results, each system with
+    // its calculated mark.
     reopen(folder.file(QStringLiteral("office.csp")));
+    EXPECT_EQ(dlg->Step(), kStepResult);
+    QStringList reopenedMarks;
+    for (int row = 0; row < systemList()->rowCount(); ++row)
+        reopenedMarks << systemList()->item(row, 1)->text();
+    EXPECT_EQ(reopenedMarks, marks);
     EXPECT_EQ(model().Floors().size(), 2u);
     EXPECT_EQ(model().UnitSystems().size(), 2u);
     // Loads typed in stay typed in.
@@ -709,7 +830,15 @@ TEST_F(ByLoadWalk, ByLoad)
     // series, the MS boxes gone, and it calculates again.
     walker->click(button(CVantroDlg::kPipingButton));
     ASSERT_EQ(dlg->Step(), kStepPiping) << failures();
+    // The list highlights the system drawn.
+    const auto& systems = model().UnitSystems();
+    const auto drawn = std::find_if(systems.begin(), systems.end(), [this](const auto& each) {
+        return each.get() == drawing()->System();
+    });
+    ASSERT_NE(drawn, systems.end());
+    EXPECT_EQ(HighlightedSystems(systemList()), QList<int>{int(drawn - systems.begin())});
     showSystem(1);
+    EXPECT_EQ(HighlightedSystems(systemList()), QList<int>{1});
     CUnitSystem* system = drawing()->System();
     recorder.answers.push_back(MessageAnswer::Yes);
     walker->onNextMenu(QStringLiteral("3Pipe To 2Pipe"));
@@ -729,6 +858,21 @@ TEST_F(ByLoadWalk, ByLoad)
     EXPECT_EQ(units, 3);
     calculate(system);
     EXPECT_EQ(takeMessages(), QStringList());
+
+    // Made as small as a hand would drag it, the window keeps the least size its parts need:
+    // its bottom buttons stay apart.
+    dlg->showNormal();
+    dlg->resize(450, 320);
+    EXPECT_GT(dlg->width(), 450);
+    EXPECT_GT(dlg->height(), 320);
+    const int bottom[] = {CVantroDlg::kMainButton, CVantroDlg::kHelpButton,
+                          CVantroDlg::kPreviousButton, CVantroDlg::kNextButton};
+    for (int i : bottom)
+        for (int j : bottom)
+            if (i < j)
+                EXPECT_FALSE(button(i)->geometry().intersects(button(j)->geometry()))
+                    << button(i)->objectName().toStdString() << " over "
+                    << button(j)->objectName().toStdString();
 }
 
 // The sample office that the program folder holds, as the README tells a new user to open it:
