@@ -3,6 +3,7 @@
 #include "platform/grid/GridCtrl.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 #include <QStyle>
 
 namespace {
@@ -11,6 +12,26 @@ namespace {
 // a text whose extent passes its advance.
 constexpr int kTextMargin = 4;
 constexpr int kLineAndRounding = 2;
+constexpr int kTitleMargins = 2 * kTextMargin + kLineAndRounding;
+
+// The text broken between words into lines no wider than the width, where a word allows.
+QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
+            line = joined;
+            continue;
+        }
+        lines << line;
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
 
 } // namespace
 
@@ -38,4 +59,33 @@ void WidenColumnsToTexts(CGridCtrl& grid, int firstRow)
         if (grid.GetColumnWidth(col) > 0)
             grid.SetColumnWidth(
                 col, std::max(grid.GetColumnWidth(col), ColumnTextWidth(grid, col, firstRow)));
+}
+
+void SetTitleRow(CGridCtrl& grid, const QStringList& titles)
+{
+    const QFontMetrics metrics(grid.font());
+    int tallest = 0;
+    for (int c = 0; c < titles.size(); ++c) {
+        QString title = titles[c];
+        // A shown column is at least as wide as the longest word of its title: words of
+        // longer languages are not broken.
+        if (grid.GetColumnWidth(c) > 0) {
+            int widest = 0;
+            for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+            grid.SetColumnWidth(c, std::max(grid.GetColumnWidth(c), widest + kTitleMargins));
+        }
+        const int width = grid.GetColumnWidth(c) - kTitleMargins;
+        if (width > 0 && metrics.horizontalAdvance(title) > width)
+            title = Wrapped(title, metrics, width).join(QLatin1Char('\n'));
+        if (width > 0)
+            tallest =
+                std::max(tallest, metrics
+                                      .boundingRect(QRect(0, 0, width, 100000),
+                                                    Qt::AlignHCenter | Qt::TextWordWrap, title)
+                                      .height());
+        grid.SetItemText(0, c, title);
+    }
+    grid.SetRowHeight(0, std::max(grid.GetDefaultRowHeight(), tallest + 6));
+    grid.Refresh();
 }

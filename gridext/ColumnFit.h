@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class CGridCtrl;
 
 // The width a column needs to show the one-line texts of its cells from `firstRow` down whole,
@@ -8,3 +10,8 @@ int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow);
 
 // Every shown column widened to ColumnTextWidth; none is narrowed, a hidden one stays hidden.
 void WidenColumnsToTexts(CGridCtrl& grid, int firstRow);
+
+// Writes the titles into row 0 of the first columns. A shown column widens to the longest word
+// of its title; a title wider than its column breaks between words, and the title row grows to
+// hold the tallest title.
+void SetTitleRow(CGridCtrl& grid, const QStringList& titles);

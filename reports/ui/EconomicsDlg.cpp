@@ -4,6 +4,7 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
+#include "gridext/ColumnFit.h"
 #include "platform/grid/GridCtrl.h"
 #include "project/Project.h"
 #include "reports/EconomicsReport.h"
@@ -128,9 +129,16 @@ void CEconomicsDlg::UpdateTexts()
     setWindowTitle(Tr("Economics Analysis"));
     m_pCalculate->setText(Tr("Calculate"));
     m_pEerLabel->setText(Tr("EER"));
-    m_pHourGrid->SetItemText(0, 0, Tr("Time"));
-    m_pHourGrid->SetItemText(0, 1, Tr("Electrovalency"));
-    m_pHourGrid->SetItemText(0, 2, Tr("Operating schedule"));
+    // The label as wide as its text in any language, its field after it.
+    const int label = std::max(50, m_pEerLabel->sizeHint().width());
+    m_pEerLabel->setGeometry(340, 12, label, 24);
+    m_pEerEdit->setGeometry(340 + label + 6, 12, 80, 24);
+    setHourTitles();
+}
+
+void CEconomicsDlg::setHourTitles()
+{
+    SetTitleRow(*m_pHourGrid, {Tr("Time"), Tr("Electrovalency"), Tr("Operating schedule")});
 }
 
 void CEconomicsDlg::showEvent(QShowEvent* event)
@@ -259,7 +267,9 @@ void CEconomicsDlg::WriteEconomicsReport()
         ShowMessage(Tr("No corresponding HELP file"));
         return;
     }
-    const auto writeWord = [this] { ExportEconomicsDocument(m_Project); };
+    const auto writeWord = [this] {
+        ExportEconomicsDocument(m_Project);
+    };
     CLookResultDlg viewer(path, writeWord, this);
     viewer.exec();
 }
@@ -275,6 +285,7 @@ void CEconomicsDlg::resizeEvent(QResizeEvent* event)
     if (gridWidth / 3 - 5 >= 0)
         for (int c = 0; c < 3; ++c)
             m_pHourGrid->SetColumnWidth(c, gridWidth / 3 - 5);
+    setHourTitles();
     m_pCalculate->setGeometry(gridLeft, h - 38, gridWidth, 26);
     CMyDialog::resizeEvent(event);
 }

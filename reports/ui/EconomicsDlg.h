@@ -52,6 +52,8 @@ protected:
 
 private:
     void UpdateTexts();
+    // The hour grid's titles, their columns at least as wide as their words.
+    void setHourTitles();
     void FillSystems();
     void RefreshMonth();
     void ShowDay(CWVCellData* day);

@@ -19,6 +19,7 @@
 #include "project/Floor.h"
 #include "project/Project.h"
 #include "reports/testing/SampleProject.h"
+#include "reports/ui/EconomicsDlg.h"
 #include "selection/ui/IUSelection.h"
 #include "selection/ui/IUSelectionDlg.h"
 #include "vantro/ui/OpenDialog.h"
@@ -187,6 +188,16 @@ protected:
         }
     }
 
+    // The economics analysis, which the main window offers no way to: its own window.
+    void economics()
+    {
+        CEconomicsDlg window(dlg->Project(), dlg.get());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        measure(&window, QStringLiteral("economics"));
+        window.hide();
+    }
+
     // A document from its button on the results page, written from the language's template.
     void document(const char* buttonName, const QString& heading)
     {
@@ -261,6 +272,7 @@ protected:
                 pipeDialog(node.get());
                 break;
             }
+        economics();
         takeMessages();
         next();
         ASSERT_EQ(dlg->Step(), kStepController) << qPrintable(takeMessages().join('\n'));
