@@ -4,7 +4,9 @@
 // and calculated, controllers, wiring, the results, save, and the project opened again.
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
+#include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/ui/LanguageSelectionDlg.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/controllers/ControllerLines.h"
 #include "diagrams/pipedraw/PlacementRules.h"
@@ -654,8 +656,40 @@ void ByLoadWalk::refuseRoomAreas()
     }
 }
 
+// The language chosen from the start screen's list.
+void ChooseLanguage(Walker& walker, CVantroDlg& dlg, const QString& language)
+{
+    walker.onNextModal([&walker, language](QWidget* dialog) {
+        auto* chooser = qobject_cast<CLanguageSelectionDlg*>(dialog);
+        ASSERT_TRUE(chooser);
+        const QList<QTableWidgetItem*> rows =
+            chooser->m_List->findItems(language, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1) << qPrintable(language);
+        chooser->m_List->scrollToItem(rows.front());
+        ClickRow(walker, chooser->m_List, rows.front()->row());
+        walker.click(Find(chooser, QStringLiteral("IDOK")));
+    });
+    walker.click(Find<QToolButton>(dlg.OpenPage(), QStringLiteral("LANGUAGE")));
+    walker.waitAnswered();
+}
+
 TEST_F(ByLoadWalk, ByLoad)
 {
+    // The place the project page shows is named in the language chosen, and again in English
+    // when it is chosen back.
+    {
+        QWidget* project = page(WizardPageId::Project);
+        auto* nation = Find<QComboBox>(project, QStringLiteral("Nation"));
+        auto* city = Find<QComboBox>(project, QStringLiteral("City"));
+        const QString english[] = {nation->currentText(), city->currentText()};
+        ChooseLanguage(*walker, *dlg, QStringLiteral("French"));
+        EXPECT_EQ(nation->currentText(), Translate(english[0]));
+        EXPECT_EQ(city->currentText(), Translate(english[1]));
+        EXPECT_NE(Translate(english[0]), english[0]);
+        ChooseLanguage(*walker, *dlg, QStringLiteral("English"));
+        EXPECT_EQ(nation->currentText(), english[0]);
+        EXPECT_EQ(city->currentText(), english[1]);
+    }
     walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
     QWidget* project = page(WizardPageId::Project);
     walker->type(Find(project, QStringLiteral("ProjectName")), QStringLiteral("Sample office"));
