@@ -52,6 +52,14 @@ public:
     void ClearCalculationResult() override { ::ClearCalculationResult(); }
     bool DrawingVisible() const override { return m_page.isVisible(); }
     void ToggleResultPanel(const QPoint& topLeft) override { m_page.ToggleResultPanel(topLeft); }
+    // The wiring page shows the panel too, while this page is hidden and its editor holds no
+    // system: the current one goes into the editor first, or its calculation would fail.
+    int CalculateSystem(int resizePipes) override
+    {
+        if (CUnitSystem* current = m_page.m_pCurrent ? m_page.m_pCurrent->Get() : nullptr)
+            m_page.MakeCurrent(*current);
+        return m_page.CalculateSystem(resizePipes);
+    }
 
 private:
     CDrawingDlg& m_page;

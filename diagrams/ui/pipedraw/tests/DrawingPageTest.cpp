@@ -238,6 +238,24 @@ TEST_F(DrawingPage, DrawCalculateDeleteWithUndoPasteAndCalculateAll)
     EXPECT_EQ(page->CalculateAllSystems(), 1) << user.messageTexts().join("\n").toStdString();
 }
 
+// The wiring page shows the system manager beside it and has it calculate every system while
+// this page is hidden: each system is calculated all the same, and passes.
+TEST_F(DrawingPage, TheManagerCalculatesEverySystemWhileThePageIsHidden)
+{
+    Drag(Tile(kTileJoint), Root()->Child(0));
+    CEquipmentMap* joint = Root()->Child(0);
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    ASSERT_EQ(page->CalculateSystem(1), 1) << user.messageTexts().join("\n").toStdString();
+    page->hide();
+    project->CurrentSystem().Set(nullptr); // as the wiring page leaves the editor
+    system->m_bCalcPassed = 0;
+    user.messages.clear();
+    page->SystemManager()->CalculateAll();
+    EXPECT_EQ(system->m_bCalcPassed, 1) << user.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(project->CurrentSystem().Get(), system);
+}
+
 namespace {
 
 QStringList Items(const QMenu& menu)
