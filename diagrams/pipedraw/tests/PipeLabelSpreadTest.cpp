@@ -52,34 +52,37 @@ TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
             node->m_Pipe.m_szGasPipe1 = QString::fromUtf8(c.gas1);
             node->m_Pipe.m_szLiquitPipe = QStringLiteral("Φ9.52*0.8");
         }
-        CContainer container;
-        CPipingDrawing drawing(container);
-        drawing.SetZoom(c.zoom);
-        drawing.Rebuild(system);
-        struct Placed
+        // The drawing's views let go of their nodes when they go, so they go first.
         {
-            QString what;
-            QRect ink;
-        };
-        std::vector<Placed> placed;
-        for (int i = 0; i < container.GetSize(); ++i)
-            if (auto* view = dynamic_cast<CNodeView*>(container.GetAt(i)))
-                for (const QRect& text : view->Covered(c.zoom).texts)
-                    placed.push_back({QStringLiteral("a node's label"), text});
-        for (CEntity* entity : drawing.PipeLines()) {
-            auto* line = static_cast<CPipeLineEntity*>(entity);
-            const auto boxes = line->GetLabelBoxes(c.zoom);
-            ASSERT_TRUE(boxes) << "a label left its pipe";
-            const QString pipe = QStringLiteral("pipe %1").arg(line->GetPipe()->m_nPipeNo);
-            for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk}) {
-                ASSERT_FALSE(ink.isNull());
-                for (const Placed& other : placed)
-                    EXPECT_FALSE(ink.intersects(other.ink))
-                        << pipe.toStdString() << " at " << Text(ink).toStdString() << " covers "
-                        << other.what.toStdString() << " at " << Text(other.ink).toStdString();
+            CContainer container;
+            CPipingDrawing drawing(container);
+            drawing.SetZoom(c.zoom);
+            drawing.Rebuild(system);
+            struct Placed
+            {
+                QString what;
+                QRect ink;
+            };
+            std::vector<Placed> placed;
+            for (int i = 0; i < container.GetSize(); ++i)
+                if (auto* view = dynamic_cast<CNodeView*>(container.GetAt(i)))
+                    for (const QRect& text : view->Covered(c.zoom).texts)
+                        placed.push_back({QStringLiteral("a node's label"), text});
+            for (CEntity* entity : drawing.PipeLines()) {
+                auto* line = static_cast<CPipeLineEntity*>(entity);
+                const auto boxes = line->GetLabelBoxes(c.zoom);
+                ASSERT_TRUE(boxes) << "a label left its pipe";
+                const QString pipe = QStringLiteral("pipe %1").arg(line->GetPipe()->m_nPipeNo);
+                for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk}) {
+                    ASSERT_FALSE(ink.isNull());
+                    for (const Placed& other : placed)
+                        EXPECT_FALSE(ink.intersects(other.ink))
+                            << pipe.toStdString() << " at " << Text(ink).toStdString() << " covers "
+                            << other.what.toStdString() << " at " << Text(other.ink).toStdString();
+                }
+                for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk})
+                    placed.push_back({pipe, ink});
             }
-            for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk})
-                placed.push_back({pipe, ink});
         }
         project.DeleteAllUnitSystems();
     }
