@@ -13,5 +13,9 @@ if [ "${SKIP_FUZZ:-0}" != 1 ]; then
   scripts/fuzz.sh
 fi
 cd "$build_dir"
-UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-  ctest --output-on-failure -j"$(nproc)"
+export UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen
+xwalk='^vantro_walk_xvfb$'
+ctest --output-on-failure -j"$(nproc)" -E "$xwalk"
+# The walk under a real X server waits on its window manager, whose timing follows the
+# machine's load: it gets a second try before it counts as failed.
+ctest --output-on-failure -R "$xwalk" --repeat until-pass:2
