@@ -3,9 +3,11 @@
 // rooms grouped into a heat pump and a heat-recovery system, outdoor units, both systems drawn
 // and calculated, controllers, wiring, the results, save, and the project opened again.
 #include "core/base/IDPEx.h"
+#include "core/base/Interaction.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/ui/DesktopInteraction.h"
 #include "core/ui/LanguageSelectionDlg.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/controllers/ControllerLines.h"
@@ -37,6 +39,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -181,6 +184,14 @@ protected:
     QTableWidget* systemList() const
     {
         return Find<QTableWidget>(dlg->SystemManager()->Widget(), QStringLiteral("SystemList"));
+    }
+    // Each system's calculated or failed mark in the system list.
+    QStringList marksShown() const
+    {
+        QStringList marks;
+        for (int row = 0; row < systemList()->rowCount(); ++row)
+            marks << systemList()->item(row, 1)->text();
+        return marks;
     }
     // The values no place has, typed into the project page and a room's area, are refused with
     // the field's range, and the field keeps its own.
@@ -673,6 +684,22 @@ void ChooseLanguage(Walker& walker, CVantroDlg& dlg, const QString& language)
     walker.waitAnswered();
 }
 
+// The power unit the unit dialog from the main menu shows, and the one chosen in it.
+QString ChooseUnit(Walker& walker, CVantroDlg& dlg, const QString& unit)
+{
+    QString shown;
+    walker.onNextMenu(QStringLiteral("Unit selection"));
+    walker.onNextModal([&walker, &shown, unit](QWidget* dialog) {
+        auto* box = Find<QComboBox>(dialog, QStringLiteral("LoadUnit"));
+        shown = box->currentText();
+        Choose(walker, box, unit);
+        walker.click(Find(dialog, QStringLiteral("OK")));
+    });
+    walker.click(dlg.NavButton(CVantroDlg::kMainButton));
+    walker.waitAnswered();
+    return shown;
+}
+
 TEST_F(ByLoadWalk, ByLoad)
 {
     // The place the project page shows is named in the language chosen, and again in English
@@ -686,6 +713,25 @@ TEST_F(ByLoadWalk, ByLoad)
         EXPECT_EQ(nation->currentText(), Translate(english[0]));
         EXPECT_EQ(city->currentText(), Translate(english[1]));
         EXPECT_NE(Translate(english[0]), english[0]);
+        // In Chinese a question of the program shows Qt's own Chinese buttons: Close from the
+        // start screen's menu asks whether to close, and its Cancel keeps the program open.
+        ChooseLanguage(*walker, *dlg, QStringLiteral("Chinese"));
+        DesktopInteraction desktop;
+        SetInteraction(&desktop);
+        QStringList buttons;
+        walker->onNextMenu(Translate(QStringLiteral("Close")));
+        walker->onNextModal([this, &buttons](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_TRUE(box);
+            for (auto each : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                buttons << box->button(each)->text();
+            walker->click(box->button(QMessageBox::Cancel));
+        });
+        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("MAIN")));
+        walker->waitAnswered();
+        SetInteraction(&recorder);
+        EXPECT_EQ(buttons, QStringList({"是(&Y)", "否(&N)", "取消"}));
+        EXPECT_TRUE(dlg->isVisible());
         ChooseLanguage(*walker, *dlg, QStringLiteral("English"));
         EXPECT_EQ(nation->currentText(), english[0]);
         EXPECT_EQ(city->currentText(), english[1]);
@@ -828,9 +874,7 @@ TEST_F(ByLoadWalk, ByLoad)
     drawHeatRecovery();
     controllersAndWiring();
     const QString report = results();
-    QStringList marks;
-    for (int row = 0; row < systemList()->rowCount(); ++row)
-        marks << systemList()->item(row, 1)->text();
+    const QStringList marks = marksShown();
     saveAndClose();
     walker->keep(folder.file(QStringLiteral("office.csp")));
     // The save dialog proposed the project's name.
@@ -842,10 +886,7 @@ TEST_F(ByLoadWalk, ByLoad)
     // its calculated mark.
     reopen(folder.file(QStringLiteral("office.csp")));
     EXPECT_EQ(dlg->Step(), kStepResult);
-    QStringList reopenedMarks;
-    for (int row = 0; row < systemList()->rowCount(); ++row)
-        reopenedMarks << systemList()->item(row, 1)->text();
-    EXPECT_EQ(reopenedMarks, marks);
+    EXPECT_EQ(marksShown(), marks);
     EXPECT_EQ(model().Floors().size(), 2u);
     EXPECT_EQ(model().UnitSystems().size(), 2u);
     // Loads typed in stay typed in.
@@ -864,6 +905,7 @@ TEST_F(ByLoadWalk, ByLoad)
     // series, the MS boxes gone, and it calculates again.
     walker->click(button(CVantroDlg::kPipingButton));
     ASSERT_EQ(dlg->Step(), kStepPiping) << failures();
+    EXPECT_EQ(marksShown(), marks);
     // The list highlights the system drawn.
     const auto& systems = model().UnitSystems();
     const auto drawn = std::find_if(systems.begin(), systems.end(), [this](const auto& each) {
@@ -892,6 +934,25 @@ TEST_F(ByLoadWalk, ByLoad)
     EXPECT_EQ(units, 3);
     calculate(system);
     EXPECT_EQ(takeMessages(), QStringList());
+
+    // Saved in Btu/h and opened again while the program shows kW: the load headers name the
+    // project's unit, and so does the unit dialog.
+    EXPECT_EQ(ChooseUnit(*walker, *dlg, QStringLiteral("Btu/h")), "kW");
+    walker->onNextMenu(QStringLiteral("Save Project"));
+    walker->click(button(CVantroDlg::kMainButton));
+    ChooseUnit(*walker, *dlg, QStringLiteral("kW"));
+    recorder.answers.push_back(MessageAnswer::No); // the project in kW is not saved first
+    recorder.files.push_back({folder.file(QStringLiteral("office.csp"))});
+    walker->onNextMenu(QStringLiteral("Open Project"));
+    walker->click(button(CVantroDlg::kMainButton));
+    walker->click(button(CVantroDlg::kLoadButton));
+    ASSERT_EQ(dlg->Step(), kStepLoad) << failures();
+    auto* reopened = dynamic_cast<CLoadEstimateDlg*>(loadPage()->EstimatePage());
+    ASSERT_TRUE(reopened);
+    const QString header = reopened->Grid()->GetItemText(0, CEstimateCommands::ColCoolIndex);
+    EXPECT_TRUE(header.endsWith("\nBtu/h/m^2")) << header.toStdString();
+    EXPECT_EQ(ChooseUnit(*walker, *dlg, QStringLiteral("Btu/h")), "Btu/h");
+    takeMessages();
 
     // Made as small as a hand would drag it, the window keeps the least size its parts need:
     // its bottom buttons stay apart.
