@@ -872,15 +872,24 @@ TEST_F(ByLoadWalk, ByLoad)
     chooseOutdoorUnits();
     drawHeatPump();
     drawHeatRecovery();
+    // Saved and opened again on the piping page: each system keeps its calculated mark.
+    {
+        const QStringList drawn = marksShown();
+        saveAndClose();
+        reopen(folder.file(QStringLiteral("office.csp")));
+        ASSERT_EQ(dlg->Step(), kStepPiping) << failures();
+        EXPECT_EQ(marksShown(), drawn);
+    }
     controllersAndWiring();
     const QString report = results();
     const QStringList marks = marksShown();
     saveAndClose();
     walker->keep(folder.file(QStringLiteral("office.csp")));
     // The save dialog proposed the project's name.
-    ASSERT_FALSE(recorder.fileRequests.isEmpty());
-    EXPECT_TRUE(recorder.fileRequests.back().save);
-    EXPECT_EQ(recorder.fileRequests.back().fileName, "Sample office.csp");
+    const auto saving = std::find_if(recorder.fileRequests.begin(), recorder.fileRequests.end(),
+                                     [](const FileRequest& request) { return request.save; });
+    ASSERT_NE(saving, recorder.fileRequests.end());
+    EXPECT_EQ(saving->fileName, "Sample office.csp");
 
     // The project opened again continues where it stopped, on its results, each system with
     // its calculated mark.
