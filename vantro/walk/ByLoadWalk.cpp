@@ -954,6 +954,7 @@ TEST_F(ByLoadWalk, ByLoad)
     recorder.files.push_back({folder.file(QStringLiteral("office.csp"))});
     walker->onNextMenu(QStringLiteral("Open Project"));
     walker->click(button(CVantroDlg::kMainButton));
+    EXPECT_EQ(takeMessages(), QStringList{"The current project have't been saved,save?"});
     walker->click(button(CVantroDlg::kLoadButton));
     ASSERT_EQ(dlg->Step(), kStepLoad) << failures();
     auto* reopened = dynamic_cast<CLoadEstimateDlg*>(loadPage()->EstimatePage());
@@ -961,7 +962,7 @@ TEST_F(ByLoadWalk, ByLoad)
     const QString header = reopened->Grid()->GetItemText(0, CEstimateCommands::ColCoolIndex);
     EXPECT_TRUE(header.endsWith("\nBtu/h/m^2")) << header.toStdString();
     EXPECT_EQ(ChooseUnit(*walker, *dlg, QStringLiteral("Btu/h")), "Btu/h");
-    takeMessages();
+    EXPECT_EQ(takeMessages(), QStringList());
 
     // Made as small as a hand would drag it, the window keeps the least size its parts need:
     // its bottom buttons stay apart.
