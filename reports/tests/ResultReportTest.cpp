@@ -161,7 +161,7 @@ TEST_F(ResultReport, SystemChapterTablesInMetresAndFeet)
         {0, "3.0m", "840*230*450", "Dimension mm"},
         {1, "9.8ft", "33-5/64*9-1/16*17-23/32", "Dimension Inch"},
     };
-    CUnitSystem* system = ThreeUnitSystem(QStringLiteral("North <wing>"));
+    ThreeUnitSystem(QStringLiteral("North <wing>"));
     project.m_szProjectName = QStringLiteral(" ");
     for (const Case& k : cases) {
         SCOPED_TRACE(k.unit);
@@ -245,8 +245,9 @@ TEST_F(ResultReport, SensibleColumnsAndDrawnProjects)
                   sensible);
         EXPECT_EQ(page.contains(QStringLiteral("ASC: Available sensible cooling capacity")),
                   sensible);
-        if (sensible)
+        if (sensible) {
             EXPECT_EQ(specs[0].mid(3, 4), (QStringList{"RTC kW", "RSC kW", "ATC kW", "ASC kW"}));
+        }
     }
 }
 

@@ -115,11 +115,13 @@ TEST_F(SampleDocuments, TheWordReportAsAnOfficeSuiteShowsIt)
         for (const auto& line : material.m_UnitAr)
             EXPECT_TRUE(HasRow(text, {line->m_szModel, QString::number(line->m_nCount)}))
                 << line->m_szModel.toStdString();
-        for (const auto& pipe : material.m_PipeAr)
-            if (pipe->m_dbLength > 0)
+        for (const auto& pipe : material.m_PipeAr) {
+            if (pipe->m_dbLength > 0) {
                 EXPECT_TRUE(HasRow(
                     text, {ReportPipeSize(pipe->m_szSize), ReportLength(pipe->m_dbLength, 0)}))
                     << pipe->m_szSize.toStdString();
+            }
+        }
     }
     // Portrait pages with landscape ones between them, for the wide table and the drawing.
     const QList<QSizeF> pages = PageSizes(pdf);

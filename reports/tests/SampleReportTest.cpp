@@ -152,9 +152,11 @@ TEST(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
                 EXPECT_TRUE(
                     page.contains(QLatin1Char('>') + part.toHtmlEscaped() + QLatin1Char('<')))
                     << part.toStdString();
-        for (const auto& node : system->m_EquipmentAr)
-            if (node->m_nStyle != kOutdoorUnit)
+        for (const auto& node : system->m_EquipmentAr) {
+            if (node->m_nStyle != kOutdoorUnit) {
                 EXPECT_TRUE(page.contains(QLatin1Char('>') + node->m_Pipe.m_szLiquitPipe + '<'));
+            }
+        }
     }
     // Pipes carry the editor's numbers even where the editor never showed the system.
     EXPECT_FALSE(page.contains(QStringLiteral(">(0)<")));

@@ -972,12 +972,15 @@ TEST_F(ByLoadWalk, ByLoad)
     EXPECT_GT(dlg->height(), 320);
     const int bottom[] = {CVantroDlg::kMainButton, CVantroDlg::kHelpButton,
                           CVantroDlg::kPreviousButton, CVantroDlg::kNextButton};
-    for (int i : bottom)
-        for (int j : bottom)
-            if (i < j)
+    for (int i : bottom) {
+        for (int j : bottom) {
+            if (i < j) {
                 EXPECT_FALSE(button(i)->geometry().intersects(button(j)->geometry()))
                     << button(i)->objectName().toStdString() << " over "
                     << button(j)->objectName().toStdString();
+            }
+        }
+    }
 }
 
 // The sample office that the program folder holds, as the README tells a new user to open it:
