@@ -10,6 +10,15 @@ constexpr int kSmallestPixels = 11;
 
 } // namespace
 
+QFont StepFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    font.setWeight(QFont::Black);
+    font.setItalic(true);
+    return font;
+}
+
 void FitStepCaption(QPushButton& button, const QString& caption, const QFont& font)
 {
     button.setText(caption);

@@ -55,15 +55,6 @@ constexpr ButtonText kButtons[CVantroDlg::kButtonCount] = {
 
 constexpr int kStepButtons = 6;
 
-QFont StepFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    font.setWeight(QFont::Black);
-    font.setItalic(true);
-    return font;
-}
-
 // The height a page takes at a width without overlapping parts: its layout's minimum, or what
 // its wrapping texts need there.
 int LeastHeight(const QWidget& page, int width)

@@ -8,7 +8,6 @@
 #include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/ui/DesktopInteraction.h"
-#include "core/ui/LanguageSelectionDlg.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/controllers/ControllerLines.h"
 #include "diagrams/pipedraw/PlacementRules.h"
@@ -667,23 +666,6 @@ void ByLoadWalk::refuseRoomAreas()
     }
 }
 
-// The language chosen from the start screen's list.
-void ChooseLanguage(Walker& walker, CVantroDlg& dlg, const QString& language)
-{
-    walker.onNextModal([&walker, language](QWidget* dialog) {
-        auto* chooser = qobject_cast<CLanguageSelectionDlg*>(dialog);
-        ASSERT_TRUE(chooser);
-        const QList<QTableWidgetItem*> rows =
-            chooser->m_List->findItems(language, Qt::MatchExactly);
-        ASSERT_EQ(rows.size(), 1) << qPrintable(language);
-        chooser->m_List->scrollToItem(rows.front());
-        ClickRow(walker, chooser->m_List, rows.front()->row());
-        walker.click(Find(chooser, QStringLiteral("IDOK")));
-    });
-    walker.click(Find<QToolButton>(dlg.OpenPage(), QStringLiteral("LANGUAGE")));
-    walker.waitAnswered();
-}
-
 // The power unit the unit dialog from the main menu shows, and the one chosen in it.
 QString ChooseUnit(Walker& walker, CVantroDlg& dlg, const QString& unit)
 {
@@ -709,13 +691,13 @@ TEST_F(ByLoadWalk, ByLoad)
         auto* nation = Find<QComboBox>(project, QStringLiteral("Nation"));
         auto* city = Find<QComboBox>(project, QStringLiteral("City"));
         const QString english[] = {nation->currentText(), city->currentText()};
-        ChooseLanguage(*walker, *dlg, QStringLiteral("French"));
+        chooseLanguage(QStringLiteral("French"));
         EXPECT_EQ(nation->currentText(), Translate(english[0]));
         EXPECT_EQ(city->currentText(), Translate(english[1]));
         EXPECT_NE(Translate(english[0]), english[0]);
         // In Chinese a question of the program shows Qt's own Chinese buttons: Close from the
         // start screen's menu asks whether to close, and its Cancel keeps the program open.
-        ChooseLanguage(*walker, *dlg, QStringLiteral("Chinese"));
+        chooseLanguage(QStringLiteral("Chinese"));
         DesktopInteraction desktop;
         SetInteraction(&desktop);
         QStringList buttons;
@@ -732,7 +714,7 @@ TEST_F(ByLoadWalk, ByLoad)
         SetInteraction(&recorder);
         EXPECT_EQ(buttons, QStringList({"是(&Y)", "否(&N)", "取消"}));
         EXPECT_TRUE(dlg->isVisible());
-        ChooseLanguage(*walker, *dlg, QStringLiteral("English"));
+        chooseLanguage(QStringLiteral("English"));
         EXPECT_EQ(nation->currentText(), english[0]);
         EXPECT_EQ(city->currentText(), english[1]);
     }

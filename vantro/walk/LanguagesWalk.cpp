@@ -5,7 +5,6 @@
 #include "core/base/WizardSteps.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
-#include "core/ui/LanguageSelectionDlg.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
@@ -116,21 +115,12 @@ protected:
         return path;
     }
 
-    void chooseLanguage(const QString& language)
+    // The language of this run, its list's dialog measured on the way.
+    void chooseTheLanguage()
     {
-        walker->onNextModal([this, language](QWidget* dialog) {
-            auto* chooser = qobject_cast<CLanguageSelectionDlg*>(dialog);
-            ASSERT_TRUE(chooser);
-            const QList<QTableWidgetItem*> rows =
-                chooser->m_List->findItems(language, Qt::MatchExactly);
-            ASSERT_EQ(rows.size(), 1) << qPrintable(language);
-            chooser->m_List->scrollToItem(rows.front());
-            ClickRow(*walker, chooser->m_List, rows.front()->row());
+        chooseLanguage(m_Language, [this](QWidget* chooser) {
             measure(chooser, QStringLiteral("language dialog"));
-            walker->click(Find(chooser, QStringLiteral("IDOK")));
         });
-        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("LANGUAGE")));
-        walker->waitAnswered();
     }
 
     // The texts cut in the window, kept with the place where they were seen.
@@ -214,7 +204,7 @@ protected:
         m_Language = QString::fromUtf8(titles.language);
         m_Code = QString::fromLatin1(titles.code);
         restart();
-        chooseLanguage(m_Language);
+        chooseTheLanguage();
         ASSERT_EQ(g_pLanguage->m_szLanguage, m_Language);
         measure(dlg.get(), QStringLiteral("start"));
 
@@ -329,7 +319,7 @@ TEST_F(LanguagesWalk, StepButtonsShowTheirCaptionsInTheLeastWindow)
         m_Language = QString::fromUtf8(titles.language);
         SCOPED_TRACE(titles.language);
         restart();
-        chooseLanguage(m_Language);
+        chooseTheLanguage();
         walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
         dlg->resize(dlg->minimumSize());
         QCoreApplication::processEvents();

@@ -1,11 +1,13 @@
 #include "vantro/walk/WalkFixture.h"
 
+#include "core/ui/LanguageSelectionDlg.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/pipedraw/PlacementRules.h"
 #include "diagrams/ui/pipedraw/DrawPictureStatic.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "platform/widgets/ProgressWnd.h"
+#include "platform/widgets/ReportCtrl.h"
 #include "project/Project.h"
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/walk/PipingSteps.h"
@@ -171,4 +173,23 @@ QStringList WalkTest::takeMessages()
     QStringList texts = recorder.messageTexts();
     recorder.messages.clear();
     return texts;
+}
+
+void WalkTest::chooseLanguage(const QString& language,
+                              const std::function<void(QWidget*)>& inDialog)
+{
+    walker->onNextModal([this, language, inDialog](QWidget* dialog) {
+        auto* chooser = qobject_cast<CLanguageSelectionDlg*>(dialog);
+        ASSERT_TRUE(chooser);
+        const QList<QTableWidgetItem*> rows =
+            chooser->m_List->findItems(language, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1) << qPrintable(language);
+        chooser->m_List->scrollToItem(rows.front());
+        ClickRow(*walker, chooser->m_List, rows.front()->row());
+        if (inDialog)
+            inDialog(chooser);
+        walker->click(Find(chooser, QStringLiteral("IDOK")));
+    });
+    walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("LANGUAGE")));
+    walker->waitAnswered();
 }

@@ -6,6 +6,7 @@
 #include "vantro/ui/VantroDlg.h"
 #include "vantro/walk/Walker.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,6 +33,10 @@ protected:
     void next();
     QWidget* page(WizardPageId id) const { return dlg->Page(id); }
 
+    // The language chosen from the start screen's list; inDialog sees the list's dialog before
+    // its OK.
+    void chooseLanguage(const QString& language,
+                        const std::function<void(QWidget*)>& inDialog = {});
     // Saves the project from the main menu and closes the program from it.
     void saveAndClose();
     // A fresh main window that opens the project file from its start screen.

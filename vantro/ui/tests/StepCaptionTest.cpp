@@ -11,15 +11,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("SELEÇÃO DE EQUIPAMENTOS");
 
-QFont StepFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    font.setWeight(QFont::Black);
-    font.setItalic(true);
-    return font;
-}
-
 struct FitCase
 {
     const char* what;
