@@ -1,5 +1,19 @@
 #include "reports/CalendarMonth.h"
 
+#include "core/base/Translate.h"
+
+#include <QLocale>
+
+QString MonthName(int month)
+{
+    return Translate(QLocale(QLocale::English).monthName(month));
+}
+
+QString WeekdayName(int dayOfWeek)
+{
+    return Translate(QLocale(QLocale::English).dayName(dayOfWeek));
+}
+
 CCalendarMonth::CCalendarMonth()
 {
     for (int i = 0; i < kCells; ++i) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDate>
 #include <QRect>
+#include <QString>
 #include <array>
 
 // One day cell of the operating calendar: the 24 on/shut values (1 on, 0 shut) and prices of
@@ -18,6 +19,10 @@ struct CWVCellData
     QRect m_rcCell;
     QDate m_Date = QDate::currentDate();
 };
+
+// The names the calendar shows, in the program's language (the English names are the keys).
+QString MonthName(int month);       // 1 January .. 12 December
+QString WeekdayName(int dayOfWeek); // 1 Monday .. 7 Sunday
 
 // The 42 day cells of six weeks, Monday first, around one month.
 class CCalendarMonth

@@ -76,7 +76,7 @@ CEconomicsDlg::CEconomicsDlg(CProject& project, QWidget* parent)
     m_pEerEdit->setGeometry(396, 12, 80, 24);
 
     for (int m = 1; m <= 12; ++m)
-        m_pMonthBox->addItem(QLocale(QLocale::English).monthName(m));
+        m_pMonthBox->addItem(MonthName(m));
 
     m_pHourGrid->Create(QRect(0, 0, 250, 400), this, 1202);
     m_pHourGrid->SetRowCount(25);

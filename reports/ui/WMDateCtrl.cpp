@@ -1,7 +1,8 @@
 #include "reports/ui/WMDateCtrl.h"
 
+#include "core/base/Translate.h"
+
 #include <QLinearGradient>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -89,11 +90,9 @@ void CWMDateCtrl::paintEvent(QPaintEvent*)
     painter.drawLine(0, h - 1, w - 1, h - 1);
     painter.drawLine(w - 1, 0, w - 1, h - 1);
     painter.setFont(m_Font);
-    const QLocale locale;
     for (int d = 0; d < 7; ++d) {
         painter.setPen(Qt::black);
-        painter.drawText(QRect(d * column, 0, column, h), Qt::AlignCenter,
-                         locale.dayName(d + 1, QLocale::LongFormat));
+        painter.drawText(QRect(d * column, 0, column, h), Qt::AlignCenter, WeekdayName(d + 1));
         if (d > 0) {
             painter.setPen(kShade);
             painter.drawLine(d * column, 2, d * column, h - 2);
@@ -122,11 +121,10 @@ void CWMDateCtrl::PaintCell(QPainter& painter, const CWVCellData& cell) const
 {
     const QRect strip = cell.m_rcTitle;
     const bool firstOfMonth = cell.m_nIndex == 1 || cell.m_Date.day() == 1;
-    const QLocale locale;
-    const QString label = firstOfMonth ? QStringLiteral("%1 %2")
-                                             .arg(locale.monthName(cell.m_Date.month()))
-                                             .arg(cell.m_Date.day())
-                                       : QString::number(cell.m_Date.day());
+    const QString label =
+        firstOfMonth
+            ? QStringLiteral("%1 %2").arg(MonthName(cell.m_Date.month())).arg(cell.m_Date.day())
+            : QString::number(cell.m_Date.day());
     painter.setFont(m_Font);
     if (cell.m_Date == m_Month.SelectedDate()) {
         QLinearGradient gradient(strip.topLeft(), strip.bottomLeft());
@@ -154,9 +152,10 @@ void CWMDateCtrl::PaintCell(QPainter& painter, const CWVCellData& cell) const
     painter.setFont(chartFont);
     painter.setPen(QPen(Qt::red, 1));
     const int y1 = cell.m_rcCell.top() + 2 * HeaderHeight() + 3;
-    PaintChart(painter, cell.m_rcCell, y1, QStringLiteral("On/Shut"), 40, cell.m_dbOnShut, 15.0);
+    PaintChart(painter, cell.m_rcCell, y1, Translate(QStringLiteral("On/Shut")), 40,
+               cell.m_dbOnShut, 15.0);
     const double highest = *std::max_element(cell.m_dbPrice.begin(), cell.m_dbPrice.end());
-    PaintChart(painter, cell.m_rcCell, y1 + 30, QStringLiteral("Electric Charge"), 60,
+    PaintChart(painter, cell.m_rcCell, y1 + 30, Translate(QStringLiteral("Electric Charge")), 60,
                cell.m_dbPrice, highest > 0.0 ? 15.0 / highest : 0.0);
 }
 

@@ -39,6 +39,7 @@ AGREES_WITH_ENGLISH = {
     "Portuguese": {"LONGITUDE", "LATITUDE", "Ampere", "Cinema"},
     "Polish": {"Model", "Panel", "Supermarket"},
     "Turkish": {"No.", "No", "Model", "Panel"},
+    "German": {"April", "August", "September", "November"},
 }
 
 # Translate( QStringLiteral( "..." "..." ) and the other spellings of a literal argument

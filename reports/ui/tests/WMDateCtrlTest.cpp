@@ -1,11 +1,58 @@
 #include "reports/ui/WMDateCtrl.h"
 
+#include "core/base/Translate.h"
+
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A device that keeps the texts a painter writes on it, so a test reads what the control
+// paints rather than what it means to paint.
+class TextRecorder : public QPaintDevice, public QPaintEngine
+{
+public:
+    explicit TextRecorder(QSize size) : QPaintEngine(AllFeatures), m_Size(size) {}
+    QPaintEngine* paintEngine() const override { return const_cast<TextRecorder*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return User; }
+
+    QStringList texts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_Size.width();
+        case PdmHeight:
+            return m_Size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    QSize m_Size;
+};
 
 void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button)
 {
@@ -113,4 +160,34 @@ TEST_F(DateCtrl, BarsShowTheHoursToScale)
     EXPECT_TRUE(red(freeLeft + 40, prices)) << "the axis is drawn";
     for (int hour = 0; hour < 24; ++hour)
         EXPECT_FALSE(red(freeLeft + 13 + 3 * hour, prices - 2)) << "no bars without prices";
+}
+
+TEST_F(DateCtrl, NamesAndChartLabelsArePaintedInTheProgramsLanguage)
+{
+    const QHash<QString, QString> german = {{"Monday", "Montag"},
+                                            {"Tuesday", "Dienstag"},
+                                            {"Wednesday", "Mittwoch"},
+                                            {"Thursday", "Donnerstag"},
+                                            {"Friday", "Freitag"},
+                                            {"Saturday", "Samstag"},
+                                            {"Sunday", "Sonntag"},
+                                            {"January", "Januar"},
+                                            {"February", "Februar"},
+                                            {"On/Shut", "Ein/Aus"},
+                                            {"Electric Charge", "Strompreis"}};
+    SetTranslator([&](const QString& key) { return german.value(key, key); });
+    ctrl.SetDate({2001, 1, 17});
+    TextRecorder device(ctrl.size());
+    ctrl.render(&device);
+    SetTranslator({});
+
+    EXPECT_EQ(device.texts.mid(0, 7).join(' ').toStdString(),
+              "Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag");
+    // Cell 1 and the first of February carry their month's name; every cell both charts.
+    EXPECT_TRUE(device.texts.contains("Januar 1"));
+    EXPECT_TRUE(device.texts.contains("Februar 1"));
+    EXPECT_EQ(device.texts.count("Ein/Aus"), CCalendarMonth::kCells);
+    EXPECT_EQ(device.texts.count("Strompreis"), CCalendarMonth::kCells);
+    for (const QString& english : german.keys())
+        EXPECT_FALSE(device.texts.contains(english)) << english.toStdString();
 }
