@@ -14,6 +14,7 @@
 #include "vantro/walk/WalkFixture.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -40,6 +41,15 @@ TEST_F(WalkTest, DrawDirectly)
     walker->shot(QStringLiteral("draw-02-project"));
     EXPECT_EQ(dlg->Project().m_szProjectName, "Drawn office");
 
+    // Saving by time, chosen from the main menu: NEXT asks for the project's file at once,
+    // proposing the project's name.
+    walker->onNextMenu(QStringLiteral("Save Auto"));
+    walker->onNextModal([this](QWidget* dialog) {
+        walker->click(Find(dialog, QStringLiteral("SaveAuto")));
+        walker->click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    walker->click(button(CVantroDlg::kMainButton));
+    walker->waitAnswered();
     recorder.files.push_back({folder.file(QStringLiteral("drawn.csp"))});
     walker->onNextModal([this](QWidget* dialog) {
         walker->type(Find(dialog, QStringLiteral("Name")), QStringLiteral("Office HP"));
@@ -48,6 +58,10 @@ TEST_F(WalkTest, DrawDirectly)
     });
     next();
     EXPECT_EQ(dlg->Step(), kStepPiping);
+    ASSERT_EQ(recorder.fileRequests.size(), 1);
+    EXPECT_TRUE(recorder.fileRequests.front().save);
+    EXPECT_EQ(recorder.fileRequests.front().fileName, "Drawn office.csp");
+    EXPECT_EQ(dlg->Project().m_szFilePath, folder.file(QStringLiteral("drawn.csp")));
     walker->shot(QStringLiteral("draw-04-piping"));
     EXPECT_EQ(takeMessages(), QStringList());
 
