@@ -2,6 +2,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
+#include "gridext/ColumnFit.h"
 #include "platform/grid/GridCtrl.h"
 #include "reports/CapacityTable.h"
 #include "reports/OfficeExport.h"
@@ -63,9 +64,10 @@ void CCapaticyTableDlg::ShowTable(const QString& entry)
         m_pGrid->SetColumnCount(int(table.fields.size()));
         m_pGrid->SetRowCount(int(table.records.size()) + 1);
         m_pGrid->SetFixedRowCount(1);
+        QStringList titles;
         for (int column = 0; column < table.fields.size(); ++column) {
             m_pGrid->SetColumnWidth(column, 60);
-            m_pGrid->SetItemText(0, column, Translate(table.fields[column]));
+            titles << Translate(table.fields[column]);
         }
         for (int row = 0; row < table.records.size(); ++row)
             for (int column = 0; column < table.records[row].size(); ++column)
@@ -74,6 +76,8 @@ void CCapaticyTableDlg::ShowTable(const QString& entry)
             m_pGrid->SetRowHeight(row, 20);
         for (const auto& [first, last] : EqualRuns(table))
             m_pGrid->MergeCellRange(first + 1, 0, last + 1, 0);
+        // Headings in longer languages break between words into a taller title row.
+        SetTitleRow(*m_pGrid, titles);
     }
     m_pGrid->viewport()->update();
 }
