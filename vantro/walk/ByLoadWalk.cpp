@@ -886,6 +886,15 @@ TEST_F(ByLoadWalk, ByLoad)
         EXPECT_EQ(room(1, i + 1)->m_szLoad, detailed[i].cool);
         EXPECT_EQ(room(1, i + 1)->m_szHeatLoad, detailed[i].heat);
     }
+    // Straight from the reopened results to the piping page, where the system list is filled
+    // again from the systems (by Copy System in its menu): their marks as before the save.
+    walker->click(button(CVantroDlg::kPipingButton));
+    ASSERT_EQ(dlg->Step(), kStepPiping) << failures();
+    walker->onNextMenu(QStringLiteral("Copy System"));
+    walker->rightClick(systemList()->viewport(),
+                       systemList()->visualItemRect(systemList()->item(0, 0)).center());
+    walker->waitAnswered();
+    EXPECT_EQ(marksShown(), marks);
     walker->click(button(CVantroDlg::kResultButton));
     ASSERT_EQ(dlg->Step(), kStepResult) << failures();
     auto* page = qobject_cast<CResultDlg*>(this->page(WizardPageId::Result));
