@@ -1,13 +1,12 @@
 #include "reports/ReportPictures.h"
 
 #include "core/base/AppPaths.h"
+#include "core/image/PngFile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -53,13 +52,7 @@ QString CopyPath(const QString& name)
 bool WriteCopy(const QString& path, const QString& target)
 {
     const QImage picture(path);
-    if (picture.isNull())
-        return false;
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&copy, "png");
-    return writer.write(picture) && copy.commit();
+    return !picture.isNull() && WritePngFile(target, picture);
 }
 
 void Record(const QFileInfo& source, const QString& target)

@@ -9,6 +9,8 @@ packages=(
   # toolkit and libraries
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libsqlcipher-dev sqlcipher libzip-dev libpugixml-dev libemf2svg-dev emf2svg
+  # the drawings' PNG copies written with the settings that suit them
+  libpng-dev
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # the walk tests in a real X server with a window manager, and their screenshots

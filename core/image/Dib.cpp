@@ -22,6 +22,35 @@ int ColorTableEntries(int bitsPerPixel)
     return bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
 }
 
+// The image in a format whose scan lines hold the file's byte order (indices, BGR, BGRX); a
+// 32-bit RGB picture is taken apart a row at a time instead of converted whole.
+QImage RowSource(const QImage& image, int bitsPerPixel)
+{
+    if (bitsPerPixel == 8) {
+        return image.convertToFormat(QImage::Format_Indexed8);
+    }
+    if (bitsPerPixel == 24 && image.format() == QImage::Format_RGB32) {
+        return image;
+    }
+    return image.convertToFormat(bitsPerPixel == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+}
+
+// Row y of the source in the file's byte order; the padding is left as it is.
+void FileRow(const QImage& src, int y, int bitsPerPixel, char* out)
+{
+    const uchar* line = src.constScanLine(y);
+    if (bitsPerPixel == 24 && src.format() == QImage::Format_RGB32) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(line);
+        for (int x = 0; x < src.width(); ++x) {
+            out[3 * x] = char(qBlue(pixels[x]));
+            out[3 * x + 1] = char(qGreen(pixels[x]));
+            out[3 * x + 2] = char(qRed(pixels[x]));
+        }
+        return;
+    }
+    std::memcpy(out, line, size_t(src.width()) * size_t(bitsPerPixel / 8));
+}
+
 } // namespace
 
 int DibImageSize(int width, int height, int bitsPerPixel)
@@ -29,59 +58,48 @@ int DibImageSize(int width, int height, int bitsPerPixel)
     return ((width * bitsPerPixel + 31) & ~31) / 8 * height;
 }
 
-QByteArray BitmapToDib(const QImage& image, int bitsPerPixel)
+bool WriteBitmapFile(const QString& path, const QImage& image, int bitsPerPixel)
 {
     if (image.isNull() || (bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)) {
-        return {};
+        return false;
     }
-    // Formats whose scan lines hold the DIB's byte order: indices, BGR, BGRX.
-    const QImage src = bitsPerPixel == 8    ? image.convertToFormat(QImage::Format_Indexed8)
-                       : bitsPerPixel == 24 ? image.convertToFormat(QImage::Format_BGR888)
-                                            : image.convertToFormat(QImage::Format_RGB32);
+    const QImage src = RowSource(image, bitsPerPixel);
     const int w = src.width();
     const int h = src.height();
     const int entries = ColorTableEntries(bitsPerPixel);
     const int rowBytes = DibImageSize(w, 1, bitsPerPixel);
-    const int imageSize = rowBytes * h;
 
-    QByteArray dib(kInfoHeaderSize + 4 * entries + imageSize, '\0');
-    Put32(dib, 0, kInfoHeaderSize);
-    Put32(dib, 4, quint32(w));
-    Put32(dib, 8, quint32(h)); // positive: rows bottom-up
-    qToLittleEndian<quint16>(1, dib.data() + 12);
-    qToLittleEndian<quint16>(quint16(bitsPerPixel), dib.data() + 14);
-    Put32(dib, 20, quint32(imageSize)); // compression (16) none; the rest 0
+    QByteArray head(kFileHeaderSize + kInfoHeaderSize + 4 * entries, '\0');
+    head[0] = 'B';
+    head[1] = 'M';
+    Put32(head, 2, quint32(head.size() + rowBytes * h));
+    Put32(head, 10, quint32(head.size()));
+    Put32(head, kFileHeaderSize, kInfoHeaderSize);
+    Put32(head, kFileHeaderSize + 4, quint32(w));
+    Put32(head, kFileHeaderSize + 8, quint32(h)); // positive: rows bottom-up
+    qToLittleEndian<quint16>(1, head.data() + kFileHeaderSize + 12);
+    qToLittleEndian<quint16>(quint16(bitsPerPixel), head.data() + kFileHeaderSize + 14);
+    Put32(head, kFileHeaderSize + 20, quint32(rowBytes * h)); // compression (16) none; rest 0
 
-    char* table = dib.data() + kInfoHeaderSize;
+    char* table = head.data() + kFileHeaderSize + kInfoHeaderSize;
     const QList<QRgb> colors = src.colorTable();
     for (int i = 0; i < entries && i < colors.size(); ++i) {
         table[4 * i] = char(qBlue(colors[i]));
         table[4 * i + 1] = char(qGreen(colors[i]));
         table[4 * i + 2] = char(qRed(colors[i]));
     }
-    char* pixels = table + 4 * entries;
-    for (int y = 0; y < h; ++y) {
-        const uchar* line = src.constScanLine(y);
-        std::memcpy(pixels + (h - 1 - y) * rowBytes, line, size_t(w) * size_t(bitsPerPixel / 8));
-    }
-    return dib;
-}
-
-bool WriteDibFile(const QString& path, const QByteArray& dib)
-{
-    if (dib.size() < kInfoHeaderSize) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size()) {
         return false;
     }
-    const int bitsPerPixel = qFromLittleEndian<quint16>(dib.constData() + 14);
-    QByteArray header(kFileHeaderSize, '\0');
-    header[0] = 'B';
-    header[1] = 'M';
-    Put32(header, 2, quint32(kFileHeaderSize + dib.size()));
-    Put32(header, 10,
-          quint32(kFileHeaderSize + kInfoHeaderSize + 4 * ColorTableEntries(bitsPerPixel)));
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
-           file.write(dib) == dib.size() && file.commit();
+    QByteArray row(rowBytes, '\0');
+    for (int y = h - 1; y >= 0; --y) {
+        FileRow(src, y, bitsPerPixel, row.data());
+        if (file.write(row) != rowBytes) {
+            return false;
+        }
+    }
+    return file.commit();
 }
 
 QSize GetBitmapFileSize(const QString& path)

@@ -12,13 +12,11 @@
 // Bytes of the pixel rows: each row padded to 32 bits.
 int DibImageSize(int width, int height, int bitsPerPixel);
 
-// The packed bitmap of an image at 8 (256-entry colour table), 24 or 32 bits per pixel; empty
-// for a null image or another depth.
-QByteArray BitmapToDib(const QImage& image, int bitsPerPixel);
-
-// Writes the file header and the block; false when the block is malformed or the file could
-// not be written completely. An existing file is replaced only by a complete new one.
-bool WriteDibFile(const QString& path, const QByteArray& dib);
+// Writes the image as a bitmap file at 8 (256-entry colour table), 24 or 32 bits per pixel,
+// a row at a time, so a large picture is never held twice. False for a null image, another
+// depth or a file that could not be written completely; an existing file is replaced only by
+// a complete new one.
+bool WriteBitmapFile(const QString& path, const QImage& image, int bitsPerPixel);
 
 // The picture's width and height in pixels; 0 × 0 when the file cannot be read as a picture.
 QSize GetBitmapFileSize(const QString& path);

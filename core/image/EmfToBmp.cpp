@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <vector>
 
 namespace {
 
 constexpr int kBitmapDepth = 24;
 const QString kEmfSuffix = QStringLiteral(".emf");
+thread_local int t_canvasesTaken = 0;
 
 // The bitmap twin of a metafile path; empty for a path that names no metafile.
 QString BmpTwin(const QString& emfPath)
@@ -22,6 +24,23 @@ QString BmpTwin(const QString& emfPath)
     if (!name.endsWith(kEmfSuffix, Qt::CaseInsensitive) || name.size() == kEmfSuffix.size())
         return {};
     return emfPath.left(emfPath.size() - kEmfSuffix.size()) + QStringLiteral(".bmp");
+}
+
+// The white picture a twin is painted on, valid until the next call on this thread. Its memory
+// is kept from one drawing to the next: fresh megabytes for each drawing cost more than
+// painting it.
+QImage TwinCanvas(QSize size)
+{
+    thread_local std::vector<uchar> memory;
+    const size_t bytes = size_t(size.width()) * 4 * size_t(size.height());
+    if (memory.size() < bytes) {
+        memory = std::vector<uchar>(bytes);
+        ++t_canvasesTaken;
+    }
+    QImage canvas(memory.data(), size.width(), size.height(), size.width() * 4,
+                  QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    return canvas;
 }
 
 } // namespace
@@ -59,15 +78,13 @@ bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint
     old.close();
     if (!SaveEmfFile(emf, real))
         return false;
-    QImage picture(EmfFramePixelSize(*header), QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    QImage picture = TwinCanvas(EmfFramePixelSize(*header));
     if (!painter.begin(&picture))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     paint(painter);
     painter.end();
-    const QByteArray dib = BitmapToDib(picture, kBitmapDepth);
-    return !dib.isEmpty() && WriteDibFile(bmp, dib);
+    return WriteBitmapFile(bmp, picture, kBitmapDepth);
 }
 
 bool ConvertEmfToBmp(const QString& emfPath, const QString& bmpPath)
@@ -91,11 +108,7 @@ int RenderEmfToBmp(const QString& emfPath, const QString& bmpPath)
     if (picture.isNull()) {
         return 0;
     }
-    const QByteArray dib = BitmapToDib(picture, kBitmapDepth);
-    if (dib.isEmpty()) {
-        return 0;
-    }
-    return WriteDibFile(ResolveAppPath(bmpPath, PathUse::Write), dib) ? 1 : 0;
+    return WriteBitmapFile(ResolveAppPath(bmpPath, PathUse::Write), picture, kBitmapDepth) ? 1 : 0;
 }
 
 void FillWhite(QPainter& painter)
@@ -104,4 +117,9 @@ void FillWhite(QPainter& painter)
                             ? painter.clipBoundingRect()
                             : QRectF(0, 0, painter.device()->width(), painter.device()->height());
     painter.fillRect(area, Qt::white);
+}
+
+int TwinCanvasesTaken()
+{
+    return t_canvasesTaken;
 }

@@ -24,6 +24,9 @@ bool ConvertEmfFileToBmp(const QString& emfPath);
 bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint,
                          const QString& emfPath);
 
+// How many times this thread took fresh memory to paint a twin on; for tests.
+int TwinCanvasesTaken();
+
 // True when the bitmap file was written.
 bool ConvertEmfToBmp(const QString& emfPath, const QString& bmpPath);
 

@@ -32,6 +32,15 @@ bool Paint(const QString& path, Qt::GlobalColor colour, int shiftSeconds = 0)
                             QFileDevice::FileModificationTime);
 }
 
+// The level field of the zlib header (RFC 1950) that starts a PNG file's image data.
+int DeflateLevelField(const QString& png)
+{
+    QFile file(png);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const qsizetype data = bytes.indexOf("IDAT");
+    return data < 0 || data + 5 >= bytes.size() ? -1 : quint8(bytes[data + 5]) >> 6;
+}
+
 // A report written again shows each picture as it is now, and copies only those that changed.
 TEST(ReportPictures, ACopyFollowsItsPictureAndIsMadeAgainOnlyWhenItChanged)
 {
@@ -114,6 +123,7 @@ TEST(ReportPictures, CopiesMadeAheadAreTheOnesTheReportLinks)
     for (int i = 0; i < int(std::size(colours)); ++i) {
         const QString copy = folder.file(QStringLiteral("result/image/System%1.png").arg(i));
         EXPECT_EQ(QImage(copy).pixel(20, 15), QColor(colours[i]).rgb()) << i;
+        EXPECT_EQ(DeflateLevelField(copy), 0) << i << ": packed at the fastest level";
         const ino_t made = Inode(copy);
         EXPECT_EQ(PublishPicture(pictures[i].path, pictures[i].name),
                   QStringLiteral("image/System%1.png").arg(i));

@@ -30,11 +30,11 @@ QImage Sample()
     return img;
 }
 
-QByteArray WrittenFile(const QByteArray& dib)
+QByteArray WrittenFile(const QImage& image, int bits)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("x.bmp");
-    EXPECT_TRUE(WriteDibFile(path, dib));
+    EXPECT_TRUE(WriteBitmapFile(path, image, bits));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
@@ -52,7 +52,7 @@ TEST(DibFile, HeaderFieldsByDepth)
     };
     for (const Case& c : {Case{8, 1078, 4 * 2}, Case{24, 54, 12 * 2}, Case{32, 54, 12 * 2}}) {
         SCOPED_TRACE(c.bits);
-        const QByteArray file = WrittenFile(BitmapToDib(Sample(), c.bits));
+        const QByteArray file = WrittenFile(Sample(), c.bits);
         ASSERT_EQ(file.size(), int(c.pixelOffset + c.imageSize));
         EXPECT_EQ(file.left(2), "BM");
         EXPECT_EQ(U32(file, 2), quint32(file.size()));
@@ -76,13 +76,20 @@ TEST(DibFile, HeaderFieldsByDepth)
     }
 }
 
+// The same rows whatever the picture's format in memory: a 32-bit RGB picture's rows are taken
+// apart one at a time, the others converted first.
 TEST(DibFile, RowsAreStoredBottomUpInBlueGreenRedOrder)
 {
-    const QByteArray file = WrittenFile(BitmapToDib(Sample(), 24));
-    const QByteArray firstRow = file.mid(54, 12);
-    const QByteArray secondRow = file.mid(66, 12);
-    EXPECT_EQ(firstRow, QByteArray("\xff\xff\xff\x00\x00\x00\x80\x80\x80\x00\x00\x00", 12));
-    EXPECT_EQ(secondRow, QByteArray("\x00\x00\xff\x00\xff\x00\xff\x00\x00\x00\x00\x00", 12));
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                        QImage::Format_RGB888, QImage::Format_BGR888}) {
+        SCOPED_TRACE(int(format));
+        const QByteArray file = WrittenFile(Sample().convertToFormat(format), 24);
+        ASSERT_EQ(file.size(), 54 + 24);
+        const QByteArray firstRow = file.mid(54, 12);
+        const QByteArray secondRow = file.mid(66, 12);
+        EXPECT_EQ(firstRow, QByteArray("\xff\xff\xff\x00\x00\x00\x80\x80\x80\x00\x00\x00", 12));
+        EXPECT_EQ(secondRow, QByteArray("\x00\x00\xff\x00\xff\x00\xff\x00\x00\x00\x00\x00", 12));
+    }
 }
 
 TEST(DibFile, ImageSizeFormula)
@@ -95,19 +102,18 @@ TEST(DibFile, ImageSizeFormula)
 
 TEST(DibFile, RefusesWhatItCannotWrite)
 {
-    EXPECT_TRUE(BitmapToDib(QImage(), 24).isEmpty());
-    EXPECT_TRUE(BitmapToDib(Sample(), 16).isEmpty());
     QTemporaryDir dir;
-    EXPECT_FALSE(WriteDibFile(dir.filePath("no/such/folder/x.bmp"), BitmapToDib(Sample(), 24)));
-    EXPECT_FALSE(WriteDibFile(dir.filePath("x.bmp"), QByteArray("short")));
+    EXPECT_FALSE(WriteBitmapFile(dir.filePath("x.bmp"), QImage(), 24));
+    EXPECT_FALSE(WriteBitmapFile(dir.filePath("x.bmp"), Sample(), 16));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.bmp")));
+    EXPECT_FALSE(WriteBitmapFile(dir.filePath("no/such/folder/x.bmp"), Sample(), 24));
 }
 
 TEST(DibFile, SizeOfABitmapFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("x.bmp");
-    ASSERT_TRUE(WriteDibFile(path, BitmapToDib(Sample(), 32)));
+    ASSERT_TRUE(WriteBitmapFile(path, Sample(), 32));
     EXPECT_EQ(GetBitmapFileSize(path), QSize(3, 2));
     EXPECT_EQ(GetBitmapFileSize(dir.path() + "\\X.BMP"), QSize(3, 2)) << "named the program's way";
     EXPECT_EQ(GetBitmapFileSize(dir.filePath("missing.bmp")), QSize(0, 0));

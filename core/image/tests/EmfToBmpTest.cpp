@@ -271,3 +271,19 @@ TEST(EmfToBmp, ADrawingsTwinIsItsPainting)
                   24);
     }
 }
+
+// Drawing after drawing is painted on the same memory, taken anew only for a larger picture.
+TEST(EmfToBmp, TwinsAreDrawnOnMemoryKeptFromTheLastOne)
+{
+    QTemporaryDir dir;
+    const QString emf = dir.filePath("System1.emf");
+    const int before = TwinCanvasesTaken();
+    // Larger than any drawing of the other tests, then smaller ones and one as large again.
+    for (const QSize size : {QSize(3000, 2000), QSize(160, 100), QSize(2000, 3000), QSize(377, 188),
+                             QSize(3000, 2000)}) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(WriteDrawingWithBmp(size, PaintDrawing, emf));
+        EXPECT_EQ(GetBitmapFileSize(dir.filePath("System1.bmp")), size);
+    }
+    EXPECT_EQ(TwinCanvasesTaken(), before + 1);
+}
