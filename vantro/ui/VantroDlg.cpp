@@ -20,6 +20,7 @@
 #include "vantro/ui/MainMenu.h"
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/ui/PageFactory.h"
+#include "vantro/ui/PageFrame.h"
 #include "vantro/ui/PasswordDlg.h"
 #include "vantro/ui/ProjectSetDlg.h"
 #include "vantro/ui/SaveAutoDlg.h"
@@ -36,6 +37,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -256,19 +258,21 @@ void CVantroDlg::createPages()
         connect(bar, &CStepBar::clicked, this, [this, kind](int n) { onStepBar(kind, n); });
         m_StepBars[BarIndex(kind)] = bar;
     }
-    m_pDrawingPage = m_PageFactory.CreateDrawingPage(this);
-    m_pLoadPage = m_PageFactory.CreateLoadPage(this);
-    m_pIUSelectionPage = m_PageFactory.CreateIUSelectionPage(this);
-    m_pIUGroupPage = m_PageFactory.CreateIUGroupPage(this);
-    m_pOUSelectionPage = m_PageFactory.CreateOUSelectionPage(this);
-    m_pProjectPage = new CProjectSetDlg(m_Project, m_Wizard, this);
+    m_pPageFrame = new CPageFrame(this);
+    QWidget* parent = m_pPageFrame->Pages();
+    m_pDrawingPage = m_PageFactory.CreateDrawingPage(parent);
+    m_pLoadPage = m_PageFactory.CreateLoadPage(parent);
+    m_pIUSelectionPage = m_PageFactory.CreateIUSelectionPage(parent);
+    m_pIUGroupPage = m_PageFactory.CreateIUGroupPage(parent);
+    m_pOUSelectionPage = m_PageFactory.CreateOUSelectionPage(parent);
+    m_pProjectPage = new CProjectSetDlg(m_Project, m_Wizard, parent);
     connect(m_pProjectPage, &CProjectSetDlg::selectionButtonEnabled, this,
             [this] { m_Buttons[kSelectionButton]->setEnabled(true); });
     m_pProjectPage->OnInitDialog();
-    m_pResultPage = m_PageFactory.CreateResultPage(this);
-    m_pWiringPage = m_PageFactory.CreateWiringPage(this);
-    m_pControllerPage = m_PageFactory.CreateControllerPage(this);
-    m_pEndPage = m_PageFactory.CreateEndPage(this);
+    m_pResultPage = m_PageFactory.CreateResultPage(parent);
+    m_pWiringPage = m_PageFactory.CreateWiringPage(parent);
+    m_pControllerPage = m_PageFactory.CreateControllerPage(parent);
+    m_pEndPage = m_PageFactory.CreateEndPage(parent);
     for (QWidget* page : pages())
         page->hide();
     m_bPagesReady = true;
@@ -384,9 +388,12 @@ void CVantroDlg::layoutChildren()
             stepButtonWidth = std::max(stepButtonWidth, panel->Widget()->minimumSizeHint().width());
     QSize least =
         MinimumWindowSize(pageWidth, pageHeight, COpenDialog::FileButtonSize(), stepButtonWidth);
-    // Never more than the screen shows: a window beyond it cannot be used at all.
-    if (const QScreen* screen = this->screen())
-        least = least.boundedTo(screen->availableGeometry().size());
+    // Never more than the screen's work area takes, frame included: a window beyond it cannot
+    // be used at all. Pages that need more scroll in their place.
+    if (const QScreen* screen = this->screen()) {
+        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+        least = least.boundedTo(screen->availableGeometry().size() - frame);
+    }
     setMinimumSize(least);
     // A window grown for the texts of a longer language stays on its screen; a maximised one
     // is kept there by the window manager, which a move would make restore it.
@@ -401,21 +408,33 @@ void CVantroDlg::layoutChildren()
     const CMainLayout layout = MainWindowLayout(rect(), stepButtonWidth);
     if (m_pOpenPage)
         m_pOpenPage->setGeometry(rect());
+    if (m_pPageFrame)
+        m_pPageFrame->setGeometry(layout.frame);
+    // A page taller than its place leaves the place's width less the scroll bar, and the other
+    // way round.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const auto sizeIn = [this](QWidget* page, QSize place) {
+        const int width = std::max(place.width(), page->minimumSizeHint().width());
+        if (page != m_pProjectPage)
+            return QSize(width, std::max(place.height(), LeastHeight(*page, width)));
+        // The project page keeps its own height at the frame's top; it takes the frame's
+        // width, which the longer labels of other languages need.
+        const int own =
+            page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
+        return QSize(width, std::max(LeastHeight(*page, width), std::min(own, place.height())));
+    };
     for (QWidget* page : pages()) {
         if (!page)
             continue;
-        if (page == m_pProjectPage) {
-            // The project page keeps its own height, at the frame's top-left corner; it takes
-            // the frame's width, which the longer labels of other languages need.
-            const int width = layout.frame.width();
-            const int height =
-                page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
-            page->setGeometry(QRect(layout.frame.topLeft(),
-                                    QSize(width, std::min(height, layout.frame.height()))));
-        } else {
-            page->setGeometry(layout.frame);
-        }
+        QSize size = sizeIn(page, layout.frame.size());
+        if (size.height() > layout.frame.height())
+            size = sizeIn(page, layout.frame.size() - QSize(bar, 0));
+        else if (size.width() > layout.frame.width())
+            size = sizeIn(page, layout.frame.size() - QSize(0, bar));
+        page->setGeometry(QRect(QPoint(), size));
     }
+    if (m_pPageFrame)
+        m_pPageFrame->FitShownPage();
     for (CStepBar* bar : m_StepBars)
         if (bar)
             bar->setGeometry(layout.stepBar);

@@ -21,6 +21,7 @@ class CIUSelectionPage;
 class CLanguage;
 class CLoadPage;
 class COpenDialog;
+class CPageFrame;
 class COUSelectionPage;
 class CProjectSetDlg;
 class CResultPage;
@@ -189,6 +190,7 @@ private:
     std::unique_ptr<CLanguage> m_pLanguage;
 
     COpenDialog* m_pOpenPage = nullptr;
+    CPageFrame* m_pPageFrame = nullptr;
     CDrawingPage* m_pDrawingPage = nullptr;
     CIUSelectionPage* m_pIUSelectionPage = nullptr;
     CProjectSetDlg* m_pProjectPage = nullptr;

@@ -114,33 +114,6 @@ bool Ticked(QWidget* box)
     return button && button->isChecked();
 }
 
-// The window's frame, title bar included, lies in the screen's work area, and the bottom bar's
-// buttons where a pointer reaches them; a window manager places the frame after it is shown.
-void ExpectOnTheScreen(CVantroDlg& dlg)
-{
-    const auto text = [](const QRect& r) {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(r.x())
-            .arg(r.y())
-            .arg(r.width())
-            .arg(r.height())
-            .toStdString();
-    };
-    const QRect work = dlg.screen()->availableGeometry();
-    const auto inside = [&] {
-        return work.contains(dlg.frameGeometry());
-    };
-    EXPECT_TRUE(inside() || QTest::qWaitFor(inside, 3000))
-        << "frame " << text(dlg.frameGeometry()) << " in the work area " << text(work);
-    for (int index : {CVantroDlg::kMainButton, CVantroDlg::kHelpButton, CVantroDlg::kPreviousButton,
-                      CVantroDlg::kNextButton}) {
-        const QWidget* button = dlg.NavButton(index);
-        const QRect place(button->mapToGlobal(QPoint()), button->size());
-        EXPECT_TRUE(button->isVisible() && work.contains(place))
-            << button->objectName().toStdString() << " at " << text(place) << " in " << text(work);
-    }
-}
-
 class ByLoadWalk : public WalkTest
 {
 protected:

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -192,4 +193,30 @@ void WalkTest::chooseLanguage(const QString& language,
     });
     walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("LANGUAGE")));
     walker->waitAnswered();
+}
+
+// A window manager places the frame after it is shown.
+void ExpectOnTheScreen(CVantroDlg& dlg)
+{
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+    const QRect work = dlg.screen()->availableGeometry();
+    const auto inside = [&] {
+        return work.contains(dlg.frameGeometry());
+    };
+    EXPECT_TRUE(inside() || QTest::qWaitFor(inside, 3000))
+        << "frame " << text(dlg.frameGeometry()) << " in the work area " << text(work);
+    for (int index : {CVantroDlg::kMainButton, CVantroDlg::kHelpButton, CVantroDlg::kPreviousButton,
+                      CVantroDlg::kNextButton}) {
+        const QWidget* button = dlg.NavButton(index);
+        const QRect place(button->mapToGlobal(QPoint()), button->size());
+        EXPECT_TRUE(button->isVisible() && work.contains(place))
+            << button->objectName().toStdString() << " at " << text(place) << " in " << text(work);
+    }
 }

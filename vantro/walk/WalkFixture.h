@@ -64,3 +64,7 @@ protected:
     std::unique_ptr<CVantroDlg> dlg;
     std::unique_ptr<Walker> walker;
 };
+
+// The window's frame, title bar included, lies in the screen's work area, and the bottom bar's
+// buttons where a pointer reaches them.
+void ExpectOnTheScreen(CVantroDlg& dlg);

@@ -237,14 +237,21 @@ TEST_F(MainWindowPages, TheWindowIsNeverSmallerThanItsPartsNeed)
     QWidget* page = dlg->ProjectPage();
     EXPECT_GE(page->width(), page->minimumSizeHint().width());
     EXPECT_GE(page->height(), page->minimumSizeHint().height());
-    // The buttons lie apart from each other and from the page.
+    // The buttons lie apart from each other and from the page, where it shows in the window.
+    const auto shown = [this](const QWidget* part) {
+        QRect place(part->mapTo(dlg.get(), QPoint()), part->size());
+        for (const QWidget* parent = part->parentWidget(); parent != dlg.get();
+             parent = parent->parentWidget())
+            place &= QRect(parent->mapTo(dlg.get(), QPoint()), parent->size());
+        return place;
+    };
     QList<QWidget*> parts{page};
     for (QPushButton* button : dlg->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         if (button->isVisible())
             parts << button;
     for (int i = 0; i < parts.size(); ++i)
         for (int j = i + 1; j < parts.size(); ++j)
-            EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+            EXPECT_FALSE(shown(parts[i]).intersects(shown(parts[j])))
                 << parts[i]->objectName().toStdString() << " "
                 << parts[j]->objectName().toStdString();
 }

@@ -54,7 +54,7 @@ TEST_F(MainWindow, StartsOnTheStartScreenWithThePagesOfTheFactoryHidden)
                     WizardPageId::IUGroup, WizardPageId::OUSelection, WizardPageId::Piping,
                     WizardPageId::Controller, WizardPageId::Wiring, WizardPageId::Result,
                     WizardPageId::Complete}) {
-        EXPECT_EQ(page(id)->parentWidget(), dlg.get());
+        EXPECT_TRUE(dlg->isAncestorOf(page(id)));
         EXPECT_FALSE(page(id)->isVisible());
     }
     for (int i = 0; i < CVantroDlg::kButtonCount; ++i)

@@ -1,0 +1,39 @@
+#include "vantro/ui/PageFrame.h"
+
+#include <QChildEvent>
+#include <QEvent>
+
+CPageFrame::CPageFrame(QWidget* parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("PageFrame"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    auto* pages = new QWidget;
+    pages->setObjectName(QStringLiteral("Pages"));
+    setWidget(pages);
+    for (QWidget* clear : {static_cast<QWidget*>(this), viewport(), pages})
+        clear->setAutoFillBackground(false);
+    pages->installEventFilter(this);
+}
+
+void CPageFrame::FitShownPage()
+{
+    // The pages are sized for the place; the viewport alone would leave out the scroll bars.
+    QSize size;
+    for (QWidget* page : Pages()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!page->isHidden())
+            size = size.expandedTo(page->size());
+    Pages()->resize(size.isValid() ? size : viewport()->size());
+}
+
+bool CPageFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Pages()) {
+        if (event->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+               event->type() == QEvent::Resize) {
+        FitShownPage();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
