@@ -13,6 +13,11 @@
 #include "reports/ReportTables.h"
 #include "reports/SystemChapter.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 QString Tr(const char* key)
@@ -84,4 +89,23 @@ QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue)
         return {};
     }
     return path;
+}
+
+QByteArray ResultReportState(const QString& path)
+{
+    QFile page(path);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash state(QCryptographicHash::Sha1);
+    if (!state.addData(&page))
+        return {};
+    // The report shows its pictures from their PNG copies in image\.
+    const QDir images(QFileInfo(path).dir().filePath(QStringLiteral("image")));
+    for (const QFileInfo& picture :
+         images.entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        state.addData(picture.fileName().toUtf8());
+        state.addData(QByteArray::number(picture.size()) + ' ' +
+                      QByteArray::number(picture.lastModified().toMSecsSinceEpoch()) + '\n');
+    }
+    return state.result();
 }

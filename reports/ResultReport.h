@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class CProject;
@@ -17,3 +18,8 @@ QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue);
 
 // Where the report is written.
 QString ResultReportPath();
+
+// What a viewer of the report at the path shows: its text and the pictures beside it in its
+// image folder (names, sizes, times). Equal states show the same; empty when there is no
+// report.
+QByteArray ResultReportState(const QString& path);

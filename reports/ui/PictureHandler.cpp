@@ -62,6 +62,9 @@ CPictureHandler* CPictureHandler::Install(QTextDocument& document)
 {
     auto* handler = new CPictureHandler(&document);
     document.documentLayout()->registerHandler(QTextFormat::ImageObject, handler);
+    // A report read again may show a picture of the same address with other pixels.
+    connect(&document, &QTextDocument::contentsChange, handler,
+            [handler] { handler->m_held.clear(); });
     return handler;
 }
 

@@ -16,7 +16,9 @@
 #include "reports/ui/ReportPrint.h"
 
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QUrl>
 
@@ -99,13 +101,25 @@ void CResultDlg::showEvent(QShowEvent* event)
     LoadPriceTable(g_pProject->m_PriceTable);
     if (FileExists(m_szResultPath)) {
         const QUrl page = QUrl::fromLocalFile(m_szResultPath);
-        // The report is new on every visit: the same address is read again.
-        if (m_pBrowser->source() == page)
+        const QByteArray state = ResultReportState(m_szResultPath);
+        // The report is written on every visit: a new one is read again, one the same as the
+        // last is kept as laid out (a large report takes seconds to read), shown from its top.
+        if (m_pBrowser->source() != page)
+            m_pBrowser->setSource(page);
+        else if (state != m_ShownState || state.isEmpty())
             m_pBrowser->reload();
         else
-            m_pBrowser->setSource(page);
+            ShowFromTheTop();
+        m_ShownState = state;
     }
     UpdateTexts();
+}
+
+void CResultDlg::ShowFromTheTop()
+{
+    m_pBrowser->setTextCursor(QTextCursor(m_pBrowser->document()));
+    m_pBrowser->horizontalScrollBar()->setValue(0);
+    m_pBrowser->verticalScrollBar()->setValue(0);
 }
 
 void CResultDlg::resizeEvent(QResizeEvent* event)

@@ -37,7 +37,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The report kept as it is read, as a visit shows a new one.
+    void ShowFromTheTop();
+
     QString m_szResultPath;
+    QByteArray m_ShownState; // ResultReportState of the report the browser holds
     QTextBrowser* m_pBrowser;
     QToolButton* m_btnExcel;
     QToolButton* m_btnWord;

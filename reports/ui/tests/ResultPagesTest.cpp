@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -377,4 +379,84 @@ TEST_F(ResultPages, BackToStart)
     EXPECT_FALSE(end.isVisible());
     EXPECT_EQ(mainWindow.calls, (QStringList{"start", "buttons 0"}));
     EXPECT_EQ(project.m_szProjectName, QStringLiteral("Kept"));
+}
+
+// A visit shows the report as it was just written: one the same as the last visit's is kept
+// as it was read, shown from its top as a new one is; a changed text or a picture drawn again
+// is read again and shown as it is now.
+TEST_F(ResultPages, AReportLikeTheLastIsKeptAndAChangedOneReadAgain)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("result/image")));
+    CResultDlg page;
+    const QRgb red = qRgb(200, 0, 0);
+    const QRgb blue = qRgb(0, 0, 200);
+    const QString picture = folder.file(QStringLiteral("result/image/System0.png"));
+    const auto draw = [&](QRgb colour, int secondsLater) {
+        QImage drawing(300, 200, QImage::Format_RGB32);
+        drawing.fill(colour);
+        QFile file(picture);
+        return drawing.save(picture) && file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater),
+                                QFileDevice::FileModificationTime);
+    };
+    const auto write = [&](const QString& title) {
+        QString html = QStringLiteral("<html><body><p>") + title +
+                       QStringLiteral("</p><p><img src=\"image/System0.png\"></p>");
+        for (int i = 0; i < 200; ++i)
+            html += QStringLiteral("<p>Line %1</p>").arg(i);
+        QFile report(page.ResultPath());
+        return report.open(QIODevice::WriteOnly) &&
+               report.write((html + QStringLiteral("</body></html>")).toUtf8()) > 0;
+    };
+    ASSERT_TRUE(draw(red, 0));
+    ASSERT_TRUE(write(QStringLiteral("First report")));
+    page.resize(800, 600);
+    QTextBrowser* browser = page.Browser();
+    QScrollBar* bar = browser->verticalScrollBar();
+    const auto shows = [&](QRgb colour) {
+        browser->viewport()->repaint();
+        const QImage shown = browser->viewport()->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            if (shown.pixel(100, y) == colour)
+                return true;
+        return false;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> change;
+        bool readAgain;
+        QRgb colour;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"first visit", [] { return true; }, true, red, "First report"},
+        {"nothing changed", [] { return true; }, false, red, "First report"},
+        {"drawing drawn again", [&] { return draw(blue, 60); }, true, blue, "First report"},
+        {"text changed", [&] { return write(QStringLiteral("Second report")); }, true, blue,
+         "Second report"},
+        {"written again the same", [&] { return write(QStringLiteral("Second report")); }, false,
+         blue, "Second report"},
+    };
+    int revision = -1;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.change()) << c.what;
+        page.show();
+        QApplication::setActiveWindow(&page);
+        EXPECT_EQ(browser->document()->revision() != revision, c.readAgain) << c.what;
+        revision = browser->document()->revision();
+        EXPECT_EQ(bar->value(), 0) << c.what;
+        EXPECT_FALSE(browser->textCursor().hasSelection()) << c.what;
+        EXPECT_TRUE(browser->toPlainText().startsWith(QLatin1String(c.title))) << c.what;
+        EXPECT_TRUE(shows(c.colour)) << c.what;
+        EXPECT_FALSE(shows(c.colour == red ? blue : red)) << c.what;
+        // The user reads on and selects the text before leaving the page.
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(browser, Qt::Key_Space);
+        QTest::keyClick(browser, Qt::Key_Space);
+        EXPECT_GT(bar->value(), 0) << c.what;
+        page.hide();
+    }
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }
