@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
-#include <QImage>
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -48,13 +47,6 @@ QString CopyPath(const QString& name)
                           PathUse::Write);
 }
 
-// Reads the picture and writes it as PNG; runs on any thread.
-bool WriteCopy(const QString& path, const QString& target)
-{
-    const QImage picture(path);
-    return !picture.isNull() && WritePngFile(target, picture);
-}
-
 void Record(const QFileInfo& source, const QString& target)
 {
     const QFileInfo written(target);
@@ -72,7 +64,7 @@ QString PublishPicture(const QString& path, const QString& name)
     const QFileInfo source(path);
     if (!StillTheCopyOf(target, source)) {
         Copies().remove(target);
-        if (!WriteCopy(path, target))
+        if (!CopyPictureAsPng(path, target))
             return {};
         Record(source, target);
     }
@@ -99,7 +91,7 @@ void PublishPictures(const QList<PictureCopy>& pictures)
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].written = WriteCopy(jobs[i].source.filePath(), jobs[i].target);
+            jobs[i].written = CopyPictureAsPng(jobs[i].source.filePath(), jobs[i].target);
     };
     std::vector<std::thread> workers(
         std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())));

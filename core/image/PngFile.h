@@ -9,3 +9,11 @@
 // settings do, in a fraction of the time. Other pictures are written as Qt writes them.
 // False when the file could not be written.
 bool WritePngFile(const QString& path, const QImage& picture);
+
+// Writes the picture file at source as WritePngFile writes the picture read from it, byte for
+// byte. A 24-bit bitmap file (a drawing's twin) goes from its rows straight into the copy
+// without being read into a picture first, which takes longer than the encoding.
+bool CopyPictureAsPng(const QString& source, const QString& target);
+
+// How many pictures CopyPictureAsPng read whole; for tests.
+int PicturesReadWhole();

@@ -1,5 +1,7 @@
 #include "core/image/PngFile.h"
 
+#include "core/image/Dib.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -119,4 +121,66 @@ TEST(PngFile, WhatCannotBeWrittenLeavesNoFile)
     EXPECT_FALSE(WritePngFile(dir.filePath("x.png"), QImage()));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
     EXPECT_FALSE(WritePngFile(dir.filePath("no/such/folder/x.png"), Drawing()));
+}
+
+// A picture file copied as PNG is the file WritePngFile makes of the picture read from it, byte
+// for byte; a 24-bit bitmap goes from its rows without being read whole, any other file is
+// read whole, and one that holds no picture gives no copy.
+TEST(PngFile, APictureFileIsCopiedAsItsPictureWouldBeWritten)
+{
+    QTemporaryDir dir;
+    const QImage drawing = Drawing();
+    QImage stated = drawing;
+    stated.setDotsPerMeterX(2835);
+    stated.setDotsPerMeterY(1417);
+    const auto ours = [&](const char* name, int bits) {
+        const QString path = dir.filePath(QLatin1String(name));
+        return WriteBitmapFile(path, drawing, bits) ? path : QString();
+    };
+    const auto qts = [&](const char* name, const char* format) {
+        const QString path = dir.filePath(QLatin1String(name));
+        return stated.save(path, format) ? path : QString();
+    };
+    QString truncated = ours("truncated.bmp", 24);
+    QFile cut(truncated);
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite) && cut.resize(cut.size() - 10));
+    cut.close();
+    const QString junk = dir.filePath("junk.bmp");
+    QFile text(junk);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("BM not a picture") > 0);
+    text.close();
+    struct Case
+    {
+        const char* what;
+        QString source;
+        int readWhole;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"a drawing's 24-bit twin", ours("twin.bmp", 24), 0, true},
+        {"a 24-bit bitmap stating its resolution", qts("stated.bmp", "BMP"), 0, true},
+        {"an 8-bit bitmap", ours("indexed.bmp", 8), 1, true},
+        {"a 32-bit bitmap", ours("deep.bmp", 32), 1, true},
+        {"a PNG file", qts("picture.png", "PNG"), 1, true},
+        {"a bitmap cut short, as Qt reads it", truncated, 1, true},
+        {"no picture", junk, 1, false},
+        {"no file", dir.filePath("missing.bmp"), 1, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.source.isEmpty()) << c.what;
+        const QString copy = dir.filePath("copy.png");
+        const QString expected = dir.filePath("expected.png");
+        QFile::remove(copy);
+        const int before = PicturesReadWhole();
+        EXPECT_EQ(CopyPictureAsPng(c.source, copy), c.copied) << c.what;
+        EXPECT_EQ(PicturesReadWhole() - before, c.readWhole) << c.what;
+        if (!c.copied) {
+            EXPECT_FALSE(QFile::exists(copy)) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(WritePngFile(expected, QImage(c.source))) << c.what;
+        QFile made(copy), wanted(expected);
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly) && wanted.open(QIODevice::ReadOnly));
+        EXPECT_EQ(made.readAll(), wanted.readAll()) << c.what;
+    }
 }
