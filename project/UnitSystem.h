@@ -117,9 +117,10 @@ public:
     QString m_szAnnualFailure; // translated; empty while the annual texts hold a result
     QStringList m_ResultLines;
     int m_bCalcPassed = 0;
-    // Not saved: what the last pass over every system found this one calculated from
-    // (project, language, method and its drawing on disk); empty when none holds, and
-    // emptied by a failed calculation of the system.
+    // Not saved: what the last calculation of every system found this one calculated from
+    // (how its pipes were sized, the project, language, method and its drawing on disk; see
+    // diagrams/piping/KeptResults.h); empty when none holds, and emptied by a failed
+    // calculation of the system.
     QByteArray m_CalculatedFrom;
     std::vector<std::unique_ptr<CUnit>> m_CandidateAr;
     std::vector<std::unique_ptr<CEquipmentMap>> m_EquipmentAr;

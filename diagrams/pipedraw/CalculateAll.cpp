@@ -2,11 +2,10 @@
 
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
+#include "diagrams/piping/KeptResults.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "project/Project.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QFileInfo>
 
 namespace {
@@ -35,49 +34,18 @@ QString DrawingFault(const CUnitSystem& system, int selectionMode)
     return {};
 }
 
-// What every calculation of a pass reads besides its system: the project, the language of
-// the texts it writes and the selection method.
-QByteArray PassInputs(const CProject& project, int selectionMode)
-{
-    return project.CalculationFingerprint() + QByteArray::number(TranslatorGeneration()) + '/' +
-           QByteArray::number(selectionMode);
-}
-
-// A passed calculation of the system from those inputs, with its drawing as it is on disk:
-// a drawing written or removed since tells that the result no longer stands.
-QByteArray CalculatedFrom(const CUnitSystem& system, const QByteArray& inputs)
-{
-    const QFileInfo drawing(CPipingCalculation::ImagePath(system));
-    if (!drawing.isFile())
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(inputs);
-    hash.addData(system.m_szKeyName.toUtf8());
-    hash.addData(QByteArray::number(drawing.lastModified().toMSecsSinceEpoch()) + '/' +
-                 QByteArray::number(drawing.size()));
-    return hash.result();
-}
-
-bool StillCalculated(const CUnitSystem& system, const QByteArray& inputs)
-{
-    return !system.m_CalculatedFrom.isEmpty() &&
-           system.m_CalculatedFrom == CalculatedFrom(system, inputs);
-}
-
 } // namespace
 
 int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectionMode)
 {
     const auto& systems = project.UnitSystems();
     const int count = int(systems.size());
-    const QByteArray inputs = PassInputs(project, selectionMode);
+    CKeptResults kept(project, selectionMode, false);
     int passed = 1;
     {
         ProgressScope progress(host);
         const QString calculating = Translate(QStringLiteral("Calculating"));
-        std::vector<CUnitSystem*> standing; // passed before from these inputs, or now
-        CUnitSystem* lastSkipped = nullptr;
-        bool calculated = false;
+        CUnitSystem* lastKept = nullptr;
         for (int i = 0; i < count; ++i) {
             CUnitSystem* system = systems[size_t(i)].get();
             if (!system)
@@ -86,27 +54,19 @@ int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectio
                                count))
                 return 0;
             // Nothing it reads changed since it passed: the same result and drawing again.
-            lastSkipped = StillCalculated(*system, inputs) ? system : nullptr;
-            if (lastSkipped) {
-                // Its mark too, which a calculation of another system shown may have taken.
-                system->m_bCalcPassed = 1;
-                standing.push_back(system);
+            lastKept = kept.Stands(*system) ? system : nullptr;
+            if (lastKept)
                 continue;
-            }
-            system->m_CalculatedFrom.clear();
-            calculated = true;
             host.MakeCurrent(*system);
             if (host.CalculateCurrent())
-                standing.push_back(system);
+                kept.Passed(*system);
             else
                 passed = 0;
         }
         // The last system ends current, whether calculated again or not.
-        if (lastSkipped)
-            host.MakeCurrent(*lastSkipped);
-        const QByteArray after = calculated ? PassInputs(project, selectionMode) : inputs;
-        for (CUnitSystem* system : standing)
-            system->m_CalculatedFrom = CalculatedFrom(*system, after);
+        if (lastKept)
+            host.MakeCurrent(*lastKept);
+        kept.Keep();
         if (count == 0) {
             ShowMessage(Translate(QStringLiteral("Current system is blank")));
             return 0;

@@ -5,12 +5,26 @@
 #include "diagrams/piping/PipingCalculation.h"
 #include "load/Room.h"
 #include "project/Floor.h"
+#include "selection/ui/manager/SystemManager.h"
 
 #include <QFile>
 #include <functional>
 #include <set>
 
 namespace {
+
+// As the piping calculation ends: the drawing written, unless the table says not, the mark
+// and the result lines.
+void FinishCalculation(CUnitSystem& system, const std::set<QString>& failing,
+                       const std::set<QString>& noDrawing)
+{
+    if (!noDrawing.count(system.m_szSystemName)) {
+        QFile file(CPipingCalculation::ImagePath(system));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    system.m_bCalcPassed = failing.count(system.m_szSystemName) ? 0 : 1;
+    system.m_ResultLines = QStringList{QStringLiteral("result of ") + system.m_szSystemName};
+}
 
 // Calculates by a table: each system's result, and whether its drawing gets written.
 class TableHost : public ICalculateAllHost
@@ -26,12 +40,7 @@ public:
     int CalculateCurrent() override
     {
         calculated << current->m_szSystemName;
-        if (!noDrawing.count(current->m_szSystemName)) {
-            QFile file(CPipingCalculation::ImagePath(*current));
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        }
-        // As the piping calculation marks the system.
-        current->m_bCalcPassed = failing.count(current->m_szSystemName) ? 0 : 1;
+        FinishCalculation(*current, failing, noDrawing);
         return current->m_bCalcPassed;
     }
 
@@ -42,10 +51,85 @@ public:
     int finished = 0;
 };
 
+// The system manager's side of the piping page: calculates the current system as the table
+// host does, and records what the result panel is given.
+class ManagerHost : public ISystemManagerHost
+{
+public:
+    explicit ManagerHost(CProject& project) : m_project(project) {}
+    int CalculateSystem(int resizePipes) override
+    {
+        CUnitSystem* current = m_project.CurrentSystem().Get();
+        calculated << current->m_szSystemName;
+        resizes << resizePipes;
+        FinishCalculation(*current, {}, {});
+        shownResult = current->m_ResultLines; // as the calculation shows it
+        return current->m_bCalcPassed;
+    }
+    void ClearCalculationResult() override { shownResult.clear(); }
+    void ShowCalculationResult(const QStringList& lines) override { shownResult = lines; }
+
+    QStringList calculated, shownResult;
+    QList<int> resizes;
+
+private:
+    CProject& m_project;
+};
+
 } // namespace
 
 class CalculateAllTest : public EditFixture
-{};
+{
+protected:
+    // The two ways every system is calculated: the pass before the wizard leaves the piping
+    // step, sizes kept, and the system manager's Calculate All, pipes sized again.
+    enum class Way
+    {
+        Pass,
+        Manager,
+    };
+    struct Calculation
+    {
+        int result = 1; // the pass's; the manager's Calculate All answers nothing
+        QStringList calculated;
+        CUnitSystem* current = nullptr;
+        QStringList shownResult; // the manager's result panel
+    };
+    Calculation CalculateAll(Way way, int method = 0)
+    {
+        Calculation done;
+        if (way == Way::Pass) {
+            TableHost host;
+            done.result = CalculateAllSystems(project, host, method);
+            done.calculated = host.calculated;
+            done.current = host.current;
+            EXPECT_EQ(host.finished, 1);
+        } else {
+            ManagerHost host(project);
+            CSystemManager(project, host).CalculateAll();
+            done.calculated = host.calculated;
+            done.current = project.CurrentSystem().Get();
+            done.shownResult = host.shownResult;
+            EXPECT_EQ(host.resizes, QList<int>(host.calculated.size(), 1));
+        }
+        return done;
+    }
+    // Three systems of two indoor units each, by load, none calculated, no drawing on disk.
+    void ThreeSystems()
+    {
+        project.DeleteAllUnitSystems();
+        project.m_RowList.clear();
+        project.m_nUnit = 0;
+        project.m_nDrawMode = 0;
+        if (project.Floors().empty())
+            project.AddFloor()->AddRoom();
+        for (int i = 0; i < 3; ++i)
+            Build(AddSystem(), "OU(J(I28, I56))");
+        project.RenumberUnitSystems(); // as every calculation does
+        for (const auto& system : project.UnitSystems())
+            QFile::remove(CPipingCalculation::ImagePath(*system));
+    }
+};
 
 TEST_F(CalculateAllTest, EverySystemCountsAndTheProgressAlwaysCloses)
 {
@@ -149,7 +233,7 @@ TEST_F(CalculateAllTest, ASystemIsCalculatedAgainOnlyWhenWhatItReadsChanged)
         {"units", [](CProject& p, CUnitSystem&) { p.m_nUnit = 1; }, all},
         {"design temperature", [](CProject& p, CUnitSystem&) { p.m_dbCoolTemp += 1; }, all},
         {"a room's load",
-         [](CProject& p, CUnitSystem&) { p.Floors()[0]->Rooms()[0]->m_szLoad = "3000"; }, all},
+         [](CProject& p, CUnitSystem&) { p.Floors()[0]->Rooms()[0]->m_szLoad += "1"; }, all},
         {"an indoor unit's model",
          [](CProject&, CUnitSystem& s) { s.m_SystemRows[0]->m_Unit.m_szModel = "I71"; }, all},
         {"a row moved to another system",
@@ -195,35 +279,59 @@ TEST_F(CalculateAllTest, ASystemIsCalculatedAgainOnlyWhenWhatItReadsChanged)
          1,
          {"The largest number of indoor units of the outdoor unit O-224 cannot be read."}},
     };
+    for (const Way way : {Way::Pass, Way::Manager})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (way == Way::Pass ? ", the pass" : ", the manager"));
+            ThreeSystems();
+            ASSERT_EQ(CalculateAll(way).calculated, all);
+
+            user.messages.clear();
+            c.edit(project, *project.UnitSystems()[1]);
+            const Calculation second = CalculateAll(way);
+            EXPECT_EQ(second.calculated, c.calculated);
+            CUnitSystem* last = project.UnitSystems()[2].get();
+            EXPECT_EQ(second.current, last); // the last ends current
+            for (const auto& system : project.UnitSystems())
+                EXPECT_EQ(system->m_bCalcPassed, 1) << system->m_szSystemName.toStdString();
+            if (way == Way::Pass) {
+                EXPECT_EQ(second.result, c.result);
+                EXPECT_EQ(user.messageTexts(), c.messages);
+            } else {
+                EXPECT_EQ(second.shownResult, last->m_ResultLines);
+            }
+        }
+}
+
+// A result whose pipes were sized again stands for the pass, which keeps the sizes; a result
+// of the pass does not stand for the manager's Calculate All, which sizes them again and may
+// change them (the user's own sizes, sizes older than the tree). A system the pass left as
+// it was keeps its result as sized again.
+TEST_F(CalculateAllTest, AResultStandsForTheManagerOnlyWhenItsPipesWereSizedAgain)
+{
+    const auto all = Texts({"S1", "S2", "S3"});
+    struct Case
+    {
+        const char* name;
+        std::vector<Way> ways;
+        QStringList lastCalculated;
+    };
+    const Case cases[] = {
+        {"the pass twice", {Way::Pass, Way::Pass}, {}},
+        {"the manager twice", {Way::Manager, Way::Manager}, {}},
+        {"the manager after the pass", {Way::Pass, Way::Manager}, all},
+        {"the pass after the manager", {Way::Manager, Way::Pass}, {}},
+        {"the manager after a pass that kept its results",
+         {Way::Manager, Way::Pass, Way::Manager},
+         {}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        project.DeleteAllUnitSystems();
-        project.m_RowList.clear();
-        project.m_nUnit = 0;
-        project.m_nDrawMode = 0;
-        if (project.Floors().empty())
-            project.AddFloor()->AddRoom();
-        for (int i = 0; i < 3; ++i) {
-            CUnitSystem* system = AddSystem();
-            Build(system, "OU(J(I28, I56))");
-        }
-        project.RenumberUnitSystems(); // as every calculation does
-        for (const auto& system : project.UnitSystems())
-            QFile::remove(CPipingCalculation::ImagePath(*system));
-        TableHost first;
-        ASSERT_EQ(CalculateAllSystems(project, first, 0), 1);
-        ASSERT_EQ(first.calculated, all);
-
-        user.messages.clear();
-        c.edit(project, *project.UnitSystems()[1]);
-        TableHost second;
-        EXPECT_EQ(CalculateAllSystems(project, second, 0), c.result);
-        EXPECT_EQ(second.calculated, c.calculated);
-        EXPECT_EQ(second.current, project.UnitSystems()[2].get()); // the last ends current
-        for (const auto& system : project.UnitSystems())
-            EXPECT_EQ(system->m_bCalcPassed, 1) << system->m_szSystemName.toStdString();
-        EXPECT_EQ(second.finished, 1);
-        EXPECT_EQ(user.messageTexts(), c.messages);
+        ThreeSystems();
+        Calculation last;
+        for (const Way way : c.ways)
+            last = CalculateAll(way);
+        EXPECT_EQ(last.calculated, c.lastCalculated);
+        EXPECT_EQ(last.current, project.UnitSystems()[2].get());
     }
 }
 

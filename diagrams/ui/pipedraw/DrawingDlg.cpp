@@ -50,6 +50,11 @@ class CDrawingDlg::ManagerHost : public ISystemManagerHost
 public:
     explicit ManagerHost(CDrawingDlg& page) : m_page(page) {}
     void ClearCalculationResult() override { ::ClearCalculationResult(); }
+    void ShowCalculationResult(const QStringList& lines) override
+    {
+        if (g_pDrawShowDlg)
+            g_pDrawShowDlg->ShowResult(lines);
+    }
     bool DrawingVisible() const override { return m_page.isVisible(); }
     void ToggleResultPanel(const QPoint& topLeft) override { m_page.ToggleResultPanel(topLeft); }
     // The wiring page shows the panel too, while this page is hidden and its editor holds no

@@ -5,6 +5,7 @@
 #include "core/base/Progress.h"
 #include "core/base/Translate.h"
 #include "core/ui/MainDlg.h"
+#include "diagrams/piping/KeptResults.h"
 #include "project/Project.h"
 #include "selection/ui/StepFlags.h"
 
@@ -253,15 +254,30 @@ void CSystemManager::CalculateAll()
     for (const auto& held : m_project.UnitSystems())
         if (held)
             systems << held.get();
+    CKeptResults kept(m_project, DrawingDirectly() ? 1 : 0, true);
     const std::unique_ptr<IProgress> progress = OpenProgress(T("Calculating"), int(systems.size()));
+    CUnitSystem* lastKept = nullptr;
     for (CUnitSystem* system : systems) {
         progress->SetText(T("Calculating") + QStringLiteral(": ") + system->m_szSystemName);
         progress->StepIt();
+        // Nothing it reads changed since it passed with its pipes sized: the same result again.
+        lastKept = kept.Stands(*system) ? system : nullptr;
+        if (lastKept)
+            continue;
         if (system != m_project.CurrentSystem().Get())
             MakeCurrent(system);
         m_host.ClearCalculationResult();
         system->m_bCalcPassed = m_host.CalculateSystem(1) ? 1 : 0;
+        if (system->m_bCalcPassed)
+            kept.Passed(*system);
     }
+    // The last system ends current, showing its result, whether calculated again or not.
+    if (lastKept) {
+        if (lastKept != m_project.CurrentSystem().Get())
+            MakeCurrent(lastKept);
+        m_host.ShowCalculationResult(lastKept->m_ResultLines);
+    }
+    kept.Keep();
 }
 
 void CSystemManager::Calculate()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class CProject;
 class CUnitSystem;
@@ -24,6 +25,8 @@ public:
     virtual void MarkCalculationStep();
     // The calculation-result panel empties, when it exists.
     virtual void ClearCalculationResult() {}
+    // The calculation-result panel shows a result kept from an earlier calculation.
+    virtual void ShowCalculationResult(const QStringList& lines) {}
     // The controller, wiring and result steps must be done again.
     virtual void ClearLaterSteps();
     // Whether the piping drawing window shows; the result panel is only moved then.
@@ -98,8 +101,9 @@ public:
     // or (selecting by load) when the source has piping and its three-pipe or four-way
     // capability differs. False when nothing was copied.
     bool PasteSystem(CUnitSystem* destination);
-    // Calculates every system once, in list order, behind a progress window; each system's
-    // result is stored in it. The last one stays current.
+    // Calculates every system once, in list order, behind a progress window, pipes sized
+    // again; each system's result is stored in it. A system whose result stands (KeptResults.h)
+    // keeps it. The last one stays current.
     void CalculateAll();
     // The Calculate button: the current system, pipes resized.
     void Calculate();
