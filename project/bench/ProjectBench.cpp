@@ -94,6 +94,15 @@ void BM_OpenProject(benchmark::State& state)
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 
+// Taken by every calculation of all systems, before and after, to tell which results stand.
+void BM_CalculationFingerprint(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.project.CalculationFingerprint());
+}
+BENCHMARK(BM_CalculationFingerprint)->Unit(benchmark::kMillisecond);
+
 // The chain's file, written by hand.
 QString DeepChainFile(const QTemporaryDir& dir)
 {

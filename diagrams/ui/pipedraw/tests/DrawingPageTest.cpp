@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -254,6 +255,36 @@ TEST_F(DrawingPage, TheManagerCalculatesEverySystemWhileThePageIsHidden)
     page->SystemManager()->CalculateAll();
     EXPECT_EQ(system->m_bCalcPassed, 1) << user.messageTexts().join("\n").toStdString();
     EXPECT_EQ(project->CurrentSystem().Get(), system);
+}
+
+// The manager's Calculate All leaves a system it calculated when nothing changed since, its
+// result shown again in the panel, and calculates it again after an edit.
+TEST_F(DrawingPage, TheManagerKeepsTheResultItCalculatedUntilAnEdit)
+{
+    Drag(Tile(kTileJoint), Root()->Child(0));
+    CEquipmentMap* joint = Root()->Child(0);
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    auto* panel = g_pDrawShowDlg ? g_pDrawShowDlg->findChild<QTextEdit*>("result") : nullptr;
+    ASSERT_TRUE(panel);
+    page->SystemManager()->CalculateAll();
+    ASSERT_EQ(system->m_bCalcPassed, 1) << user.messageTexts().join("\n").toStdString();
+    const QStringList calculated = system->m_ResultLines;
+    const QString shown = panel->toPlainText();
+
+    ClearCalculationResult();
+    system->m_ResultLines = QStringList{QStringLiteral("kept")}; // not calculated again
+    page->SystemManager()->CalculateAll();
+    EXPECT_EQ(system->m_bCalcPassed, 1);
+    EXPECT_EQ(system->m_ResultLines, QStringList{QStringLiteral("kept")});
+    EXPECT_TRUE(panel->toPlainText().contains(QStringLiteral("kept"))) << panel->toPlainText().toStdString();
+
+    joint->m_Pipe.m_dbLength += 10;
+    page->SystemManager()->CalculateAll();
+    EXPECT_EQ(system->m_bCalcPassed, 1) << user.messageTexts().join("\n").toStdString();
+    EXPECT_NE(system->m_ResultLines, QStringList{QStringLiteral("kept")});
+    EXPECT_NE(system->m_ResultLines, calculated); // a longer pipe
+    EXPECT_NE(panel->toPlainText(), shown);
 }
 
 namespace {
