@@ -117,9 +117,10 @@ std::optional<bool> CopyBitmapRows(QFile& file, const QString& target)
     if (bytes[0] != 'B' || bytes[1] != 'M' || i32(14) != 40 || u16(26) != 1 || u16(28) != 24 ||
         i32(30) != 0 || width <= 0 || height <= 0 || width > (1 << 20) || height > (1 << 20))
         return std::nullopt;
-    const BitmapRows bitmap{bytes + offset, (width * 24 + 31) / 32 * 4, height};
-    if (offset < 54 || offset + qint64(bitmap.rowBytes) * height > size)
+    const int rowBytes = (width * 24 + 31) / 32 * 4;
+    if (offset < 54 || offset + qint64(rowBytes) * height > size)
         return std::nullopt;
+    const BitmapRows bitmap{bytes + offset, rowBytes, height};
     const int xPerMeter = i32(38);
     const int yPerMeter = i32(42);
     Rows rows{width,
