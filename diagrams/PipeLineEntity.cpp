@@ -6,6 +6,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,9 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
     if (!label.found) {
         return std::nullopt;
     }
+    if (shift.side != 0 && label.orientation != 0.0) {
+        return std::nullopt;
+    }
     const int rise = int(12 * zoom);
     QPoint m = label.midpoint;
     if (label.orientation == 0.0) {
@@ -138,6 +143,18 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
     };
     boxes.sizesInk = ink(boxes.sizes, sizes);
     boxes.lengthInk = ink(boxes.length, length);
+    if (shift.side != 0) {
+        // Each text a small gap off the pipe, still centred in its box.
+        const int gap = std::max(2, d / 4);
+        for (auto [box, inked] : {std::pair{&boxes.sizes, &boxes.sizesInk},
+                                  std::pair{&boxes.length, &boxes.lengthInk}}) {
+            const int dx = inked->isNull()  ? 0
+                           : shift.side > 0 ? m.x() + gap - inked->left()
+                                            : m.x() - gap - inked->right();
+            box->translate(dx, 0);
+            inked->translate(dx, 0);
+        }
+    }
     return boxes;
 }
 

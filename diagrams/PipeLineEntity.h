@@ -60,14 +60,17 @@ public:
 
     // A label moved off the labels of other pipes: `along` steps along its segment (a
     // character's width on a level segment, the label's height on an upright one), its sizes
-    // `up` rows higher and its length `down` rows lower.
+    // `up` rows higher and its length `down` rows lower; on an upright segment `side` puts its
+    // texts beside the pipe instead of across it, -1 at its left, 1 at its right.
     struct LabelShift
     {
         int along = 0;
         int up = 0;
         int down = 0;
+        int side = 0;
     };
-    // The boxes with the shift; none where it leaves the label's segment.
+    // The boxes with the shift; none where it leaves the label's segment, or puts the texts
+    // beside a level one.
     std::optional<LabelBoxes> GetLabelBoxes(double zoom, LabelShift shift) const;
     void SetLabelShift(LabelShift shift) { m_Shift = shift; }
 

@@ -5,11 +5,14 @@
 
 class CPipeLineEntity;
 
-// Moves the labels of pipes that would cover a text the drawing shows already (`texts`: the
-// nodes' labels) or the label of a pipe placed before them, in the lines' order, keeping a
-// small gap; the nodes' pictures are kept free where the label finds room. A label takes the
-// first free place of: its own; further along its segment, a step either way at a time; the
-// same with its texts one, then two rows further off the pipe. A label with no free place
-// keeps its own.
-void SpreadPipeLabels(const std::vector<CPipeLineEntity*>& lines, std::vector<QRect> texts,
-                      const std::vector<QRect>& pictures, double zoom);
+// Moves the labels of pipes, in the lines' order, off what the drawing shows already: the
+// nodes' labels (`texts`) and the labels of pipes placed before them, the nodes' pictures and
+// the other pipes' lines, keeping a small gap. A label takes the first free place of: its own;
+// further along its segment, a step either way at a time; on an upright segment, beside the
+// pipe instead of across it; the same with its texts one, then two rows further off the pipe.
+// A label with no free place is placed after all others, at the least-bad place: over no text,
+// then over no picture where it can, across the fewest lines. Returns the lines whose labels
+// found no free place, in the lines' order.
+std::vector<CPipeLineEntity*> SpreadPipeLabels(const std::vector<CPipeLineEntity*>& lines,
+                                               std::vector<QRect> texts,
+                                               const std::vector<QRect>& pictures, double zoom);

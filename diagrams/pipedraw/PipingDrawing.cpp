@@ -34,7 +34,7 @@ QList<CUnit*> CPipingDrawing::Rebuild(CUnitSystem* system)
             pictures.push_back(covered.picture);
             texts.insert(texts.end(), covered.texts.begin(), covered.texts.end());
         }
-    SpreadPipeLabels(lines, std::move(texts), pictures, m_dZoom);
+    m_CrowdedLabels = SpreadPipeLabels(lines, std::move(texts), pictures, m_dZoom);
     return released;
 }
 
@@ -101,6 +101,7 @@ void CPipingDrawing::RemovePipeLines()
 {
     const std::vector<CEntity*> lines = std::move(m_PipeLines);
     m_PipeLines.clear();
+    m_CrowdedLabels.clear();
     for (CEntity* line : lines)
         m_Container.Remove(line);
 }
@@ -130,6 +131,7 @@ CEntity* CPipingDrawing::HitTestView(QPoint canvas) const
 void CPipingDrawing::Forget(CEntity* entity)
 {
     std::erase(m_PipeLines, entity);
+    std::erase(m_CrowdedLabels, entity);
 }
 
 void CPipingDrawing::RemoveObject(CNodeView* view)

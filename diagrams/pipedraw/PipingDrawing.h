@@ -36,6 +36,9 @@ public:
     // The view whose box holds the canvas point strictly inside; none.
     CEntity* HitTestView(QPoint canvas) const;
     const std::vector<CEntity*>& PipeLines() const { return m_PipeLines; }
+    // The pipe lines whose labels found no free place at the last rebuild and lie over
+    // another text, line or picture.
+    const std::vector<CPipeLineEntity*>& CrowdedPipeLabels() const { return m_CrowdedLabels; }
 
     // The container freed the entity: it is forgotten.
     void Forget(CEntity* entity);
@@ -62,6 +65,7 @@ private:
 
     CContainer& m_Container;
     std::vector<CEntity*> m_PipeLines; // on the container, which owns them
+    std::vector<CPipeLineEntity*> m_CrowdedLabels;
     double m_dZoom = 1.0;
     int m_nPipeLabelMode = 1;
     int m_nDrawMode = 0;

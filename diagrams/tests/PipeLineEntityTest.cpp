@@ -130,6 +130,43 @@ TEST_F(PipeLineEntityTest, LabelsSitAboveAndBelowTheLabelSegment)
     EXPECT_EQ(bare.GetLabelBoxes(1.0)->length, QRect(58, 1, 84, 12));
 }
 
+// Beside an upright pipe each text starts or ends a quarter character (3 px at zoom 1) off the
+// pipe, centred in its box as drawn; a level pipe has no side.
+TEST_F(PipeLineEntityTest, LabelsBesideAnUprightPipeLeaveItFree)
+{
+    m_node.m_Pipe = Pipe("Φ15.88", "", "Φ9.52", 2, 3.0); // "Φ15.88,Φ9.52" (12), "(2)3.0m" (7)
+    const CPipeLineEntity upright({{100, 0}, {100, 200}}, m_node);
+    const auto across = upright.GetLabelBoxes(1.0);
+    ASSERT_TRUE(across);
+    // Across the pipe: the 144-pixel box centred on (100, 100).
+    EXPECT_EQ(across->sizes, QRect(28, 87, 144, 12));
+    struct Case
+    {
+        int side;
+        int along;
+        int pipeX; // where the texts' inner edges are checked against
+    };
+    for (const Case c : {Case{1, 0, 103}, Case{-1, 0, 97}, Case{1, -2, 103}}) {
+        SCOPED_TRACE(c.side);
+        const auto beside = upright.GetLabelBoxes(1.0, {c.along, 0, 1, c.side});
+        ASSERT_TRUE(beside);
+        for (const auto& [box, ink, plain] :
+             {std::tuple{beside->sizes, beside->sizesInk, across->sizesInk},
+              std::tuple{beside->length, beside->lengthInk, across->lengthInk}}) {
+            EXPECT_EQ(c.side > 0 ? ink.left() : ink.right(), c.pipeX);
+            EXPECT_EQ(ink.size(), plain.size());
+            EXPECT_LE(std::abs(box.center().x() - ink.center().x()), 1);
+        }
+        // Along moves the label 2 × 12 + 2 = 26 pixels a step; down moves the length a row.
+        EXPECT_EQ(beside->sizesInk.top(), across->sizesInk.top() + 26 * c.along);
+        EXPECT_EQ(beside->lengthInk.top(), across->lengthInk.top() + 26 * c.along + 13);
+    }
+    const CPipeLineEntity level({{0, 0}, {200, 0}}, m_node);
+    EXPECT_TRUE(level.GetLabelBoxes(1.0, {0, 0, 0, 0}));
+    EXPECT_FALSE(level.GetLabelBoxes(1.0, {0, 0, 0, 1}));
+    EXPECT_FALSE(level.GetLabelBoxes(1.0, {0, 0, 0, -1}));
+}
+
 TEST_F(PipeLineEntityTest, OwnsTheDialogTheFactoryMakes)
 {
     bool destroyed = false;

@@ -18,11 +18,31 @@ QString Text(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Every place the rule may give a label: along its segment either way, each text up to two rows
+// off its pipe, across an upright pipe or beside it.
+std::vector<CPipeLineEntity::LabelBoxes> EveryPlace(const CPipeLineEntity& line, double zoom)
+{
+    std::vector<CPipeLineEntity::LabelBoxes> places;
+    for (int side = -1; side <= 1; ++side)
+        for (int up = 0; up <= 2; ++up)
+            for (int down = 0; down <= 2; ++down)
+                for (int sign : {1, -1})
+                    for (int along = 0;; along += sign) {
+                        const auto place = line.GetLabelBoxes(zoom, {along, up, down, side});
+                        if (!place)
+                            break;
+                        places.push_back(*place);
+                    }
+    return places;
+}
+
 } // namespace
 
 // The labels of the pipes sit where their rule puts them, except where they would cover one
-// another or a node's label: then they move along their pipe's segment, or their texts a row
-// further off the pipe, and cover no text.
+// another, a node's label or picture, or another pipe's line: then they move along their pipe's
+// segment, beside an upright one, or their texts a row further off the pipe. A label that
+// covers such a thing has no free place at all, and the drawing says so; it is placed after the
+// others and covers a text, then a picture, only where it cannot help it.
 TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
 {
     struct Case
@@ -31,17 +51,30 @@ TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
         const char* tree;
         const char* gas1; // the second gas pipe of three-pipe systems
         double zoom;
+        std::vector<int> noRoom; // the pipes whose labels find no free place
     };
     const Case cases[] = {
-        // A distributor's outlets run down side by side, their labels on the upright parts.
-        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 1.0},
-        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 1.5},
+        // A distributor's outlets run down side by side, their labels on the upright parts. The
+        // first outlet's short upright runs between the others and its unit's picture: no room.
+        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 1.0, {4}},
+        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 1.5, {4}},
+        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 0.5, {4}},
+        {"OUT", "OU(D2(I22, I28))", "", 1.0, {2}},
+        {"OUT", "OU(D3(I22, I28, I36))", "", 1.0, {2}},
+        {"OUT", "OU(D3(I22, I28, I36))", "", 1.5, {2}},
+        // Eight outlets of two distributors.
+        {"OUT", "OU(J(D(I22, I28, I36, I36), D(I22, I28, I36, I36)))", "", 1.0, {3, 8}},
+        {"OUT", "OU(J(D(I22, I28, I36, I36), D(I22, I28, I36, I36)))", "", 0.5, {3, 8}},
         // A three-pipe main: three sizes, wider than the short pipes between the boxes.
-        {"OUT3", "OU(J(M(I90), M(J(I45, I28))))", "Φ12.7*1.0", 1.0},
-        {"OUT3", "OU(J(M(I90), M(J(I45, I28))))", "Φ12.7*1.0", 0.5},
+        {"OUT3", "OU(J(M(I90), M(J(I45, I28))))", "Φ12.7*1.0", 1.0, {}},
+        {"OUT3", "OU(J(M(I90), M(J(I45, I28))))", "Φ12.7*1.0", 0.5, {1, 5}},
+        {"OUT3", "OU(J(M(D(I22, I28, I36, I36)), M(J(I45, I28))))", "Φ12.7*1.0", 1.0, {3, 4}},
         // A row of joints, one after the other.
-        {"OUT", "OU(J(I28, J(I28, J(I28, J(I28, I28)))))", "", 1.0},
+        {"OUT", "OU(J(I28, J(I28, J(I28, J(I28, I28)))))", "", 1.0, {}},
+        {"OUT", "OU(J(I28, J(I28, J(I28, J(I28, I28)))))", "", 1.5, {}},
     };
+    // The drawing keeps its texts this far apart from what stands beside them.
+    constexpr int kGap = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tree);
         SCOPED_TRACE(c.zoom);
@@ -63,25 +96,90 @@ TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
                 QString what;
                 QRect ink;
             };
-            std::vector<Placed> placed;
+            std::vector<Placed> texts, pictures, lines;
             for (int i = 0; i < container.GetSize(); ++i)
-                if (auto* view = dynamic_cast<CNodeView*>(container.GetAt(i)))
-                    for (const QRect& text : view->Covered(c.zoom).texts)
-                        placed.push_back({QStringLiteral("a node's label"), text});
+                if (auto* view = dynamic_cast<CNodeView*>(container.GetAt(i))) {
+                    const CNodeView::Footprint covered = view->Covered(c.zoom);
+                    for (const QRect& text : covered.texts)
+                        texts.push_back({QStringLiteral("a node's label"), text});
+                    pictures.push_back({QStringLiteral("a node's picture"), covered.picture});
+                }
+            const auto pipeName = [](const CPipeLineEntity& line) {
+                return QStringLiteral("pipe %1").arg(line.GetPipe()->m_nPipeNo);
+            };
             for (CEntity* entity : drawing.PipeLines()) {
-                auto* line = static_cast<CPipeLineEntity*>(entity);
+                const auto* line = static_cast<CPipeLineEntity*>(entity);
+                for (qsizetype i = 1; i < line->Points().size(); ++i)
+                    lines.push_back({pipeName(*line) + QStringLiteral("'s line"),
+                                     QRect(line->Points()[i - 1], line->Points()[i]).normalized()});
+            }
+            const auto covers = [&](const QRect& ink, const std::vector<Placed>& placed,
+                                    const QString& own) -> const Placed* {
+                for (const Placed& other : placed)
+                    if (!other.what.startsWith(own + QLatin1Char('\'')) &&
+                        ink.adjusted(-kGap, 0, kGap, 0).intersects(other.ink))
+                        return &other;
+                return nullptr;
+            };
+            // Labels with a free place are placed first, then the crowded ones.
+            const std::vector<CPipeLineEntity*>& crowded = drawing.CrowdedPipeLabels();
+            std::vector<CPipeLineEntity*> order;
+            for (CEntity* entity : drawing.PipeLines())
+                if (std::find(crowded.begin(), crowded.end(), entity) == crowded.end())
+                    order.push_back(static_cast<CPipeLineEntity*>(entity));
+            const size_t free = order.size();
+            std::vector<int> said;
+            for (const CPipeLineEntity* line : crowded)
+                said.push_back(line->GetPipe()->m_nPipeNo);
+            EXPECT_EQ(said, c.noRoom);
+            order.insert(order.end(), crowded.begin(), crowded.end());
+            ASSERT_EQ(order.size(), drawing.PipeLines().size());
+            for (size_t i = 0; i < order.size(); ++i) {
+                const CPipeLineEntity* line = order[i];
+                const QString pipe = pipeName(*line);
                 const auto boxes = line->GetLabelBoxes(c.zoom);
                 ASSERT_TRUE(boxes) << "a label left its pipe";
-                const QString pipe = QStringLiteral("pipe %1").arg(line->GetPipe()->m_nPipeNo);
-                for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk}) {
-                    ASSERT_FALSE(ink.isNull());
-                    for (const Placed& other : placed)
-                        EXPECT_FALSE(ink.intersects(other.ink))
-                            << pipe.toStdString() << " at " << Text(ink).toStdString() << " covers "
-                            << other.what.toStdString() << " at " << Text(other.ink).toStdString();
+                const auto covered = [&](const CPipeLineEntity::LabelBoxes& place,
+                                         const std::vector<const std::vector<Placed>*>& all) {
+                    for (const QRect& ink : {place.sizesInk, place.lengthInk}) {
+                        if (ink.left() < 0 || ink.top() < 0)
+                            return true;
+                        for (const auto* placed : all)
+                            if (covers(ink, *placed, pipe))
+                                return true;
+                    }
+                    return false;
+                };
+                if (i < free) {
+                    for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk}) {
+                        ASSERT_FALSE(ink.isNull());
+                        for (const auto* marks : {&texts, &pictures, &lines})
+                            if (const Placed* other = covers(ink, *marks, pipe))
+                                ADD_FAILURE()
+                                    << pipe.toStdString() << " at " << Text(ink).toStdString()
+                                    << " covers " << other->what.toStdString() << " at "
+                                    << Text(other->ink).toStdString()
+                                    << " and the drawing does not say so";
+                    }
+                } else {
+                    // Said to be crowded: no place of its rule is clear of texts, pictures and
+                    // lines, and it covers a text or a picture only where every place does.
+                    bool textFree = false, pictureFree = false;
+                    for (const auto& place : EveryPlace(*line, c.zoom)) {
+                        textFree = textFree || !covered(place, {&texts});
+                        pictureFree = pictureFree || !covered(place, {&texts, &pictures});
+                        EXPECT_TRUE(covered(place, {&texts, &pictures, &lines}))
+                            << pipe.toStdString() << " is said to have no room, but "
+                            << Text(place.sizesInk).toStdString() << " and "
+                            << Text(place.lengthInk).toStdString() << " are free";
+                    }
+                    EXPECT_FALSE(textFree && covered(*boxes, {&texts}))
+                        << pipe.toStdString() << " covers a text it need not cover";
+                    EXPECT_FALSE(pictureFree && covered(*boxes, {&texts, &pictures}))
+                        << pipe.toStdString() << " covers a picture it need not cover";
                 }
                 for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk})
-                    placed.push_back({pipe, ink});
+                    texts.push_back({pipe, ink});
             }
         }
         project.DeleteAllUnitSystems();
