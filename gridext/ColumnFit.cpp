@@ -3,6 +3,7 @@
 #include "platform/grid/GridCtrl.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 
@@ -34,6 +35,14 @@ QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
 }
 
 } // namespace
+
+int GridWidthShowing(const CGridCtrl& grid, int columns)
+{
+    int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < (columns < 0 ? grid.GetColumnCount() : columns); ++c)
+        width += grid.GetColumnWidth(c);
+    return width;
+}
 
 int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow)
 {

@@ -8,6 +8,10 @@ class CGridCtrl;
 // as the grid draws them: the text margins, a check box before the text and the cell's line.
 int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow);
 
+// The width that shows the first columns of a grid, every one unless told, with its frame and
+// beside its vertical scroll bar.
+int GridWidthShowing(const CGridCtrl& grid, int columns = -1);
+
 // Every shown column widened to ColumnTextWidth; none is narrowed, a hidden one stays hidden.
 void WidenColumnsToTexts(CGridCtrl& grid, int firstRow);
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 CInputNameDlg::CInputNameDlg(const QString& name, QWidget* parent)
     : CMyDialog(parent), m_szInputName(name)
@@ -17,7 +18,10 @@ CInputNameDlg::CInputNameDlg(const QString& name, QWidget* parent)
     m_szPrompt = Translate(QStringLiteral("Place Input Name:"));
     setWindowTitle(m_szPrompt);
     m_pPrompt = new QLabel(m_szPrompt, this);
-    m_pPrompt->setGeometry(DialogUnitsToPixels(font(), QRect(8, 10, 100, 10)));
+    QRect prompt = DialogUnitsToPixels(font(), QRect(8, 10, 100, 10));
+    // A script whose line is taller than the template's row (Chinese, Korean) gets its height.
+    prompt.setHeight(std::max(prompt.height(), m_pPrompt->sizeHint().height()));
+    m_pPrompt->setGeometry(prompt);
     m_pName = new QLineEdit(m_szInputName, this);
     m_pName->setObjectName(QStringLiteral("Name"));
     m_pName->setGeometry(DialogUnitsToPixels(font(), QRect(111, 7, 76, 14)));

@@ -277,15 +277,18 @@ void CEconomicsDlg::WriteEconomicsReport()
 void CEconomicsDlg::resizeEvent(QResizeEvent* event)
 {
     const int w = width(), h = height();
-    const int calendarWidth = (w - 20) * 3 / 4;
-    m_pCalendar->setGeometry(10, 50, calendarWidth, h - 60);
-    const int gridLeft = 10 + calendarWidth + 5;
-    const int gridWidth = std::max(0, w - 10 - gridLeft);
-    m_pHourGrid->setGeometry(gridLeft, 50, gridWidth, std::max(0, h - 90));
+    int calendarWidth = (w - 20) * 3 / 4;
+    int gridWidth = std::max(0, w - 25 - calendarWidth);
     if (gridWidth / 3 - 5 >= 0)
         for (int c = 0; c < 3; ++c)
             m_pHourGrid->SetColumnWidth(c, gridWidth / 3 - 5);
     setHourTitles();
+    // Titles that widened their columns take their room from the calendar.
+    gridWidth = std::max(gridWidth, std::min(w - 25, GridWidthShowing(*m_pHourGrid)));
+    calendarWidth = w - 25 - gridWidth;
+    m_pCalendar->setGeometry(10, 50, calendarWidth, h - 60);
+    const int gridLeft = 10 + calendarWidth + 5;
+    m_pHourGrid->setGeometry(gridLeft, 50, gridWidth, std::max(0, h - 90));
     m_pCalculate->setGeometry(gridLeft, h - 38, gridWidth, 26);
     CMyDialog::resizeEvent(event);
 }

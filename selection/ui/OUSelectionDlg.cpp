@@ -252,5 +252,7 @@ void COUSelectionDlg::layOut()
     m_pSeries->setGeometry(right, 0, w - right, combo);
     m_pModels->setGeometry(right, combo, w - right, std::max(0, upper - combo));
     m_pInfo->setGeometry(w / 5, 0, std::max(0, right - w / 5), upper);
-    m_pGrid->setGeometry(0, upper + 2, std::min(w, kGridMaxWidth), std::max(0, h - upper - 2));
+    // At most the template's width, unless the columns need more for a longer language's titles.
+    const int gridWidth = std::min(w, std::max(kGridMaxWidth, GridWidthShowing(*m_pGrid)));
+    m_pGrid->setGeometry(0, upper + 2, gridWidth, std::max(0, h - upper - 2));
 }

@@ -27,6 +27,8 @@ namespace {
 // The grid's room between a cell's edges and its text, and its line on the right.
 constexpr int kGridTextMargin = 4;
 constexpr int kGridLine = 1;
+// The most a page's layout leaves between a grid and the page's right edge.
+constexpr int kPageMargin = 12;
 // Between an icon and the text beside it, as the styles draw them.
 constexpr int kIconSpacing = 4;
 
@@ -229,9 +231,17 @@ void Measure::header(const QHeaderView* header)
 void Measure::grid(const CGridCtrl* grid)
 {
     const int viewRight = grid->viewport()->width();
-    // Where the grid scrolls on sideways, a column at its right edge shows whole when scrolled to.
+    // A column cut at the grid's right edge is cut for the user, who sees the grid scrolled to
+    // its left, unless the grid already reaches its page's right edge (the page being the
+    // window's part that holds it): only then is scrolling on to the column the grid's nature
+    // rather than a box left short.
+    const QWidget* page = grid->parentWidget();
+    while (page && !page->isWindow() && page->parentWidget() && !page->parentWidget()->isWindow())
+        page = page->parentWidget();
+    const bool atPageEdge =
+        !page || grid->mapTo(page, QPoint(grid->width(), 0)).x() >= page->width() - kPageMargin;
     const QScrollBar* sideways = grid->horizontalScrollBar();
-    const bool scrollsOn = sideways->value() < sideways->maximum();
+    const bool scrollsOn = sideways->value() < sideways->maximum() && atPageEdge;
     for (int row = 0; row < grid->GetRowCount(); ++row) {
         for (int col = 0; col < grid->GetColumnCount(); ++col) {
             const CGridCellBase* cell = grid->GetCell(row, col);

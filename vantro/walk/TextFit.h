@@ -20,6 +20,7 @@ struct CutText
 
 // Every text cut in the shown part of the window: labels (wrapped ones by their wrapped
 // height), push, tool, check and radio buttons, group box titles, tabs, the sections of table
-// and tree headers, the cells of grids (a cell at the grid's right edge by its part in view)
+// and tree headers, the cells of grids (a cell at the grid's right edge by its part in view,
+// unless the grid reaches its page's right edge, so that it must scroll to show them)
 // and the items of trees in view; and grids whose right part the window or a parent cuts off.
 std::vector<CutText> CutTexts(QWidget* window);

@@ -276,14 +276,35 @@ const Case kCases[] = {
          grid->setGeometry(0, 0, 220 + Advance(*w, kWord) / 2, 150);
      },
      true},
-    {"a grid's data cell at the grid's right edge, the grid scrolling on to it",
+    {"a grid's data cell at the grid's right edge, the grid scrolling on to it though it stops "
+     "short of its window's right edge",
      [](QWidget* w) {
          CGridCtrl* grid = DataGrid(w, 200);
          grid->SetColumnWidth(1, Advance(*w, kWord) + 12);
          grid->SetItemText(1, 1, kWord);
          grid->setGeometry(0, 0, 220 + Advance(*w, kWord) / 2, 150);
      },
+     true},
+    {"a grid's data cell at the grid's right edge, the grid as wide as its page",
+     [](QWidget* w) {
+         auto* page = new QWidget(w);
+         page->setGeometry(0, 0, 600, 200);
+         CGridCtrl* grid = DataGrid(page, 540);
+         grid->SetColumnWidth(1, Advance(*w, kWord) + 12);
+         grid->SetItemText(1, 1, kWord);
+         grid->setGeometry(0, 0, 600, 150);
+     },
      false},
+    {"the same grid in a page with room beside it",
+     [](QWidget* w) {
+         auto* page = new QWidget(w);
+         page->setGeometry(0, 0, 760, 200);
+         CGridCtrl* grid = DataGrid(page, 540);
+         grid->SetColumnWidth(1, Advance(*w, kWord) + 12);
+         grid->SetItemText(1, 1, kWord);
+         grid->setGeometry(0, 0, 600, 150);
+     },
+     true},
     {"a grid's cells beyond its right edge, scrolled to",
      [](QWidget* w) {
          CGridCtrl* grid = DataGrid(w, 200);

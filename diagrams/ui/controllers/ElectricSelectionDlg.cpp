@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScrollBar>
 #include <tuple>
 
 namespace {
@@ -73,16 +72,6 @@ QRect GridInBox(const QRect& box)
 
 // Between the link pictures and the page's right edge.
 constexpr int kRightMargin = 4;
-
-// The width that shows the first columns of a grid, every one unless told, beside its vertical
-// scroll bar.
-int GridWidth(const CGridCtrl& grid, int columns = -1)
-{
-    int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < (columns < 0 ? grid.GetColumnCount() : columns); ++c)
-        width += grid.GetColumnWidth(c);
-    return width;
-}
 
 CGridCtrl* MakeGrid(QWidget* parent, int id, const int* widths, int count, int fixedColumns)
 {
@@ -293,14 +282,14 @@ CElectricSelectionDlg::Columns CElectricSelectionDlg::columns(int pageWidth) con
     Columns c;
     c.systemLeft = system.left();
     // Each list shows every column beside its scroll bar: its box as wide as the wider grid.
-    c.listWidth = std::max({list.width(), GridWidth(*m_pCentrGrid) + 2 * kGridInset,
-                            GridWidth(*m_pNetWorkGrid) + 2 * kGridInset});
+    c.listWidth = std::max({list.width(), GridWidthShowing(*m_pCentrGrid) + 2 * kGridInset,
+                            GridWidthShowing(*m_pNetWorkGrid) + 2 * kGridInset});
     c.frameWidth = frame.width();
     // The indoor units' box takes what the lists and pictures leave, at least the columns up to
     // the controllers' pictures that a click there chooses from; the rest scroll.
     const int listGap = list.left() - system.right();
     const int frameGap = frame.left() - list.right();
-    c.systemWidth = std::max(GridWidth(*m_pSystemGrid, kCtlPicture + 1) + 2 * kGridInset,
+    c.systemWidth = std::max(GridWidthShowing(*m_pSystemGrid, kCtlPicture + 1) + 2 * kGridInset,
                              pageWidth - c.systemLeft - listGap - c.listWidth - frameGap -
                                  c.frameWidth - kRightMargin);
     c.listLeft = c.systemLeft + c.systemWidth + listGap;
