@@ -137,7 +137,7 @@ void Walker::mouse(int kind, QWidget* widget, QPoint at, Qt::MouseButton button,
     if (QGuiApplication::focusWindow() != window && window->isVisible() &&
         !(under->window()->windowType() == Qt::Popup) && !QApplication::activePopupWidget()) {
         window->requestActivate();
-        QTest::qWaitForWindowActive(window, 1000);
+        QTest::qWaitForWindowActive(window, 5000);
     }
     // The pointer comes to the place first, as it does on a screen.
     QTest::mouseMove(window, local);
@@ -440,7 +440,22 @@ void Choose(Walker& walker, QComboBox* box, const QString& text)
         ADD_FAILURE() << "no item \"" << qPrintable(text) << "\" in " << qPrintable(Describe(box));
         return;
     }
-    walker.click(box);
+    // On a busy X server the window's own activation may come after the list opened and close
+    // it again: the keys for the list would then reach the window's default button. The list
+    // is taken as open once it has the keyboard, and opened again when it closed.
+    QWidget* list = box->view()->window();
+    const auto listOpen = [list] {
+        return list->isVisible() && QGuiApplication::focusWindow() == list->windowHandle();
+    };
+    for (int tries = 0; tries < 3 && !listOpen(); ++tries) {
+        if (!list->isVisible())
+            walker.click(box);
+        QTest::qWaitFor(listOpen, 2000);
+    }
+    if (!list->isVisible()) {
+        ADD_FAILURE() << "the list of " << qPrintable(Describe(box)) << " does not stay open";
+        return;
+    }
     walker.key(Qt::Key_Home);
     for (int i = 0; i < at; ++i)
         walker.key(Qt::Key_Down);
