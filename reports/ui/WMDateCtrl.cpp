@@ -22,7 +22,10 @@ void PaintChart(QPainter& painter, const QRect& cell, int y, const QString& labe
     const int left = cell.left() + 1, right = cell.right() - 1;
     painter.drawLine(left + 10, y, right - 10, y);
     painter.drawLine(left + 10, y, left + 10, y - 20);
-    painter.drawText(QRect(QPoint(left, y - 32), QPoint(left + labelWidth, y - 20)),
+    // A label longer in another language takes the cell's width rather than being cut.
+    const int width = std::max(
+        labelWidth, std::min(painter.fontMetrics().horizontalAdvance(label), right - left));
+    painter.drawText(QRect(QPoint(left, y - 32), QPoint(left + width, y - 20)),
                      Qt::AlignLeft | Qt::AlignBottom, label);
     if (scale <= 0.0)
         return;

@@ -29,6 +29,7 @@
 #include "vantro/walk/WalkFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
@@ -195,6 +196,10 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         measure(&window, QStringLiteral("economics"));
+        // The month list in the language, January first.
+        const QString january = Find<QComboBox>(&window, QStringLiteral("months"))->itemText(0);
+        EXPECT_EQ(january, Translate(QStringLiteral("January")));
+        EXPECT_EQ(january == QLatin1String("January"), m_Code == QLatin1String("en"));
         window.hide();
     }
 

@@ -23,10 +23,19 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        texts << item.text();
+        // The part of the text the painter's clip leaves out.
+        const QRectF drawn(at.x(), at.y() - item.ascent(), item.width(),
+                           item.ascent() + item.descent());
+        if (painter()->hasClipping() && !painter()->clipBoundingRect().contains(drawn))
+            cut << item.text();
+    }
     Type type() const override { return User; }
 
     QStringList texts;
+    QStringList cut;
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -190,4 +199,21 @@ TEST_F(DateCtrl, NamesAndChartLabelsArePaintedInTheProgramsLanguage)
     EXPECT_EQ(device.texts.count("Strompreis"), CCalendarMonth::kCells);
     for (const QString& english : german.keys())
         EXPECT_FALSE(device.texts.contains(english)) << english.toStdString();
+    EXPECT_TRUE(device.cut.isEmpty())
+        << device.cut.size() << " cut, the first: " << device.cut.value(0).toStdString();
+}
+
+// A chart label longer than the box English needs takes the cell's width, not cut short.
+TEST_F(DateCtrl, LongerChartLabelsShowWhole)
+{
+    SetTranslator([](const QString& key) {
+        return key == QLatin1String("Electric Charge") ? QStringLiteral("Тариф электроэнергии")
+                                                       : key;
+    });
+    TextRecorder device(ctrl.size());
+    ctrl.render(&device);
+    SetTranslator({});
+    EXPECT_EQ(device.texts.count(QStringLiteral("Тариф электроэнергии")), CCalendarMonth::kCells);
+    EXPECT_TRUE(device.cut.isEmpty())
+        << device.cut.size() << " cut, the first: " << device.cut.value(0).toStdString();
 }
