@@ -355,8 +355,9 @@ TEST(CalculationFunctionTest, WindowLoadKeepsItsPeakAndGivesBackTheStoredSun)
     double load = 0.0, gain = 0.0;
     for (int h = 0; h < HoursPerDay; ++h) {
         // While the sun is on the window: the whole window's direct and diffuse load.
-        if (day.m_dbAltitude[h] > 0.0 && h < 12)
+        if (day.m_dbAltitude[h] > 0.0 && h < 12) {
             EXPECT_NEAR(east[h], 3.0 * (D[h] + F[h]), 1e-9) << h;
+        }
         load += east[h];
         gain += 3.0 * (day.m_dbGlassDirect[FacadeEast][h] + day.m_dbGlassDiffuse[h]);
     }

@@ -125,10 +125,12 @@ TEST_F(Room, SensibleLoadCountsEnvelopeAndGainsButNotEvaporation)
         const int k = item->m_nStyle;
         SCOPED_TRACE(k);
         if (k == ItemWall || k == ItemWindow || k == ItemGround || k == ItemRoof ||
-            k == ItemEquipment || k == ItemLight || k == ItemInWall)
+            k == ItemEquipment || k == ItemLight || k == ItemInWall) {
             EXPECT_EQ(item->m_dbSensibleLoad, item->m_dbCoolLoad);
-        if (k == ItemWater)
+        }
+        if (k == ItemWater) {
             EXPECT_EQ(item->m_dbSensibleLoad, HourSeries{});
+        }
     }
 }
 

@@ -173,8 +173,9 @@ TEST(SolarDataTest, GlassDirectGainIsTheBeamTimesTheGlassGainFactor)
                 GlassTransmittance(degrees) + GlassAbsorptance(degrees) * 8.7 / 27.3;
             EXPECT_NEAR(day.m_dbGlassDirect[k][h], factor * beam, 1e-9) << k << " " << h;
             EXPECT_TRUE(factor > 0.3 && factor < 0.86) << factor;
-            if (degrees < 45)
+            if (degrees < 45) {
                 EXPECT_GT(factor, 0.8) << degrees;
+            }
         }
     }
     EXPECT_GT(sunlit, 6);

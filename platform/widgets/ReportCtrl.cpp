@@ -232,7 +232,7 @@ QTableWidgetItem* CReportCtrl::newCell(int column) const
     auto* item = new QTableWidgetItem;
     // A cell is aligned as its column's heading.
     if (const QTableWidgetItem* header = horizontalHeaderItem(column))
-        item->setTextAlignment(header->textAlignment());
+        item->setTextAlignment(Qt::Alignment(header->textAlignment()));
     else
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return item;

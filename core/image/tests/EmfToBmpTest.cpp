@@ -218,12 +218,15 @@ TEST(EmfToBmp, ADrawingWrittenAgainPaintsOnlyWhatChanged)
             QFile f(path);
             return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
         };
-        if (c.twin && c.twinOlder)
+        if (c.twin && c.twinOlder) {
             ASSERT_TRUE(put(bmp, stale));
-        if (c.onDisk)
+        }
+        if (c.onDisk) {
             ASSERT_TRUE(put(emf, *c.onDisk));
-        if (c.twin && !c.twinOlder)
+        }
+        if (c.twin && !c.twinOlder) {
             ASSERT_TRUE(put(bmp, stale));
+        }
         if (c.twin) {
             QFile twin(bmp);
             ASSERT_TRUE(twin.open(QIODevice::ReadWrite));
@@ -234,8 +237,9 @@ TEST(EmfToBmp, ADrawingWrittenAgainPaintsOnlyWhatChanged)
         ASSERT_TRUE(WriteDrawingWithBmp(QSize(160, 100), PaintDrawing, emf)) << c.what;
         EXPECT_EQ(ReadAll(emf), drawing) << c.what;
         EXPECT_EQ(ReadAll(bmp) != stale, c.played) << c.what;
-        if (c.played)
+        if (c.played) {
             EXPECT_EQ(GetBitmapFileSize(bmp), QSize(160, 100)) << c.what;
+        }
     }
     QTemporaryDir dir;
     EXPECT_FALSE(WriteDrawingWithBmp(QSize(160, 100), PaintDrawing, dir.filePath("System1.wmf")));

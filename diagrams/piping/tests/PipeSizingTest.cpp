@@ -193,8 +193,9 @@ TEST_F(PipeSizing, TheMainPipeGoesIntoTheFirstNodeOfEveryKind)
         }
         SizePipes(*system);
         EXPECT_EQ(Sizes(first), S(c.sizes));
-        if (c.kind == kMsBox)
+        if (c.kind == kMsBox) {
             EXPECT_EQ(static_cast<CMSMap*>(first)->m_szModel, QString::fromLatin1(c.model));
+        }
     }
 }
 

@@ -223,8 +223,9 @@ TEST_F(IndoorUnitEdit, NothingIsWrittenWhenAValueIsRefused)
         c.node->m_szRoomName = QStringLiteral("Before");
         CIndoorUnitEdit edit(*c.node);
         edit.Refresh();
-        if (c.model)
+        if (c.model) {
             ASSERT_TRUE(edit.ChooseModel(RowOf(edit, c.model)));
+        }
         EXPECT_EQ(edit.Apply(QString::fromUtf8(c.length), QString::fromUtf8(c.height),
                              QStringLiteral("After"), &editor),
                   EditResult::Refused);

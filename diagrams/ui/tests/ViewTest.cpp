@@ -147,7 +147,7 @@ TEST_F(ViewTest, MiddleButtonPansBySixteenthsOfTheOffset)
         };
         // Steps follow a timer: wait for several, however slowly the machine runs them.
         if (c.moves)
-            QTest::qWaitFor([&] { return moved() > 2; }, 10000);
+            (void)QTest::qWaitFor([&] { return moved() > 2; }, 10000);
         else
             QTest::qWait(60);
         const int dx = wnd.horizontalScrollBar()->value() - 100;

@@ -248,9 +248,10 @@ TEST_F(EstimatePage, TheHeadersShowTheirUnitsWhole)
             SCOPED_TRACE(header.toStdString());
             EXPECT_LE(needed.height(), grid()->GetRowHeight(0));
             EXPECT_TRUE(header.contains('\n') || metrics.horizontalAdvance(header) <= width);
-            if (c >= Col::ColCoolIndex)
+            if (c >= Col::ColCoolIndex) {
                 EXPECT_TRUE(header.endsWith(GetPowerUnitSuffix().trimmed() +
                                             (c <= Col::ColHeatIndex ? "/m^2" : "")));
+            }
         }
         EXPECT_GE(grid()->height(), grid()->GetRowHeight(0) + grid()->GetRowHeight(1));
         EXPECT_GE(page.InputDirectlyBox()->y(), grid()->geometry().bottom());

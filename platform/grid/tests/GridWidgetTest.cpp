@@ -227,8 +227,9 @@ TEST_F(GridWidget, CountChangesEndTheEditWithItsText)
         EXPECT_EQ(m_edits[0].col, c.col);
         EXPECT_TRUE(m_edits[0].changed);
         EXPECT_EQ(seen, QStringLiteral("typed"));
-        if (grid.IsValid(c.row, c.col))
+        if (grid.IsValid(c.row, c.col)) {
             EXPECT_EQ(grid.GetItemText(c.row, c.col), QStringLiteral("typed"));
+        }
     }
 }
 

@@ -194,11 +194,12 @@ TEST_F(ResultPages, PrintedTitlesStayWithTheirTablesOnA4)
     user.previewPdf = folder.file(QStringLiteral("preview.pdf"));
     Find<QToolButton>(page, "print")->click();
     if (const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
-        !pdfimages.isEmpty())
+        !pdfimages.isEmpty()) {
         EXPECT_EQ(run(pdfimages, {QStringLiteral("-list"), user.previewPdf})
                       .count(QRegularExpression(QStringLiteral("\\s1500\\s+1800\\s"))),
                   1)
             << "the drawing is printed once, on one page, from all its pixels";
+    }
 
     const QString info = run(pdfinfo, {user.previewPdf});
     EXPECT_TRUE(info.contains(

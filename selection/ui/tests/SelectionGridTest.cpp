@@ -88,8 +88,9 @@ TEST_F(SelectionGridTitles, EachWordOfATitleFitsItsColumnAndTheRowHoldsEveryLine
         const int room = grid.GetColumnWidth(c) - kCellMargins;
         EXPECT_GE(room, widest);
         // A column already wide enough keeps its width.
-        if (t.width - kCellMargins > metrics.horizontalAdvance(title))
+        if (t.width - kCellMargins > metrics.horizontalAdvance(title)) {
             EXPECT_EQ(grid.GetColumnWidth(c), t.width);
+        }
         // The row holds every line of the title as the cell wraps it.
         const QStringList lines = shown.split(QLatin1Char('\n'));
         for (const QString& line : lines)

@@ -277,7 +277,8 @@ TEST_F(DrawingPage, TheManagerKeepsTheResultItCalculatedUntilAnEdit)
     page->SystemManager()->CalculateAll();
     EXPECT_EQ(system->m_bCalcPassed, 1);
     EXPECT_EQ(system->m_ResultLines, QStringList{QStringLiteral("kept")});
-    EXPECT_TRUE(panel->toPlainText().contains(QStringLiteral("kept"))) << panel->toPlainText().toStdString();
+    EXPECT_TRUE(panel->toPlainText().contains(QStringLiteral("kept")))
+        << panel->toPlainText().toStdString();
 
     joint->m_Pipe.m_dbLength += 10;
     page->SystemManager()->CalculateAll();
@@ -414,9 +415,11 @@ TEST_F(DrawingPage, ADistributorKeepsTheOutletsOfItsCount)
     EXPECT_TRUE(d->Child(2)->m_pView);
     EXPECT_TRUE(d->Child(3)->m_pView);
     // Every view on the canvas shows a node of the tree.
-    for (int i = 0; i < Editor().Container()->GetSize(); ++i)
-        if (auto* view = dynamic_cast<CNodeView*>(Editor().Container()->GetAt(i)))
+    for (int i = 0; i < Editor().Container()->GetSize(); ++i) {
+        if (auto* view = dynamic_cast<CNodeView*>(Editor().Container()->GetAt(i))) {
             EXPECT_TRUE(view->Node() && view->Node()->m_pView == view);
+        }
+    }
 }
 
 TEST_F(DrawingPage, EditOpensTheDialogOfTheSelectedNode)
