@@ -93,7 +93,7 @@ QWidget* Walker::checkedTarget(QWidget* widget, QPoint& at, QPoint& global)
         at = widget->rect().center();
     // A window manager places a new window after it is mapped.
     if (QWindow* window = widget->window()->windowHandle(); window && !window->isExposed())
-        QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window);
     global = widget->mapToGlobal(at);
     QWidget* under = QApplication::widgetAt(global);
     const auto reached = [&] {
@@ -107,7 +107,7 @@ QWidget* Walker::checkedTarget(QWidget* widget, QPoint& at, QPoint& global)
     if (!reached() && !QTest::qWaitFor(reached, 3000)) {
         widget->window()->raise();
         widget->window()->activateWindow();
-        QTest::qWaitFor(reached, 5000);
+        (void)QTest::qWaitFor(reached, 5000);
     }
     if (under != widget && !widget->isAncestorOf(under)) {
         ADD_FAILURE() << "the pointer at " << at.x() << "," << at.y() << " of "
@@ -137,7 +137,7 @@ void Walker::mouse(int kind, QWidget* widget, QPoint at, Qt::MouseButton button,
     if (QGuiApplication::focusWindow() != window && window->isVisible() &&
         !(under->window()->windowType() == Qt::Popup) && !QApplication::activePopupWidget()) {
         window->requestActivate();
-        QTest::qWaitForWindowActive(window, 5000);
+        (void)QTest::qWaitForWindowActive(window, 5000);
     }
     // The pointer comes to the place first, as it does on a screen.
     QTest::mouseMove(window, local);
@@ -343,7 +343,7 @@ void Walker::poll()
         if (!guard)
             return;
         if (QWindow* window = guard->windowHandle())
-            QTest::qWaitForWindowExposed(window);
+            (void)QTest::qWaitForWindowExposed(window);
         action(guard);
         if (guard && guard->isVisible()) {
             ADD_FAILURE() << "the walk left " << qPrintable(Describe(guard)) << " open";
@@ -450,7 +450,7 @@ void Choose(Walker& walker, QComboBox* box, const QString& text)
     for (int tries = 0; tries < 3 && !listOpen(); ++tries) {
         if (!list->isVisible())
             walker.click(box);
-        QTest::qWaitFor(listOpen, 2000);
+        (void)QTest::qWaitFor(listOpen, 2000);
     }
     if (!list->isVisible()) {
         ADD_FAILURE() << "the list of " << qPrintable(Describe(box)) << " does not stay open";
