@@ -12,6 +12,7 @@
 #include "diagrams/controllers/ControllerLines.h"
 #include "diagrams/pipedraw/PlacementRules.h"
 #include "diagrams/ui/pipedraw/DrawPictureStatic.h"
+#include "diagrams/ui/pipedraw/DrawShowDialog.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "load/LoadItems.h"
 #include "load/Room.h"
@@ -863,6 +864,18 @@ TEST_F(ByLoadWalk, ByLoad)
     // again from the systems (by Copy System in its menu): their marks as before the save.
     walker->click(button(CVantroDlg::kPipingButton));
     ASSERT_EQ(dlg->Step(), kStepPiping) << failures();
+    // Its result panel, opened from the drawing's menu, holds the shown system's result.
+    for (const bool shown : {true, false}) {
+        walker->onNextMenu(QStringLiteral("Calculation Result"));
+        walker->rightClick(Canvas(drawing()), EmptyPlace(drawing()));
+        walker->waitAnswered();
+        ASSERT_TRUE(g_pDrawShowDlg);
+        ASSERT_EQ(g_pDrawShowDlg->isVisible(), shown);
+    }
+    ASSERT_TRUE(drawing()->System());
+    for (const QString& line : drawing()->System()->m_ResultLines) {
+        EXPECT_TRUE(g_pDrawShowDlg->Text().contains(line)) << qPrintable(line);
+    }
     walker->onNextMenu(QStringLiteral("Copy System"));
     walker->rightClick(systemList()->viewport(),
                        systemList()->visualItemRect(systemList()->item(0, 0)).center());

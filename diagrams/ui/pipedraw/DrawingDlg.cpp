@@ -366,6 +366,10 @@ void CDrawingDlg::showEvent(QShowEvent* event)
         m_pResult->SetRecalculation([this] { m_pEditor->CalculateSystem(0); });
         const QPoint topRight = mapToGlobal(rect().topRight());
         m_pResult->move(topRight.x() - 20 - m_pResult->width(), topRight.y() - 20);
+        // A system calculated before the page was first shown (a project opened on its
+        // results) has its result in the panel, as if calculated with the page open.
+        if (system && system->m_bCalcPassed)
+            m_pResult->ShowResult(system->m_ResultLines);
     }
     m_pResult->hide();
     if (g_pMainDlg)

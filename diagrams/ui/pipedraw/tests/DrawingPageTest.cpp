@@ -288,6 +288,36 @@ TEST_F(DrawingPage, TheManagerKeepsTheResultItCalculatedUntilAnEdit)
     EXPECT_NE(panel->toPlainText(), shown);
 }
 
+// A page shown for the first time after its system was calculated, as on a project opened on
+// its results, shows the system's result in its panel, and nothing of a system not calculated.
+TEST_F(DrawingPage, APageFirstShownAfterTheCalculationShowsItsResult)
+{
+    Drag(Tile(kTileJoint), Root()->Child(0));
+    CEquipmentMap* joint = Root()->Child(0);
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
+    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    ASSERT_EQ(page->CalculateSystem(1), 1) << user.messageTexts().join("\n").toStdString();
+    const QStringList lines = system->m_ResultLines;
+    ASSERT_FALSE(lines.isEmpty());
+    for (const int passed : {1, 0}) {
+        SCOPED_TRACE(passed);
+        system->m_bCalcPassed = passed;
+        host.page = nullptr;
+        page = std::make_unique<CDrawingDlg>();
+        host.page = page.get();
+        page->resize(1000, 700);
+        page->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        auto* panel = g_pDrawShowDlg ? g_pDrawShowDlg->findChild<QTextEdit*>("result") : nullptr;
+        ASSERT_TRUE(panel);
+        for (const QString& line : lines) {
+            EXPECT_EQ(panel->toPlainText().contains(line), passed == 1)
+                << line.toStdString() << "\n"
+                << panel->toPlainText().toStdString();
+        }
+    }
+}
+
 namespace {
 
 QStringList Items(const QMenu& menu)
