@@ -147,6 +147,16 @@ protected:
 
     CEquipmentMap* Root() const { return system->m_EquipmentAr.front().get(); }
 
+    // A joint below the outdoor unit with both cassettes on it, dragged from the strip.
+    CEquipmentMap* DrawJointWithBothUnits()
+    {
+        Drag(Tile(kTileJoint), Root()->Child(0));
+        CEquipmentMap* joint = Root()->Child(0);
+        Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
+        Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+        return joint;
+    }
+
     InteractionRecorder user;
     PageHost host;
     std::unique_ptr<CProject> project;
@@ -243,10 +253,7 @@ TEST_F(DrawingPage, DrawCalculateDeleteWithUndoPasteAndCalculateAll)
 // this page is hidden: each system is calculated all the same, and passes.
 TEST_F(DrawingPage, TheManagerCalculatesEverySystemWhileThePageIsHidden)
 {
-    Drag(Tile(kTileJoint), Root()->Child(0));
-    CEquipmentMap* joint = Root()->Child(0);
-    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
-    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    DrawJointWithBothUnits();
     ASSERT_EQ(page->CalculateSystem(1), 1) << user.messageTexts().join("\n").toStdString();
     page->hide();
     project->CurrentSystem().Set(nullptr); // as the wiring page leaves the editor
@@ -261,10 +268,7 @@ TEST_F(DrawingPage, TheManagerCalculatesEverySystemWhileThePageIsHidden)
 // result shown again in the panel, and calculates it again after an edit.
 TEST_F(DrawingPage, TheManagerKeepsTheResultItCalculatedUntilAnEdit)
 {
-    Drag(Tile(kTileJoint), Root()->Child(0));
-    CEquipmentMap* joint = Root()->Child(0);
-    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
-    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    CEquipmentMap* joint = DrawJointWithBothUnits();
     auto* panel = g_pDrawShowDlg ? g_pDrawShowDlg->findChild<QTextEdit*>("result") : nullptr;
     ASSERT_TRUE(panel);
     page->SystemManager()->CalculateAll();
@@ -292,10 +296,7 @@ TEST_F(DrawingPage, TheManagerKeepsTheResultItCalculatedUntilAnEdit)
 // its results, shows the system's result in its panel, and nothing of a system not calculated.
 TEST_F(DrawingPage, APageFirstShownAfterTheCalculationShowsItsResult)
 {
-    Drag(Tile(kTileJoint), Root()->Child(0));
-    CEquipmentMap* joint = Root()->Child(0);
-    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
-    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    DrawJointWithBothUnits();
     ASSERT_EQ(page->CalculateSystem(1), 1) << user.messageTexts().join("\n").toStdString();
     const QStringList lines = system->m_ResultLines;
     ASSERT_FALSE(lines.isEmpty());
@@ -468,10 +469,7 @@ TEST_F(DrawingPage, EditOpensTheDialogOfTheSelectedNode)
 
 TEST_F(DrawingPage, ADrawingThatCannotBeWrittenFailsTheCalculation)
 {
-    Drag(Tile(kTileJoint), Root()->Child(0));
-    CEquipmentMap* joint = Root()->Child(0);
-    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kRight));
-    Drag(Tile(kTileIndoorUnit, 0), joint->Child(CMP2Map::kLeft));
+    DrawJointWithBothUnits();
     // A file where the drawings' folder should be: nothing can be written below it.
     const QString emf = CPipingCalculation::ImagePath(*system);
     const QString folder = QFileInfo(emf).absolutePath();
