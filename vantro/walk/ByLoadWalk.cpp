@@ -36,12 +36,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -516,6 +518,14 @@ QString ByLoadWalk::results()
         EXPECT_TRUE(report.contains(QLatin1String(text))) << text << "\n" << report.toStdString();
     for (const QString& controller : {centralModel, unitController})
         EXPECT_TRUE(report.contains(controller)) << qPrintable(controller) << report.toStdString();
+    // The report's wiring drawing of the first system shows the unit's controller, as the
+    // wiring page does: its model is written under its picture, as a text of the metafile.
+    QFile wiring(folder.file(QStringLiteral("result/image/System0_Electric.emf")));
+    EXPECT_TRUE(wiring.open(QIODevice::ReadOnly)) << qPrintable(wiring.fileName());
+    const QByteArray drawn = wiring.readAll();
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    const QByteArray model = utf16(unitController);
+    EXPECT_TRUE(drawn.contains(model)) << qPrintable(unitController);
     EXPECT_EQ(takeMessages(), QStringList());
     return report;
 }
