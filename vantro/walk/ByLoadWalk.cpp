@@ -14,6 +14,7 @@
 #include "diagrams/ui/pipedraw/DrawPictureStatic.h"
 #include "diagrams/ui/pipedraw/DrawShowDialog.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
+#include "diagrams/ui/wiring/ElectricDrawEditor.h"
 #include "load/LoadItems.h"
 #include "load/Room.h"
 #include "load/ui/EstimateCommands.h"
@@ -501,6 +502,13 @@ void ByLoadWalk::controllersAndWiring()
     next();
     ASSERT_EQ(dlg->Step(), kStepWiring) << failures();
     walker->shot(QStringLiteral("load-13-wiring"));
+    // A right click on the wiring drawing opens the drawing's own menu.
+    auto* wiring = page(WizardPageId::Wiring)->findChild<CElectricDrawEditor*>();
+    ASSERT_TRUE(wiring);
+    QStringList items;
+    walker->readNextMenu(&items);
+    walker->rightClick(wiring->viewport(), wiring->viewport()->rect().center());
+    EXPECT_EQ(items, (QStringList{"System manager", "Print", "Preview"}));
     EXPECT_EQ(takeMessages(), QStringList());
 }
 
