@@ -1,5 +1,7 @@
 #include "core/image/PngFile.h"
 
+#include "core/image/Dib.h"
+
 #include <QFile>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -117,7 +119,7 @@ std::optional<bool> CopyBitmapRows(QFile& file, const QString& target)
     if (bytes[0] != 'B' || bytes[1] != 'M' || i32(14) != 40 || u16(26) != 1 || u16(28) != 24 ||
         i32(30) != 0 || width <= 0 || height <= 0 || width > (1 << 20) || height > (1 << 20))
         return std::nullopt;
-    const int rowBytes = (width * 24 + 31) / 32 * 4;
+    const int rowBytes = DibImageSize(width, 1, 24);
     if (offset < 54 || offset + qint64(rowBytes) * height > size)
         return std::nullopt;
     const BitmapRows bitmap{bytes + offset, rowBytes, height};

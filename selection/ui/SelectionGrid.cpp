@@ -8,8 +8,6 @@
 #include "platform/grid/GridCtrl.h"
 #include "selection/RowData.h"
 
-#include <QFontMetrics>
-
 void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, int count)
 {
     QStringList shown;

@@ -57,6 +57,12 @@ constexpr ButtonText kButtons[CVantroDlg::kButtonCount] = {
 
 constexpr int kStepButtons = 6;
 
+// The button's caption in the program's language.
+QString ButtonCaption(int i)
+{
+    return Translate(QString::fromLatin1(kButtons[i].key));
+}
+
 // The height a page takes at a width without overlapping parts: its layout's minimum, or what
 // its wrapping texts need there.
 int LeastHeight(const QWidget& page, int width)
@@ -234,7 +240,7 @@ void CVantroDlg::initButtons()
 {
     for (int i = 0; i < kButtonCount; ++i) {
         QPushButton* button = m_Buttons[i];
-        button->setText(Translate(QString::fromLatin1(kButtons[i].key)));
+        button->setText(ButtonCaption(i));
         if (i < kStepButtons) {
             button->setFont(StepFont());
             button->setStyleSheet(QStringLiteral(
@@ -380,7 +386,7 @@ void CVantroDlg::layoutChildren()
     int stepButtonWidth = 0;
     for (int i = 0; i < kStepButtons; ++i) {
         m_Buttons[i]->setFont(StepFont());
-        m_Buttons[i]->setText(Translate(QString::fromLatin1(kButtons[i].key)));
+        m_Buttons[i]->setText(ButtonCaption(i));
         stepButtonWidth = std::max(stepButtonWidth, m_Buttons[i]->sizeHint().width());
     }
     if (m_pDrawingPage)
@@ -441,7 +447,7 @@ void CVantroDlg::layoutChildren()
     // On a screen too narrow for the window the texts need, the captions give way.
     for (int i = 0; i < kStepButtons; ++i) {
         m_Buttons[i]->setGeometry(layout.stepButtons[i]);
-        FitStepCaption(*m_Buttons[i], Translate(QString::fromLatin1(kButtons[i].key)), StepFont());
+        FitStepCaption(*m_Buttons[i], ButtonCaption(i), StepFont());
     }
     m_rcSystemPanel = layout.systemPanel;
     if (m_pDrawingPage)
@@ -782,7 +788,7 @@ void CVantroDlg::UpdateTexts()
     if (m_pOpenPage)
         m_pOpenPage->UpdateTexts();
     for (int i = 0; i < kButtonCount; ++i)
-        m_Buttons[i]->setText(Translate(QString::fromLatin1(kButtons[i].key)));
+        m_Buttons[i]->setText(ButtonCaption(i));
     UpdateTitle();
     Bar(StepBar::Project)->UpdateTexts();
     m_pProjectPage->UpdateTexts();

@@ -526,8 +526,7 @@ bool CDrawEquipmentEditor::ExportImages(const QString& emfPath)
 
 void CDrawEquipmentEditor::ShowResult(const QStringList& lines)
 {
-    if (g_pDrawShowDlg)
-        g_pDrawShowDlg->ShowResult(lines);
+    ShowCalculationResult(lines);
 }
 
 void CDrawEquipmentEditor::OnLButtonDown(QPoint client, Qt::KeyboardModifiers)

@@ -10,10 +10,15 @@
 
 CDrawShowDialog* g_pDrawShowDlg = nullptr;
 
-void ClearCalculationResult()
+void ShowCalculationResult(const QStringList& lines)
 {
     if (g_pDrawShowDlg)
-        g_pDrawShowDlg->ShowResult({});
+        g_pDrawShowDlg->ShowResult(lines);
+}
+
+void ClearCalculationResult()
+{
+    ShowCalculationResult({});
 }
 
 CDrawShowDialog::CDrawShowDialog(QWidget* parent)

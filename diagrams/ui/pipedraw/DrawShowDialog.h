@@ -41,5 +41,7 @@ private:
 
 // The panel, once the drawing page made it.
 extern CDrawShowDialog* g_pDrawShowDlg;
+// Shows a calculation's result lines under the heading in the panel, when there is one.
+void ShowCalculationResult(const QStringList& lines);
 // Leaves only the heading in the panel, when there is one.
 void ClearCalculationResult();

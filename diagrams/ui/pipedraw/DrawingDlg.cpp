@@ -52,8 +52,7 @@ public:
     void ClearCalculationResult() override { ::ClearCalculationResult(); }
     void ShowCalculationResult(const QStringList& lines) override
     {
-        if (g_pDrawShowDlg)
-            g_pDrawShowDlg->ShowResult(lines);
+        ::ShowCalculationResult(lines);
     }
     bool DrawingVisible() const override { return m_page.isVisible(); }
     void ToggleResultPanel(const QPoint& topLeft) override { m_page.ToggleResultPanel(topLeft); }
