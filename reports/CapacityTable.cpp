@@ -11,6 +11,8 @@
 #include "reports/OfficeExport.h"
 #include "reports/WordWriter.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kTitle = QStringLiteral("TITLE 2");
@@ -55,6 +57,29 @@ CapacityTable ReadCapacityTable(const QString& entry)
         table.records << record;
     }
     return table;
+}
+
+QString CapacityHeading(const QString& field)
+{
+    if (field == QLatin1String("pre"))
+        return Translate(QStringLiteral("Combination ratio (%)"));
+    if (field == QLatin1String("DB"))
+        return Translate(QStringLiteral("Outdoor dry bulb (℃)"));
+    if (field == QLatin1String("Water_Inlet_Temperature"))
+        return Translate(QStringLiteral("Water inlet temperature (℃)"));
+    if (field == QLatin1String("Water_Flow"))
+        return Translate(QStringLiteral("Water flow (m^3/h)"));
+    // The figures' columns are named by the indoor temperature and the quantity: "19TC".
+    static const QRegularExpression figures(QStringLiteral("^(\\d+)(TC|SC|PI)$"));
+    const QRegularExpressionMatch match = figures.match(field);
+    if (!match.hasMatch())
+        return field;
+    const QString temperature = match.captured(1), quantity = match.captured(2);
+    if (quantity == QLatin1String("TC"))
+        return Translate(QStringLiteral("Total capacity at %1℃ (kW)")).arg(temperature);
+    if (quantity == QLatin1String("SC"))
+        return Translate(QStringLiteral("Sensible capacity at %1℃ (kW)")).arg(temperature);
+    return Translate(QStringLiteral("Power input at %1℃ (kW)")).arg(temperature);
 }
 
 std::vector<std::pair<int, int>> EqualRuns(const CapacityTable& table)

@@ -27,6 +27,10 @@ struct CapacityTable
 // Reads the table an entry names (the performance-table name of the entry's text).
 CapacityTable ReadCapacityTable(const QString& entry);
 
+// The heading of a column in the program's language: what the field holds and its unit. A
+// field of another name shows as stored.
+QString CapacityHeading(const QString& field);
+
 // The runs of equal texts in the first column, from record index to record index; runs of one
 // record are left out.
 std::vector<std::pair<int, int>> EqualRuns(const CapacityTable& table);

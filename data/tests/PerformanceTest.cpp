@@ -2,6 +2,7 @@
 #include "data/tests/BuiltCatalogue.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,21 @@ Grid ReadGrid(const QString& table, const QString& key)
 QString Column(double t, const char* suffix)
 {
     return QString::number(t) + QLatin1String(suffix);
+}
+
+// The capacity-table viewer heads these columns in words by their kind; a column of another
+// kind would show its bare name.
+TEST(CatalogueCapacityTables, EveryColumnIsOfAKindTheViewerHeadsInWords)
+{
+    const QRegularExpression headed(
+        QStringLiteral("^(pre|DB|Water_Inlet_Temperature|Water_Flow|\\d+(TC|SC|PI))$"));
+    for (const Row& model : OutdoorModelsWithTables())
+        for (const char* suffix : {"_C", "_H"}) {
+            const QString table = PerformanceStem(model.value(kModel)) + suffix;
+            for (const QString& column : BuiltCatalogue::Product().columns(table).mid(1))
+                EXPECT_TRUE(headed.match(column).hasMatch())
+                    << table.toStdString() << ": " << column.toStdString();
+        }
 }
 
 TEST(CatalogueCapacityTables, EveryOutdoorModelAndModuleHasCompleteGrids)

@@ -98,11 +98,6 @@ TEST(CatalogueTexts, DataTextsShownThroughTranslationHaveTexts)
         for (const QString& column : db().columns(BaseTable(index.value("_TableName"))).mid(1))
             wanted << column.split('+');
     }
-    // the capacity table viewer heads its columns with their translated names
-    for (const Row& model : OutdoorModelsWithTables()) {
-        for (const char* suffix : {"_C", "_H"})
-            wanted << db().columns(PerformanceStem(model.value(kModel)) + suffix).mid(1);
-    }
     for (const QString& language : OfferedLanguages()) {
         const QHash<QString, QString> texts = Texts(language);
         for (const QString& key : wanted)

@@ -1,6 +1,7 @@
 #include "reports/CapacityTable.h"
 
 #include "core/base/tests/PrintQString.h"
+#include "core/services/Language.h"
 #include "core/services/OutUnit.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
@@ -75,6 +76,71 @@ TEST(CapacityTable, RunsOfEqualValuesInTheFirstColumn)
     };
     for (const Case& k : cases)
         EXPECT_EQ(EqualRuns(FirstColumn(k.values)), k.runs) << k.values.join(',').toStdString();
+}
+
+TEST(CapacityTable, HeadingsNameWhatEachColumnHoldsAndItsUnit)
+{
+    const struct
+    {
+        const char* field;
+        const char* heading;
+    } cases[] = {
+        {"pre", "Combination ratio (%)"},
+        {"DB", "Outdoor dry bulb (℃)"},
+        {"Water_Inlet_Temperature", "Water inlet temperature (℃)"},
+        {"Water_Flow", "Water flow (m^3/h)"},
+        {"14TC", "Total capacity at 14℃ (kW)"},
+        {"19SC", "Sensible capacity at 19℃ (kW)"},
+        {"24PI", "Power input at 24℃ (kW)"},
+        {"16TC", "Total capacity at 16℃ (kW)"},
+        // Columns of other names show as stored.
+        {"Remark", "Remark"},
+        {"TC", "TC"},
+        {"19TCX", "19TCX"},
+        {"19tc", "19tc"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(CapacityHeading(QString::fromUtf8(k.field)), QString::fromUtf8(k.heading))
+            << k.field;
+}
+
+// Every column of the delivered tables gets a heading of words from the translation table, in
+// every language, the indoor temperature put in.
+TEST_F(DeliveredCapacityTables, EveryColumnIsHeadedInEveryLanguage)
+{
+    const SampleCatalogue catalogue;
+    ASSERT_TRUE(catalogue.ok());
+    QStringList fields;
+    for (const char* entry : {"VOA-160_C", "VOA-160_H", "VWA-224_C", "VWA-224_H"}) {
+        const CapacityTable table = ReadCapacityTable(QString::fromLatin1(entry));
+        ASSERT_TRUE(table.found) << entry;
+        for (const QString& field : table.fields)
+            if (!fields.contains(field))
+                fields << field;
+    }
+    ASSERT_TRUE(fields.contains(QStringLiteral("Water_Flow")));
+    ASSERT_TRUE(fields.contains(QStringLiteral("24PI")));
+    const QStringList languages = LoadOfferedLanguages();
+    ASSERT_EQ(languages.size(), 11);
+    for (const QString& name : languages) {
+        CLanguage language(name);
+        g_pLanguage = &language;
+        ASSERT_EQ(language.LoadTranslations(), 1);
+        QStringList headings;
+        for (const QString& field : fields) {
+            const QString heading = CapacityHeading(field);
+            EXPECT_NE(heading, field) << name.toStdString();
+            EXPECT_FALSE(heading.contains(QStringLiteral("%1"))) << heading.toStdString();
+            EXPECT_FALSE(headings.contains(heading)) << heading.toStdString();
+            headings << heading;
+        }
+        if (name == QLatin1String("German")) {
+            EXPECT_EQ(CapacityHeading(QStringLiteral("19TC")), "19℃ Gesamtleistung (kW)");
+            EXPECT_EQ(CapacityHeading(QStringLiteral("Water_Flow")), "Wasservolumenstrom (m^3/h)");
+        }
+        g_pLanguage = nullptr;
+    }
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }
 
 TEST_F(DeliveredCapacityTables, ACombinationListsItsModulesTables)

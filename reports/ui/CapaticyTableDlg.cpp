@@ -67,7 +67,7 @@ void CCapaticyTableDlg::ShowTable(const QString& entry)
         QStringList titles;
         for (int column = 0; column < table.fields.size(); ++column) {
             m_pGrid->SetColumnWidth(column, 60);
-            titles << Translate(table.fields[column]);
+            titles << CapacityHeading(table.fields[column]);
         }
         for (int row = 0; row < table.records.size(); ++row)
             for (int column = 0; column < table.records[row].size(); ++column)

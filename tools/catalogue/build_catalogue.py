@@ -39,7 +39,7 @@ def product_script(folder):
     s.table("_AdditionalCharge", pipes.CHARGE_COLUMNS,
             pipes.charge_rows(charge_sets(cat, product_tables)))
     controllers.add_table(s, folder)
-    keys = (data_keys(cat, product_tables, performance_tables) + places.data_keys(folder)
+    keys = (data_keys(cat, product_tables) + places.data_keys(folder)
             + controllers.data_keys(folder))
     places.add_tables(s, folder, texts.add_tables(s, keys))
     return s.text()
@@ -63,15 +63,13 @@ def charge_sets(cat, product_tables):
     return sets
 
 
-def data_keys(cat, product_tables, performance_tables):
-    """Header levels, capacity table columns, product and series names: data texts shown
-    through the translation service."""
+def data_keys(cat, product_tables):
+    """Header levels, product and series names: data texts shown through the translation
+    service."""
     keys = []
     for _, cols, _ in product_tables:
         for col, _ in cols[1:]:
             keys += col.split("+")
-    for _, cols, _ in performance_tables:
-        keys += [col for col, _ in cols[1:]]
     for r in cat.index:
         keys += [r[1], r[2]]
     return keys

@@ -12,6 +12,7 @@
 #include "platform/grid/GridCtrl.h"
 #include "project/Project.h"
 #include "project/UnitSystem.h"
+#include "reports/CapacityTable.h"
 #include "reports/ReportParts.h"
 #include "reports/testing/QuotationAmount.h"
 #include "reports/ui/ResultDlg.h"
@@ -107,7 +108,8 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
         ClickRow(*walker, list, 1);
         shownRows = grid->GetRowCount();
         for (int column = 0; column < std::min(grid->GetColumnCount(), 4); ++column)
-            shownHeader << grid->GetItemText(0, column);
+            shownHeader << grid->GetItemText(0, column).replace(QLatin1Char('\n'),
+                                                                QLatin1Char(' '));
         walker->shotOf(dialog, QStringLiteral("documents-02-capacity-heating"));
         walker->click(Find(dialog, QStringLiteral("print")));
         // Back in the dialog after the printing's progress windows, and closed with Escape.
@@ -118,7 +120,11 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
     EXPECT_EQ(entries,
               (QStringList{outdoor + QStringLiteral("_C"), outdoor + QStringLiteral("_H")}));
     EXPECT_GT(shownRows, 2);
-    ASSERT_EQ(shownHeader.size(), 4);
+    // Headings in words on screen; the printout keeps the tables' own column names.
+    EXPECT_EQ(shownHeader, (QStringList{"Combination ratio (%)", "Outdoor dry bulb (℃)",
+                                        "Total capacity at 16℃ (kW)", "Power input at 16℃ (kW)"}));
+    const QStringList printedHeader = ReadCapacityTable(entries.value(1)).fields.mid(0, 4);
+    ASSERT_EQ(printedHeader.size(), 4);
     const QString capacity = opened(QStringLiteral("docx"));
     EXPECT_EQ(takeMessages(), QStringList());
 
@@ -163,7 +169,7 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
         for (const QString& text : expected)
             EXPECT_TRUE(reportText.contains(text)) << text.toStdString();
     }
-    for (const QString& text : entries + shownHeader)
+    for (const QString& text : entries + printedHeader)
         EXPECT_TRUE(capacityText.isEmpty() || capacityText.contains(text)) << text.toStdString();
     const QStringList csvs =
         converted({quotation}, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));

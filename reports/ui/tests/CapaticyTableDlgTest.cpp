@@ -29,6 +29,15 @@ std::vector<std::pair<int, int>> Blocks(const CGridCtrl& grid)
     return blocks;
 }
 
+// The heading row as read, each heading on one line.
+QStringList Headings(const CGridCtrl& grid)
+{
+    QStringList headings;
+    for (int column = 0; column < grid.GetColumnCount(); ++column)
+        headings << grid.GetItemText(0, column).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return headings;
+}
+
 // Clicks the list's entry as a user does: on the widget under the pointer.
 void ClickEntry(QListWidget& list, int row)
 {
@@ -77,7 +86,7 @@ TEST_F(CapacityTableDialog, ACombinationShowsItsModulesTablesWithMergedRuns)
     EXPECT_EQ(grid.GetColumnCount(), cooling.fields.size());
     EXPECT_EQ(grid.GetRowCount(), cooling.records.size() + 1);
     EXPECT_EQ(grid.GetFixedRowCount(), 1);
-    EXPECT_EQ(grid.GetItemText(0, 1), QStringLiteral("DB"));
+    EXPECT_EQ(Headings(grid).value(1).toStdString(), "Outdoor dry bulb (℃)");
     EXPECT_EQ(grid.GetItemText(1, 2), cooling.records[0][2]);
     // Each run of equal ratios is one block of the first column, below the header.
     std::vector<std::pair<int, int>> expected;
@@ -90,6 +99,54 @@ TEST_F(CapacityTableDialog, ACombinationShowsItsModulesTablesWithMergedRuns)
     const CapacityTable heating = ReadCapacityTable(QStringLiteral("VMA-560_H"));
     EXPECT_EQ(grid.GetRowCount(), heating.records.size() + 1);
     EXPECT_EQ(grid.GetItemText(1, 2), heating.records[0][2]);
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+TEST_F(CapacityTableDialog, EnglishHeadingsAreWordsWithTheirUnits)
+{
+    CCapaticyTableDlg dialog({QStringLiteral("VOA-160"), QStringLiteral("VWA-224")});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget& tables = *dialog.Tables();
+    ASSERT_EQ(tables.count(), 4);
+    const struct
+    {
+        int entry;
+        QStringList headings;
+    } cases[] = {
+        {1,
+         {"Combination ratio (%)", "Outdoor dry bulb (℃)", "Total capacity at 16℃ (kW)",
+          "Power input at 16℃ (kW)", "Total capacity at 18℃ (kW)", "Power input at 18℃ (kW)",
+          "Total capacity at 20℃ (kW)", "Power input at 20℃ (kW)", "Total capacity at 22℃ (kW)",
+          "Power input at 22℃ (kW)", "Total capacity at 24℃ (kW)", "Power input at 24℃ (kW)"}},
+        {2, {"Combination ratio (%)",
+             "Water inlet temperature (℃)",
+             "Water flow (m^3/h)",
+             "Total capacity at 14℃ (kW)",
+             "Sensible capacity at 14℃ (kW)",
+             "Power input at 14℃ (kW)",
+             "Total capacity at 16℃ (kW)",
+             "Sensible capacity at 16℃ (kW)",
+             "Power input at 16℃ (kW)",
+             "Total capacity at 18℃ (kW)",
+             "Sensible capacity at 18℃ (kW)",
+             "Power input at 18℃ (kW)",
+             "Total capacity at 19℃ (kW)",
+             "Sensible capacity at 19℃ (kW)",
+             "Power input at 19℃ (kW)",
+             "Total capacity at 20℃ (kW)",
+             "Sensible capacity at 20℃ (kW)",
+             "Power input at 20℃ (kW)",
+             "Total capacity at 22℃ (kW)",
+             "Sensible capacity at 22℃ (kW)",
+             "Power input at 22℃ (kW)"}},
+    };
+    for (const auto& k : cases) {
+        ClickEntry(tables, k.entry);
+        EXPECT_EQ(Headings(*dialog.Grid()).join(" | ").toStdString(),
+                  k.headings.join(" | ").toStdString())
+            << tables.item(k.entry)->text().toStdString();
+    }
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }
 
