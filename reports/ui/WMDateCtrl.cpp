@@ -154,7 +154,9 @@ void CWMDateCtrl::PaintCell(QPainter& painter, const CWVCellData& cell) const
     chartFont.setPixelSize(8);
     painter.setFont(chartFont);
     painter.setPen(QPen(Qt::red, 1));
-    const int y1 = cell.m_rcCell.top() + 2 * HeaderHeight() + 3;
+    // The first label's box (32 px above its axis) starts under the date strip, so that a
+    // long month name never runs into it.
+    const int y1 = strip.bottom() + 1 + 32;
     PaintChart(painter, cell.m_rcCell, y1, Translate(QStringLiteral("On/Shut")), 40,
                cell.m_dbOnShut, 15.0);
     const double highest = *std::max_element(cell.m_dbPrice.begin(), cell.m_dbPrice.end());

@@ -1,8 +1,12 @@
 #include "reports/ui/WMDateCtrl.h"
 
 #include "core/base/Translate.h"
+#include "core/services/Language.h"
+#include "core/testing/TempProgramFolder.h"
+#include "reports/testing/SampleProject.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QSignalSpy>
@@ -26,6 +30,14 @@ public:
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
         texts << item.text();
+        // The glyphs' own bounds: the line box of a CJK font reaches past its strip. A text of
+        // two scripts comes in runs, each starting where the one before ends.
+        const QRectF ink = QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at);
+        if (!boxes.isEmpty() && boxes.back().end == QPointF(at))
+            boxes.back() = {boxes.back().text + item.text(), boxes.back().ink | ink,
+                            at + QPointF(item.width(), 0)};
+        else
+            boxes << Box{item.text(), ink, at + QPointF(item.width(), 0)};
         // The part of the text the painter's clip leaves out.
         const QRectF drawn(at.x(), at.y() - item.ascent(), item.width(),
                            item.ascent() + item.descent());
@@ -34,7 +46,15 @@ public:
     }
     Type type() const override { return User; }
 
+    struct Box
+    {
+        QString text;
+        QRectF ink;
+        QPointF end; // where the next run of the same text would start
+    };
+
     QStringList texts;
+    QList<Box> boxes; // where each text's ink stands
     QStringList cut;
 
 protected:
@@ -150,7 +170,7 @@ TEST_F(DateCtrl, BarsShowTheHoursToScale)
         return image.pixelColor(x, y) == QColor(Qt::red);
     };
     const QRect cell = day->m_rcCell;
-    const int left = cell.left() + 1, onShut = cell.top() + 2 * ctrl.HeaderHeight() + 3;
+    const int left = cell.left() + 1, onShut = day->m_rcTitle.bottom() + 33;
     const int prices = onShut + 30;
     const auto x = [&](int hour) {
         return left + 13 + 3 * hour;
@@ -216,4 +236,38 @@ TEST_F(DateCtrl, LongerChartLabelsShowWhole)
     EXPECT_EQ(device.texts.count(QStringLiteral("Тариф электроэнергии")), CCalendarMonth::kCells);
     EXPECT_TRUE(device.cut.isEmpty())
         << device.cut.size() << " cut, the first: " << device.cut.value(0).toStdString();
+}
+
+// The date strip's long month names ("Февраль 1") and the chart labels under it stand apart in
+// every language, on the first of each month.
+TEST_F(DateCtrl, NoTextRunsIntoAnotherInAnyLanguage)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Product.mdb")));
+    const SampleCatalogue catalogue; // opens the program folder's translation tables
+    ASSERT_TRUE(catalogue.ok());
+    const QStringList languages = LoadOfferedLanguages();
+    ASSERT_EQ(languages.size(), 11);
+    QStringList overlaps;
+    for (const QString& name : languages) {
+        CLanguage language(name);
+        g_pLanguage = &language;
+        ASSERT_EQ(language.LoadTranslations(), 1);
+        for (int month = 1; month <= 12; ++month) {
+            ctrl.SetDate({2001, month, 1});
+            TextRecorder device(ctrl.size());
+            ctrl.render(&device);
+            ASSERT_GT(device.boxes.size(), 3 * CCalendarMonth::kCells);
+            const auto& boxes = device.boxes;
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                for (qsizetype j = i + 1; j < boxes.size(); ++j)
+                    if (boxes[i].ink.intersects(boxes[j].ink))
+                        overlaps << QStringLiteral("%1: \"%2\" runs into \"%3\"")
+                                        .arg(name, boxes[i].text, boxes[j].text);
+        }
+        g_pLanguage = nullptr;
+    }
+    overlaps.removeDuplicates();
+    EXPECT_TRUE(overlaps.isEmpty()) << overlaps.size() << " overlaps, the first:\n"
+                                    << overlaps.mid(0, 8).join('\n').toStdString();
 }
