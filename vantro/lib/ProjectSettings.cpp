@@ -14,6 +14,8 @@
 #include "vantro/lib/SaveSettings.h"
 #include "vantro/lib/Wizard.h"
 
+#include <utility>
+
 namespace {
 
 using F = CProjectSettings::Field;
@@ -630,14 +632,20 @@ int CProjectSettings::save(bool alwaysChoose, const QString& filterWord)
         fahrenheit() ? FahrenheitToCelsiusText(m_szText[SummerDry]) : m_szText[SummerDry];
     p.m_szWinterDry =
         fahrenheit() ? FahrenheitToCelsiusText(m_szText[WinterDry]) : m_szText[WinterDry];
-    if (alwaysChoose || p.m_szFilePath.isEmpty()) {
-        const QString path = ChooseProjectFileToSave(
-            m_View.Owner(), filterWord, ProposedProjectFile(p.m_szProjectName, p.m_szFilePath));
+    QString path = p.m_szFilePath;
+    if (alwaysChoose || path.isEmpty()) {
+        path = ChooseProjectFileToSave(m_View.Owner(), filterWord,
+                                       ProposedProjectFile(p.m_szProjectName, p.m_szFilePath));
         if (path.isEmpty())
             return 0;
-        p.m_szFilePath = path;
     }
-    return p.Save(p.m_szFilePath);
+    // Only a file that was written becomes the project's file: after a failed save the
+    // title, Save and the saves after edits keep to the file the project still has.
+    const QString previous = std::exchange(p.m_szFilePath, path);
+    if (p.Save(path) == 1)
+        return 1;
+    p.m_szFilePath = previous;
+    return 0;
 }
 
 int CProjectSettings::OnSave()

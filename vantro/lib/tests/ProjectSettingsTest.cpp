@@ -495,6 +495,36 @@ TEST_F(ProjectPage, SaveAsOntoAFileTheUserKeepsWritesNothing)
     EXPECT_EQ(recorder.fileRequests[1].filter, "datafile(*.csp);;All Files(*.*)");
 }
 
+TEST_F(ProjectPage, AFileThatCouldNotBeWrittenDoesNotBecomeTheProjectsFile)
+{
+    const QString unwritable = folder.file("missing folder/elsewhere.csp");
+    // A first save that fails leaves the project without a file: the next Save asks again.
+    recorder.files = {{unwritable}};
+    EXPECT_EQ(page.OnSave(), 0);
+    EXPECT_TRUE(recorder.messageTexts().last().startsWith("File save failed"));
+    EXPECT_TRUE(project.m_szFilePath.isEmpty());
+    const QString kept = folder.file("kept.csp");
+    recorder.files = {{kept}};
+    ASSERT_EQ(page.OnSave(), 1);
+    ASSERT_EQ(recorder.fileRequests.size(), 2);
+    EXPECT_EQ(project.m_szFilePath, kept);
+
+    // A Save As that fails keeps the file the project has, and Save writes there.
+    recorder.files = {{unwritable}};
+    EXPECT_EQ(page.OnSaveAs(), 0);
+    EXPECT_EQ(project.m_szFilePath, kept);
+    QFile(kept).remove();
+    type(F::ProjectName, "After the failed save");
+    ASSERT_EQ(page.OnSave(), 1);
+    EXPECT_EQ(recorder.fileRequests.size(), 3);
+    CIDPEx file;
+    ASSERT_TRUE(file.LoadFile(kept));
+    QString name;
+    file.GetString("ProjectName", name);
+    EXPECT_EQ(name, "After the failed save");
+    EXPECT_FALSE(QFile::exists(unwritable));
+}
+
 TEST_F(ProjectPage, TheSaveDialogOffersTheProjectsNameThenItsFile)
 {
     type(F::ProjectName, "Office Tower");
