@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +35,44 @@ QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
     return lines;
 }
 
+// The width a one-line text needs in a cell as the grid draws it; 0 for a text laid out by
+// its own rules (several lines).
+int CellTextWidth(const CGridCtrl& grid, const CGridCellBase& cell)
+{
+    if (cell.text.isEmpty() || cell.text.contains(QLatin1Char('\n')))
+        return 0;
+    int width = QFontMetrics(cell.font.value_or(grid.font())).horizontalAdvance(cell.text) +
+                2 * kTextMargin + kLineAndRounding;
+    if (cell.type == GridCellType::Check)
+        width += grid.style()->pixelMetric(QStyle::PM_IndicatorWidth) + kTextMargin;
+    return width;
+}
+
+// The width the last column of blocks that span several columns and end in `col` needs, so
+// that their texts show whole across the block; the columns before it count as they are.
+int BlockShareWidth(const CGridCtrl& grid, int col, int firstRow)
+{
+    int widest = 0;
+    for (int row = std::max(0, firstRow); row < grid.GetRowCount(); ++row) {
+        const CGridCellBase* cell = grid.GetCell(row, col);
+        if (!cell || !cell->IsMergedWithOthers())
+            continue;
+        const CCellID owner = cell->GetMergeOwner();
+        const CGridCellBase* first = grid.GetCell(owner.row, owner.col);
+        // Counted once, on the block's first row.
+        if (!first || owner.row != row)
+            continue;
+        const CCellRange block = first->GetMergeRange();
+        if (block.maxCol != col || block.minCol == col)
+            continue;
+        int others = 0;
+        for (int c = block.minCol; c < col; ++c)
+            others += grid.GetColumnWidth(c);
+        widest = std::max(widest, CellTextWidth(grid, *first) - others);
+    }
+    return widest;
+}
+
 } // namespace
 
 int GridWidthShowing(const CGridCtrl& grid, int columns)
@@ -49,25 +88,25 @@ int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow)
     int widest = 0;
     for (int row = std::max(0, firstRow); row < grid.GetRowCount(); ++row) {
         const CGridCellBase* cell = grid.GetCell(row, col);
-        // Blocks and texts of several lines are laid out by their own rules.
-        if (!cell || cell->text.isEmpty() || !cell->IsUnmerged() || cell->IsMergedWithOthers() ||
-            cell->text.contains(QLatin1Char('\n')))
+        if (!cell || cell->IsMergedWithOthers())
             continue;
-        int width = QFontMetrics(cell->font.value_or(grid.font())).horizontalAdvance(cell->text) +
-                    2 * kTextMargin + kLineAndRounding;
-        if (cell->type == GridCellType::Check)
-            width += grid.style()->pixelMetric(QStyle::PM_IndicatorWidth) + kTextMargin;
-        widest = std::max(widest, width);
+        // A block down this column alone draws its text across the column's width; a block
+        // over several columns is left to them.
+        if (!cell->IsUnmerged() && cell->GetMergeRange().maxCol != col)
+            continue;
+        widest = std::max(widest, CellTextWidth(grid, *cell));
     }
     return widest;
 }
 
 void WidenColumnsToTexts(CGridCtrl& grid, int firstRow)
 {
+    // Left to right, so that a block's last column makes up what the ones before it lack.
     for (int col = 0; col < grid.GetColumnCount(); ++col)
         if (grid.GetColumnWidth(col) > 0)
             grid.SetColumnWidth(
-                col, std::max(grid.GetColumnWidth(col), ColumnTextWidth(grid, col, firstRow)));
+                col, std::max({grid.GetColumnWidth(col), ColumnTextWidth(grid, col, firstRow),
+                               BlockShareWidth(grid, col, firstRow)}));
 }
 
 void SetTitleRow(CGridCtrl& grid, const QStringList& titles)

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QStyle>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +71,57 @@ TEST(ColumnFit, EveryTextOfAWidenedColumnShowsWhole)
         EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, room), text) << width;
         // No wider than the text needs, give or take a pixel of rounding.
         EXPECT_LE(room - metrics.horizontalAdvance(text), 2) << width;
+    }
+}
+
+// Blocks of merged cells draw their text across the whole block, as row headings do.
+struct BlockCase
+{
+    const char* what;
+    CCellRange block;
+    int before[3];   // the columns' widths before
+    int expected[3]; // -1: as the text needs, else exactly this
+};
+
+const BlockCase kBlocks[] = {
+    {"a block down one column widens it", {1, 0, 2, 0}, {30, 30, 30}, {-1, 30, 30}},
+    {"a block over columns widens its last one by what it lacks",
+     {1, 0, 1, 1},
+     {30, 40, 30},
+     {30, -1, 30}},
+    {"a block over wide enough columns changes none", {1, 0, 2, 1}, {200, 200, 30}, {200, 200, 30}},
+    {"a block over a hidden column widens the shown one", {1, 1, 1, 2}, {30, 0, 30}, {30, 0, -1}},
+};
+
+TEST(ColumnFit, AMergedBlocksTextShowsWholeAcrossItsColumns)
+{
+    for (const BlockCase& c : kBlocks) {
+        SCOPED_TRACE(c.what);
+        CGridCtrl grid;
+        grid.SetRowCount(4);
+        grid.SetColumnCount(3);
+        grid.SetFixedRowCount(1);
+        for (int col = 0; col < 3; ++col)
+            grid.SetColumnWidth(col, c.before[col]);
+        grid.SetItemText(c.block.minRow, c.block.minCol, kLong);
+        grid.MergeCellRange(c.block.minRow, c.block.minCol, c.block.maxRow, c.block.maxCol);
+        WidenColumnsToTexts(grid, 1);
+        int blockWidth = 0;
+        for (int col = 0; col < 3; ++col) {
+            const int width = grid.GetColumnWidth(col);
+            if (c.expected[col] >= 0) {
+                EXPECT_EQ(width, c.expected[col]) << col;
+            }
+            if (col >= c.block.minCol && col <= c.block.maxCol)
+                blockWidth += width;
+        }
+        const QFontMetrics metrics(grid.font());
+        const int room = TextRoom(grid, blockWidth, false);
+        EXPECT_EQ(metrics.elidedText(kLong, Qt::ElideRight, room), kLong) << blockWidth;
+        // A widened block is no wider than its text needs, give or take a pixel of rounding.
+        if (std::count(std::begin(c.expected), std::end(c.expected), -1) > 0) {
+            EXPECT_LE(room - metrics.horizontalAdvance(kLong), 2) << blockWidth;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "core/ui/MenuSwatch.h"
+#include "gridext/ColumnFit.h"
 #include "platform/grid/GridCtrl.h"
 #include "project/Project.h"
 #include "selection/ui/browse/BrowseGrid.h"
@@ -155,6 +156,8 @@ void CBrowseDlg::mergeHeaders()
     }
     for (int c = 0; c < m_pGrid->GetColumnCount(); ++c)
         m_pGrid->SetColumnWidth(c, c < kNameColumns ? 80 : 120);
+    // Longer names, in any language, and longer values widen their columns.
+    WidenColumnsToTexts(*m_pGrid, 0);
 }
 
 void CBrowseDlg::OnGridEndEdit(int row, int col, bool changed)

@@ -8,6 +8,7 @@
 #include "selection/tests/DeliveredCatalogue.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -158,6 +159,45 @@ TEST_F(Browser, TheGridFollowsTheTreeWithTheKeys)
     // A series item shows no table: the grid keeps the last one.
     tree()->setCurrentItem(Leaf(QStringLiteral("WALL-MOUNTED"))->parent()->parent());
     EXPECT_EQ(dlg->Table().TableName(), "VRFA_CST4");
+}
+
+// The field names down the left, merged over rows or columns, and the values show whole in
+// the languages with the longest words: a click on every product of the tree, as the user
+// browses.
+TEST_F(Browser, EveryNameAndValueShowsWhole)
+{
+    for (const char* language : {"English", "German", "Russian"}) {
+        SCOPED_TRACE(language);
+        UseLanguage(QString::fromLatin1(language));
+        Open(0);
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        tree()->expandAll();
+        for (QTreeWidgetItem* leaf : Leaves()) {
+            SCOPED_TRACE(leaf->text(0).toStdString());
+            tree()->scrollToItem(leaf);
+            QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {},
+                              tree()->visualItemRect(leaf).center());
+            ASSERT_EQ(tree()->currentItem(), leaf);
+            const QFontMetrics metrics(grid()->font());
+            for (int row = 0; row < grid()->GetRowCount(); ++row)
+                for (int col = 0; col < grid()->GetColumnCount(); ++col) {
+                    const CGridCellBase* cell = grid()->GetCell(row, col);
+                    if (!cell || cell->IsMergedWithOthers())
+                        continue;
+                    const CCellRange block =
+                        cell->OwnsBlock() ? cell->GetMergeRange() : CCellRange{row, col, row, col};
+                    int width = 0;
+                    for (int c = block.minCol; c <= block.maxCol; ++c)
+                        width += grid()->GetColumnWidth(c);
+                    // The cell's line and the text margins on both sides.
+                    const int room = width - 1 - 2 * 4;
+                    EXPECT_EQ(metrics.elidedText(cell->text, Qt::ElideRight, room), cell->text)
+                        << row << "," << col << " in " << width;
+                }
+        }
+        dlg.reset();
+    }
 }
 
 // An edit is written at once, to the model the user sees, and the units of the project chosen
