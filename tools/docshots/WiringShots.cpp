@@ -14,6 +14,7 @@
 #include "project/ProjectHost.h"
 #include "tools/docshots/ShotKit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -121,6 +122,10 @@ bool ShotsIn(const ShotLanguage& language, const QDir& out)
     host.catalogue->m_NetWorkAr[0].m_nNum = 1;
     controllers.Refill();
     controllers.resize(DialogUnitsToPixels(controllers.font(), QSize(552, 282)));
+    // Shown, the page fills its units' grid and needs room for every column of it.
+    controllers.show();
+    QApplication::processEvents();
+    controllers.resize(controllers.size().expandedTo(controllers.minimumSizeHint()));
     ok &= SaveShot(GrabShot(controllers), out, QStringLiteral("controllers-%1.png").arg(suffix));
 
     // The diagram holds no translated text: one picture.

@@ -26,11 +26,24 @@ void CPageFrame::FitShownPage()
     Pages()->resize(size.isValid() ? size : viewport()->size());
 }
 
+bool CPageFrame::shownPageNeedsMore() const
+{
+    for (QWidget* page : Pages()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!page->isHidden()) {
+            const QSize least = page->minimumSizeHint();
+            if (least.width() > page->width() || least.height() > page->height())
+                return true;
+        }
+    return false;
+}
+
 bool CPageFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Pages()) {
         if (event->type() == QEvent::ChildAdded)
             static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        else if (event->type() == QEvent::LayoutRequest && shownPageNeedsMore())
+            emit pageNeedsChanged();
     } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
                event->type() == QEvent::Resize) {
         FitShownPage();

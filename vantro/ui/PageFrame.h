@@ -18,6 +18,14 @@ public:
     // After the pages were sized or one was shown: the scrolled area is the shown page's.
     void FitShownPage();
 
+signals:
+    // A shown page came to need more room than it has (its grid widened to its texts): the
+    // window lays its pages out anew.
+    void pageNeedsChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool shownPageNeedsMore() const;
 };

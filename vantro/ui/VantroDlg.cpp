@@ -265,6 +265,7 @@ void CVantroDlg::createPages()
         m_StepBars[BarIndex(kind)] = bar;
     }
     m_pPageFrame = new CPageFrame(this);
+    connect(m_pPageFrame, &CPageFrame::pageNeedsChanged, this, &CVantroDlg::layoutChildren);
     QWidget* parent = m_pPageFrame->Pages();
     m_pDrawingPage = m_PageFactory.CreateDrawingPage(parent);
     m_pLoadPage = m_PageFactory.CreateLoadPage(parent);
@@ -396,11 +397,16 @@ void CVantroDlg::layoutChildren()
         MinimumWindowSize(pageWidth, pageHeight, COpenDialog::FileButtonSize(), stepButtonWidth);
     // Never more than the screen's work area takes, frame included: a window beyond it cannot
     // be used at all. Pages that need more scroll in their place.
+    QSize room;
     if (const QScreen* screen = this->screen()) {
-        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
-        least = least.boundedTo(screen->availableGeometry().size() - frame);
+        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+        room = screen->availableGeometry().size() - frame;
+        least = least.boundedTo(room);
     }
     setMinimumSize(least);
+    // A window grown before its frame was known is brought back within the screen.
+    if (room.isValid() && !m_bMaximised && (width() > room.width() || height() > room.height()))
+        resize(size().boundedTo(room));
     // A window grown for the texts of a longer language stays on its screen; a maximised one
     // is kept there by the window manager, which a move would make restore it.
     if (const QScreen* screen = this->screen(); screen && !m_bMaximised) {

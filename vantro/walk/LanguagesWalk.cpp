@@ -32,6 +32,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -67,14 +70,6 @@ constexpr DocumentTitles kTitles[] = {
 bool Pictured(const QString& code)
 {
     return code == QLatin1String("de") || code == QLatin1String("ru");
-}
-
-// Known and not yet mended: the controller page's units grid, beside the lists and link
-// pictures, shows the columns after the controllers' pictures in part before it is scrolled.
-bool KnownCut(const QString& where, const CutText& cut)
-{
-    return where == QLatin1String("controllers") &&
-           cut.widget.startsWith(QLatin1String("CGridCtrl grid20021 cell "));
 }
 
 // Whether any part of the package holds the text.
@@ -133,13 +128,28 @@ protected:
         });
     }
 
-    // The texts cut in the window, kept with the place where they were seen.
+    // Whether the window's least size is as large as the screen lets it be.
+    bool heldByTheScreen() const
+    {
+        const QSize room =
+            dlg->screen()->availableGeometry().size() - (dlg->frameGeometry().size() - dlg->size());
+        return dlg->minimumWidth() >= room.width() || dlg->minimumHeight() >= room.height();
+    }
+
+    // The texts cut in the window, kept with the place where they were seen. A page larger
+    // than its place, which only a screen smaller than the window it needs may leave, scrolls
+    // there: it is measured as it lays itself out.
     void measure(QWidget* window, const QString& where)
     {
+        auto* frame = Find<QScrollArea>(dlg.get(), QStringLiteral("PageFrame"));
+        if (window == dlg.get() && (frame->horizontalScrollBar()->maximum() > 0 ||
+                                    frame->verticalScrollBar()->maximum() > 0)) {
+            EXPECT_TRUE(heldByTheScreen()) << qPrintable(m_Language + QStringLiteral(", ") + where);
+            window = frame->widget();
+        }
         for (const CutText& cut : CutTexts(window))
-            if (!KnownCut(where, cut))
-                m_Cut << m_Language + QStringLiteral(", ") + where + QStringLiteral(": ") +
-                             cut.Describe();
+            m_Cut << m_Language + QStringLiteral(", ") + where + QStringLiteral(": ") +
+                         cut.Describe();
         if (Pictured(m_Code))
             walker->shot(
                 QStringLiteral("lang-%1-%2").arg(m_Code, QString(where).replace(' ', '-')));
@@ -219,6 +229,9 @@ protected:
         m_Language = QString::fromUtf8(titles.language);
         m_Code = QString::fromLatin1(titles.code);
         restart();
+        // The least window the language's pages need, which grows as they need more.
+        dlg->showNormal();
+        dlg->resize(dlg->minimumSize());
         chooseTheLanguage();
         ASSERT_EQ(g_pLanguage->m_szLanguage, m_Language);
         measure(dlg.get(), QStringLiteral("start"));
@@ -307,6 +320,8 @@ protected:
     QStringList m_Cut;
 };
 
+// Run on the walks' screen, where the window of longer languages is held by the screen, and
+// by vantro_walk_languages on a screen that holds every language's least window.
 TEST_F(LanguagesWalk, EveryLanguageShowsEveryPageWholeAndWritesItsOwnDocuments)
 {
     const QString project = finishedProject();

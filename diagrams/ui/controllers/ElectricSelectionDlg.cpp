@@ -285,11 +285,11 @@ CElectricSelectionDlg::Columns CElectricSelectionDlg::columns(int pageWidth) con
     c.listWidth = std::max({list.width(), GridWidthShowing(*m_pCentrGrid) + 2 * kGridInset,
                             GridWidthShowing(*m_pNetWorkGrid) + 2 * kGridInset});
     c.frameWidth = frame.width();
-    // The indoor units' box takes what the lists and pictures leave, at least the columns up to
-    // the controllers' pictures that a click there chooses from; the rest scroll.
+    // The indoor units' box takes what the lists and pictures leave, at least every column of
+    // its grid.
     const int listGap = list.left() - system.right();
     const int frameGap = frame.left() - list.right();
-    c.systemWidth = std::max(GridWidthShowing(*m_pSystemGrid, kCtlPicture + 1) + 2 * kGridInset,
+    c.systemWidth = std::max(GridWidthShowing(*m_pSystemGrid) + 2 * kGridInset,
                              pageWidth - c.systemLeft - listGap - c.listWidth - frameGap -
                                  c.frameWidth - kRightMargin);
     c.listLeft = c.systemLeft + c.systemWidth + listGap;
@@ -398,8 +398,16 @@ void CElectricSelectionDlg::fillSystemGrid()
         // After the pictures: a cell without one would turn editable.
         FormatDataLine(*m_pSystemGrid, line, -1, font());
     }
+    fitSystemColumns();
+}
+
+void CElectricSelectionDlg::fitSystemColumns()
+{
     WidenColumnsToTexts(*m_pSystemGrid, 1);
     m_pSystemGrid->Refresh();
+    // Wider columns need a wider page: the window that holds it lays its pages out anew.
+    updateGeometry();
+    layOut();
 }
 
 void CElectricSelectionDlg::showControllerCells(int line, const QString& model)
@@ -446,7 +454,7 @@ void CElectricSelectionDlg::ApplyControllerToRows(int first, int last, int index
     const QList<int> changed = ApplyController(*g_pProject, m_Catalogue, first, last, index);
     for (const int line : changed)
         showControllerCells(line, m_Catalogue.m_ControllerAr[index].m_szModel);
-    m_pSystemGrid->Refresh();
+    fitSystemColumns();
 }
 
 QList<int> CElectricSelectionDlg::selectedLines() const
@@ -493,7 +501,7 @@ void CElectricSelectionDlg::OnPaste()
         return;
     for (const int line : PasteController(*g_pProject, m_Clip, selectedLines()))
         showControllerCells(line, m_Clip.model);
-    m_pSystemGrid->Refresh();
+    fitSystemColumns();
 }
 
 void CElectricSelectionDlg::OnEnter()

@@ -88,6 +88,8 @@ private:
     void setTitles();
     void layOut();
     void fillSystemGrid();
+    // Every column of the units' grid as wide as its texts, the page as wide as the grid.
+    void fitSystemColumns();
     void showControllerCells(int line, const QString& model);
     void fillSection(const Section& section);
     void showSectionLine(const Section& section, int line);

@@ -85,6 +85,18 @@ protected:
                 return a;
         return nullptr;
     }
+    // A line's controller chosen as a user does: a click on its picture cell, then on the
+    // catalogue's picture in the strip that opens.
+    void chooseController(int line, int picture)
+    {
+        QRect cell;
+        ASSERT_TRUE(grid().GetMergedCellRect(line, kCtlPicture, cell));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.center());
+        CPicListDlg* strip = page->PictureStrip();
+        ASSERT_TRUE(strip && strip->isVisible());
+        ASSERT_TRUE(strip->Grid()->GetMergedCellRect(picture, 0, cell));
+        QTest::mouseClick(strip->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
     // A click on the check box of a list's line.
     void tick(CGridCtrl& list, int line)
     {
@@ -349,8 +361,9 @@ TEST_F(ControllerPage, RefillShowsTheChoicesOfAnOpenedProject)
 }
 
 // In long-word languages each list shows every column, below its caption of however many lines
-// and with as much room for its lines as in English, the units' grid shows the column of
-// controller pictures, and every box and picture lies within the page.
+// and with as much room for its lines as in English, the units' grid shows every column whole,
+// the name of a controller chosen on the page too, and every box and picture lies within the
+// page.
 TEST_F(ControllerPage, ListsAndPicturesFitThePageInEveryLanguage)
 {
     // The captions in the project page's title font, as the program shows them.
@@ -364,6 +377,24 @@ TEST_F(ControllerPage, ListsAndPicturesFitThePageInEveryLanguage)
         ~TitleFont() { g_pProjectSetFont = nullptr; }
     } titleFont(&titles);
     Open();
+    chooseController(2, 2); // the touch controller, of the longest name
+    ASSERT_EQ(grid().GetItemText(2, kCtlName), QStringLiteral("Touch wired controller"));
+    // Every column within the grid's view, and every text of its lines whole as the grid draws
+    // them between its margins.
+    const auto showsEveryColumnWhole = [](const CGridCtrl& grid) {
+        SCOPED_TRACE(grid.objectName().toStdString());
+        EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+        int columns = 0;
+        for (int c = 0; c < grid.GetColumnCount(); ++c)
+            columns += grid.GetColumnWidth(c);
+        EXPECT_LE(columns, grid.viewport()->width());
+        for (int line = 1; line < grid.GetRowCount(); ++line)
+            for (int c = 0; c < grid.GetColumnCount(); ++c) {
+                const QString text = grid.GetItemText(line, c);
+                const int room = grid.GetColumnWidth(c) - 1 - 2 * 4;
+                EXPECT_EQ(grid.fontMetrics().elidedText(text, Qt::ElideRight, room), text);
+            }
+    };
     std::map<std::pair<QString, int>, int> englishHeights; // by grid and page width
     for (const char* language : {"English", "German", "Russian"}) {
         UseLanguage(QString::fromLatin1(language));
@@ -376,28 +407,14 @@ TEST_F(ControllerPage, ListsAndPicturesFitThePageInEveryLanguage)
                  {"group1106", "group1067", "group1068", "grid50021", "grid50022"})
                 EXPECT_TRUE(page->rect().contains(page->findChild<QWidget*>(name)->geometry()))
                     << name;
-            // The units' column of controller pictures, which a click chooses from, in view.
-            QRect pictures;
-            ASSERT_TRUE(grid().GetMergedCellRect(0, kCtlPicture, pictures));
-            EXPECT_LT(pictures.right(), grid().viewport()->width());
+            showsEveryColumnWhole(grid());
             const auto* central = page->findChild<QWidget*>("group1067");
             EXPECT_GT(page->findChild<QWidget*>("group1068")->y(), central->geometry().bottom());
             for (const auto& [grid, box, caption] :
                  {std::tuple{page->CentrGrid(), "group1067", "static1169"},
                   std::tuple{page->NetWorkGrid(), "group1068", "static1170"}}) {
                 SCOPED_TRACE(box);
-                EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
-                int columns = 0;
-                for (int c = 0; c < grid->GetColumnCount(); ++c)
-                    columns += grid->GetColumnWidth(c);
-                EXPECT_LE(columns, grid->viewport()->width());
-                // Every line's texts whole, as the grid draws them between its margins.
-                for (int line = 1; line < grid->GetRowCount(); ++line)
-                    for (int c = 0; c < grid->GetColumnCount(); ++c) {
-                        const QString text = grid->GetItemText(line, c);
-                        const int room = grid->GetColumnWidth(c) - 1 - 2 * 4;
-                        EXPECT_EQ(grid->fontMetrics().elidedText(text, Qt::ElideRight, room), text);
-                    }
+                showsEveryColumnWhole(*grid);
                 const auto key = std::pair{grid->objectName(), width - least.width()};
                 if (!englishHeights.count(key))
                     englishHeights[key] = grid->height();
