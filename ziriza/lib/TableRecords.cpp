@@ -1,6 +1,7 @@
 #include "ziriza/lib/TableRecords.h"
 
 #include "dbaccess/AdoConnection.h"
+#include "dbaccess/NumberColumn.h"
 #include "ziriza/lib/TableStatements.h"
 
 CTableRecords::CTableRecords(CAdoConnection& connection)
@@ -39,6 +40,14 @@ bool CTableRecords::Write(int record, int field, const QString& text, QString& s
     stored.clear();
     if (!moveTo(record) || field < 1 || field >= FieldCount())
         return false;
+    QStringList column;
+    for (int other = 1; other <= RecordCount(); ++other)
+        column.append(Text(other, field));
+    if (!FitsNumberColumn(column, text)) {
+        stored = column[record - 1];
+        return false;
+    }
+    moveTo(record);
     return WriteTypedValue(m_records, field, text, stored);
 }
 

@@ -28,8 +28,9 @@ public:
     // The text of a field of a record; empty for a record or field that is not there.
     QString Text(int record, int field);
 
-    // Stores a text in a field of a record; false when the record is not there or the database
-    // refuses the value. stored then holds the field's text as the table has it now.
+    // Stores a text in a field of a record; false when the record is not there, the database
+    // refuses the value or the field holds a number in every record and the text is none.
+    // stored then holds the field's text as the table has it now.
     bool Write(int record, int field, const QString& text, QString& stored);
     // Appends a record with what the database fills in itself (key, defaults).
     bool Append();

@@ -4,17 +4,9 @@
 #include "core/base/Translate.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/AdoRecordSet.h"
-
-#include <cmath>
+#include "dbaccess/NumberColumn.h"
 
 namespace {
-
-bool IsNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value);
-}
 
 QStringList RecordTexts(const CAdoRecordSet& records, int fields)
 {
@@ -88,12 +80,10 @@ QString CBrowseTable::refusal(int record, int field, const QString& text) const
                 return Translate(QStringLiteral("Another model of this table has that name."));
         return {};
     }
-    // A field that holds a number in every record takes numbers only: the programs compute
-    // with it, and would read any other text as 0.
+    QStringList column;
     for (const QStringList& texts : m_Texts)
-        if (!IsNumber(texts.value(field)))
-            return {};
-    if (!IsNumber(text))
+        column.append(texts.value(field));
+    if (!FitsNumberColumn(column, text))
         return Translate(QStringLiteral("This value must be a number."));
     return {};
 }

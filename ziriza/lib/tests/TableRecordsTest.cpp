@@ -88,6 +88,39 @@ TEST_F(TableRecordsTest, AppendAndDelete)
     EXPECT_EQ(rows("T"), QStringList({"10|A|12.345678|", "30|C|3|y", "31|||"}));
 }
 
+// The catalogue's tables keep their numbers as texts: a column of numbers in every record
+// takes only numbers, since the programs compute with it and would read any other text as 0.
+TEST_F(TableRecordsTest, ATextColumnOfNumbersTakesOnlyNumbers)
+{
+    ASSERT_TRUE(db.Execute(R"(CREATE TABLE "S" ("ID" INTEGER PRIMARY KEY, "Model" TEXT,
+        "Capacity+Cooling+kW" TEXT, "Note" TEXT))"));
+    ASSERT_TRUE(db.Execute(
+        R"(INSERT INTO "S" VALUES (1, 'VOA-160', '16.0', '1'), (2, 'VOA-224', '22.4', 'x'))"));
+    struct Case
+    {
+        int field;
+        const char* typed;
+        bool written;
+    };
+    const Case cases[] = {
+        {2, "abc", false},  {2, "", false},         {2, "inf", false},
+        {2, "16,5", false}, {2, "18.5", true},      {2, " 1e2 ", true},
+        {3, "abc", true},   {1, "Wall unit", true}, {2, "-0.5", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CTableRecords table(db);
+        ASSERT_EQ(table.Open("S"), 1);
+        const QString before = table.Text(2, c.field);
+        QString stored;
+        EXPECT_EQ(table.Write(2, c.field, c.typed, stored), c.written);
+        EXPECT_EQ(stored, c.written ? QString::fromUtf8(c.typed) : before);
+        CTableRecords after(db);
+        after.Open("S");
+        EXPECT_EQ(after.Text(2, c.field), stored) << "the table holds what is shown";
+    }
+}
+
 TEST_F(TableRecordsTest, AMissingTableHasNoRecordsToChange)
 {
     CTableRecords missing(db);

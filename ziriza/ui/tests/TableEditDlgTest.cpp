@@ -5,7 +5,9 @@
 #include "ziriza/ui/tests/ZirizaUiTest.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -163,6 +165,41 @@ TEST_F(GenericEditor, ARefusedValueIsReportedAndAnUnchangedCellWritesNothing)
     EXPECT_EQ(stored("VOA_224_C", 1, 3), before);
     type(grid, 1, 2, "11.75");
     EXPECT_EQ(stored("VOA_224_C", 1, 3), "11.75");
+}
+
+// The outdoor units' table keeps its capacities as texts; a word typed over one, as the user
+// types it, is refused and the stored capacity shown again.
+TEST_F(GenericEditor, ACapacityTakesOnlyANumberTypedIntoIt)
+{
+    auto dlg = open("VRFA_OUT", CTableEditDlg::OutdoorProducts);
+    dlg->resize(1000, 600);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    CGridCtrl* grid = dlg->Grid();
+    int column = -1;
+    for (int c = 0; c < grid->GetColumnCount(); ++c)
+        if (grid->GetItemText(0, c) == "Capacity+Cooling+kW")
+            column = c;
+    ASSERT_GE(column, 0);
+    const QString before = stored("VRFA_OUT", 1, column + 1);
+    ASSERT_FALSE(before.isEmpty());
+    const auto typeOver = [&](const QString& text) {
+        QRect cell;
+        ASSERT_EQ(grid->GetMergedCellRect(1, column, cell), 1);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor && editor->isVisible());
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    typeOver("abc");
+    EXPECT_EQ(user.messageTexts(), QStringList({"数据库不接受该值，单元格已恢复为保存的值。"}));
+    EXPECT_EQ(grid->GetItemText(1, column), before);
+    EXPECT_EQ(stored("VRFA_OUT", 1, column + 1), before);
+    typeOver("17.5");
+    EXPECT_EQ(user.messageTexts().size(), 1);
+    EXPECT_EQ(stored("VRFA_OUT", 1, column + 1), "17.5");
 }
 
 class FindInGrid : public GenericEditor
