@@ -1,6 +1,7 @@
 #include "reports/ReportPictures.h"
 
 #include "core/base/AppPaths.h"
+#include "core/image/CopiesAhead.h"
 #include "core/image/PngFile.h"
 
 #include <QDateTime>
@@ -41,6 +42,21 @@ bool StillTheCopyOf(const QString& target, const QFileInfo& source)
     return copy.isFile() && copy.lastModified() == made->modified && copy.size() == made->size;
 }
 
+void Record(const QFileInfo& source, const QString& target);
+
+// The copy at target is that of the source as it is: made for an earlier report of this run,
+// or ahead of this one when its drawing was written.
+bool FoundMade(const QFileInfo& source, const QString& target)
+{
+    if (StillTheCopyOf(target, source))
+        return true;
+    Copies().remove(target);
+    if (!PictureCopyMadeAhead(source.filePath(), target))
+        return false;
+    Record(source, target);
+    return true;
+}
+
 QString CopyPath(const QString& name)
 {
     return ResolveAppPath(QStringLiteral("result\\image\\") + name + QStringLiteral(".png"),
@@ -62,8 +78,7 @@ QString PublishPicture(const QString& path, const QString& name)
         return {};
     const QString target = CopyPath(name);
     const QFileInfo source(path);
-    if (!StillTheCopyOf(target, source)) {
-        Copies().remove(target);
+    if (!FoundMade(source, target)) {
         if (!CopyPictureAsPng(path, target))
             return {};
         Record(source, target);
@@ -83,9 +98,8 @@ void PublishPictures(const QList<PictureCopy>& pictures)
     for (const PictureCopy& picture : pictures) {
         const QString target = CopyPath(picture.name);
         const QFileInfo source(picture.path);
-        if (picture.name.isEmpty() || StillTheCopyOf(target, source))
+        if (picture.name.isEmpty() || FoundMade(source, target))
             continue;
-        Copies().remove(target);
         jobs.push_back({source, target});
     }
     std::atomic<size_t> next = 0;

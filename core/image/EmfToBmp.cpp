@@ -1,6 +1,7 @@
 #include "core/image/EmfToBmp.h"
 
 #include "core/base/AppPaths.h"
+#include "core/image/CopiesAhead.h"
 #include "core/image/Dib.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/emf/EmfFormat.h"
@@ -84,7 +85,11 @@ bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint
     painter.setRenderHint(QPainter::Antialiasing);
     paint(painter);
     painter.end();
-    return WriteBitmapFile(bmp, picture, kBitmapDepth);
+    if (!WriteBitmapFile(bmp, picture, kBitmapDepth))
+        return false;
+    if (CopyTwinsAhead::Active())
+        StartPictureCopy(bmp, bmp.left(bmp.size() - 4) + QStringLiteral(".png"));
+    return true;
 }
 
 bool ConvertEmfToBmp(const QString& emfPath, const QString& bmpPath)

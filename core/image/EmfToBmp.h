@@ -19,7 +19,8 @@ bool ConvertEmfFileToBmp(const QString& emfPath);
 // names it, both painted by paint on a picture of the size: the twin is painted straight into
 // the bitmap, at the metafile's frame size, rather than played from the metafile, which takes
 // far longer. A metafile that holds these bytes already, with a twin made after it, is left as
-// it is: the drawings are written again on every calculation. False when either could not be
+// it is: the drawings are written again on every calculation. While copies are ahead
+// (CopyTwinsAhead) the twin's PNG copy is started beside it. False when either could not be
 // written.
 bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint,
                          const QString& emfPath);

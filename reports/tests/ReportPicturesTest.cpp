@@ -1,5 +1,7 @@
 #include "reports/ReportPictures.h"
 
+#include "core/image/CopiesAhead.h"
+#include "core/image/EmfToBmp.h"
 #include "core/testing/TempProgramFolder.h"
 
 #include <QDateTime>
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -131,6 +134,38 @@ TEST(ReportPictures, CopiesMadeAheadAreTheOnesTheReportLinks)
     }
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("result/image/missing.png"))));
     EXPECT_EQ(PublishPicture(pictures.last().path, pictures.last().name), QString());
+}
+
+// A drawing copied ahead when it was written is linked from that copy; painted again since,
+// its copy is made again from it.
+TEST(ReportPictures, ADrawingCopiedAheadIsLinkedWithoutBeingCopiedAgain)
+{
+    const TempProgramFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("result/image"))));
+    const QString drawing = folder.file(QStringLiteral("result/image/System0.bmp"));
+    const QString copy = folder.file(QStringLiteral("result/image/System0.png"));
+    const auto paint = [](QPainter& painter) {
+        painter.fillRect(0, 0, 400, 400, Qt::red);
+    };
+    {
+        const CopyTwinsAhead ahead;
+        ASSERT_TRUE(WriteDrawingWithBmp(QSize(40, 30), paint,
+                                        folder.file(QStringLiteral("result/image/System0.emf"))));
+    }
+    WaitForPictureCopies();
+    const ino_t ahead = Inode(copy);
+    ASSERT_NE(ahead, ino_t(0));
+    PublishPictures({{drawing, QStringLiteral("System0")}});
+    EXPECT_EQ(Inode(copy), ahead);
+    EXPECT_EQ(PublishPicture(drawing, QStringLiteral("System0")),
+              QStringLiteral("image/System0.png"));
+    EXPECT_EQ(Inode(copy), ahead);
+    EXPECT_EQ(QImage(copy).pixel(20, 15), qRgb(255, 0, 0));
+
+    ASSERT_TRUE(Paint(drawing, Qt::blue));
+    PublishPictures({{drawing, QStringLiteral("System0")}});
+    EXPECT_NE(Inode(copy), ahead);
+    EXPECT_EQ(QImage(copy).pixel(20, 15), qRgb(0, 0, 255));
 }
 
 } // namespace

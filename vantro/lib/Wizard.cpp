@@ -2,6 +2,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
+#include "core/image/CopiesAhead.h"
 #include "project/Project.h"
 #include "selection/RowData.h"
 #include "vantro/lib/ProjectFileDialogs.h"
@@ -206,6 +207,8 @@ bool CWizard::showResults(bool calculated)
     // The controller flag guards the results: they need every drawing finished.
     if (!m_bStepEnabled[kFlagControlSelct])
         return false;
+    // The report shows the drawings written on the way: their copies are made meanwhile.
+    const CopyTwinsAhead ahead;
     if (!calculated && !m_View.CalculateAllSystems()) {
         ShowMessage(QStringLiteral("Pls check drawing page."));
         return false;
@@ -327,6 +330,7 @@ void CWizard::OnNext()
         // Every system is calculated once on the way to the results. The system the wiring
         // page shows stays current: its wires are built again.
         CUnitSystem* shown = m_Project.CurrentSystem().Get();
+        const CopyTwinsAhead ahead;
         const int calculated = m_View.CalculateAllSystems();
         if (shown)
             m_Project.CurrentSystem().Set(shown);

@@ -5,6 +5,7 @@
 #include "core/base/IDPEx.h"
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
+#include "core/image/CopiesAhead.h"
 #include "core/image/ResourceLibrary.h"
 #include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
@@ -148,6 +149,7 @@ CVantroDlg::~CVantroDlg()
     SetProductDb(nullptr);
     m_ProductDb.Disconnect();
     // The drawings of the run; the folder itself stays.
+    WaitForPictureCopies();
     DeleteFolderBelow(GetAppDirectory(), ResolveAppPath(QStringLiteral("result\\image")));
 }
 

@@ -1,6 +1,7 @@
 #include "vantro/lib/Wizard.h"
 
 #include "core/base/tests/PrintQString.h"
+#include "core/image/CopiesAhead.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "load/Room.h"
@@ -560,5 +561,36 @@ TEST_F(Navigation, AnOpenedProjectContinuesWhereItStopped)
         EXPECT_EQ(w.view.calls.contains("CalculateAllOnPanel"), c.calculatesAll);
         // The results of a finished project draw the wiring of this run before checking it.
         EXPECT_EQ(w.view.calls.contains("DrawAllWiring"), c.reached >= 10);
+    }
+}
+
+// The drawings written on the way to the results have their report copies made meanwhile;
+// leaving the piping page shows no report.
+TEST_F(Navigation, DrawingsWrittenForTheResultsAreCopiedAhead)
+{
+    struct Case
+    {
+        const char* name;
+        int step;
+        void (*go)(World&);
+        bool ahead;
+    };
+    const Case cases[] = {
+        {"next from the wiring", 9, [](World& w) { w.wizard.OnNext(); }, true},
+        {"step button", 9, [](World& w) { w.wizard.ShowResultPage(); }, true},
+        {"reopened", 10, [](World& w) { w.wizard.ShowReachedStep(); }, true},
+        {"next from the piping", 7, [](World& w) { w.wizard.OnNext(); }, false},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.at(c.step);
+        bool ahead = !c.ahead;
+        w.view.calculating = [&] {
+            ahead = CopyTwinsAhead::Active();
+        };
+        c.go(w);
+        EXPECT_TRUE(w.view.calls.contains("CalculateAllSystems")) << c.name;
+        EXPECT_EQ(ahead, c.ahead) << c.name;
+        EXPECT_FALSE(CopyTwinsAhead::Active()) << c.name << ": only while on the way";
     }
 }
