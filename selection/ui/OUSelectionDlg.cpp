@@ -82,6 +82,7 @@ void COUSelectionDlg::setTitles()
         m_pModels->SetColumnWidth(c, std::max(widths[c], metrics.horizontalAdvance(heading) + 16));
     }
     SetGridTitles(*m_pGrid, kIUGridTitles, kOUColumnCount);
+    layOut(); // the grid as wide as its widened columns need
 }
 
 void COUSelectionDlg::UpdateTexts()
@@ -171,6 +172,7 @@ void COUSelectionDlg::fillGrid()
     }
     WidenColumnsToTexts(*m_pGrid, 1);
     m_pGrid->Refresh();
+    layOut();
 }
 
 void COUSelectionDlg::fillSeriesCombo()

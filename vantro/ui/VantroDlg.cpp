@@ -399,10 +399,14 @@ void CVantroDlg::layoutChildren()
         MinimumWindowSize(pageWidth, pageHeight, COpenDialog::FileButtonSize(), stepButtonWidth);
     // Never more than the screen's work area takes, frame included: a window beyond it cannot
     // be used at all. Pages that need more scroll in their place.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize room;
     if (const QScreen* screen = this->screen()) {
         const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
         room = screen->availableGeometry().size() - frame;
+        // Pages scrolled sideways keep their height above the scroll bar.
+        if (least.width() > room.width())
+            least.rheight() += bar;
         least = least.boundedTo(room);
     }
     setMinimumSize(least);
@@ -426,7 +430,6 @@ void CVantroDlg::layoutChildren()
         m_pPageFrame->setGeometry(layout.frame);
     // A page taller than its place leaves the place's width less the scroll bar, and the other
     // way round.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const auto sizeIn = [this](QWidget* page, QSize place) {
         const int width = std::max(place.width(), page->minimumSizeHint().width());
         if (page != m_pProjectPage)

@@ -128,12 +128,11 @@ protected:
         });
     }
 
-    // Whether the window's least size is as large as the screen lets it be.
-    bool heldByTheScreen() const
+    // The window's largest size on its screen.
+    QSize room() const
     {
-        const QSize room =
-            dlg->screen()->availableGeometry().size() - (dlg->frameGeometry().size() - dlg->size());
-        return dlg->minimumWidth() >= room.width() || dlg->minimumHeight() >= room.height();
+        return dlg->screen()->availableGeometry().size() -
+               (dlg->frameGeometry().size() - dlg->size());
     }
 
     // The texts cut in the window, kept with the place where they were seen. A page larger
@@ -142,9 +141,14 @@ protected:
     void measure(QWidget* window, const QString& where)
     {
         auto* frame = Find<QScrollArea>(dlg.get(), QStringLiteral("PageFrame"));
-        if (window == dlg.get() && (frame->horizontalScrollBar()->maximum() > 0 ||
-                                    frame->verticalScrollBar()->maximum() > 0)) {
-            EXPECT_TRUE(heldByTheScreen()) << qPrintable(m_Language + QStringLiteral(", ") + where);
+        const int sideways = frame->horizontalScrollBar()->maximum();
+        const int down = frame->verticalScrollBar()->maximum();
+        if (window == dlg.get() && (sideways > 0 || down > 0)) {
+            // The frame scrolls only the way the screen holds the window back.
+            const QString place = m_Language + QStringLiteral(", ") + where;
+            EXPECT_TRUE(sideways == 0 || dlg->minimumWidth() >= room().width())
+                << qPrintable(place);
+            EXPECT_TRUE(down == 0 || dlg->minimumHeight() >= room().height()) << qPrintable(place);
             window = frame->widget();
         }
         for (const CutText& cut : CutTexts(window))

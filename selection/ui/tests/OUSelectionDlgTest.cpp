@@ -1,6 +1,7 @@
 #include "selection/ui/OUSelectionDlg.h"
 
 #include "core/base/tests/PrintQString.h"
+#include "gridext/ColumnFit.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/ReportCtrl.h"
 #include "selection/ui/OutWnd.h"
@@ -9,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <functional>
 
 namespace {
 
@@ -58,6 +60,41 @@ TEST_F(OUSelectionPage, ShowingThePageBuildsTheSystemsAndShowsTheFirst)
     page->hide();
     page->show();
     EXPECT_EQ(project.CurrentSystem().Get(), first);
+}
+
+// The units' grid grows with its columns, widened for a longer language's titles or a longer
+// text of its lines, as far as the page reaches, without the page changing its size.
+TEST_F(OUSelectionPage, TheGridWidensWithItsColumns)
+{
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"Russian titles",
+         [this] {
+             UseLanguage(QStringLiteral("Russian"));
+             page->UpdateTexts();
+         }},
+        {"a floor of a long name",
+         [this] {
+             for (const auto& row : project.m_RowList)
+                 row->m_szFloorName = QString(60, QLatin1Char('W'));
+             page->UpdateUnitTexts();
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        // Each on a page of its own in English, its grid as wide as the template's.
+        UseLanguage(QStringLiteral("English"));
+        page = std::make_unique<COUSelectionDlg>(&main.window);
+        page->resize(960, 580);
+        page->show();
+        const int before = GridWidthShowing(*page->Grid());
+        c.make();
+        ASSERT_GT(GridWidthShowing(*page->Grid()), before);
+        EXPECT_EQ(page->Grid()->width(), std::min(page->width(), GridWidthShowing(*page->Grid())));
+    }
 }
 
 TEST_F(OUSelectionPage, ADoubleClickGivesTheSystemItsOutdoorUnit)
