@@ -120,6 +120,27 @@ int CAdoConnection::IsOpen() const
     return m_db ? 1 : 0;
 }
 
+int CAdoConnection::CheckWholeFile()
+{
+    m_errors.clear();
+    if (!m_db)
+        return 0;
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(check);
+    const bool intact =
+        rc == SQLITE_ROW &&
+        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    if (rc == SQLITE_ROW && !intact)
+        setError({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))),
+                  stateOf(SQLITE_CORRUPT), SQLITE_CORRUPT, kSource});
+    else if (!intact)
+        setSqliteError();
+    sqlite3_finalize(check);
+    return intact ? 1 : 0;
+}
+
 sqlite3* CAdoConnection::GetConnection() const
 {
     return m_db;

@@ -31,6 +31,10 @@ public:
     int AdoConnect(const QString& connectionText, long options = -1);
     int Disconnect();   // 1 when it was open and is closed now, else 0
     int IsOpen() const; // 1 or 0
+    // Reads every page of the open file: 1 when each holds together, 0 when one is damaged or
+    // cannot be read (GetLastError tells which) or nothing is open. A file damaged past its
+    // first pages opens, and its readers then lose what lies on the damaged ones.
+    int CheckWholeFile();
 
     // The open SQLite handle (not owned), or null.
     sqlite3* GetConnection() const;

@@ -217,6 +217,47 @@ TEST_F(DatabaseTest, DamagedTablePagesAreToldOnceAConnection)
     EXPECT_EQ(user.messageTexts(), QStringList({"Database error", "Database error"}));
 }
 
+// A file damaged past its first pages opens; reading it whole finds the damage, wherever it
+// lies, before a reader loses what the damaged pages held.
+TEST_F(DatabaseTest, ReadingTheWholeFileFindsAPageDamagedPastTheFirst)
+{
+    struct Case
+    {
+        const char* what;
+        qint64 fromEnd; // where the damage starts, counted from the file's end; 0: none
+        int whole;
+    };
+    const Case cases[] = {
+        {"an intact file", 0, 1},
+        {"the last page", 2000, 0},
+        {"a page in the middle", 5 * 4096 + 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Disconnect();
+        ASSERT_TRUE(MakeFixtureDatabase(
+            folder.file("Test.mdb"),
+            kTable + QStringLiteral("CREATE TABLE big (ID INTEGER PRIMARY KEY, name TEXT);"
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                                    "n WHERE i < 3000) INSERT INTO big SELECT i, 'a longer row ' "
+                                    "|| i FROM n;")));
+        if (c.fromEnd) {
+            QFile file(folder.file("Test.mdb"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_GT(file.size(), 10 * 4096);
+            file.seek(file.size() - c.fromEnd);
+            file.write(QByteArray(64, '\xff'));
+        }
+        ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Test.mdb"), -1), 1);
+        EXPECT_EQ(db.CheckWholeFile(), c.whole);
+        EXPECT_EQ(db.GetLastError().contains(QStringLiteral("SQLITE_CORRUPT")), c.whole == 0)
+            << db.GetLastError().toStdString();
+        EXPECT_TRUE(user.messages.isEmpty()) << "the caller tells the user";
+    }
+    db.Disconnect();
+    EXPECT_EQ(db.CheckWholeFile(), 0) << "nothing open";
+}
+
 TEST_F(DatabaseTest, SchemaListsTheTables)
 {
     open(QStringLiteral("CREATE TABLE \"b+c\" (x TEXT); CREATE TABLE a (x TEXT);"));

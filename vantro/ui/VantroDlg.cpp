@@ -153,11 +153,19 @@ CVantroDlg::~CVantroDlg()
     DeleteFolderBelow(GetAppDirectory(), ResolveAppPath(QStringLiteral("result\\image")));
 }
 
+// A catalogue damaged past its first pages would lose units, performance tables and
+// controllers that projects name, and a project saved then would lose them too: it counts as
+// one that cannot be opened.
 bool CVantroDlg::connectProductDb()
 {
     if (m_ProductDb.IsOpen())
         m_ProductDb.Disconnect();
-    return m_ProductDb.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb"))) == 1;
+    if (m_ProductDb.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb"))) != 1)
+        return false;
+    if (m_ProductDb.CheckWholeFile() == 1)
+        return true;
+    m_ProductDb.Disconnect();
+    return false;
 }
 
 int CVantroDlg::OpenProductDatabase()

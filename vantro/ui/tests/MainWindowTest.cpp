@@ -262,4 +262,24 @@ TEST(MainWindowStart, WithoutTheProductDatabaseTheProgramCannotStart)
     EXPECT_TRUE(recorder.messageTexts().contains("Database error"));
 }
 
+// Damaged past its first pages, the catalogue would open and lose units, performance tables
+// and controllers, and the project saved after would lose them too.
+TEST(MainWindowStart, WithADamagedProductDatabaseTheProgramCannotStart)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Product.mdb")));
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Resource.rcc")));
+    QFile file(folder.file(QStringLiteral("Product.mdb")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    file.write(QByteArray(64, '\xff'));
+    file.close();
+    InteractionRecorder recorder;
+    FakePageFactory pages;
+    CVantroDlg dlg(pages);
+    EXPECT_FALSE(dlg.OnInitDialog());
+    EXPECT_EQ(recorder.messageTexts(), QStringList({"Database error"}));
+    EXPECT_FALSE(dlg.ProductDb().IsOpen());
+}
+
 } // namespace
