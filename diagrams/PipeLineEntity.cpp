@@ -19,6 +19,8 @@ PipeDialogFactory& DialogFactory()
 
 constexpr double kFeetPerMetre = 3.2808398950131;
 
+int g_labelsMeasured = 0;
+
 } // namespace
 
 QString PipeSizesText(const PIPE& pipe)
@@ -133,16 +135,15 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
     boxes.sizesText = sizes;
     boxes.lengthText = length;
     // The text is drawn centred in its box.
-    const QFontMetrics metrics(DiagramLabelFont(zoom));
-    const auto ink = [&metrics](const QRect& box, const QString& text) {
+    const Inked& inked = InkedWidths(zoom, sizes, length);
+    const auto ink = [](const QRect& box, const QString& text, int width) {
         if (text.isEmpty()) {
             return QRect();
         }
-        const int inked = metrics.horizontalAdvance(text);
-        return QRect(box.left() + (box.width() - inked) / 2, box.top(), inked, box.height());
+        return QRect(box.left() + (box.width() - width) / 2, box.top(), width, box.height());
     };
-    boxes.sizesInk = ink(boxes.sizes, sizes);
-    boxes.lengthInk = ink(boxes.length, length);
+    boxes.sizesInk = ink(boxes.sizes, sizes, inked.sizesWidth);
+    boxes.lengthInk = ink(boxes.length, length, inked.lengthWidth);
     if (shift.side != 0) {
         // Each text a small gap off the pipe, still centred in its box.
         const int gap = std::max(2, d / 4);
@@ -156,6 +157,23 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
         }
     }
     return boxes;
+}
+
+const CPipeLineEntity::Inked& CPipeLineEntity::InkedWidths(double zoom, const QString& sizes,
+                                                           const QString& length) const
+{
+    if (m_Inked.zoom != zoom || m_Inked.sizes != sizes || m_Inked.length != length) {
+        const QFontMetrics metrics(DiagramLabelFont(zoom));
+        m_Inked = {zoom, sizes, length, metrics.horizontalAdvance(sizes),
+                   metrics.horizontalAdvance(length)};
+        ++g_labelsMeasured;
+    }
+    return m_Inked;
+}
+
+int CPipeLineEntity::LabelsMeasured()
+{
+    return g_labelsMeasured;
 }
 
 void CPipeLineEntity::Draw(QPainter& painter, const DiagramRect&)

@@ -74,10 +74,24 @@ public:
     std::optional<LabelBoxes> GetLabelBoxes(double zoom, LabelShift shift) const;
     void SetLabelShift(LabelShift shift) { m_Shift = shift; }
 
+    // How many times a label's texts were measured; for tests.
+    static int LabelsMeasured();
+
 private:
     CPipeLineEntity();
 
+    // The widths the label's texts take as drawn at the zoom. Measuring a text takes far
+    // longer than the rest of the boxes, and a label is placed by trying many shifts.
+    struct Inked
+    {
+        double zoom = 0.0;
+        QString sizes, length;
+        int sizesWidth = 0, lengthWidth = 0;
+    };
+    const Inked& InkedWidths(double zoom, const QString& sizes, const QString& length) const;
+
     const PIPE* m_pPipe = nullptr;
     LabelShift m_Shift;
+    mutable Inked m_Inked;
     std::unique_ptr<IPropertyDialog> m_pPipeDlg;
 };

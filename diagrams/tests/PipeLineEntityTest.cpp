@@ -6,8 +6,10 @@
 #include "diagrams/framework/Container.h"
 #include "diagrams/framework/tests/FakePropertyDialog.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,4 +236,41 @@ TEST_F(PipeLineEntityTest, DrawsBlueWithItsTexts)
     EXPECT_GT(inkIn(boxes->sizes), 20);
     EXPECT_GT(inkIn(boxes->length.adjusted(0, 1, 0, 0)), 20); // below the pipe's own pixels
     EXPECT_EQ(inkIn(QRect(0, 0, 240, 40)), 0);                // nothing above the sizes
+}
+
+// A label's texts are measured once for all the shifts its placing tries, and measured again
+// when a text or the zoom changes: the inked parts are always those of the texts as drawn.
+TEST_F(PipeLineEntityTest, ALabelIsMeasuredAgainOnlyWhenItsTextsOrZoomChange)
+{
+    m_node.m_Pipe = Pipe("Φ15.88", "", "Φ9.52", 2, 3.0);
+    const CPipeLineEntity line({{0, 0}, {600, 0}}, m_node);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        double zoom;
+        int measured;
+    };
+    const Case cases[] = {
+        {"first", [] {}, 1.0, 1},
+        {"nothing changed", [] {}, 1.0, 0},
+        {"sizes", [&] { m_node.m_Pipe.m_szGasPipe = QStringLiteral("Φ19.05"); }, 1.0, 1},
+        {"length", [&] { m_node.m_Pipe.m_dbLength = 12.5; }, 1.0, 1},
+        {"zoom", [] {}, 1.5, 1},
+        {"feet", [&] { m_choice.m_nUnit = 1; }, 1.5, 1},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const int before = CPipeLineEntity::LabelsMeasured();
+        for (int along = -2; along <= 2; ++along) {
+            const auto boxes = line.GetLabelBoxes(c.zoom, {along, along + 2, 1, 0});
+            ASSERT_TRUE(boxes) << c.what;
+            const QFontMetrics metrics(DiagramLabelFont(c.zoom));
+            EXPECT_EQ(boxes->sizesInk.width(), metrics.horizontalAdvance(boxes->sizesText))
+                << c.what;
+            EXPECT_EQ(boxes->lengthInk.width(), metrics.horizontalAdvance(boxes->lengthText))
+                << c.what;
+        }
+        EXPECT_EQ(CPipeLineEntity::LabelsMeasured() - before, c.measured) << c.what;
+    }
 }
