@@ -12,6 +12,7 @@
 #include "ziriza/ui/ZirizaLayout.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
@@ -100,9 +101,12 @@ int RunManageDlg()
     return 0;
 }
 
+// Without a program for it, the user learns where the help lies instead of nothing happening.
 void CManageDlg::OnHelp()
 {
-    Interaction().openWithDesktop(ResolveAppPath(QStringLiteral("help.html")));
+    const QString help = ResolveAppPath(QStringLiteral("help.html"));
+    if (!Interaction().openWithDesktop(help))
+        ZirizaMessage(this, QStringLiteral("文件打开失败：") + QDir::toNativeSeparators(help));
 }
 
 void CManageDlg::OnAbout()

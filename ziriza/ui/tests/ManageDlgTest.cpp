@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -122,6 +123,21 @@ TEST_F(ManageWindow, HelpOpensTheDeliveredDocumentWithTheDesktop)
     QFile help(user.opened[0]);
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(help.readAll()).contains("Ziriza"));
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+TEST_F(ManageWindow, HelpThatNoProgramOpensSaysWhereItLies)
+{
+    ASSERT_TRUE(folder.copyFromBuild("help.html"));
+    user.openResult = false;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QTest::mouseClick(dlg.Button(1008), Qt::LeftButton);
+    ASSERT_EQ(user.opened.size(), 1);
+    ASSERT_EQ(user.messageTexts(),
+              QStringList({QStringLiteral("文件打开失败：") +
+                           QDir::toNativeSeparators(folder.file("help.html"))}));
+    EXPECT_EQ(user.messages[0].caption, "Ziriza");
 }
 
 TEST_F(ManageWindow, ARightClickOffersTheAboutBoxAfterASeparator)
