@@ -114,9 +114,9 @@ public:
     // The project as a node tree, and back: ReadTree empties the project first and refuses
     // (0, with the user told) a tree of another format version.
     void WriteTree(CIDPEx& tree) const;
-    // A digest of everything a calculation of the piping may read from the project: the tree
-    // as saved, the steps reached left out (reaching a step changes no result), and the
-    // drawing mode.
+    // A digest of the project-wide settings a calculation of a system's piping may read: the
+    // project's own values as saved, the steps reached left out (reaching a step changes no
+    // result), and the drawing mode. What it reads of its system is the system's own digest.
     QByteArray CalculationFingerprint() const;
     int ReadTree(const CIDPEx& tree);
     void SaveUnitSystems(CIDPEx* node) const;

@@ -155,7 +155,7 @@ void CProject::WriteTree(CIDPEx& tree) const
 QByteArray CProject::CalculationFingerprint() const
 {
     CIDPEx tree;
-    WriteTree(tree);
+    WriteKeys(tree);
     for (const char* step : {"m_bLoad", "m_bSelect", "m_bIUGroup", "m_bOUSelect", "m_bPipeDraw",
                              "m_bControlSelct", "m_bElectricDraw", "m_bResult", "m_bEnd"})
         tree.SetInt(step, 0);

@@ -72,6 +72,11 @@ public:
     int GetRowIndexByUnit(const CUnit* unit) const;
     CUnitSystem& CopyFrom(const CUnitSystem& source);
 
+    // A digest of all the piping calculation of this system reads of it: its own values, the
+    // outdoor unit, its rows with their units and rooms, and its piping tree with the pipes
+    // (SystemFingerprint.cpp). The project-wide settings are CProject's.
+    QByteArray CalculationFingerprint() const;
+
     // The project file (see UnitSystemFile.cpp); rows are saved and found by their position
     // in the project's row list.
     void Save(CIDPEx* node, const RowList& projectRows) const;

@@ -37,6 +37,7 @@ QByteArray CKeptResults::CalculatedFrom(const CUnitSystem& system, const QByteAr
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(inputs);
     hash.addData(system.m_szKeyName.toUtf8());
+    hash.addData(system.CalculationFingerprint());
     hash.addData(QByteArray::number(drawing.lastModified().toMSecsSinceEpoch()) + '/' +
                  QByteArray::number(drawing.size()));
     return hash.result();

@@ -8,10 +8,10 @@ class CProject;
 class CUnitSystem;
 
 // Which systems a calculation of every system may leave as they are: a system that passed
-// from what it reads as it is now (the project as saved with the steps reached left out, the
-// language, the selection method) and whose drawing on disk is still the one it wrote keeps
-// its result and its mark. A result whose pipes were sized again also stands for a
-// calculation that keeps the sizes; one that kept them does not stand for a calculation that
+// from what it reads as it is now (its own digest, the project's settings with the steps
+// reached left out, the language, the selection method) and whose drawing on disk is still
+// the one it wrote keeps its result and its mark. A result whose pipes were sized again also stands
+// for a calculation that keeps the sizes; one that kept them does not stand for a calculation that
 // sizes again, as the sizes kept may be the user's own or older than the tree, and sizing
 // again may change them and the drawing.
 class CKeptResults

@@ -94,12 +94,16 @@ void BM_OpenProject(benchmark::State& state)
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 
-// Taken by every calculation of all systems, before and after, to tell which results stand.
+// Taken by every calculation of all systems, before and after, to tell which results stand:
+// the project's settings once and each system's own.
 void BM_CalculationFingerprint(benchmark::State& state)
 {
     Fixture& f = Shared();
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(f.project.CalculationFingerprint());
+        for (const auto& system : f.project.UnitSystems())
+            benchmark::DoNotOptimize(system->CalculationFingerprint());
+    }
 }
 BENCHMARK(BM_CalculationFingerprint)->Unit(benchmark::kMillisecond);
 

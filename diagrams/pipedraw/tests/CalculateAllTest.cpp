@@ -115,16 +115,24 @@ protected:
         return done;
     }
     // Three systems of two indoor units each, by load, none calculated, no drawing on disk.
+    // Rooms: 101 for S1's first unit, 102 for S2's first, 103 shared by S2's second and S3's
+    // first; S1's and S3's second units have none.
     void ThreeSystems()
     {
         project.DeleteAllUnitSystems();
-        project.m_RowList.clear();
+        ClearProjectRows(project.m_RowList);
         project.m_nUnit = 0;
         project.m_nDrawMode = 0;
-        if (project.Floors().empty())
-            project.AddFloor()->AddRoom();
+        CFloor* floor = project.Floors().empty() ? project.AddFloor() : project.Floors()[0].get();
+        while (floor->Rooms().size() < 3)
+            floor->AddRoom();
+        for (int i = 0; i < 3; ++i)
+            floor->Rooms()[size_t(i)]->m_szRoomNo = QStringLiteral("10%1").arg(i + 1);
         for (int i = 0; i < 3; ++i)
             Build(AddSystem(), "OU(J(I28, I56))");
+        const auto& rows = project.m_RowList;
+        for (const auto& [row, room] : {std::pair{0, 0}, {2, 1}, {3, 2}, {4, 2}})
+            LinkRowToRoom(*rows[size_t(row)], floor->Rooms()[size_t(room)].get());
         project.RenumberUnitSystems(); // as every calculation does
         for (const auto& system : project.UnitSystems())
             QFile::remove(CPipingCalculation::ImagePath(*system));
@@ -212,9 +220,10 @@ TEST_F(CalculateAllTest, TheProgressNamesEachSystem)
     EXPECT_EQ(host.progress, (QStringList{"Calculating: S1 1/2", "Calculating: S2 2/2"}));
 }
 
-// A second pass calculates only what changed since the first: every edit a page allows reaches
-// the project as saved, the language, the method or the drawing on disk, and a system whose
-// result no longer stands is calculated again.
+// A second pass calculates only what changed since the first: an edit of what a system's
+// calculation reads (its own data, rows, units, rooms and tree, the project's settings, the
+// language, the method or its drawing on disk) calculates that system again, and no other.
+// Project settings stay edited from case to case, so each edit changes its value.
 TEST_F(CalculateAllTest, ASystemIsCalculatedAgainOnlyWhenWhatItReadsChanged)
 {
     using Edit = std::function<void(CProject&, CUnitSystem & second)>;
@@ -232,32 +241,95 @@ TEST_F(CalculateAllTest, ASystemIsCalculatedAgainOnlyWhenWhatItReadsChanged)
         {"a step reached", [](CProject& p, CUnitSystem&) { p.m_bResult = 1; }, {}},
         {"units", [](CProject& p, CUnitSystem&) { p.m_nUnit = 1; }, all},
         {"design temperature", [](CProject& p, CUnitSystem&) { p.m_dbCoolTemp += 1; }, all},
-        {"a room's load",
-         [](CProject& p, CUnitSystem&) { p.Floors()[0]->Rooms()[0]->m_szLoad += "1"; }, all},
+        {"outdoor design temperature", [](CProject& p, CUnitSystem&) { p.m_szSummeryDry += "1"; },
+         all},
+        {"the load method",
+         [](CProject& p, CUnitSystem&) { p.m_nLoadCalculation = 1 - p.m_nLoadCalculation; }, all},
+        {"the capacity labels",
+         [](CProject& p, CUnitSystem&) { p.m_nLabelLoad = 1 - p.m_nLabelLoad; }, all},
+        {"a unit's room's load, which no calculation reads",
+         [](CProject& p, CUnitSystem&) { p.Floors()[0]->Rooms()[1]->m_szLoad += "1"; },
+         {}},
+        {"a room's number",
+         [](CProject& p, CUnitSystem&) { p.Floors()[0]->Rooms()[1]->m_szRoomNo = "201"; },
+         Texts({"S2"})},
+        {"a shared room's number",
+         [](CProject& p, CUnitSystem&) { p.Floors()[0]->Rooms()[2]->m_szRoomNo = "203"; },
+         Texts({"S2", "S3"})},
+        {"a room's wet bulb",
+         [](CProject& p, CUnitSystem&) { p.Floors()[0]->Rooms()[1]->m_szWetTemp += "1"; },
+         Texts({"S2"})},
+        {"another system's unit put in a unit's room",
+         [](CProject& p, CUnitSystem&) {
+             LinkRowToRoom(*p.m_RowList[1], p.Floors()[0]->Rooms()[1].get());
+         },
+         Texts({"S1", "S2"})},
+        {"the temperature of a row without a room",
+         [](CProject& p, CUnitSystem&) { p.m_RowList[5]->m_szTemperature = "20"; }, Texts({"S3"})},
         {"an indoor unit's model",
-         [](CProject&, CUnitSystem& s) { s.m_SystemRows[0]->m_Unit.m_szModel = "I71"; }, all},
+         [](CProject&, CUnitSystem& s) { s.m_SystemRows[0]->m_Unit.m_szModel = "I71"; },
+         Texts({"S2"})},
+        {"an indoor unit's connection",
+         [](CProject&, CUnitSystem& s) { s.m_SystemRows[1]->m_Unit.m_szGasSide = "@19.05"; },
+         Texts({"S2"})},
+        {"an indoor unit's fan speed",
+         [](CProject&, CUnitSystem& s) { s.m_SystemRows[1]->m_Unit.m_nFanSpeed = 2; },
+         Texts({"S2"})},
         {"a row moved to another system",
          [](CProject& p, CUnitSystem& s) {
              p.UnitSystems()[2]->m_SystemRows.append(s.m_SystemRows.takeLast());
          },
-         all,
+         Texts({"S2", "S3"}),
          0,
          {"IU haven't been collocated fully"}},
         {"the outdoor unit", [](CProject&, CUnitSystem& s) { s.m_OutUnit.m_szModel = "O-280"; },
-         all},
+         Texts({"S2"})},
+        {"units' data texts the reports read, filled in by other pages",
+         [](CProject&, CUnitSystem& s) {
+             s.m_OutUnit.m_szPowerSupply = "380-415/3/50";
+             s.m_SystemRows[0]->m_Unit.m_szPrice += "1";
+             s.m_SystemRows[0]->m_Unit.m_szWeight += "1";
+         },
+         {}},
+        {"the outdoor unit's module pipe",
+         [](CProject&, CUnitSystem& s) { s.m_OutUnit.m_szModulePipeLength1 = "2.0"; },
+         Texts({"S2"})},
+        {"the system's water temperature",
+         [](CProject&, CUnitSystem& s) { s.m_dbCoolInletWaterTempature = 30; }, Texts({"S2"})},
         {"a pipe length",
-         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[1]->m_Pipe.m_dbLength = 7.5; }, all},
+         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[1]->m_Pipe.m_dbLength = 7.5; },
+         Texts({"S2"})},
         {"a pipe size",
-         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[2]->m_Pipe.m_szGasPipe = "@15.88"; }, all},
+         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[2]->m_Pipe.m_szGasPipe = "@15.88"; },
+         Texts({"S2"})},
+        {"a pipe's elbows",
+         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[3]->m_Pipe.m_nBowCount = 2; },
+         Texts({"S2"})},
         {"a unit's height",
-         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[2]->m_Coordinate[2] = 4; }, all},
+         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[2]->m_Coordinate[2] = 4; }, Texts({"S2"})},
         {"a unit moved",
-         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[2]->m_LeftPt += QPoint(40, 0); }, all},
+         [](CProject&, CUnitSystem& s) { s.m_EquipmentAr[2]->m_LeftPt += QPoint(40, 0); },
+         Texts({"S2"})},
+        {"the joint's outlets swapped",
+         [](CProject&, CUnitSystem& s) {
+             CEquipmentMap* joint = s.m_EquipmentAr[1].get();
+             CEquipmentMap* right = joint->Child(CMP2Map::kRight);
+             CEquipmentMap* left = joint->Child(CMP2Map::kLeft);
+             joint->SetChild(CMP2Map::kRight, nullptr);
+             joint->SetChild(CMP2Map::kLeft, right);
+             joint->SetChild(CMP2Map::kRight, left);
+         },
+         Texts({"S2"})},
+        {"the joint's model",
+         [](CProject&, CUnitSystem& s) {
+             static_cast<CBranchMap&>(*s.m_EquipmentAr[1]).m_szModel = "J-2";
+         },
+         Texts({"S2"})},
         {"a controller",
          [](CProject&, CUnitSystem& s) {
              static_cast<CInUnitMap&>(*s.m_EquipmentAr[2]).m_szControlModel = "W-1";
          },
-         all},
+         Texts({"S2"})},
         {"the drawing mode", [](CProject& p, CUnitSystem&) { p.m_nDrawMode = 1; }, all},
         {"the language", [](CProject&, CUnitSystem&) { SetTranslator({}); }, all},
         {"its drawing removed",
@@ -275,7 +347,7 @@ TEST_F(CalculateAllTest, ASystemIsCalculatedAgainOnlyWhenWhatItReadsChanged)
          {}},
         {"a failed calculation of it",
          [](CProject&, CUnitSystem& s) { CPipingCalculation(nullptr).CalculateSystem(&s, 0); },
-         all,
+         Texts({"S2"}),
          1,
          {"The largest number of indoor units of the outdoor unit O-224 cannot be read."}},
     };
