@@ -134,7 +134,6 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
     boxes.length = QRect(left, m.y() + 1 + shift.down * (rise + 1), width, rise);
     boxes.sizesText = sizes;
     boxes.lengthText = length;
-    boxes.segment = QRect(label.from, label.to).normalized();
     // The text is drawn centred in its box.
     const Inked& inked = InkedWidths(zoom, sizes, length);
     const auto ink = [](const QRect& box, const QString& text, int width) {

@@ -45,9 +45,8 @@ public:
     const PIPE* GetPipe() const { return m_pPipe; }
 
     // The sizes text and its box (above the pipe) and the length text and its box (below) at
-    // a zoom, with the part of each box the text covers as drawn (null without text), and the
-    // segment the label is written along, as the box of its ends; none without a pipe or a
-    // label point.
+    // a zoom, with the part of each box the text covers as drawn (null without text); none
+    // without a pipe or a label point.
     struct LabelBoxes
     {
         QRect sizes;
@@ -56,7 +55,6 @@ public:
         QString lengthText;
         QRect sizesInk;
         QRect lengthInk;
-        QRect segment;
     };
     std::optional<LabelBoxes> GetLabelBoxes(double zoom) const;
 

@@ -40,9 +40,8 @@ std::vector<QRect> Segments(const CPipeLineEntity& line)
     return segments;
 }
 
-// A text's cost where it stands; it stands beside the segment it is written along, which is
-// its own to touch, but not across the own line's other segments.
-long Cost(const QRect& ink, const Taken& taken, size_t own, const QRect& along)
+// A text's cost where it stands; the own line's segments are its to cross.
+long Cost(const QRect& ink, const Taken& taken, size_t own)
 {
     if (ink.isNull())
         return 0;
@@ -55,8 +54,8 @@ long Cost(const QRect& ink, const Taken& taken, size_t own, const QRect& along)
     for (const QRect& picture : taken.pictures)
         cost += near.intersects(picture) ? kOverPicture : 0;
     for (size_t line = 0; line < taken.segments.size(); ++line)
-        for (const QRect& segment : taken.segments[line])
-            if (line != own || segment != along)
+        if (line != own)
+            for (const QRect& segment : taken.segments[line])
                 cost += near.intersects(segment) ? 1 : 0;
     return cost;
 }
@@ -83,13 +82,11 @@ bool FindFreePlace(const CPipeLineEntity& line, size_t own, int apart, const Tak
                 long downCost = upCost;
                 for (int rows = 0; rows <= apart; ++rows) {
                     const auto boxes = line.GetLabelBoxes(zoom, {along, rows, rows, side});
-                    if (const long cost = Cost(boxes->sizesInk, taken, own, boxes->segment);
-                        cost < upCost) {
+                    if (const long cost = Cost(boxes->sizesInk, taken, own); cost < upCost) {
                         upCost = cost;
                         place.shift.up = rows;
                     }
-                    if (const long cost = Cost(boxes->lengthInk, taken, own, boxes->segment);
-                        cost < downCost) {
+                    if (const long cost = Cost(boxes->lengthInk, taken, own); cost < downCost) {
                         downCost = cost;
                         place.shift.down = rows;
                     }
