@@ -6,6 +6,7 @@
 #include "core/base/Translate.h"
 #include "diagrams/piping/AdditionalCharge.h"
 #include "diagrams/piping/CalculationBatch.h"
+#include "diagrams/piping/KeptResults.h"
 #include "diagrams/piping/LengthRules.h"
 #include "diagrams/piping/PipeMeasures.h"
 #include "diagrams/piping/PipeRuleRecords.h"
@@ -54,12 +55,17 @@ bool WarnUnusedOutlets(const CUnitSystem& system)
     return true;
 }
 
-// A failure also ends what an earlier pass over every system kept as calculated.
-void Mark(CUnitSystem& system, bool passed)
+// A failure also ends what an earlier pass over every system kept as calculated; a pass is
+// kept, so that a calculation of every system need not do it again.
+void Mark(CUnitSystem& system, bool passed, bool resized)
 {
     system.m_bCalcPassed = passed ? 1 : 0;
-    if (!passed)
-        system.m_CalculatedFrom.clear();
+    system.m_CalculatedFrom.clear();
+    if (!passed || !g_pProject)
+        return;
+    CKeptResults kept(*g_pProject, g_pProject->Host().SelectionMode(), resized);
+    kept.Passed(system);
+    kept.Keep();
 }
 
 } // namespace
@@ -326,7 +332,7 @@ int CPipingCalculation::Calculate(CUnitSystem* system, Sizing sizing)
                  run.IndoorCountAllowed() && run.CapacityRatiosKept() && run.LimitsKept() &&
                  run.CombinationRatioKept() && run.Finish(sizing);
     }
-    Mark(*system, passed);
+    Mark(*system, passed, sizing == Sizing::All);
     Host().RefillSystemList();
     return passed ? 1 : 0;
 }
@@ -353,6 +359,6 @@ void CPipingCalculation::OnCalculate(CUnitSystem* system)
     }
     if (passed)
         Host().RepaintNow();
-    Mark(*system, passed);
+    Mark(*system, passed, true);
     Host().RefillSystemList();
 }

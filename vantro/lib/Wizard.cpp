@@ -213,10 +213,9 @@ bool CWizard::showResults(bool calculated)
         ShowMessage(QStringLiteral("Pls check drawing page."));
         return false;
     }
-    // A project that reached its results once has its wiring drawn: after it was opened again
-    // the drawings of this run are written before they are checked.
-    if (m_bStepEnabled[kFlagResult])
-        m_View.DrawAllWiring();
+    // A system whose result was kept, or a project opened again, may have no wiring drawn in
+    // this run: it is drawn before the drawings are checked.
+    m_View.DrawAllWiring();
     if (!m_View.CheckAllSystemsDrawn(1))
         return false;
     m_View.HidePalette();
@@ -334,6 +333,8 @@ void CWizard::OnNext()
         const int calculated = m_View.CalculateAllSystems();
         if (shown)
             m_Project.CurrentSystem().Set(shown);
+        // A system whose result was kept was not shown on the way: its wiring is drawn now.
+        m_View.DrawAllWiring();
         if (!m_View.CheckAllSystemsDrawn(calculated))
             return;
         m_View.BuildWires();

@@ -1,9 +1,11 @@
 #include "diagrams/piping/PipingCalculation.h"
 
 #include "diagrams/piping/AdditionalCharge.h"
+#include "diagrams/piping/KeptResults.h"
 #include "diagrams/piping/PipeSizing.h"
 #include "diagrams/piping/tests/PipingFixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -33,6 +35,15 @@ protected:
         SizePipes(*system);
         j1->m_Pipe.m_nOilElbowCount = t.j1OilTraps;
         return system;
+    }
+    // A piping drawing on disk, as the canvas writes it on a calculation that passes, under the
+    // name the calculation gives the system.
+    void WriteDrawing(const CUnitSystem& system)
+    {
+        project.RenumberUnitSystems();
+        QFile drawing(CPipingCalculation::ImagePath(system));
+        ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+        drawing.write("drawing");
     }
     static QStringList Sizes(const CUnitSystem* system)
     {
@@ -99,14 +110,58 @@ TEST_F(PipingCalculation, EachLimitPassesAtItsValueAndFailsJustBeyond)
         SCOPED_TRACE(k.what);
         user.messages.clear();
         CUnitSystem* system = Build(k.tree);
+        WriteDrawing(*system);
         system->m_CalculatedFrom = "an earlier pass";
         const QString message = QString::fromUtf8(k.message);
         EXPECT_EQ(calculation.CalculateSystem(system, 0), message.isEmpty() ? 1 : 0);
         EXPECT_EQ(user.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         EXPECT_EQ(system->m_bCalcPassed, message.isEmpty() ? 1 : 0);
-        // A failure ends what a pass over every system kept as calculated.
+        // A failure ends what a pass over every system kept as calculated; a pass keeps its own.
         EXPECT_EQ(system->m_CalculatedFrom.isEmpty(), !message.isEmpty());
+        EXPECT_NE(system->m_CalculatedFrom, "an earlier pass");
     }
+}
+
+// A calculation by hand that passes spares the next calculation of every system that sizes the
+// pipes the same way or keeps them: one that kept the sizes does not stand for sizing again.
+TEST_F(PipingCalculation, AHandCalculationThatPassesIsKept)
+{
+    struct Case
+    {
+        const char* what;
+        int (*calculate)(CPipingCalculation&, CUnitSystem*);
+        bool forResizing;
+    };
+    const Case cases[] = {
+        {"sized again",
+         [](CPipingCalculation& c, CUnitSystem* s) { return c.CalculateSystem(s, 1); }, true},
+        {"sizes kept",
+         [](CPipingCalculation& c, CUnitSystem* s) { return c.CalculateSystem(s, 0); }, false},
+        {"canvas command",
+         [](CPipingCalculation& c, CUnitSystem* s) {
+             c.OnCalculate(s);
+             return s->m_bCalcPassed;
+         },
+         true},
+    };
+    const int mode = project.Host().SelectionMode();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CUnitSystem* system = Build({});
+        WriteDrawing(*system);
+        ASSERT_EQ(k.calculate(calculation, system), 1);
+        system->m_bCalcPassed = 0;
+        EXPECT_TRUE(CKeptResults(project, mode, false).Stands(*system));
+        EXPECT_EQ(system->m_bCalcPassed, 1);
+        EXPECT_EQ(CKeptResults(project, mode, true).Stands(*system), k.forResizing);
+    }
+
+    // An edit after the calculation ends what it kept.
+    CUnitSystem* system = Build({});
+    WriteDrawing(*system);
+    ASSERT_EQ(calculation.CalculateSystem(system, 1), 1);
+    a->m_Pipe.m_dbLength = 6;
+    EXPECT_FALSE(CKeptResults(project, mode, true).Stands(*system));
 }
 
 TEST_F(PipingCalculation, ResultLinesInMetresAndFeet)

@@ -101,9 +101,18 @@ void CElectricDrawDlg::DrawAllSystems()
 {
     if (!g_pProject)
         return;
-    for (const auto& system : g_pProject->UnitSystems())
-        if (system)
-            m_pEditor->ShowSystem(system.get());
+    // A drawing still written for what its system shows now is left as it is.
+    bool drawn = false;
+    for (const auto& system : g_pProject->UnitSystems()) {
+        if (!system ||
+            IsWiringImageFresh(WiringImagePath(system->m_szKeyName, QStringLiteral(".emf")),
+                               WiringSignature(*system, *g_pProject)))
+            continue;
+        m_pEditor->ShowSystem(system.get());
+        drawn = true;
+    }
+    if (!drawn)
+        return;
     m_pEditor->ShowSystem(nullptr);
     Rebuild(false);
 }

@@ -192,6 +192,10 @@ TEST_F(Navigation, EachWayToTheResultsCalculatesOnce)
         recorder.messages.clear();
         c.go(w);
         EXPECT_EQ(w.view.calls.count("CalculateAllSystems"), 1) << c.name;
+        // A system left as it was by the calculation has its wiring drawn before the check.
+        if (const auto check = w.view.calls.indexOf("CheckAllSystemsDrawn"); check >= 0) {
+            EXPECT_EQ(w.view.calls.value(check - 1), "DrawAllWiring") << c.name;
+        }
         EXPECT_EQ(w.wizard.m_nStep, c.lands) << c.name;
         EXPECT_EQ(recorder.messageTexts(), c.messages) << c.name;
     }

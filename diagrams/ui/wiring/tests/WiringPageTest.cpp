@@ -141,3 +141,23 @@ TEST_F(WiringPage, ShowingTellsOfUnitsLeftOutAndOfDrawingsNotWritten)
         QStringLiteral("The wiring drawing could not be written to ")));
     EXPECT_FALSE(Fresh(south));
 }
+
+// Drawing every system leaves a drawing still written for what its system shows as it is.
+TEST_F(WiringPage, DrawingEverySystemLeavesFreshDrawingsAlone)
+{
+    page->show();
+    page->DrawAllSystems();
+    ASSERT_TRUE(Fresh(north) && Fresh(south));
+    const QString southBitmap = WiringImagePath(south->m_szKeyName, QStringLiteral(".bmp"));
+    ASSERT_TRUE(QFile::remove(southBitmap));
+    page->DrawAllSystems();
+    EXPECT_FALSE(QFileInfo::exists(southBitmap));
+    EXPECT_EQ(Diagram().System(), north);
+
+    // The drawing of a system whose result was kept and never shown is written again.
+    ASSERT_TRUE(QFile::remove(WiringImagePath(south->m_szKeyName, QStringLiteral(".emf"))));
+    page->DrawAllSystems();
+    EXPECT_TRUE(Fresh(south));
+    EXPECT_TRUE(QFileInfo::exists(southBitmap));
+    EXPECT_EQ(Diagram().System(), north);
+}
