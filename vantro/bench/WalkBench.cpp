@@ -218,8 +218,12 @@ void BM_WalkLargeBuilding(benchmark::State& state)
             const double ms = watch.time([&] {
                 QTableWidgetItem* line = list->item(row, 0);
                 list->scrollToItem(line);
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                                   list->visualItemRect(line).center());
+                // Through the window, as X11 sends it: a press and release come before the
+                // double-click, and the list opens only the row that was pressed.
+                QWidget* top = list->window();
+                QTest::mouseDClick(
+                    top->windowHandle(), Qt::LeftButton, {},
+                    list->viewport()->mapTo(top, list->visualItemRect(line).center()));
                 QTest::mouseClick(calculate, Qt::LeftButton);
             });
             longest = std::max(longest, ms);
