@@ -46,10 +46,8 @@ struct SystemDrawing
 std::array<SystemDrawing, 2> Drawings(const CProject& project, const CUnitSystem& system)
 {
     const QString key = SystemFileStem(system);
-    const bool wiringCurrent =
-        IsWiringImageFresh(WiringImagePath(system.m_szKeyName, QStringLiteral(".emf")),
-                           WiringSignature(system, project));
-    return {{{key, true}, {key + QStringLiteral("_Electric"), wiringCurrent}}};
+    return {
+        {{key, true}, {key + QStringLiteral("_Electric"), IsWiringDrawingFresh(system, project)}}};
 }
 
 QString DrawingBitmap(const QString& name)

@@ -63,7 +63,7 @@ void Mark(CUnitSystem& system, bool passed, bool resized)
     system.m_CalculatedFrom.clear();
     if (!passed || !g_pProject)
         return;
-    CKeptResults kept(*g_pProject, g_pProject->Host().SelectionMode(), resized);
+    CKeptResults kept(*g_pProject, g_pProject->Host().SelectionMode() == 1 ? 1 : 0, resized);
     kept.Passed(system);
     kept.Keep();
 }

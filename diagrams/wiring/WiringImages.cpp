@@ -74,6 +74,12 @@ bool IsWiringImageFresh(const QString& emfPath, const QByteArray& signature)
     return file.isFile() && file.lastModified() == found->modified && file.size() == found->size;
 }
 
+bool IsWiringDrawingFresh(const CUnitSystem& system, const CProject& project)
+{
+    return IsWiringImageFresh(WiringImagePath(system.m_szKeyName, QStringLiteral(".emf")),
+                              WiringSignature(system, project));
+}
+
 QString WiringNotWrittenText(const QString& path)
 {
     return Translate(QStringLiteral("The wiring drawing could not be written to %s."))
@@ -85,8 +91,7 @@ int CheckWiringImages(const CProject& project, int calculation)
     for (const auto& system : project.UnitSystems()) {
         if (!system)
             continue;
-        const QString path = WiringImagePath(system->m_szKeyName, QStringLiteral(".emf"));
-        if (!IsWiringImageFresh(path, WiringSignature(*system, project))) {
+        if (!IsWiringDrawingFresh(*system, project)) {
             ShowMessage(system->m_szSystemName + QLatin1Char(' ') +
                         Translate(QStringLiteral("system haven't finished wiring drawing")));
             return 0;

@@ -24,6 +24,8 @@ QByteArray WiringSignature(const CUnitSystem& system, const CProject& project);
 void RecordWiringImage(const QString& emfPath, const QByteArray& signature);
 // Whether the drawing at the path, as it is on disk, was recorded for that fingerprint.
 bool IsWiringImageFresh(const QString& emfPath, const QByteArray& signature);
+// Whether the system's wiring drawing on disk was written for what the system shows now.
+bool IsWiringDrawingFresh(const CUnitSystem& system, const CProject& project);
 
 // The message that the drawing could not be written to the path.
 QString WiringNotWrittenText(const QString& path);

@@ -104,9 +104,7 @@ void CElectricDrawDlg::DrawAllSystems()
     // A drawing still written for what its system shows now is left as it is.
     bool drawn = false;
     for (const auto& system : g_pProject->UnitSystems()) {
-        if (!system ||
-            IsWiringImageFresh(WiringImagePath(system->m_szKeyName, QStringLiteral(".emf")),
-                               WiringSignature(*system, *g_pProject)))
+        if (!system || IsWiringDrawingFresh(*system, *g_pProject))
             continue;
         m_pEditor->ShowSystem(system.get());
         drawn = true;

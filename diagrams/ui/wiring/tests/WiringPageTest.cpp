@@ -28,11 +28,7 @@ protected:
     }
 
     CWiringDiagram& Diagram() { return page->Editor()->Diagram(); }
-    bool Fresh(CUnitSystem* system)
-    {
-        return IsWiringImageFresh(WiringImagePath(system->m_szKeyName, QStringLiteral(".emf")),
-                                  WiringSignature(*system, project));
-    }
+    bool Fresh(CUnitSystem* system) { return IsWiringDrawingFresh(*system, project); }
 
     FakeMainDlg main{kStepController, StepBar::Controller};
     CUnitSystem* north = nullptr;
