@@ -1,6 +1,7 @@
 #include "core/image/CopiesAhead.h"
 
 #include "core/image/PngFile.h"
+#include "core/image/TwinsAhead.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -94,6 +95,11 @@ void StartPictureCopy(const QString& source, const QString& target)
     });
 }
 
+void RecordPictureCopy(const QString& source, const QString& target)
+{
+    Copies().insert({FileState::Of(source), FileState::Of(target)});
+}
+
 bool PictureCopyMadeAhead(const QString& source, const QString& target)
 {
     WaitForPictureCopies();
@@ -102,5 +108,6 @@ bool PictureCopyMadeAhead(const QString& source, const QString& target)
 
 void WaitForPictureCopies()
 {
+    WaitForTwins();
     Workers().waitForDone();
 }

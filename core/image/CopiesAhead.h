@@ -23,9 +23,14 @@ public:
 // it, on a worker thread.
 void StartPictureCopy(const QString& source, const QString& target);
 
+// The file at target was just made as the copy of the file at source, as it now is; for the
+// twins' writers, which make the copy from the picture in memory.
+void RecordPictureCopy(const QString& source, const QString& target);
+
 // Once every copy started has ended: true when the file at target is the copy one of them made
 // of the file at source as it still is (path, time of change and size).
 bool PictureCopyMadeAhead(const QString& source, const QString& target);
 
-// Waits until every copy started has ended; nothing writes into the folders after it.
+// Waits until every copy started, and every twin written ahead, has ended; nothing writes
+// into the folders after it.
 void WaitForPictureCopies();

@@ -1,16 +1,19 @@
 #include "core/image/Dib.h"
 
 #include "core/base/AppPaths.h"
+#include "core/base/ReplaceFile.h"
 
+#include <QIODevice>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
+constexpr int kRowsBytesAtOnce = 1 << 20;
 
 void Put32(QByteArray& out, int at, quint32 v)
 {
@@ -40,11 +43,12 @@ void FileRow(const QImage& src, int y, int bitsPerPixel, char* out)
 {
     const uchar* line = src.constScanLine(y);
     if (bitsPerPixel == 24 && src.format() == QImage::Format_RGB32) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(line);
-        for (int x = 0; x < src.width(); ++x) {
-            out[3 * x] = char(qBlue(pixels[x]));
-            out[3 * x + 1] = char(qGreen(pixels[x]));
-            out[3 * x + 2] = char(qRed(pixels[x]));
+        const auto* pixel = reinterpret_cast<const QRgb*>(line);
+        const QRgb* end = pixel + src.width();
+        for (; pixel != end; ++pixel, out += 3) {
+            out[0] = char(qBlue(*pixel));
+            out[1] = char(qGreen(*pixel));
+            out[2] = char(qRed(*pixel));
         }
         return;
     }
@@ -58,7 +62,13 @@ int DibImageSize(int width, int height, int bitsPerPixel)
     return ((width * bitsPerPixel + 31) & ~31) / 8 * height;
 }
 
-bool WriteBitmapFile(const QString& path, const QImage& image, int bitsPerPixel)
+qint64 BitmapFileSize(QSize size, int bitsPerPixel)
+{
+    return kFileHeaderSize + kInfoHeaderSize + 4 * ColorTableEntries(bitsPerPixel) +
+           qint64(DibImageSize(size.width(), 1, bitsPerPixel)) * size.height();
+}
+
+bool WriteBitmapFile(const QString& path, const QImage& image, int bitsPerPixel, DiskSync sync)
 {
     if (image.isNull() || (bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32)) {
         return false;
@@ -88,18 +98,23 @@ bool WriteBitmapFile(const QString& path, const QImage& image, int bitsPerPixel)
         table[4 * i + 1] = char(qGreen(colors[i]));
         table[4 * i + 2] = char(qRed(colors[i]));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size()) {
-        return false;
-    }
-    QByteArray row(rowBytes, '\0');
-    for (int y = h - 1; y >= 0; --y) {
-        FileRow(src, y, bitsPerPixel, row.data());
-        if (file.write(row) != rowBytes) {
+    // Rows go to the file a megabyte at a time: one write for each row would cost more than
+    // converting it.
+    const int rowsAtOnce = std::clamp(kRowsBytesAtOnce / std::max(rowBytes, 1), 1, std::max(h, 1));
+    return ReplaceFile(path, sync, [&](QIODevice& file) {
+        if (file.write(head) != head.size())
             return false;
+        QByteArray rows(qsizetype(rowBytes) * rowsAtOnce, '\0');
+        for (int y = h - 1; y >= 0;) {
+            char* out = rows.data();
+            for (const int last = std::max(y - rowsAtOnce + 1, 0); y >= last; --y, out += rowBytes)
+                FileRow(src, y, bitsPerPixel, out);
+            const qint64 bytes = out - rows.constData();
+            if (file.write(rows.constData(), bytes) != bytes)
+                return false;
         }
-    }
-    return file.commit();
+        return true;
+    });
 }
 
 QSize GetBitmapFileSize(const QString& path)

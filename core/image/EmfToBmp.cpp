@@ -1,8 +1,10 @@
 #include "core/image/EmfToBmp.h"
 
 #include "core/base/AppPaths.h"
+#include "core/base/ReplaceFile.h"
 #include "core/image/CopiesAhead.h"
 #include "core/image/Dib.h"
+#include "core/image/TwinsAhead.h"
 #include "platform/emf/EmfDevice.h"
 #include "platform/emf/EmfFormat.h"
 #include "platform/emf/EmfPlayback.h"
@@ -10,13 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <vector>
 
 namespace {
 
 constexpr int kBitmapDepth = 24;
 const QString kEmfSuffix = QStringLiteral(".emf");
-thread_local int t_canvasesTaken = 0;
 
 // The bitmap twin of a metafile path; empty for a path that names no metafile.
 QString BmpTwin(const QString& emfPath)
@@ -25,23 +25,6 @@ QString BmpTwin(const QString& emfPath)
     if (!name.endsWith(kEmfSuffix, Qt::CaseInsensitive) || name.size() == kEmfSuffix.size())
         return {};
     return emfPath.left(emfPath.size() - kEmfSuffix.size()) + QStringLiteral(".bmp");
-}
-
-// The white picture a twin is painted on, valid until the next call on this thread. Its memory
-// is kept from one drawing to the next: fresh megabytes for each drawing cost more than
-// painting it.
-QImage TwinCanvas(QSize size)
-{
-    thread_local std::vector<uchar> memory;
-    const size_t bytes = size_t(size.width()) * 4 * size_t(size.height());
-    if (memory.size() < bytes) {
-        memory = std::vector<uchar>(bytes);
-        ++t_canvasesTaken;
-    }
-    QImage canvas(memory.data(), size.width(), size.height(), size.width() * 4,
-                  QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    return canvas;
 }
 
 } // namespace
@@ -70,25 +53,40 @@ bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint
     const auto header = ReadEmfHeader(emf);
     if (!header)
         return false;
+    // Neither file is forced to disk: after a power cut either may be short or empty, which
+    // these checks take as stale, so both are written again.
+    const QSize pixels = EmfFramePixelSize(*header);
+    WaitForTwinAt(bmp);
     const QFileInfo written(real);
     const QFileInfo twin(bmp);
     QFile old(real);
     if (twin.exists() && written.exists() && twin.lastModified() >= written.lastModified() &&
-        old.size() == emf.size() && old.open(QIODevice::ReadOnly) && old.readAll() == emf)
+        twin.size() == BitmapFileSize(pixels, kBitmapDepth) && old.size() == emf.size() &&
+        old.open(QIODevice::ReadOnly) && old.readAll() == emf)
         return true;
     old.close();
-    if (!SaveEmfFile(emf, real))
+    if (!ReplaceFile(real, DiskSync::Deferred,
+                     [&](QIODevice& file) { return file.write(emf) == emf.size(); }))
         return false;
-    QImage picture = TwinCanvas(EmfFramePixelSize(*header));
+    // A folder in the way of the twin is found now, as the metafile's own folder was.
+    if (QFileInfo(bmp).isDir())
+        return false;
+    QImage picture = TakeTwinCanvas(pixels);
     if (!painter.begin(&picture))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     paint(painter);
     painter.end();
-    if (!WriteBitmapFile(bmp, picture, kBitmapDepth))
+    const QString png =
+        CopyTwinsAhead::Active() ? bmp.left(bmp.size() - 4) + QStringLiteral(".png") : QString();
+    if (TwinsWrittenAhead::Active()) {
+        StartTwinWrite(std::move(picture), real, bmp, png);
+        return true;
+    }
+    if (!WriteBitmapFile(bmp, picture, kBitmapDepth, DiskSync::Deferred))
         return false;
-    if (CopyTwinsAhead::Active())
-        StartPictureCopy(bmp, bmp.left(bmp.size() - 4) + QStringLiteral(".png"));
+    if (!png.isEmpty())
+        StartPictureCopy(bmp, png);
     return true;
 }
 
@@ -122,9 +120,4 @@ void FillWhite(QPainter& painter)
                             ? painter.clipBoundingRect()
                             : QRectF(0, 0, painter.device()->width(), painter.device()->height());
     painter.fillRect(area, Qt::white);
-}
-
-int TwinCanvasesTaken()
-{
-    return t_canvasesTaken;
 }

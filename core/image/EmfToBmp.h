@@ -18,15 +18,15 @@ bool ConvertEmfFileToBmp(const QString& emfPath);
 // Writes a drawing's metafile (atomically) and its bitmap twin beside it, as ConvertEmfFileToBmp
 // names it, both painted by paint on a picture of the size: the twin is painted straight into
 // the bitmap, at the metafile's frame size, rather than played from the metafile, which takes
-// far longer. A metafile that holds these bytes already, with a twin made after it, is left as
-// it is: the drawings are written again on every calculation. While copies are ahead
-// (CopyTwinsAhead) the twin's PNG copy is started beside it. False when either could not be
-// written.
+// far longer. A metafile that holds these bytes already, with a whole twin made after it, is
+// left as it is: the drawings are written again on every calculation. Neither file is forced
+// to disk (DiskSync::Deferred). While copies are ahead
+// (CopyTwinsAhead) the twin's PNG copy is started beside it. Inside a TwinsWrittenAhead scope
+// the twin and its copy are left to a worker, and only a twin that cannot take its place (a
+// folder in the way) is known as failed on return; the scope tells the others at its end.
+// False when either could not be written.
 bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint,
                          const QString& emfPath);
-
-// How many times this thread took fresh memory to paint a twin on; for tests.
-int TwinCanvasesTaken();
 
 // True when the bitmap file was written.
 bool ConvertEmfToBmp(const QString& emfPath, const QString& bmpPath);

@@ -3,8 +3,8 @@
 #include "core/image/Dib.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QtEndian>
 #include <atomic>
 #include <csetjmp>
@@ -30,7 +30,7 @@ struct Rows
 
 void WriteBytes(png_structp png, png_bytep data, size_t length)
 {
-    auto* file = static_cast<QSaveFile*>(png_get_io_ptr(png));
+    auto* file = static_cast<QIODevice*>(png_get_io_ptr(png));
     if (file->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
         png_error(png, "write failed");
 }
@@ -38,7 +38,7 @@ void WriteBytes(png_structp png, png_bytep data, size_t length)
 void Flush(png_structp) {}
 
 // libpng reports its errors by a long jump to here; nothing in this frame needs destroying.
-bool WriteRows(png_structp png, png_infop info, const Rows& rows, QSaveFile& file)
+bool WriteRows(png_structp png, png_infop info, const Rows& rows, QIODevice& file)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -61,16 +61,15 @@ bool WriteRows(png_structp png, png_infop info, const Rows& rows, QSaveFile& fil
     return true;
 }
 
-bool WriteOpaque(const QString& path, const Rows& rows)
+bool WriteOpaque(const QString& path, const Rows& rows, DiskSync sync)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool written = info && WriteRows(png, info, rows, file);
-    png_destroy_write_struct(&png, &info);
-    return written && file.commit();
+    return ReplaceFile(path, sync, [&](QIODevice& file) {
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        const bool written = info && WriteRows(png, info, rows, file);
+        png_destroy_write_struct(&png, &info);
+        return written;
+    });
 }
 
 // A mapped 24-bit bitmap file: its rows lie bottom-up, each padded to 32 bits.
@@ -132,23 +131,22 @@ std::optional<bool> CopyBitmapRows(QFile& file, const QString& target)
               yPerMeter > 0 ? yPerMeter : DefaultDotsPerMeter(false),
               BitmapRow,
               &bitmap};
-    return WriteOpaque(target, rows);
+    return WriteOpaque(target, rows, DiskSync::Deferred);
 }
 
 } // namespace
 
-bool WritePngFile(const QString& path, const QImage& picture)
+bool WritePngFile(const QString& path, const QImage& picture, DiskSync sync)
 {
     if (picture.isNull())
         return false;
     if (picture.format() == QImage::Format_RGB32) {
         const Rows rows{picture.width(),         picture.height(), true,    picture.dotsPerMeterX(),
                         picture.dotsPerMeterY(), PictureRow,       &picture};
-        return WriteOpaque(path, rows);
+        return WriteOpaque(path, rows, sync);
     }
-    QSaveFile file(path);
-    QImageWriter writer(&file, "png");
-    return file.open(QIODevice::WriteOnly) && writer.write(picture) && file.commit();
+    return ReplaceFile(path, sync,
+                       [&](QIODevice& file) { return QImageWriter(&file, "png").write(picture); });
 }
 
 bool CopyPictureAsPng(const QString& source, const QString& target)
@@ -158,7 +156,7 @@ bool CopyPictureAsPng(const QString& source, const QString& target)
         if (const std::optional<bool> copied = CopyBitmapRows(file, target))
             return *copied;
     ++g_readWhole;
-    return WritePngFile(target, QImage(source));
+    return WritePngFile(target, QImage(source), DiskSync::Deferred);
 }
 
 int PicturesReadWhole()

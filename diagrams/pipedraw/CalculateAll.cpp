@@ -2,6 +2,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
+#include "core/image/TwinsAhead.h"
 #include "diagrams/piping/KeptResults.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "project/Project.h"
@@ -46,13 +47,19 @@ int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectio
         ProgressScope progress(host);
         const QString calculating = Translate(QStringLiteral("Calculating"));
         CUnitSystem* lastKept = nullptr;
+        // Each system's twin is written while the next is calculated; one that could not be
+        // fails its system here, before any result counts.
+        TwinsWrittenAhead twins;
+        bool cancelled = false;
         for (int i = 0; i < count; ++i) {
             CUnitSystem* system = systems[size_t(i)].get();
             if (!system)
                 continue;
             if (!host.Progress(calculating + QStringLiteral(": ") + system->m_szSystemName, i + 1,
-                               count))
-                return 0;
+                               count)) {
+                cancelled = true;
+                break;
+            }
             // Nothing it reads changed since it passed: the same result and drawing again.
             lastKept = kept.Stands(*system) ? system : nullptr;
             if (lastKept)
@@ -63,6 +70,17 @@ int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectio
             else
                 passed = 0;
         }
+        for (const QString& drawing : twins.Finish()) {
+            for (const auto& system : systems) {
+                if (system && CPipingCalculation::ImagePath(*system) == drawing) {
+                    ShowMessage(CPipingCalculation::ImageNotWrittenText(drawing));
+                    kept.Failed(*system);
+                    passed = 0;
+                }
+            }
+        }
+        if (cancelled)
+            return 0;
         // The last system ends current, whether calculated again or not.
         if (lastKept)
             host.MakeCurrent(*lastKept);

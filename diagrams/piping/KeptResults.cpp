@@ -63,6 +63,13 @@ void CKeptResults::Passed(CUnitSystem& system)
     m_kept.emplace_back(&system, m_sizing);
 }
 
+void CKeptResults::Failed(CUnitSystem& system)
+{
+    std::erase_if(m_kept, [&](const auto& kept) { return kept.first == &system; });
+    system.m_bCalcPassed = 0;
+    system.m_CalculatedFrom.clear();
+}
+
 void CKeptResults::Keep()
 {
     const QByteArray after = m_calculated ? Inputs() : m_inputs;

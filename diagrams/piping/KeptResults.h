@@ -26,6 +26,9 @@ public:
     bool Stands(CUnitSystem& system);
     // The system was calculated by this calculation and passed.
     void Passed(CUnitSystem& system);
+    // The system passed or stood, but its drawing could not be written after all: it has
+    // neither result nor mark.
+    void Failed(CUnitSystem& system);
     // Once every system is through: each result that stood or passed is kept from the project
     // as it now is (a calculation may have changed the sizes in it).
     void Keep();

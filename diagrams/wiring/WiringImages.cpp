@@ -65,6 +65,11 @@ void RecordWiringImage(const QString& emfPath, const QByteArray& signature)
     Written().insert(emfPath, {signature, file.lastModified(), file.size()});
 }
 
+void ForgetWiringImage(const QString& emfPath)
+{
+    Written().remove(emfPath);
+}
+
 bool IsWiringImageFresh(const QString& emfPath, const QByteArray& signature)
 {
     const auto found = Written().constFind(emfPath);

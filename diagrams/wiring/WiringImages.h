@@ -22,6 +22,8 @@ QByteArray WiringSignature(const CUnitSystem& system, const CProject& project);
 
 // The drawing at the path was just written for a system of that fingerprint.
 void RecordWiringImage(const QString& emfPath, const QByteArray& signature);
+// The drawing at the path is no longer taken as written for any fingerprint.
+void ForgetWiringImage(const QString& emfPath);
 // Whether the drawing at the path, as it is on disk, was recorded for that fingerprint.
 bool IsWiringImageFresh(const QString& emfPath, const QByteArray& signature);
 // Whether the system's wiring drawing on disk was written for what the system shows now.

@@ -3,6 +3,7 @@
 #include "core/image/Dib.h"
 #include "core/image/EmfToBmp.h"
 #include "core/image/PngFile.h"
+#include "core/image/TwinsAhead.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -49,28 +50,39 @@ bool Paint(const QString& path, Qt::GlobalColor colour, int seconds)
 } // namespace
 
 // A drawing written while copies are ahead gets its copy beside its twin, the very bytes the
-// report's own copy of the twin has; one written at another time gets none.
+// report's own copy of the twin has, whether the twin was written at once or ahead (its copy
+// then made from the picture in memory); one written at another time gets none.
 TEST(CopiesAhead, ADrawingWrittenWhileCopiesAreAheadHasItsCopyMade)
 {
-    for (const bool ahead : {true, false}) {
-        SCOPED_TRACE(ahead);
-        QTemporaryDir dir;
-        const QString bmp = dir.filePath("System1.bmp");
-        const QString png = dir.filePath("System1.png");
-        {
-            std::optional<CopyTwinsAhead> scope;
-            if (ahead)
-                scope.emplace();
-            ASSERT_TRUE(
-                WriteDrawingWithBmp(QSize(160, 100), PaintDrawing, dir.filePath("System1.emf")));
+    for (const bool twinsAhead : {false, true}) {
+        for (const bool ahead : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "copies ahead " << ahead << ", twins ahead " << twinsAhead);
+            QTemporaryDir dir;
+            const QString bmp = dir.filePath("System1.bmp");
+            const QString png = dir.filePath("System1.png");
+            {
+                std::optional<CopyTwinsAhead> scope;
+                if (ahead)
+                    scope.emplace();
+                std::optional<TwinsWrittenAhead> twins;
+                if (twinsAhead)
+                    twins.emplace();
+                ASSERT_TRUE(WriteDrawingWithBmp(QSize(160, 100), PaintDrawing,
+                                                dir.filePath("System1.emf")));
+                if (twins) {
+                    EXPECT_EQ(twins->Finish(), QStringList{});
+                }
+            }
+            WaitForPictureCopies();
+            EXPECT_EQ(QFile::exists(png), ahead);
+            EXPECT_EQ(PictureCopyMadeAhead(bmp, png), ahead);
+            const QString own = dir.filePath("own.png");
+            ASSERT_TRUE(CopyPictureAsPng(bmp, own));
+            if (ahead) {
+                EXPECT_EQ(ReadAll(png), ReadAll(own));
+            }
         }
-        WaitForPictureCopies();
-        EXPECT_EQ(QFile::exists(png), ahead);
-        EXPECT_EQ(PictureCopyMadeAhead(bmp, png), ahead);
-        const QString own = dir.filePath("own.png");
-        ASSERT_TRUE(CopyPictureAsPng(bmp, own));
-        if (ahead)
-            EXPECT_EQ(ReadAll(png), ReadAll(own));
     }
     EXPECT_FALSE(CopyTwinsAhead::Active());
 }

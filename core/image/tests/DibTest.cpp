@@ -54,6 +54,7 @@ TEST(DibFile, HeaderFieldsByDepth)
         SCOPED_TRACE(c.bits);
         const QByteArray file = WrittenFile(Sample(), c.bits);
         ASSERT_EQ(file.size(), int(c.pixelOffset + c.imageSize));
+        EXPECT_EQ(BitmapFileSize(QSize(3, 2), c.bits), file.size());
         EXPECT_EQ(file.left(2), "BM");
         EXPECT_EQ(U32(file, 2), quint32(file.size()));
         EXPECT_EQ(U32(file, 6), 0u); // both reserved words

@@ -1,7 +1,9 @@
 #include "core/image/EmfToBmp.h"
 
 #include "core/image/Dib.h"
+#include "core/image/PngFile.h"
 #include "core/image/PrintPlacement.h"
+#include "core/image/TwinsAhead.h"
 #include "platform/emf/EmfDevice.h"
 
 #include <QDateTime>
@@ -194,43 +196,44 @@ TEST(EmfToBmp, ADrawingWrittenAgainPaintsOnlyWhatChanged)
     const QByteArray other = drawing.left(drawing.size() - 1) + char(drawing.back() ^ 1);
     ASSERT_FALSE(drawing.isEmpty());
     // What is on disk before the drawing is written again, and whether its twin is played anew.
+    // The files are not forced to disk, so after a power cut a twin may be short or empty.
+    const qint64 whole = BitmapFileSize(QSize(160, 100), 24);
     struct Case
     {
         const char* what;
         const QByteArray* onDisk; // nullptr: no metafile yet
-        bool twin;
-        bool twinOlder; // the twin was made before the metafile (a play that failed)
+        qint64 twinBytes;         // -1: no twin
+        bool twinOlder;           // the twin was made before the metafile (a play that failed)
         bool played;
     };
     const Case cases[] = {
-        {"first time", nullptr, false, false, true},
-        {"same drawing", &drawing, true, false, false},
-        {"changed drawing", &other, true, false, true},
-        {"same drawing, twin gone", &drawing, false, false, true},
-        {"same drawing, twin older", &drawing, true, true, true},
+        {"first time", nullptr, -1, false, true},
+        {"same drawing", &drawing, whole, false, false},
+        {"changed drawing", &other, whole, false, true},
+        {"same drawing, twin gone", &drawing, -1, false, true},
+        {"same drawing, twin older", &drawing, whole, true, true},
+        {"same drawing, twin cut short", &drawing, whole - 1, false, true},
+        {"same drawing, twin empty", &drawing, 0, false, true},
+        {"same drawing, twin too long", &drawing, whole + 1, false, true},
     };
-    const QByteArray stale = "not a bitmap";
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString emf = dir.filePath("System1.emf");
         const QString bmp = dir.filePath("System1.bmp");
+        const QByteArray stale(c.twinBytes < 0 ? 0 : c.twinBytes, 'x');
         const auto put = [](const QString& path, const QByteArray& bytes) {
             QFile f(path);
             return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
         };
-        if (c.twin && c.twinOlder) {
-            ASSERT_TRUE(put(bmp, stale));
-        }
         if (c.onDisk) {
             ASSERT_TRUE(put(emf, *c.onDisk));
         }
-        if (c.twin && !c.twinOlder) {
+        if (c.twinBytes >= 0) {
             ASSERT_TRUE(put(bmp, stale));
-        }
-        if (c.twin) {
             QFile twin(bmp);
             ASSERT_TRUE(twin.open(QIODevice::ReadWrite));
-            const QDateTime made = QFileInfo(emf).lastModified();
+            const QDateTime made =
+                c.onDisk ? QFileInfo(emf).lastModified() : QDateTime::currentDateTime();
             ASSERT_TRUE(twin.setFileTime(made.addSecs(c.twinOlder ? -5 : 5),
                                          QFileDevice::FileModificationTime));
         }
@@ -239,6 +242,7 @@ TEST(EmfToBmp, ADrawingWrittenAgainPaintsOnlyWhatChanged)
         EXPECT_EQ(ReadAll(bmp) != stale, c.played) << c.what;
         if (c.played) {
             EXPECT_EQ(GetBitmapFileSize(bmp), QSize(160, 100)) << c.what;
+            EXPECT_EQ(QFileInfo(bmp).size(), whole) << c.what;
         }
     }
     QTemporaryDir dir;
@@ -252,7 +256,7 @@ TEST(EmfToBmp, ADrawingsTwinIsItsPainting)
 {
     QTemporaryDir dir;
     const QString emf = dir.filePath("System1.emf");
-    for (const QSize size : {QSize(160, 100), QSize(377, 188), QSize(1, 1)}) {
+    for (const QSize size : {QSize(160, 100), QSize(377, 188), QSize(1, 1), QSize(1501, 900)}) {
         SCOPED_TRACE(size.width());
         ASSERT_TRUE(WriteDrawingWithBmp(size, PaintDrawing, emf));
         EmfDevice device(size);
@@ -271,6 +275,7 @@ TEST(EmfToBmp, ADrawingsTwinIsItsPainting)
             PaintDrawing(p);
         }
         EXPECT_EQ(twin, painted);
+        EXPECT_EQ(QFileInfo(dir.filePath("System1.bmp")).size(), BitmapFileSize(size, 24));
         EXPECT_EQ(qFromLittleEndian<quint16>(ReadAll(dir.filePath("System1.bmp")).constData() + 28),
                   24);
     }
@@ -290,4 +295,18 @@ TEST(EmfToBmp, TwinsAreDrawnOnMemoryKeptFromTheLastOne)
         EXPECT_EQ(GetBitmapFileSize(dir.filePath("System1.bmp")), size);
     }
     EXPECT_EQ(TwinCanvasesTaken(), before + 1);
+}
+
+// A drawing's files and the report's copies of them are made again whenever found missing or
+// short: none is forced to disk, which would cost more than writing it.
+TEST(EmfToBmp, ADrawingsFilesAreNotForcedToDisk)
+{
+    QTemporaryDir dir;
+    const int forced = FilesForcedToDisk();
+    ASSERT_TRUE(WriteDrawingWithBmp(QSize(160, 100), PaintDrawing, dir.filePath("System1.emf")));
+    ASSERT_TRUE(CopyPictureAsPng(dir.filePath("System1.bmp"), dir.filePath("System1.png")));
+    EXPECT_EQ(FilesForcedToDisk(), forced);
+    EXPECT_EQ(QImage(dir.filePath("System1.png")).size(), QSize(160, 100));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"System1.bmp", "System1.emf", "System1.png"}));
 }

@@ -1,13 +1,18 @@
 #include "diagrams/pipedraw/CalculateAll.h"
 
 #include "core/base/Translate.h"
+#include "core/image/EmfToBmp.h"
+#include "core/image/TwinsAhead.h"
 #include "diagrams/pipedraw/tests/EditFixture.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "load/Room.h"
 #include "project/Floor.h"
 #include "selection/ui/manager/SystemManager.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
 #include <functional>
 #include <set>
 
@@ -40,12 +45,18 @@ public:
     int CalculateCurrent() override
     {
         calculated << current->m_szSystemName;
+        if (twinned.count(current->m_szSystemName)) {
+            EXPECT_TRUE(WriteDrawingWithBmp(
+                QSize(40, 30), [](QPainter& p) { p.drawLine(0, 0, 39, 29); },
+                CPipingCalculation::ImagePath(*current)));
+        }
         FinishCalculation(*current, failing, noDrawing);
         return current->m_bCalcPassed;
     }
 
     int cancelAt = -1;
     std::set<QString> failing, noDrawing;
+    std::set<QString> twinned; // drawings written with their twin, as the calculation does
     CUnitSystem* current = nullptr;
     QStringList progress, calculated;
     int finished = 0;
@@ -201,6 +212,44 @@ TEST_F(CalculateAllTest, EverySystemCountsAndTheProgressAlwaysCloses)
         EXPECT_EQ(user.messageTexts(), Texts(c.messages));
         EXPECT_EQ(host.finished, 1);
     }
+}
+
+// A system's twin is written while the next system is calculated: one that cannot take its
+// place fails its system once all are through, with the message a drawing not written gives.
+// That system keeps neither result nor mark, so the next pass calculates it again.
+TEST_F(CalculateAllTest, ADrawingWhoseTwinCannotBeWrittenFailsItsSystem)
+{
+    ThreeSystems();
+    CUnitSystem* second = project.UnitSystems()[1].get();
+    const QString drawing = CPipingCalculation::ImagePath(*second);
+    const QString twin = drawing.left(drawing.size() - 4) + QStringLiteral(".bmp");
+    QDir(twin).removeRecursively();
+    QFile::remove(twin);
+    const auto pass = [&] {
+        TableHost host;
+        host.twinned = {"S2"};
+        host.noDrawing = {"S2"}; // written with its twin instead
+        return std::pair{CalculateAllSystems(project, host, 0), host.calculated};
+    };
+    {
+        // A folder comes in the way of the twin after the drawing was painted.
+        const TwinWritersHeld held([&] { ASSERT_TRUE(QDir().mkpath(twin)); });
+        user.messages.clear();
+        EXPECT_EQ(pass(), std::pair(0, QStringList{"S1", "S2", "S3"}));
+    }
+    EXPECT_EQ(
+        user.messageTexts(),
+        QStringList{QStringLiteral("The piping drawing could not be written to %1.").arg(drawing)});
+    for (const auto& system : project.UnitSystems())
+        EXPECT_EQ(system->m_bCalcPassed, system.get() == second ? 0 : 1)
+            << system->m_szSystemName.toStdString();
+
+    ASSERT_TRUE(QDir(twin).removeRecursively());
+    user.messages.clear();
+    EXPECT_EQ(pass(), std::pair(1, QStringList{"S2"}));
+    EXPECT_EQ(user.messageTexts(), QStringList{});
+    EXPECT_TRUE(QFileInfo(twin).isFile());
+    EXPECT_EQ(second->m_bCalcPassed, 1);
 }
 
 TEST_F(CalculateAllTest, WithoutSystemsTheStepIsBlank)

@@ -2,6 +2,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
+#include "core/image/TwinsAhead.h"
 #include "diagrams/ui/wiring/ElectricDrawEditor.h"
 #include "diagrams/wiring/WiringDiagram.h"
 #include "diagrams/wiring/WiringImages.h"
@@ -103,11 +104,18 @@ void CElectricDrawDlg::DrawAllSystems()
         return;
     // A drawing still written for what its system shows now is left as it is.
     bool drawn = false;
-    for (const auto& system : g_pProject->UnitSystems()) {
-        if (!system || IsWiringDrawingFresh(*system, *g_pProject))
-            continue;
-        m_pEditor->ShowSystem(system.get());
-        drawn = true;
+    {
+        // Each twin is written while the next system is drawn; a drawing whose twin could not
+        // be is not current, which the check of the drawings then tells.
+        TwinsWrittenAhead twins;
+        for (const auto& system : g_pProject->UnitSystems()) {
+            if (!system || IsWiringDrawingFresh(*system, *g_pProject))
+                continue;
+            m_pEditor->ShowSystem(system.get());
+            drawn = true;
+        }
+        for (const QString& drawing : twins.Finish())
+            ForgetWiringImage(drawing);
     }
     if (!drawn)
         return;

@@ -1,6 +1,8 @@
 #include "core/base/AppPaths.h"
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/image/CopiesAhead.h"
+#include "core/image/Dib.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "core/ui/MainDlg.h"
@@ -13,13 +15,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -283,3 +292,83 @@ TEST(MainWindowStart, WithADamagedProductDatabaseTheProgramCannotStart)
 }
 
 } // namespace
+
+namespace {
+
+// Whether the thread is asleep in a wait on a lock or a condition (the futex system call).
+bool Waiting(pid_t thread)
+{
+    QFile call(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
+    return call.open(QIODevice::ReadOnly) &&
+           call.readAll().startsWith(QByteArray::number(SYS_futex) + ' ');
+}
+
+// How many descriptors of the process are open on the file of the inode.
+int OpenOn(ino_t inode)
+{
+    int open = 0;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd"))
+                                 .entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        struct stat file = {};
+        if (stat(QFile::encodeName("/proc/self/fd/" + fd).constData(), &file) == 0 &&
+            file.st_ino == inode)
+            ++open;
+    }
+    return open;
+}
+
+} // namespace
+
+// A PNG copy still being made when the program closes is waited for before result/image is
+// emptied: it writes nothing into the emptied folder. The copy reads its picture from a pipe,
+// whose bytes come only once the closing waits.
+TEST(MainWindowEnd, ClosingWaitsForTheCopiesMadeAhead)
+{
+    TempProgramFolder folder;
+    InteractionRecorder recorder;
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Product.mdb")));
+    const QString images = folder.file(QStringLiteral("result/image"));
+    ASSERT_TRUE(QDir().mkpath(images));
+    QTemporaryDir scratch;
+    const QString written = scratch.filePath(QStringLiteral("System0.bmp"));
+    QImage drawing(40, 30, QImage::Format_RGB32);
+    drawing.fill(Qt::blue);
+    ASSERT_TRUE(WriteBitmapFile(written, drawing, 24));
+    QFile bitmap(written);
+    ASSERT_TRUE(bitmap.open(QIODevice::ReadOnly));
+    const QByteArray bytes = bitmap.readAll();
+    const QString pipe = images + QStringLiteral("/System0.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString copy = images + QStringLiteral("/System0.png");
+    struct stat made = {};
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &made), 0);
+    const ino_t pipeInode = made.st_ino;
+
+    const pid_t gui = pid_t(syscall(SYS_gettid));
+    std::atomic<bool> closing = false, closed = false;
+    std::thread feeder([&] {
+        // Opened at once: the copy then waits for the picture's bytes, not for the pipe.
+        const int out = open(QFile::encodeName(pipe).constData(), O_WRONLY);
+        if (out < 0)
+            return;
+        while (!closed && !(closing && Waiting(gui)))
+            std::this_thread::yield();
+        const bool whole = write(out, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        // Closed once the copy has opened the pipe again to read it as an image, an open that
+        // needs a writer: the end of the bytes then ends its reading.
+        while (whole && !closed && OpenOn(pipeInode) < 3)
+            std::this_thread::yield();
+        ::close(out);
+    });
+    {
+        FakePageFactory pages;
+        CVantroDlg dlg(pages);
+        EXPECT_TRUE(dlg.OnInitDialog()); // the feeder is let go whatever happens
+        StartPictureCopy(pipe, copy);
+        closing = true;
+    }
+    closed = true;
+    feeder.join();
+    WaitForPictureCopies();
+    EXPECT_EQ(QDir(images).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}

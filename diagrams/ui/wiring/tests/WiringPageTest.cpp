@@ -1,3 +1,4 @@
+#include "core/image/TwinsAhead.h"
 #include "core/ui/testing/FakeMainDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawDlg.h"
 #include "diagrams/ui/wiring/ElectricDrawEditor.h"
@@ -113,6 +114,36 @@ TEST_F(WiringPage, TheResultsStepNeedsAFreshDrawingOfEverySystem)
     EXPECT_EQ(page->CheckAllSystemsDrawn(1), 1);
     EXPECT_EQ(page->CheckAllSystemsDrawn(0), 0); // the piping calculation's answer stands
     EXPECT_TRUE(user.messages.isEmpty());
+}
+
+// Every system's twin is written while the next system is drawn: a folder in the way of one,
+// there before or come after its drawing was painted, leaves that system's drawing not
+// current, which the check before the results tells.
+TEST_F(WiringPage, DrawingEverySystemLeavesASystemWhoseTwinCannotBeWrittenNotDrawn)
+{
+    page->show();
+    const QString southBitmap = WiringImagePath(south->m_szKeyName, QStringLiteral(".bmp"));
+    const auto block = [&] {
+        ASSERT_TRUE(QDir().mkpath(southBitmap));
+    };
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "in the way before" : "comes later");
+        if (before)
+            block();
+        {
+            const TwinWritersHeld held(before ? std::function<void()>() : block);
+            page->DrawAllSystems();
+        }
+        EXPECT_TRUE(Fresh(north));
+        EXPECT_FALSE(Fresh(south));
+        user.messages.clear();
+        EXPECT_EQ(page->CheckAllSystemsDrawn(1), 0);
+        EXPECT_EQ(user.messageTexts(), QStringList{"South system haven't finished wiring drawing"});
+        ASSERT_TRUE(QDir(southBitmap).removeRecursively());
+    }
+    page->DrawAllSystems();
+    EXPECT_TRUE(QFileInfo(southBitmap).isFile());
+    EXPECT_EQ(page->CheckAllSystemsDrawn(1), 1);
 }
 
 TEST_F(WiringPage, ShowingTellsOfUnitsLeftOutAndOfDrawingsNotWritten)

@@ -1,0 +1,102 @@
+#include "core/base/ReplaceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+bool Put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+const char* Name(DiskSync sync)
+{
+    return sync == DiskSync::Forced ? "forced" : "deferred";
+}
+
+} // namespace
+
+// Both ways replace a file only by a whole new one and leave nothing else beside it; only the
+// forced way forces the bytes to disk.
+TEST(ReplaceFile, AFileIsReplacedOnlyByAWholeNewOne)
+{
+    struct Case
+    {
+        const char* what;
+        const char* old; // nullptr: no file yet
+        bool writes;     // what the writer answers after writing "new"
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"new file", nullptr, true, true},
+        {"over an old one", "old bytes", true, true},
+        {"writer fails", "old bytes", false, false},
+        {"writer fails, no file yet", nullptr, false, false},
+    };
+    for (const DiskSync sync : {DiskSync::Forced, DiskSync::Deferred}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(Name(sync)) + ", " + c.what);
+            QTemporaryDir dir;
+            const QString path = dir.filePath("System1.bmp");
+            if (c.old) {
+                ASSERT_TRUE(Put(path, c.old));
+            }
+            const int forced = FilesForcedToDisk();
+            const bool done = ReplaceFile(
+                path, sync, [&](QIODevice& file) { return file.write("new") == 3 && c.writes; });
+            EXPECT_EQ(done, c.replaced);
+            EXPECT_EQ(FilesForcedToDisk() - forced, sync == DiskSync::Forced ? 1 : 0);
+            if (c.replaced) {
+                EXPECT_EQ(ReadAll(path), "new");
+            } else if (c.old) {
+                EXPECT_EQ(ReadAll(path), c.old);
+            } else {
+                EXPECT_FALSE(QFileInfo::exists(path));
+            }
+            const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            EXPECT_EQ(left, (c.old || c.replaced) ? QStringList{"System1.bmp"} : QStringList{});
+        }
+    }
+}
+
+// A file the program writes again is as readable by others as one written the forced way.
+TEST(ReplaceFile, BothWaysGiveANewFileTheSamePermissions)
+{
+    QTemporaryDir dir;
+    const auto write = [](QIODevice& file) {
+        return file.write("x") == 1;
+    };
+    ASSERT_TRUE(ReplaceFile(dir.filePath("forced"), DiskSync::Forced, write));
+    ASSERT_TRUE(ReplaceFile(dir.filePath("deferred"), DiskSync::Deferred, write));
+    EXPECT_EQ(QFileInfo(dir.filePath("deferred")).permissions(),
+              QFileInfo(dir.filePath("forced")).permissions());
+}
+
+TEST(ReplaceFile, WhatCannotTakeThePlaceLeavesNothingBehind)
+{
+    for (const DiskSync sync : {DiskSync::Forced, DiskSync::Deferred}) {
+        SCOPED_TRACE(Name(sync));
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("System1.bmp"));
+        const auto write = [](QIODevice& file) {
+            return file.write("new") == 3;
+        };
+        EXPECT_FALSE(ReplaceFile(dir.filePath("System1.bmp"), sync, write))
+            << "a folder in the way";
+        EXPECT_TRUE(QFileInfo(dir.filePath("System1.bmp")).isDir());
+        EXPECT_FALSE(ReplaceFile(dir.filePath("no/such/folder/x.bmp"), sync, write));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+}
