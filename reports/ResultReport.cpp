@@ -5,6 +5,7 @@
 #include "core/base/Progress.h"
 #include "core/base/Table.h"
 #include "core/base/Translate.h"
+#include "core/services/HeldProductTables.h"
 #include "diagrams/Controllers.h"
 #include "project/Project.h"
 #include "reports/HtmlFile.h"
@@ -55,6 +56,8 @@ QString ResultReportPath()
 
 QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue)
 {
+    // Every unit's specifications are read again, of a few models.
+    const CHeldProductTables productTables;
     const auto& systems = project.UnitSystems();
     const std::unique_ptr<IProgress> progress =
         OpenProgress(Tr("Printing"), 5 * int(systems.size()) + 2);

@@ -4,6 +4,7 @@
 #include "core/base/Progress.h"
 #include "core/base/Table.h"
 #include "core/base/Translate.h"
+#include "core/services/HeldProductTables.h"
 #include "diagrams/Controllers.h"
 #include "diagrams/piping/PipingTexts.h"
 #include "platform/office/WordDocument.h"
@@ -66,6 +67,8 @@ QString ExportWordReport(CProject& project, CControllerCatalogue& catalogue)
 {
     return WriteWordDocument(QStringLiteral("Calculate And Selection Result"),
                              {kTitle, QStringLiteral("TEXT")}, [&](WordDocument& document) {
+                                 // Every unit's specifications are read again, of a few models.
+                                 const CHeldProductTables productTables;
                                  const std::unique_ptr<IProgress> progress = OpenProgress(
                                      Tr("Printing"), 5 * int(project.UnitSystems().size()) + 2);
                                  progress->SetText(Tr("Printing"));

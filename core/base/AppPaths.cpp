@@ -12,9 +12,12 @@ QString& appDirectoryOverride()
     return dir;
 }
 
+int g_lookups = 0;
+
 // The existing entry of dir that matches name without regard to case; an exact match wins.
 QString matchEntry(const QDir& dir, const QString& name)
 {
+    ++g_lookups;
     if (dir.exists(name))
         return name;
     const QStringList entries =
@@ -49,7 +52,14 @@ QString ResolveAppPath(const QString& path, PathUse use)
 {
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QString real = QDir::isAbsolutePath(p) ? QStringLiteral("/") : GetAppDirectory();
+    const QString app = GetAppDirectory();
+    QString real = QDir::isAbsolutePath(p) ? QStringLiteral("/") : app;
+    // The program folder is spelled as it is on disk: only what lies below it is looked up,
+    // which for a picture of every grid row is most of the time its path takes.
+    if (QDir::isAbsolutePath(p) && p.startsWith(app + QLatin1Char('/'))) {
+        real = app;
+        p = p.mid(app.size() + 1);
+    }
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     bool missing = false; // once a component is missing, the rest are missing too
     for (int i = 0; i < parts.size(); ++i) {
@@ -70,6 +80,11 @@ QString ResolveAppPath(const QString& path, PathUse use)
             QDir().mkdir(real);
     }
     return real;
+}
+
+int AppPathLookups()
+{
+    return g_lookups;
 }
 
 QString FileNameOfPath(const QString& path)

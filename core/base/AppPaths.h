@@ -24,5 +24,8 @@ enum class PathUse
 // same way from its root.
 QString ResolveAppPath(const QString& path, PathUse use = PathUse::Read);
 
+// How many path components ResolveAppPath has looked up on disk; for tests.
+int AppPathLookups();
+
 // The file-name part of a path given with either separator.
 QString FileNameOfPath(const QString& path);

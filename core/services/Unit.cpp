@@ -1,10 +1,10 @@
 #include "core/services/Unit.h"
 
 #include "core/base/AppPaths.h"
-#include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
 #include "core/base/Texts.h"
+#include "core/services/HeldProductTables.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "core/services/Units.h"
@@ -28,7 +28,7 @@ void readChain(CAdoRecordSet& records, QString& target, std::initializer_list<co
 // the data need not match the file's letter case, so the path is resolved on disk.
 QString picturePath(const QString& name)
 {
-    return name.isEmpty() ? QString() : ResolveAppPath(GetBmpDirectory() + name);
+    return name.isEmpty() ? QString() : ResolveAppPath(QStringLiteral("bmp/") + name);
 }
 
 // Dimension and weight: the columns in the order the tables use, while still empty.
@@ -127,12 +127,17 @@ CUnit::Lookup CUnit::FindModelRow(const QString& table, const QString& model,
 {
     if (table.isEmpty())
         return Lookup::Failed;
-    CAdoRecordSet records(ProductDb());
-    if (OpenTable(records, table) != 1)
-        return Lookup::Failed;
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        if (ColumnText(records, kModelColumn) == model) {
-            read(records);
+    const CHeldProductTable held(table);
+    CAdoRecordSet own(ProductDb());
+    CAdoRecordSet* records = held.Records();
+    if (!records) {
+        if (OpenTable(own, table) != 1)
+            return Lookup::Failed;
+        records = &own;
+    }
+    for (records->MoveFirst(); !records->IsEOF(); records->MoveNext()) {
+        if (ColumnText(*records, kModelColumn) == model) {
+            read(*records);
             return Lookup::Found;
         }
     }

@@ -1,9 +1,13 @@
 #include "core/base/tests/PrintQString.h"
+#include "core/services/ProductDatabase.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
+#include "dbaccess/AdoConnection.h"
 #include "diagrams/Controllers.h"
 #include "project/Project.h"
+#include "reports/ReportView.h"
 #include "reports/ResultReport.h"
+#include "reports/WordReport.h"
 #include "reports/testing/SampleProject.h"
 
 #include <QDir>
@@ -14,7 +18,11 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -63,17 +71,30 @@ bool CopyFolder(const QString& from, const QString& to)
 
 } // namespace
 
-TEST(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
+// The sample project calculated in a program folder holding the given files of the build.
+class SampleReport : public ::testing::Test
 {
+protected:
+    void calculate(std::initializer_list<const char*> files)
+    {
+        for (const char* name : files)
+            ASSERT_TRUE(folder.copyFromBuild(QLatin1String(name))) << name;
+        catalogue.emplace(); // opens the folder's Product.mdb, so after the copies
+        ASSERT_TRUE(catalogue->ok());
+        BuildSampleProject(project);
+        ASSERT_EQ(CalculateSampleProject(project), 3)
+            << user.messageTexts().join('\n').toStdString();
+    }
+
     TempProgramFolder folder;
     InteractionRecorder user;
-    for (const char* name : {"Product.mdb", "style/Html.dat"})
-        ASSERT_TRUE(folder.copyFromBuild(QLatin1String(name))) << name;
-    const SampleCatalogue catalogue;
-    ASSERT_TRUE(catalogue.ok());
+    std::optional<SampleCatalogue> catalogue;
     CProject project;
-    BuildSampleProject(project);
-    ASSERT_EQ(CalculateSampleProject(project), 3) << user.messageTexts().join('\n').toStdString();
+};
+
+TEST_F(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
+{
+    ASSERT_NO_FATAL_FAILURE(calculate({"Product.mdb", "style/Html.dat"}));
     // The drawings' bitmaps as the piping page writes them, and the catalogue's pictures.
     QDir(folder.path()).mkpath(QStringLiteral("result/image"));
     for (const auto& system : project.UnitSystems()) {
@@ -102,6 +123,17 @@ TEST(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(file.readAll());
     EXPECT_EQ(NestingFault(page), QString());
+
+    // The viewers read the page with its cells' styles gathered in one sheet: the document is
+    // the same, every cell's border included.
+    const QString view = ReportViewText(page);
+    EXPECT_FALSE(view.contains(QRegularExpression(QStringLiteral("<T[DH][^>]* style="))));
+    QTextDocument read;
+    read.setHtml(page);
+    QTextDocument viewed;
+    viewed.setHtml(view);
+    EXPECT_TRUE(read.toHtml().contains(QStringLiteral("border-right-style:solid")));
+    EXPECT_EQ(viewed.toHtml(), read.toHtml());
 
     // Every picture lies beside the page, in its image folder, as a PNG: the result folder is
     // sent to a client as it is, and the pages show every picture there, the program folder
@@ -164,5 +196,66 @@ TEST(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
     EXPECT_TRUE(page.contains(QStringLiteral(">Open office<")));
     EXPECT_TRUE(page.contains(QStringLiteral(">G02-2<")));
     EXPECT_TRUE(page.contains(QStringLiteral(">MSBox<")));
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+// Each unit's specifications are read again for the results page and the Word report, and
+// each product table they come from is read once for the whole document, not once a unit: the
+// sample's heat-pump system has several units of one model.
+TEST_F(SampleReport, EachProductTableIsReadOnceForAWholeDocument)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        calculate({"Product.mdb", "style/Html.dat", "result/Calculate And Selection Result.dotx"}));
+    std::map<QString, int> reads; // table reads by their query
+    sqlite3* db = ProductDb()->GetConnection();
+    const auto count = [](unsigned, void* context, void*, void* sql) {
+        const QString query = QString::fromUtf8(static_cast<const char*>(sql));
+        static const QRegularExpression wholeTable(QStringLiteral(R"(^SELECT (rowid, )?\* FROM )"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        if (query.contains(wholeTable))
+            ++(*static_cast<std::map<QString, int>*>(context))[query];
+        return 0;
+    };
+    CControllerCatalogue controllers;
+    const struct
+    {
+        const char* what;
+        std::function<QString()> write;
+    } writers[] = {
+        {"the results page",
+         [&] {
+             return WriteResultReport(project, controllers);
+         }},
+        {"the Word report",
+         [&] {
+             return ExportWordReport(project, controllers);
+         }},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.what);
+        reads.clear();
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, count, &reads);
+        const QString path = writer.write();
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        ASSERT_FALSE(path.isEmpty());
+        EXPECT_FALSE(reads.empty());
+        for (const auto& [query, times] : reads)
+            EXPECT_EQ(times, 1) << query.toStdString();
+    }
+    // The specifications as the units read them on their own.
+    QFile file(ResultReportPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    for (const auto& system : project.UnitSystems())
+        for (const auto& node : system->m_EquipmentAr)
+            if (node->m_nStyle == kIndoorUnit)
+                if (CUnit* unit = static_cast<CInUnitMap&>(*node).m_pUnit) {
+                    CUnit alone = *unit;
+                    alone.m_szAirFlow.clear();
+                    alone.m_szPower.clear();
+                    ASSERT_EQ(alone.LoadSpecifications(), 1);
+                    EXPECT_TRUE(page.contains(QLatin1Char('>') + alone.m_szAirFlow + '<'));
+                    EXPECT_TRUE(page.contains(QLatin1Char('>') + alone.m_szPower + '<'));
+                }
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }

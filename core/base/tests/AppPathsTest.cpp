@@ -47,3 +47,35 @@ TEST(AppPaths, FileNameOfEitherSeparator)
     EXPECT_EQ(FileNameOfPath(QStringLiteral("a\\b/c.emf")), "c.emf");
     EXPECT_EQ(FileNameOfPath(QStringLiteral("c.emf")), "c.emf");
 }
+
+// A path given whole below the program folder is looked up only below it, and ends where the
+// same path given from the program folder ends; a path elsewhere is looked up from its root.
+TEST(AppPaths, OnlyWhatLiesBelowTheProgramFolderIsLookedUp)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Bmp"));
+    QFile picture(folder.path() + "/Bmp/Wall.bmp");
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    const QString program = GetAppDirectory();
+    const QString root = QDir::rootPath();
+    const int depth = program.split('/', Qt::SkipEmptyParts).size();
+    struct Case
+    {
+        QString path;
+        QString resolved;
+        int lookups;
+    };
+    for (const Case& c : {
+             Case{program + "/bmp/wall.bmp", program + "/Bmp/Wall.bmp", 2},
+             Case{"bmp\\WALL.BMP", program + "/Bmp/Wall.bmp", 2},
+             Case{program + "/bmp/none.bmp", program + "/Bmp/none.bmp", 2},
+             Case{program + "x/bmp", program + "x/bmp", depth},
+             Case{root + "tmp", root + "tmp", 1},
+         }) {
+        SCOPED_TRACE(c.path.toStdString());
+        const int before = AppPathLookups();
+        EXPECT_EQ(ResolveAppPath(c.path), c.resolved);
+        EXPECT_EQ(AppPathLookups() - before, c.lookups);
+    }
+}

@@ -1,3 +1,4 @@
+#include "core/base/AppPaths.h"
 #include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/services/Language.h"
@@ -175,6 +176,10 @@ TEST_F(UnitRecordsTest, PicturesAndConnectionSizes)
     ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     picture.close();
     EXPECT_EQ(w28.GetPicturePath(), picture.fileName());
+    // Only its folder and its name are looked up on disk: a grid asks it for every row.
+    const int lookups = AppPathLookups();
+    EXPECT_EQ(w28.GetPicturePath(), picture.fileName());
+    EXPECT_EQ(AppPathLookups() - lookups, 2);
 
     ASSERT_EQ(w28.GetPipeDiameters(), 1);
     EXPECT_EQ(w28.m_szLiquidSide, "Φ6.35");
