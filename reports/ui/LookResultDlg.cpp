@@ -2,16 +2,16 @@
 
 #include "core/base/Translate.h"
 #include "core/ui/DialogUnits.h"
+#include "reports/ui/ReportBrowser.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 CLookResultDlg::CLookResultDlg(const QString& path, std::function<void()> writeWord,
                                QWidget* parent)
-    : CMyDialog(parent), m_WriteWord(std::move(writeWord)), m_pBrowser(new QTextBrowser(this))
+    : CMyDialog(parent), m_WriteWord(std::move(writeWord)), m_pBrowser(new CReportBrowser(this))
 {
     setObjectName(QStringLiteral("viewer"));
     setWindowTitle(Translate(QStringLiteral("Economics Analysis")));

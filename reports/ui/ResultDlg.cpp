@@ -13,11 +13,11 @@
 #include "reports/ResultReport.h"
 #include "reports/WordReport.h"
 #include "reports/ui/PictureHandler.h"
+#include "reports/ui/ReportBrowser.h"
 #include "reports/ui/ReportPrint.h"
 
 #include <QPrinter>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QUrl>
@@ -50,7 +50,7 @@ CControllerCatalogue* CountedCatalogue(CControllerCatalogue& fallback)
 } // namespace
 
 CResultDlg::CResultDlg(QWidget* parent)
-    : CResultPage(parent), m_szResultPath(ResultReportPath()), m_pBrowser(new QTextBrowser(this)),
+    : CResultPage(parent), m_szResultPath(ResultReportPath()), m_pBrowser(new CReportBrowser(this)),
       m_btnExcel(IconButton(this, "excel", "IDI_ICON_EXCEL")),
       m_btnWord(IconButton(this, "word", "IDI_ICON_WORD")),
       m_btnPrint(IconButton(this, "print", "IDI_ICON_PRINT"))

@@ -1,0 +1,58 @@
+#include "reports/ReportView.h"
+
+#include "core/base/tests/PrintQString.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ViewCase
+{
+    const char* what;
+    const char* page;
+    const char* view; // nullptr: the page as it is
+};
+
+const ViewCase kViewCases[] = {
+    {"cells of one style share one rule, other attributes stay in their places",
+     R"(<html><head><style>td { padding: 3px; }</style></head><body bgcolor="#fff"><table><tr>)"
+     R"(<td style="border-left: 1px solid #8a9aa8;">a</td>)"
+     R"(<TD bgcolor="#f2f5f7" align="left" style="border-left: 1px solid #8a9aa8;">b</TD>)"
+     R"(<TH style="border-top: 1px  #8a9aa8;" align="center">c</TH></tr></table></body></html>)",
+     "<html><head><style>td { padding: 3px; }</style></head><style>\n"
+     "td.cellstyle0, th.cellstyle0 { border-left: 1px solid #8a9aa8; }\n"
+     "td.cellstyle1, th.cellstyle1 { border-top: 1px  #8a9aa8; }\n"
+     R"(</style>)"
+     "\n"
+     R"(<body bgcolor="#fff"><table><tr>)"
+     R"(<td class="cellstyle0">a</td>)"
+     R"(<TD bgcolor="#f2f5f7" align="left" class="cellstyle0">b</TD>)"
+     R"(<TH class="cellstyle1" align="center">c</TH></tr></table></body></html>)"},
+    {"a cell with a class keeps its style beside the class, another cell changes",
+     R"(<body><table><tr><td class="x" style="color: red">a</td><td style="color: red">b</td>)"
+     R"(</tr></table></body>)",
+     "<style>\ntd.cellstyle0, th.cellstyle0 { color: red }\n</style>\n"
+     R"(<body><table><tr><td class="x" style="color: red">a</td><td class="cellstyle0">b</td>)"
+     R"(</tr></table></body>)"},
+    {"styles of other elements stay",
+     R"(<body><table style="color: red"><thead style="color: red"><tr style="color: red">)"
+     R"(<td><p style="color: red">a</p></td></tr></thead></table></body>)",
+     nullptr},
+    {"a style with an entity or braces stays",
+     R"(<body><td style="font-family: &quot;Arial&quot;">a</td><td style="x: 1} td {y: 2">)"
+     R"(b</td></body>)",
+     nullptr},
+    {"a style in single quotes stays", R"(<body><td style='color: red'>a</td></body>)", nullptr},
+    {"a page without a body", R"(<table><tr><td style="color: red">a</td></tr></table>)", nullptr},
+};
+
+} // namespace
+
+TEST(ReportView, CellStylesGoIntoOneSheetBeforeTheBody)
+{
+    for (const ViewCase& c : kViewCases) {
+        SCOPED_TRACE(c.what);
+        const QString page = QString::fromUtf8(c.page);
+        EXPECT_EQ(ReportViewText(page), c.view ? QString::fromUtf8(c.view) : page);
+    }
+}

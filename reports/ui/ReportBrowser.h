@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QTextBrowser>
+
+// The text browser of the report viewers: it reads an HTML page as ReportViewText gives it,
+// everything else as the text browser does.
+class CReportBrowser : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override;
+};
