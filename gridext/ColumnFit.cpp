@@ -3,6 +3,7 @@
 #include "platform/grid/GridCtrl.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -35,22 +36,50 @@ QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
     return lines;
 }
 
+int g_measured = 0;
+
 // The width a one-line text needs in a cell as the grid draws it; 0 for a text laid out by
-// its own rules (several lines).
-int CellTextWidth(const CGridCtrl& grid, const CGridCellBase& cell)
+// its own rules (several lines). Measuring a text takes far longer than finding it again, and
+// the texts of a column repeat down a grid of a thousand rows: the widths in the grid's own
+// font are kept while one fitting lasts.
+class CellTextWidths
 {
-    if (cell.text.isEmpty() || cell.text.contains(QLatin1Char('\n')))
-        return 0;
-    int width = QFontMetrics(cell.font.value_or(grid.font())).horizontalAdvance(cell.text) +
-                2 * kTextMargin + kLineAndRounding;
-    if (cell.type == GridCellType::Check)
-        width += grid.style()->pixelMetric(QStyle::PM_IndicatorWidth) + kTextMargin;
-    return width;
-}
+public:
+    explicit CellTextWidths(const CGridCtrl& grid) : m_grid(grid), m_metrics(grid.font()) {}
+
+    int of(const CGridCellBase& cell)
+    {
+        if (cell.text.isEmpty() || cell.text.contains(QLatin1Char('\n')))
+            return 0;
+        int width = textWidth(cell) + 2 * kTextMargin + kLineAndRounding;
+        if (cell.type == GridCellType::Check)
+            width += m_grid.style()->pixelMetric(QStyle::PM_IndicatorWidth) + kTextMargin;
+        return width;
+    }
+
+private:
+    int textWidth(const CGridCellBase& cell)
+    {
+        if (cell.font && *cell.font != m_grid.font()) {
+            ++g_measured;
+            return QFontMetrics(*cell.font).horizontalAdvance(cell.text);
+        }
+        auto known = m_widths.constFind(cell.text);
+        if (known == m_widths.constEnd()) {
+            ++g_measured;
+            known = m_widths.insert(cell.text, m_metrics.horizontalAdvance(cell.text));
+        }
+        return *known;
+    }
+
+    const CGridCtrl& m_grid;
+    const QFontMetrics m_metrics;
+    QHash<QString, int> m_widths;
+};
 
 // The width the last column of blocks that span several columns and end in `col` needs, so
 // that their texts show whole across the block; the columns before it count as they are.
-int BlockShareWidth(const CGridCtrl& grid, int col, int firstRow)
+int BlockShareWidth(const CGridCtrl& grid, CellTextWidths& widths, int col, int firstRow)
 {
     int widest = 0;
     for (int row = std::max(0, firstRow); row < grid.GetRowCount(); ++row) {
@@ -68,7 +97,7 @@ int BlockShareWidth(const CGridCtrl& grid, int col, int firstRow)
         int others = 0;
         for (int c = block.minCol; c < col; ++c)
             others += grid.GetColumnWidth(c);
-        widest = std::max(widest, CellTextWidth(grid, *first) - others);
+        widest = std::max(widest, widths.of(*first) - others);
     }
     return widest;
 }
@@ -83,7 +112,9 @@ int GridWidthShowing(const CGridCtrl& grid, int columns)
     return width;
 }
 
-int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow)
+namespace {
+
+int ColumnTextWidth(const CGridCtrl& grid, CellTextWidths& widths, int col, int firstRow)
 {
     int widest = 0;
     for (int row = std::max(0, firstRow); row < grid.GetRowCount(); ++row) {
@@ -94,19 +125,33 @@ int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow)
         // over several columns is left to them.
         if (!cell->IsUnmerged() && cell->GetMergeRange().maxCol != col)
             continue;
-        widest = std::max(widest, CellTextWidth(grid, *cell));
+        widest = std::max(widest, widths.of(*cell));
     }
     return widest;
 }
 
+} // namespace
+
+int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow)
+{
+    CellTextWidths widths(grid);
+    return ColumnTextWidth(grid, widths, col, firstRow);
+}
+
+int ColumnTextsMeasured()
+{
+    return g_measured;
+}
+
 void WidenColumnsToTexts(CGridCtrl& grid, int firstRow)
 {
+    CellTextWidths widths(grid);
     // Left to right, so that a block's last column makes up what the ones before it lack.
     for (int col = 0; col < grid.GetColumnCount(); ++col)
         if (grid.GetColumnWidth(col) > 0)
-            grid.SetColumnWidth(
-                col, std::max({grid.GetColumnWidth(col), ColumnTextWidth(grid, col, firstRow),
-                               BlockShareWidth(grid, col, firstRow)}));
+            grid.SetColumnWidth(col, std::max({grid.GetColumnWidth(col),
+                                               ColumnTextWidth(grid, widths, col, firstRow),
+                                               BlockShareWidth(grid, widths, col, firstRow)}));
 }
 
 void SetTitleRow(CGridCtrl& grid, const QStringList& titles)

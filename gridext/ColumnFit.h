@@ -9,6 +9,9 @@ class CGridCtrl;
 // A block merged down the column alone counts; one over several columns does not.
 int ColumnTextWidth(const CGridCtrl& grid, int col, int firstRow);
 
+// How many cell texts the fitting measured; for tests.
+int ColumnTextsMeasured();
+
 // The width that shows the first columns of a grid, every one unless told, with its frame and
 // beside its vertical scroll bar.
 int GridWidthShowing(const CGridCtrl& grid, int columns = -1);

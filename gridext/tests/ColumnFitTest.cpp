@@ -125,4 +125,31 @@ TEST(ColumnFit, AMergedBlocksTextShowsWholeAcrossItsColumns)
     }
 }
 
+// A text repeated down a long column is measured once; a cell with a font of its own is
+// measured in it, whatever the same text measured in the grid's font.
+TEST(ColumnFit, ATextRepeatedDownAColumnIsMeasuredOnce)
+{
+    constexpr int kRows = 300;
+    CGridCtrl grid;
+    grid.SetRowCount(kRows + 3);
+    grid.SetColumnCount(2);
+    grid.SetFixedRowCount(1);
+    grid.SetColumnWidth(1, 30);
+    grid.SetItemText(1, 1, kLong);
+    for (int row = 2; row < kRows + 2; ++row)
+        grid.SetItemText(row, 1, row % 2 ? QStringLiteral("Office") : QStringLiteral("Room"));
+    QFont large = grid.font();
+    large.setPixelSize(30);
+    grid.SetItemText(kRows + 2, 1, kLong);
+    grid.SetItemFont(kRows + 2, 1, large);
+
+    const int measured = ColumnTextsMeasured();
+    WidenColumnsToTexts(grid, 1);
+    EXPECT_EQ(ColumnTextsMeasured() - measured, 4);
+    const QFontMetrics metrics(large);
+    const int room = TextRoom(grid, grid.GetColumnWidth(1), false);
+    EXPECT_EQ(metrics.elidedText(kLong, Qt::ElideRight, room), kLong);
+    EXPECT_LE(room - metrics.horizontalAdvance(kLong), 2);
+}
+
 } // namespace
