@@ -105,7 +105,8 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
     const int d = RoundHalfUp(12 * zoom);
     const int n = int(std::max(sizes.size(), length.size()));
     // The last segment carries the label when it is longer than half the label.
-    const LabelPosition label = GetLabelPosition(int(d * n / 2.0));
+    const LabelPosition label =
+        shift.segment < 0 ? GetLabelPosition(int(d * n / 2.0)) : SegmentPosition(shift.segment);
     if (!label.found) {
         return std::nullopt;
     }
@@ -113,29 +114,37 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
         return std::nullopt;
     }
     const int rise = int(12 * zoom);
-    QPoint m = label.midpoint;
-    if (label.orientation == 0.0) {
-        m.ry() += shift.along * (2 * rise + 2);
-        if (m.y() < std::min(label.from.y(), label.to.y()) ||
-            m.y() > std::max(label.from.y(), label.to.y())) {
+    const Inked& inked = InkedWidths(zoom, sizes, length);
+    // The point each text stands over, `steps` along the segment, if still within reach.
+    const int overhang = shift.overhang && label.orientation != 0.0
+                             ? std::max(inked.sizesWidth, inked.lengthWidth) / 4
+                             : 0;
+    const auto along = [&](int steps) -> std::optional<QPoint> {
+        QPoint m = label.midpoint;
+        const bool upright = label.orientation == 0.0;
+        (upright ? m.ry() : m.rx()) += steps * (upright ? 2 * rise + 2 : d);
+        const int at = upright ? m.y() : m.x();
+        const int from = upright ? label.from.y() : label.from.x();
+        const int to = upright ? label.to.y() : label.to.x();
+        if (at < std::min(from, to) - overhang || at > std::max(from, to) + overhang) {
             return std::nullopt;
         }
-    } else {
-        m.rx() += shift.along * d;
-        if (m.x() < std::min(label.from.x(), label.to.x()) ||
-            m.x() > std::max(label.from.x(), label.to.x())) {
-            return std::nullopt;
-        }
+        return m;
+    };
+    const std::optional<QPoint> m = along(shift.along);
+    const std::optional<QPoint> mLength = along(shift.along + shift.lengthAlong);
+    if (!m || !mLength) {
+        return std::nullopt;
     }
     const int width = d * int(sizes.isEmpty() ? length.size() : sizes.size());
-    const int left = m.x() - width / 2;
     LabelBoxes boxes;
-    boxes.sizes = QRect(left, m.y() - rise - 1 - shift.up * (rise + 1), width, rise);
-    boxes.length = QRect(left, m.y() + 1 + shift.down * (rise + 1), width, rise);
+    boxes.sizes = QRect(m->x() - width / 2, m->y() - rise - 1 - shift.up * (rise + 1), width, rise);
+    boxes.length =
+        QRect(mLength->x() - width / 2, mLength->y() + 1 + shift.down * (rise + 1), width, rise);
     boxes.sizesText = sizes;
     boxes.lengthText = length;
+    boxes.segment = QRect(label.from, label.to).normalized();
     // The text is drawn centred in its box.
-    const Inked& inked = InkedWidths(zoom, sizes, length);
     const auto ink = [](const QRect& box, const QString& text, int width) {
         if (text.isEmpty()) {
             return QRect();
@@ -150,13 +159,27 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
         for (auto [box, inked] : {std::pair{&boxes.sizes, &boxes.sizesInk},
                                   std::pair{&boxes.length, &boxes.lengthInk}}) {
             const int dx = inked->isNull()  ? 0
-                           : shift.side > 0 ? m.x() + gap - inked->left()
-                                            : m.x() - gap - inked->right();
+                           : shift.side > 0 ? m->x() + gap - inked->left()
+                                            : m->x() - gap - inked->right();
             box->translate(dx, 0);
             inked->translate(dx, 0);
         }
     }
     return boxes;
+}
+
+LabelPosition CPipeLineEntity::SegmentPosition(int index) const
+{
+    LabelPosition found;
+    if (index + 1 >= m_points.size()) {
+        return found;
+    }
+    found.found = true;
+    found.from = m_points[index];
+    found.to = m_points[index + 1];
+    found.midpoint = (found.from + found.to) / 2;
+    found.orientation = found.from.x() == found.to.x() ? 0.0 : 90.0;
+    return found;
 }
 
 const CPipeLineEntity::Inked& CPipeLineEntity::InkedWidths(double zoom, const QString& sizes,

@@ -45,8 +45,9 @@ public:
     const PIPE* GetPipe() const { return m_pPipe; }
 
     // The sizes text and its box (above the pipe) and the length text and its box (below) at
-    // a zoom, with the part of each box the text covers as drawn (null without text); none
-    // without a pipe or a label point.
+    // a zoom, with the part of each box the text covers as drawn (null without text), and the
+    // segment the label is written along, as the box of its ends; none without a pipe or a
+    // label point.
     struct LabelBoxes
     {
         QRect sizes;
@@ -55,22 +56,30 @@ public:
         QString lengthText;
         QRect sizesInk;
         QRect lengthInk;
+        QRect segment;
     };
     std::optional<LabelBoxes> GetLabelBoxes(double zoom) const;
 
     // A label moved off the labels of other pipes: `along` steps along its segment (a
     // character's width on a level segment, the label's height on an upright one), its sizes
     // `up` rows higher and its length `down` rows lower; on an upright segment `side` puts its
-    // texts beside the pipe instead of across it, -1 at its left, 1 at its right.
+    // texts beside the pipe instead of across it, -1 at its left, 1 at its right; the length
+    // text steps `lengthAlong` further on its own. With `overhang`, the middle of a text on a
+    // level segment may step up to a quarter of the wider text past either end, so that a
+    // label longer than the segment clears a corner. A `segment` of 0 or more writes the label
+    // along that segment of the line (from its point of that index) instead of its own.
     struct LabelShift
     {
         int along = 0;
         int up = 0;
         int down = 0;
         int side = 0;
+        bool overhang = false;
+        int lengthAlong = 0;
+        int segment = -1;
     };
-    // The boxes with the shift; none where it leaves the label's segment, or puts the texts
-    // beside a level one.
+    // The boxes with the shift; none where it leaves the label's segment (and the overhang),
+    // or puts the texts beside a level one.
     std::optional<LabelBoxes> GetLabelBoxes(double zoom, LabelShift shift) const;
     void SetLabelShift(LabelShift shift) { m_Shift = shift; }
 
@@ -89,6 +98,8 @@ private:
         int sizesWidth = 0, lengthWidth = 0;
     };
     const Inked& InkedWidths(double zoom, const QString& sizes, const QString& length) const;
+    // The segment from the point of that index to the next; not found past the last point.
+    LabelPosition SegmentPosition(int index) const;
 
     const PIPE* m_pPipe = nullptr;
     LabelShift m_Shift;

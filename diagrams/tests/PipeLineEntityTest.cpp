@@ -169,6 +169,40 @@ TEST_F(PipeLineEntityTest, LabelsBesideAnUprightPipeLeaveItFree)
     EXPECT_FALSE(level.GetLabelBoxes(1.0, {0, 0, 0, -1}));
 }
 
+// A label may hang past the ends of its level segment by a quarter of its wider text, so that
+// one longer than the segment can clear the corner at either end; it says which segment it is
+// written along.
+TEST_F(PipeLineEntityTest, ALabelHangsPastItsLevelSegmentOnlyWhenAskedTo)
+{
+    m_node.m_Pipe = Pipe("Φ15.88", "", "Φ9.52", 2, 3.0); // "Φ15.88,Φ9.52" (12), "(2)3.0m" (7)
+    const CPipeLineEntity line({{0, 0}, {0, 50}, {60, 50}}, m_node);
+    const QFontMetrics metrics(DiagramLabelFont(1.0));
+    const int quarter = metrics.horizontalAdvance(QStringLiteral("Φ15.88,Φ9.52")) / 4;
+    // The middle, at (30, 50), steps 12 pixels; how many steps stay within reach either way.
+    const auto furthest = [&](bool overhang, int sign) {
+        int along = 0;
+        while (line.GetLabelBoxes(1.0, {along + sign, 0, 0, 0, overhang}))
+            along += sign;
+        return along;
+    };
+    EXPECT_EQ(furthest(false, 1), 2);
+    EXPECT_EQ(furthest(false, -1), -2);
+    EXPECT_EQ(furthest(true, 1), (30 + quarter) / 12);
+    EXPECT_EQ(furthest(true, -1), -((30 + quarter) / 12));
+    const auto boxes = line.GetLabelBoxes(1.0, {furthest(true, -1), 0, 0, 0, true});
+    ASSERT_TRUE(boxes);
+    EXPECT_EQ(boxes->segment, QRect(0, 50, 61, 1));
+    EXPECT_LT(boxes->sizesInk.center().x(), 0);
+    // Written along another segment: beside the upright from (0, 0) to (0, 50), 3 px off it;
+    // there is no segment past the last point.
+    const auto beside = line.GetLabelBoxes(1.0, {0, 0, 0, 1, false, 0, 0});
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->segment, QRect(0, 0, 1, 51));
+    EXPECT_EQ(beside->sizesInk.left(), 3);
+    EXPECT_EQ(beside->sizesInk.bottom(), 25 - 2);
+    EXPECT_FALSE(line.GetLabelBoxes(1.0, {0, 0, 0, 1, false, 0, 2}));
+}
+
 TEST_F(PipeLineEntityTest, OwnsTheDialogTheFactoryMakes)
 {
     bool destroyed = false;

@@ -36,13 +36,45 @@ std::vector<CPipeLineEntity::LabelBoxes> EveryPlace(const CPipeLineEntity& line,
     return places;
 }
 
+// Every place the wider choice, for a place that covers nothing at all, may give one text of a
+// label on a side of a segment (its own: -1): each text on its own along the segment, hanging
+// past its ends, up to three rows off its pipe. Another segment carries it only when level and
+// longer than half the label, or upright, as long as both texts and with the label beside it.
+std::vector<CPipeLineEntity::LabelBoxes> EveryWiderPlace(const CPipeLineEntity& line, double zoom,
+                                                         int segment, int side, bool length)
+{
+    std::vector<CPipeLineEntity::LabelBoxes> places;
+    if (segment >= 0) {
+        const QPoint a = line.Points()[segment], b = line.Points()[segment + 1];
+        const auto plain = line.GetLabelBoxes(zoom);
+        const int wider = std::max(plain->sizesInk.width(), plain->lengthInk.width());
+        const int tall = plain->sizesInk.height() + plain->lengthInk.height();
+        if (a.x() != b.x() ? std::abs(b.x() - a.x()) <= wider / 2
+                           : side == 0 || std::abs(b.y() - a.y()) <= tall)
+            return places;
+    }
+    for (int rows = 0; rows <= 3; ++rows)
+        for (int sign : {1, -1})
+            for (int along = 0;; along += sign) {
+                const auto place =
+                    length ? line.GetLabelBoxes(zoom, {0, 0, rows, side, true, along, segment})
+                           : line.GetLabelBoxes(zoom, {along, rows, 0, side, true, 0, segment});
+                if (!place)
+                    break;
+                places.push_back(*place);
+            }
+    return places;
+}
+
 } // namespace
 
 // The labels of the pipes sit where their rule puts them, except where they would cover one
 // another, a node's label or picture, or another pipe's line: then they move along their pipe's
 // segment, beside an upright one, or their texts a row further off the pipe. A label that
 // covers such a thing has no free place at all, and the drawing says so; it is placed after the
-// others and covers a text, then a picture, only where it cannot help it.
+// others and covers a text, then a picture, only where it cannot help it. A label that covers
+// anything, its own pipe's other segments too, does so only where the wider choice has no
+// place that covers nothing at all.
 TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
 {
     struct Case
@@ -52,23 +84,43 @@ TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
         const char* gas1; // the second gas pipe of three-pipe systems
         double zoom;
         std::vector<int> noRoom; // the pipes whose labels find no free place
+        int drawMode = 0;        // 1: the indoor units in one column
     };
     const Case cases[] = {
         // A distributor's outlets run down side by side, their labels on the upright parts. The
-        // first outlet's short upright runs between the others and its unit's picture: no room.
-        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 1.0, {4}},
-        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 1.5, {4}},
-        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 0.5, {4}},
-        {"OUT", "OU(D2(I22, I28))", "", 1.0, {2}},
-        {"OUT", "OU(D3(I22, I28, I36))", "", 1.0, {2}},
-        {"OUT", "OU(D3(I22, I28, I36))", "", 1.5, {2}},
+        // first outlet's short upright runs between the others and its unit's picture: its
+        // label finds room only further off its pipe.
+        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 1.0, {}},
+        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 1.5, {}},
+        {"OUT", "OU(J(I45, D(I22, I28, I36, I36)))", "", 0.5, {}},
+        {"OUT", "OU(D2(I22, I28))", "", 1.0, {}},
+        {"OUT", "OU(D3(I22, I28, I36))", "", 1.0, {}},
+        {"OUT", "OU(D3(I22, I28, I36))", "", 1.5, {}},
         // Eight outlets of two distributors.
-        {"OUT", "OU(J(D(I22, I28, I36, I36), D(I22, I28, I36, I36)))", "", 1.0, {3, 8}},
-        {"OUT", "OU(J(D(I22, I28, I36, I36), D(I22, I28, I36, I36)))", "", 0.5, {3, 8}},
+        {"OUT", "OU(J(D(I22, I28, I36, I36), D(I22, I28, I36, I36)))", "", 1.0, {}},
+        {"OUT", "OU(J(D(I22, I28, I36, I36), D(I22, I28, I36, I36)))", "", 0.5, {}},
+        // A joint on a distributor's first outlet, the units in one column: the outlet's label
+        // finds room only beside another upright part of its pipe.
+        {"OUT", "OU(D(J(I22, I28), I28, I36, I36))", "", 1.0, {}, 1},
+        {"OUT", "OU(D(J(I22, I28), I28, I36, I36))", "", 0.5, {}, 1},
         // A three-pipe main: three sizes, wider than the short pipes between the boxes.
         {"OUT3", "OU(J(M(I90), M(J(I45, I28))))", "Φ12.7*1.0", 1.0, {}},
-        {"OUT3", "OU(J(M(I90), M(J(I45, I28))))", "Φ12.7*1.0", 0.5, {1, 5}},
-        {"OUT3", "OU(J(M(D(I22, I28, I36, I36)), M(J(I45, I28))))", "Φ12.7*1.0", 1.0, {3, 4}},
+        {"OUT3", "OU(J(M(I90), M(J(I45, I28))))", "Φ12.7*1.0", 0.5, {}},
+        {"OUT3", "OU(J(M(D(I22, I28, I36, I36)), M(J(I45, I28))))", "Φ12.7*1.0", 1.0, {}},
+        // Labels as long as four sizes: a crowded label keeps to no text where another label
+        // that moved off its own pipe left room.
+        {"OUT3",
+         "OU(J(M(D(I22, I28, I36, I36)), M(J(I45, I28))))",
+         "Φ28.58*1.2,Φ22.22*1.0",
+         0.5,
+         {1}},
+        {"OUT3", "OU(J(M(I90), M(J(I45, I28))))", "Φ28.58*1.2,Φ22.22*1.0", 0.75, {1}, 1},
+        // The outdoor unit's pipe goes down, then right to the joint, its label longer than the
+        // level part: centred over it, the label is crossed by the pipe's own upright part.
+        {"OUT3", "OU(J(I45, I28))", "Φ12.7*1.0", 1.0, {}},
+        {"OUT3", "OU(J(I45, I28))", "Φ12.7*1.0", 0.5, {}},
+        {"OUT", "OU(J(I45, J(I28, I22)))", "", 1.5, {}},
+        {"OUT", "OU(J(I45, J(I28, I22)))", "", 1.0, {}, 1},
         // A row of joints, one after the other.
         {"OUT", "OU(J(I28, J(I28, J(I28, J(I28, I28)))))", "", 1.0, {}},
         {"OUT", "OU(J(I28, J(I28, J(I28, J(I28, I28)))))", "", 1.5, {}},
@@ -90,6 +142,7 @@ TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
             CContainer container;
             CPipingDrawing drawing(container);
             drawing.SetZoom(c.zoom);
+            drawing.SetDrawMode(c.drawMode);
             drawing.Rebuild(system);
             struct Placed
             {
@@ -181,7 +234,99 @@ TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
                 for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk})
                     texts.push_back({pipe, ink});
             }
+            // With every label placed: one that covers anything, its own pipe's other
+            // segments included, has no place of the wider choice where both its texts cover
+            // nothing, the length below the sizes.
+            for (const CPipeLineEntity* line : order) {
+                const QString pipe = pipeName(*line);
+                const auto coversAnything = [&](const QRect& ink, const QRect& along) {
+                    if (ink.left() < 0 || ink.top() < 0)
+                        return true;
+                    const QRect near = ink.adjusted(-kGap, 0, kGap, 0);
+                    for (const Placed& text : texts)
+                        if (text.what != pipe && near.intersects(text.ink))
+                            return true;
+                    for (const auto* marks : {&pictures, &lines})
+                        for (const Placed& other : *marks)
+                            if (other.ink != along && near.intersects(other.ink))
+                                return true;
+                    return false;
+                };
+                const auto boxes = line->GetLabelBoxes(c.zoom);
+                EXPECT_GT(boxes->lengthInk.top(), boxes->sizesInk.bottom())
+                    << pipe.toStdString() << "'s length is not below its sizes";
+                // Moved to another segment, a label stands beside it, not across it.
+                if (boxes->segment != line->GetLabelBoxes(c.zoom, {})->segment)
+                    for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk})
+                        EXPECT_FALSE(ink.intersects(boxes->segment))
+                            << pipe.toStdString() << " at " << Text(ink).toStdString()
+                            << " is across its pipe at " << Text(boxes->segment).toStdString();
+                if (!coversAnything(boxes->sizesInk, boxes->segment) &&
+                    !coversAnything(boxes->lengthInk, boxes->segment))
+                    continue;
+                const auto uncovered = [&]() -> std::optional<std::pair<QRect, QRect>> {
+                    for (int segment = -1; segment + 1 < line->Points().size(); ++segment)
+                        for (int side = -1; side <= 1; ++side)
+                            for (const auto& sizes :
+                                 EveryWiderPlace(*line, c.zoom, segment, side, false)) {
+                                if (coversAnything(sizes.sizesInk, sizes.segment))
+                                    continue;
+                                for (const auto& length :
+                                     EveryWiderPlace(*line, c.zoom, segment, side, true))
+                                    if (!coversAnything(length.lengthInk, length.segment) &&
+                                        length.lengthInk.top() > sizes.sizesInk.bottom())
+                                        return std::pair{sizes.sizesInk, length.lengthInk};
+                            }
+                    return std::nullopt;
+                }();
+                if (uncovered)
+                    ADD_FAILURE() << pipe.toStdString() << " at "
+                                  << Text(boxes->sizesInk).toStdString() << " and "
+                                  << Text(boxes->lengthInk).toStdString()
+                                  << " covers something, but "
+                                  << Text(uncovered->first).toStdString() << " and "
+                                  << Text(uncovered->second).toStdString() << " cover nothing";
+            }
         }
         project.DeleteAllUnitSystems();
+    }
+}
+
+// A label with no room along its own segment moves beside another upright part of its pipe,
+// not across it, though the other side of that part is free too: across, the label would be
+// crossed by its pipe again. A level part shorter than half the label does not carry it.
+TEST_F(PipeLabelSpreadTest, ALabelMovedToAnotherUprightStandsBesideIt)
+{
+    CInUnitMap node;
+    node.m_Pipe.m_szGasPipe = QStringLiteral("Φ15.88*1.0");
+    node.m_Pipe.m_szLiquitPipe = QStringLiteral("Φ9.52*0.8");
+    node.m_Pipe.m_nPipeNo = 1;
+    node.m_Pipe.m_dbLength = 3.0;
+    struct Case
+    {
+        QList<QPoint> points;
+        QRect upright; // the part the label moves beside, on its left
+    };
+    // Each pipe ends in a long level part that a picture covers from a little right of its
+    // corner: every place along it is taken or crossed by the upright.
+    const Case cases[] = {
+        {{{300, 0}, {300, 60}, {500, 60}}, QRect(300, 0, 1, 61)},
+        // First a short level part, free above, then the upright.
+        {{{284, 100}, {300, 100}, {300, 160}, {500, 160}}, QRect(300, 100, 1, 61)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points.size());
+        CPipeLineEntity line(c.points, node);
+        const QRect picture(365, c.points.back().y() - 120, 300, 200);
+        const auto own = line.GetLabelBoxes(1.0);
+        ASSERT_TRUE(own);
+        ASSERT_EQ(own->segment, QRect(c.points[c.points.size() - 2], c.points.back()));
+        EXPECT_TRUE(SpreadPipeLabels({&line}, {}, {picture}, 1.0).empty());
+        const auto placed = line.GetLabelBoxes(1.0);
+        EXPECT_EQ(Text(placed->segment), Text(c.upright));
+        for (const QRect& ink : {placed->sizesInk, placed->lengthInk}) {
+            EXPECT_LT(ink.right(), 300) << Text(ink).toStdString();
+            EXPECT_FALSE(ink.intersects(picture)) << Text(ink).toStdString();
+        }
     }
 }
