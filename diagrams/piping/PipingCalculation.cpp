@@ -21,6 +21,8 @@
 
 namespace {
 
+int g_started = 0; // calculations of a system
+
 IPipingCalculationHost& NoHost()
 {
     static IPipingCalculationHost none;
@@ -143,6 +145,9 @@ public:
 
     bool IndoorCountAllowed()
     {
+        // Drawn directly, the outdoor unit may not be chosen yet: that, not its limits, is why.
+        if (m_System.m_OutUnit.m_szModel.isEmpty())
+            return Refuse(T("Pls select equipment model"));
         m_nMaxUnits = MaxIndoorUnitsOf(m_System.m_OutUnit);
         // Without the limit no count can pass for checked: -1 would read as a limit of its own.
         if (m_nMaxUnits <= 0)
@@ -270,8 +275,7 @@ public:
         m_Host.RebuildCanvas();
         const QString path = CPipingCalculation::ImagePath(m_System);
         if (!m_Host.ExportImages(path))
-            return Refuse(
-                TranslateWithText("The piping drawing could not be written to %s.", path));
+            return Refuse(CPipingCalculation::ImageNotWrittenText(path));
         m_Host.ShowResult(lines);
         return true;
     }
@@ -306,6 +310,11 @@ QString CPipingCalculation::ImagePath(const CUnitSystem& system)
                           PathUse::Write);
 }
 
+QString CPipingCalculation::ImageNotWrittenText(const QString& path)
+{
+    return TranslateWithText("The piping drawing could not be written to %s.", path);
+}
+
 int CPipingCalculation::CalculateSystem(CUnitSystem* system, int resize)
 {
     return Calculate(system, resize ? Sizing::All : Sizing::Keep);
@@ -316,8 +325,14 @@ int CPipingCalculation::CalculateAfterEdit(CUnitSystem* system)
     return Calculate(system, Sizing::KeepHandChoices);
 }
 
+int CPipingCalculation::CalculationsStarted()
+{
+    return g_started;
+}
+
 int CPipingCalculation::Calculate(CUnitSystem* system, Sizing sizing)
 {
+    ++g_started;
     if (g_pProject)
         g_pProject->RenumberUnitSystems();
     ReloadUnitTables();

@@ -28,6 +28,11 @@ public:
 
     // "result\image\<key name>.emf" below the program folder, created as needed.
     static QString ImagePath(const CUnitSystem& system);
+    // The message that the drawing could not be written to the path.
+    static QString ImageNotWrittenText(const QString& path);
+
+    // How many calculations of a system were started; for tests.
+    static int CalculationsStarted();
 
 private:
     enum class Sizing

@@ -313,6 +313,8 @@ TEST_F(PipingCalculation, TreesThatCannotBeCalculated)
              return s;
          },
          "This series isn't support three pipe.", nullptr},
+        {"no outdoor unit chosen", [&] { return Build({}, ""); }, "Pls select equipment model",
+         nullptr},
         {"a limit of units that cannot be read", [&] { return Build({}, "O-NOMAX"); },
          "The largest number of indoor units of the outdoor unit O-NOMAX cannot be read.", nullptr},
         {"more units than the outdoor unit takes",

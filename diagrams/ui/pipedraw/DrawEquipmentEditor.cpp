@@ -160,6 +160,8 @@ void CDrawEquipmentEditor::DetachSystem()
     m_pDrawing->Detach(m_pSystem);
     m_pSelectedView = nullptr;
     m_pSystem = nullptr;
+    // Nothing else may come to be shown, as after the last system was deleted.
+    Repaint();
 }
 
 void CDrawEquipmentEditor::ForgetSystem()

@@ -108,23 +108,33 @@ CSystemMangerDlg::~CSystemMangerDlg()
 void CSystemMangerDlg::FillSystemList()
 {
     const CUnitSystem* selected = GetSelectedSystem();
-    m_pList->DeleteAllItems();
-    for (const auto& held : m_project.UnitSystems()) {
-        CUnitSystem* system = held.get();
-        if (!system)
-            continue;
-        const int row = m_pList->InsertItem(-1, system->m_szSystemName);
-        m_pList->SetItemData(row, system);
+    QList<CUnitSystem*> systems;
+    for (const auto& held : m_project.UnitSystems())
+        if (held)
+            systems << held.get();
+    // The same systems in the same order keep their rows: each calculation of one system
+    // refreshes the list, which may hold a hundred.
+    bool same = m_pList->GetItemCount() == systems.size();
+    for (int row = 0; same && row < systems.size(); ++row)
+        same = m_pList->GetItemData(row) == systems[row];
+    if (!same) {
+        m_pList->DeleteAllItems();
+        for (CUnitSystem* system : systems)
+            m_pList->SetItemData(m_pList->InsertItem(-1, QString()), system);
+    }
+    for (int row = 0; row < systems.size(); ++row) {
+        const CUnitSystem* system = systems[row];
+        m_pList->SetItemText(row, 0, system->m_szSystemName);
         // A mark of its own for each state, so that it does not rest on colour alone.
         const bool passed = system->m_bCalcPassed != 0;
         m_pList->SetItemText(row, 1, QString::fromUtf16(passed ? kPassedMark : kFailedMark));
-        m_pList->SetItemTextColor(row, 1, passed ? QColor(Qt::black) : QColor(255, 0, 0));
         // The system being drawn stands out; a copied one is only Paste's source.
-        if (system == m_project.CurrentSystem().Get())
-            for (int column = 0; column < 2; ++column) {
-                m_pList->SetItemBkColor(row, column, kMarkedBackground);
-                m_pList->SetItemTextColor(row, column, Qt::white);
-            }
+        const bool drawn = system == m_project.CurrentSystem().Get();
+        const QColor mark = passed ? QColor(Qt::black) : QColor(255, 0, 0);
+        m_pList->SetItemTextColor(row, 0, drawn ? QColor(Qt::white) : QColor());
+        m_pList->SetItemTextColor(row, 1, drawn ? QColor(Qt::white) : mark);
+        for (int column = 0; column < 2; ++column)
+            m_pList->SetItemBkColor(row, column, drawn ? kMarkedBackground : QColor());
     }
     SelectSystem(selected);
 }
@@ -202,9 +212,10 @@ void CSystemMangerDlg::OnListRClick(int row, const QPoint& globalPos)
     // As in a list of the desktop, the row under the pointer is selected first.
     if (row >= 0)
         m_pList->SetItemSelected(row, true);
-    QMenu* menu = CreateSystemMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPos);
+    // The last menu goes only now: a command it runs may show a progress window, whose event
+    // processing would delete a menu closed on its own click while the click still runs in it.
+    m_pMenu.reset(CreateSystemMenu());
+    m_pMenu->popup(globalPos);
 }
 
 void CSystemMangerDlg::OnCalculate()

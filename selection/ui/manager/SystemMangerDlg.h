@@ -5,6 +5,7 @@
 #include "selection/ui/manager/SystemManager.h"
 
 #include <QRect>
+#include <memory>
 
 class CProject;
 class CReportCtrl;
@@ -77,11 +78,12 @@ private:
     CProject& m_project;
     ISystemManagerHost m_DefaultHost;
     CSystemManager m_Manager;
-    CReportCtrl* m_pList;      // 1036
-    QPushButton* m_pCalculate; // 1114
-    QPushButton* m_pMore;      // 1115
-    QLabel* m_pIUCount;        // 1130
-    QLabel* m_pRatio;          // 1008
+    CReportCtrl* m_pList;           // 1036
+    QPushButton* m_pCalculate;      // 1114
+    QPushButton* m_pMore;           // 1115
+    QLabel* m_pIUCount;             // 1130
+    QLabel* m_pRatio;               // 1008
+    std::unique_ptr<QMenu> m_pMenu; // shown last
 };
 
 // The panel's children for a client area of the size, given the heights of a label and of a

@@ -13,7 +13,9 @@
 #include "diagrams/piping/PipingCalculation.h"
 #include "diagrams/ui/pipedraw/DrawShowDialog.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
+#include "platform/widgets/ReportCtrl.h"
 #include "project/Project.h"
+#include "selection/ui/manager/SystemMangerDlg.h"
 #include "selection/ui/manager/SystemNameDlg.h"
 
 #include <QApplication>
@@ -25,9 +27,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -524,4 +528,74 @@ TEST_F(DrawingPage, AProjectWithoutSystemsDrawnDirectlyAsksForItsFirst)
         EXPECT_EQ(project->CurrentSystem().Get(), first);
         EXPECT_TRUE(Tile(kTileIndoorUnit, 0)) << "the series' indoor units on the palette";
     }
+}
+
+namespace {
+
+// What the screen shows of the widget: the window's last flush, not a fresh rendering.
+QImage OnScreen(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Rendered(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Lets the windows paint and flush what they were asked to.
+void LetPaint()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+} // namespace
+
+// Drawn directly, the system deleted last from the manager's menu leaves the canvas empty on
+// the screen at once, not showing the drawing of a system that is gone.
+TEST_F(DrawingPage, DeletingTheLastSystemEmptiesTheCanvasOnTheScreen)
+{
+    DrawJointWithBothUnits();
+    host.mode = 1; // drawn by load, the units need no dialog; the manager now offers Delete
+    auto* panel = dynamic_cast<CSystemMangerDlg*>(page->SystemManager());
+    ASSERT_NE(panel, nullptr);
+    panel->resize(220, 400);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    panel->FillSystemList();
+    QWidget* canvas = Editor().viewport();
+    LetPaint();
+    const QImage drawn = OnScreen(canvas);
+    ASSERT_EQ(drawn, Rendered(canvas)) << "the screen shows the drawing before the delete";
+
+    // The right button pressed on the system's row opens the menu, as X11 sends it.
+    CReportCtrl* list = panel->List();
+    const QPoint row = list->visualItemRect(list->item(0, 0)).center();
+    QWindow* window = panel->windowHandle();
+    const QPoint inWindow = list->viewport()->mapTo(panel, row);
+    QTest::mousePress(window, Qt::RightButton, {}, inWindow);
+    QTest::mouseRelease(window, Qt::RightButton, {}, inWindow);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* remove = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("Del System"))
+            remove = action;
+    ASSERT_NE(remove, nullptr) << Items(*menu).join(", ").toStdString();
+    user.answers.push_back(MessageAnswer::Ok);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
+    ASSERT_TRUE(project->UnitSystems().empty());
+
+    LetPaint();
+    const QImage empty = Rendered(canvas);
+    EXPECT_NE(empty, drawn);
+    EXPECT_EQ(OnScreen(canvas), empty) << "the deleted system's drawing is still on the screen";
 }

@@ -1,5 +1,6 @@
 #include "selection/ui/manager/SystemMangerDlg.h"
 
+#include "core/base/Progress.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/ui/InputNameDlg.h"
 #include "core/ui/testing/PointerInput.h"
@@ -8,10 +9,13 @@
 #include "selection/ui/manager/tests/ManagerFixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -92,6 +96,38 @@ TEST(SystemPanelLayout, ButtonsShareTheWidthBelowTheLabels)
     EXPECT_EQ(layout.ratio, QRect(0, 256, 200, 16));
     EXPECT_EQ(layout.calculate, QRect(QPoint(0, 274), QPoint(95, 297)));
     EXPECT_EQ(layout.more, QRect(QPoint(104, 274), QPoint(199, 297)));
+}
+
+// A refill for the same systems writes the marks and the highlight into the rows it has; a
+// system renamed shows its new name, and a system added is listed.
+TEST_F(SystemPanel, ARefillKeepsTheRowsOfTheSameSystems)
+{
+    panel->FillSystemList();
+    const auto cells = [this] {
+        QList<const QTableWidgetItem*> items;
+        for (int row = 0; row < List().GetItemCount(); ++row)
+            items << List().item(row, 0) << List().item(row, 1);
+        return items;
+    };
+    const QList<const QTableWidgetItem*> before = cells();
+    Sys("B")->m_bCalcPassed = 1;
+    Sys("C")->m_szSystemName = QStringLiteral("C2");
+    project.CurrentSystem().Set(Sys("A"));
+    panel->FillSystemList();
+    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(Column(0), QStringList({"A", "B", "C2"}));
+    EXPECT_EQ(Column(1), QStringList({kFailed, kPassed, kFailed}));
+    EXPECT_EQ(List().GetItemBkColor(0, 0), QColor(51, 153, 255));
+    project.CurrentSystem().Set(Sys("B"));
+    panel->FillSystemList();
+    EXPECT_FALSE(List().GetItemBkColor(0, 0).isValid()) << "no longer drawn";
+    EXPECT_EQ(List().GetItemTextColor(0, 1), QColor(255, 0, 0));
+    EXPECT_EQ(List().GetItemTextColor(1, 1), QColor(Qt::white));
+
+    build::System(project, QStringLiteral("D"));
+    panel->FillSystemList();
+    EXPECT_EQ(Column(0), QStringList({"A", "B", "C2", "D"}));
+    EXPECT_EQ(List().GetItemBkColor(1, 0), QColor(51, 153, 255));
 }
 
 TEST_F(SystemPanel, MenuByLoadCopiesPastesAndCalculates)
@@ -217,3 +253,41 @@ TEST_F(SystemPanel, ResetForgetsTheMarkAndTheList)
 }
 
 } // namespace
+
+// Calculate All chosen from the list's menu shows a progress window, whose event processing runs
+// while the menu still handles the click: the menu lives on until the next right click.
+TEST_F(SystemPanel, TheMenuOutlivesTheCalculationItRuns)
+{
+    ShowActive(panel.get());
+    SetProgressOpener([](const QString&, int) -> std::unique_ptr<IProgress> {
+        QApplication::processEvents(); // as the progress window does on showing
+        return nullptr;
+    });
+    const auto rightClick = [this](int row) {
+        QWidget* viewport = List().viewport();
+        const QPoint at = List().visualItemRect(List().item(row, 0)).center();
+        // As X11 sends it: the menu on the press.
+        QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &menu);
+        QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, at);
+        return QPointer<QMenu>(panel->findChild<QMenu*>(QStringLiteral("SystemMenu")));
+    };
+    const QPointer<QMenu> menu = rightClick(0);
+    ASSERT_TRUE(menu && menu->isVisible());
+    QAction* calculateAll = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->data().toInt() == int(SystemCommand::CalculateAll))
+            calculateAll = action;
+    ASSERT_TRUE(calculateAll);
+    ASSERT_TRUE(ClickAt(menu, menu->actionGeometry(calculateAll).center()));
+    SetProgressOpener({});
+    EXPECT_EQ(host.calculated, QStringList({"A", "B", "C"}));
+    EXPECT_TRUE(menu);
+    EXPECT_FALSE(menu->isVisible());
+
+    const QPointer<QMenu> next = rightClick(1);
+    EXPECT_FALSE(menu) << "the last menu goes with the next";
+    EXPECT_TRUE(next && next->isVisible());
+    next->hide();
+}
