@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -47,18 +48,43 @@ private:
     COptionTreeItemHyperLink* m_item;
 };
 
+// A value's field, which shows a text longer than itself from its beginning whenever it is
+// not being edited, as the row's value reads when it is not being changed.
+class ValueEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+    void ShowFromBeginning()
+    {
+        if (!hasFocus())
+            setCursorPosition(0);
+    }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::PopupFocusReason)
+            ShowFromBeginning();
+    }
+};
+
 } // namespace
 
 void COptionTreeItemEdit::SetWindowText(const QString& text)
 {
     m_text = text;
-    if (auto* edit = qobject_cast<QLineEdit*>(Control()))
+    if (auto* edit = dynamic_cast<ValueEdit*>(Control())) {
         edit->setText(text);
+        edit->ShowFromBeginning();
+    }
 }
 
 QWidget* COptionTreeItemEdit::CreateControl(QWidget* parent)
 {
-    auto* edit = new QLineEdit(m_text, parent);
+    auto* edit = new ValueEdit(m_text, parent);
+    edit->ShowFromBeginning();
     edit->setFrame(false);
     QObject::connect(edit, &QLineEdit::textChanged, edit,
                      [this](const QString& text) { m_text = text; });

@@ -1,6 +1,7 @@
 #include "core/base/tests/PrintQString.h"
 #include "platform/widgets/OptionTreeItems.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,42 @@ TEST_F(OptionTreePage, TypedTextIsReadBackAsTyped)
 
     edit->SetWindowText("7");
     EXPECT_EQ(field->text(), "7");
+}
+
+// A name longer than its field reads from its beginning, as the page set it and after the user
+// typed on at its end and left the field: what the field shows at its left is what the name's
+// beginning alone shows there.
+TEST_F(OptionTreePage, ALongTextReadsFromItsBeginningWhileNotBeingEdited)
+{
+    auto* field = qobject_cast<QLineEdit*>(tree.GetControl(edit));
+    ASSERT_NE(field, nullptr);
+    const QString name =
+        QStringLiteral("Meeting room on the north side of the second floor, by the stairs");
+    QString head = name;
+    while (field->fontMetrics().horizontalAdvance(head) > field->width() / 2)
+        head.chop(1);
+    const int headWidth = field->fontMetrics().horizontalAdvance(head);
+    ASSERT_LT(headWidth, field->fontMetrics().horizontalAdvance(name) / 2) << "name too short";
+    const auto left = [field, headWidth] {
+        return field->grab().toImage().copy(0, 0, headWidth, field->height());
+    };
+    edit->SetWindowText(head);
+    const QImage beginning = left();
+
+    edit->SetWindowText(name);
+    EXPECT_EQ(left(), beginning) << "as the page set it";
+
+    tree.activateWindow();
+    QApplication::setActiveWindow(&tree);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tree));
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, " landing");
+    QTest::keyClick(field, Qt::Key_Tab);
+    ASSERT_FALSE(field->hasFocus());
+    EXPECT_EQ(edit->GetWindowText(), name + " landing");
+    EXPECT_EQ(left(), beginning) << "typed on and left";
 }
 
 TEST_F(OptionTreePage, DropDownShowsTextsAndKeepsKeys)
