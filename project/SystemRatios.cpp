@@ -34,6 +34,15 @@ CUnit TwoPipeRecord(const CUnit& unit, const CModelKey& two)
     return converted;
 }
 
+// The pipe that ran down to a node taken out of the tree becomes part of its child's pipe.
+void JoinPipeAbove(PIPE& below, const PIPE& above)
+{
+    below.m_dbLength += above.m_dbLength;
+    below.m_nBowCount += above.m_nBowCount;
+    below.m_nValveCount += above.m_nValveCount;
+    below.m_nOilElbowCount += above.m_nOilElbowCount;
+}
+
 } // namespace
 
 CCompareList LoadThreeToTwoMap()
@@ -189,6 +198,7 @@ int CUnitSystem::ConvertToTwoPipe()
         CEquipmentMap* child = box->Child(0);
         CEquipmentMap* parent = box->m_pParent;
         if (child->m_nStyle != kEmptySlot && parent) {
+            JoinPipeAbove(child->m_Pipe, box->m_Pipe);
             box->SetChild(0, nullptr);
             parent->SetChild(parent->FindSlot(box), child);
         }

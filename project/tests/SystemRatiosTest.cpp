@@ -194,4 +194,22 @@ TEST_F(TwoPipe, ConversionTakesWholeRecordsAndLiftsUnitsOutOfMsBoxes)
     EXPECT_EQ(mp4->Child(0), below);
 }
 
+// The box stood on the pipe from the distributor to the unit: without it that pipe still runs
+// the whole way, its length and its fittings those of both stretches.
+TEST_F(TwoPipe, AUnitLiftedOutOfABoxKeepsThePipeThatLedToTheBox)
+{
+    box->m_Pipe.m_dbLength = 4.5;
+    box->m_Pipe.m_nBowCount = 1;
+    box->m_Pipe.m_nOilElbowCount = 1;
+    box->m_Pipe.m_nValveCount = 2;
+    below->m_Pipe.m_dbLength = 3.0;
+    below->m_Pipe.m_nBowCount = 2;
+    ASSERT_EQ(system->ConvertToTwoPipe(), 1);
+    ASSERT_EQ(mp4->Child(0), below);
+    EXPECT_DOUBLE_EQ(below->m_Pipe.m_dbLength, 7.5);
+    EXPECT_EQ(below->m_Pipe.m_nBowCount, 3);
+    EXPECT_EQ(below->m_Pipe.m_nOilElbowCount, 1);
+    EXPECT_EQ(below->m_Pipe.m_nValveCount, 2);
+}
+
 } // namespace
