@@ -426,8 +426,9 @@ void CVantroDlg::layoutChildren()
     if (const QScreen* screen = this->screen(); screen && !m_bMaximised) {
         const QRect work = screen->availableGeometry();
         const QRect frame = frameGeometry();
-        const QPoint back(std::min(0, work.right() - frame.right()),
-                          std::min(0, work.bottom() - frame.bottom()));
+        const QPoint back(
+            std::max(work.left() - frame.left(), std::min(0, work.right() - frame.right())),
+            std::max(work.top() - frame.top(), std::min(0, work.bottom() - frame.bottom())));
         if (!back.isNull())
             move(pos() + back);
     }
@@ -498,6 +499,25 @@ void CVantroDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     UpdateTitle();
+}
+
+void CVantroDlg::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (std::exchange(m_bRestoring, false))
+        layoutChildren();
+}
+
+void CVantroDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The window manager's own maximise and restore: a restored window is brought back within
+    // the screen, which its size before may no longer fit.
+    if (event->type() == QEvent::WindowStateChange && m_bMaximised != isMaximized()) {
+        m_bMaximised = isMaximized();
+        layoutChildren();
+        m_bRestoring = !m_bMaximised;
+    }
 }
 
 void CVantroDlg::mousePressEvent(QMouseEvent* event)

@@ -162,6 +162,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void reject() override;
@@ -212,4 +214,6 @@ private:
     bool m_bPagesReady = false;
     // Maximised at start: the window manager keeps it on the screen (its state may lag).
     bool m_bMaximised = false;
+    // Restored by the window manager, which puts the window back where it stood before.
+    bool m_bRestoring = false;
 };

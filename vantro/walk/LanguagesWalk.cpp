@@ -433,4 +433,45 @@ TEST_F(LanguagesWalk, StepButtonsShowTheirCaptionsInTheLeastWindow)
     EXPECT_EQ(m_Cut, QStringList()) << qPrintable(m_Cut.join('\n'));
 }
 
+// A window maximised on the controller page in German, whose grid needs more than the screen,
+// and restored: it stands within the screen again, NEXT in reach. Named apart so that the walks'
+// X server run, where the window manager maximises and restores, takes it.
+class RestoreWalk : public LanguagesWalk
+{};
+
+TEST_F(RestoreWalk, AWindowRestoredFromMaximisedStaysOnTheScreen)
+{
+    const QString project = finishedProject();
+    m_Language = QStringLiteral("German");
+    restart();
+    chooseTheLanguage();
+    recorder.files.push_back({project});
+    walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("OPEN")));
+    ASSERT_EQ(dlg->Step(), kStepResult) << qPrintable(takeMessages().join('\n'));
+    showStep(button(CVantroDlg::kPipingButton), kStepPiping, QStringLiteral("piping"));
+    takeMessages();
+    next();
+    ASSERT_EQ(dlg->Step(), kStepController) << qPrintable(takeMessages().join('\n'));
+    {
+        SCOPED_TRACE("before maximising");
+        ExpectOnTheScreen(*dlg);
+    }
+    // The window that fills the screen at start is maximised already; the window manager has
+    // framed it on the whole work area before it is restored, as a person sees it.
+    dlg->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return dlg->isMaximized() && dlg->frameGeometry() == dlg->screen()->availableGeometry();
+        },
+        3000));
+    dlg->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg->isMaximized(); }, 3000));
+    // The window manager puts the restored window back in place after it is resized: the
+    // window stays within the work area while the window manager settles it.
+    const QRect work = dlg->screen()->availableGeometry();
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !work.contains(dlg->frameGeometry()); }, 1000));
+    EXPECT_LE(dlg->minimumWidth(), room().width());
+    ExpectOnTheScreen(*dlg);
+}
+
 } // namespace
