@@ -100,8 +100,22 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
     if (!m_pPipe) {
         return std::nullopt;
     }
-    const QString sizes = PipeSizesText(*m_pPipe);
-    const QString length = PipeLengthText(*m_pPipe);
+    return GetLabelBoxes(zoom, shift, GetLabelTexts());
+}
+
+CPipeLineEntity::LabelTexts CPipeLineEntity::GetLabelTexts() const
+{
+    return m_pPipe ? LabelTexts{PipeSizesText(*m_pPipe), PipeLengthText(*m_pPipe)} : LabelTexts();
+}
+
+std::optional<CPipeLineEntity::LabelBoxes>
+CPipeLineEntity::GetLabelBoxes(double zoom, LabelShift shift, const LabelTexts& texts) const
+{
+    if (!m_pPipe) {
+        return std::nullopt;
+    }
+    const QString& sizes = texts.sizes;
+    const QString& length = texts.length;
     const int d = RoundHalfUp(12 * zoom);
     const int n = int(std::max(sizes.size(), length.size()));
     // The last segment carries the label when it is longer than half the label.

@@ -81,6 +81,16 @@ public:
     // The boxes with the shift; none where it leaves the label's segment (and the overhang),
     // or puts the texts beside a level one.
     std::optional<LabelBoxes> GetLabelBoxes(double zoom, LabelShift shift) const;
+    // The label's texts as its pipe now reads; given back to GetLabelBoxes for each of many
+    // shifts of one label, they are made once, not at every shift.
+    struct LabelTexts
+    {
+        QString sizes;
+        QString length;
+    };
+    LabelTexts GetLabelTexts() const;
+    std::optional<LabelBoxes> GetLabelBoxes(double zoom, LabelShift shift,
+                                            const LabelTexts& texts) const;
     void SetLabelShift(LabelShift shift) { m_Shift = shift; }
 
     // How many times a label's texts were measured; for tests.

@@ -27,6 +27,7 @@ struct Taken
     std::vector<QRect> texts; // of the nodes
     const std::vector<QRect>& pictures;
     std::vector<std::vector<QRect>> segments; // of each line, in the lines' order
+    std::vector<QRect> bounds;                // of each line's segments together
     std::vector<std::array<QRect, 2>> labels; // of each line placed so far
 };
 
@@ -34,6 +35,19 @@ struct Taken
 // all keeps off the own pipe's other segments too.
 constexpr bool kOwnPipeCrossed = false;
 constexpr bool kNothingCovered = true;
+
+// One pipe's label: its texts are made once for the many places tried.
+struct Label
+{
+    const CPipeLineEntity& line;
+    CPipeLineEntity::LabelTexts texts;
+    double zoom;
+
+    std::optional<CPipeLineEntity::LabelBoxes> at(const Shift& shift) const
+    {
+        return line.GetLabelBoxes(zoom, shift, texts);
+    }
+};
 
 struct Place
 {
@@ -68,15 +82,16 @@ long Cost(const QRect& ink, const Taken& taken, size_t own, const QRect& along, 
     for (const QRect& picture : taken.pictures)
         cost += near.intersects(picture) ? kOverPicture : 0;
     for (size_t line = 0; line < taken.segments.size(); ++line)
-        for (const QRect& segment : taken.segments[line])
-            if (line != own || (ownPipe && segment != along))
-                cost += near.intersects(segment) ? 1 : 0;
+        if (near.intersects(taken.bounds[line]))
+            for (const QRect& segment : taken.segments[line])
+                if (line != own || (ownPipe && segment != along))
+                    cost += near.intersects(segment) ? 1 : 0;
     return cost;
 }
 
-long Cost(const CPipeLineEntity& line, size_t own, const Taken& taken, double zoom, bool ownPipe)
+long Cost(const Label& label, const Shift& shift, size_t own, const Taken& taken, bool ownPipe)
 {
-    const auto boxes = line.GetLabelBoxes(zoom);
+    const auto boxes = label.at(shift);
     return Cost(boxes->sizesInk, taken, own, boxes->segment, ownPipe) +
            Cost(boxes->lengthInk, taken, own, boxes->segment, ownPipe);
 }
@@ -85,8 +100,7 @@ long Cost(const CPipeLineEntity& line, size_t own, const Taken& taken, double zo
 // the pipe before beside it (right, then left), the fewest steps along the segment, then the
 // fewest rows for each text on its own side. Where none is free, `best` keeps the cheapest
 // place met, the first of equals.
-bool FindFreePlace(const CPipeLineEntity& line, size_t own, int apart, const Taken& taken,
-                   double zoom, Place& best)
+bool FindFreePlace(const Label& label, size_t own, int apart, const Taken& taken, Place& best)
 {
     for (int side : {0, 1, -1}) {
         for (int step = 0;; ++step) {
@@ -95,14 +109,14 @@ bool FindFreePlace(const CPipeLineEntity& line, size_t own, int apart, const Tak
                 if (step == 0 && sign < 0)
                     break;
                 const int along = sign * step;
-                if (!line.GetLabelBoxes(zoom, {along, 0, 0, side}))
+                if (!label.at({along, 0, 0, side}))
                     continue;
                 onSegment = true;
                 Place place{{along, 0, 0, side}, 0};
                 long upCost = std::numeric_limits<long>::max();
                 long downCost = upCost;
                 for (int rows = 0; rows <= apart; ++rows) {
-                    const auto boxes = line.GetLabelBoxes(zoom, {along, rows, rows, side});
+                    const auto boxes = label.at({along, rows, rows, side});
                     if (const long cost =
                             Cost(boxes->sizesInk, taken, own, boxes->segment, kOwnPipeCrossed);
                         cost < upCost) {
@@ -131,11 +145,10 @@ bool FindFreePlace(const CPipeLineEntity& line, size_t own, int apart, const Tak
 
 // The first free place with the fewest rows between the texts and the pipe, or `best` as
 // above.
-bool FindNearestFreePlace(const CPipeLineEntity& line, size_t own, const Taken& taken, double zoom,
-                          Place& best)
+bool FindNearestFreePlace(const Label& label, size_t own, const Taken& taken, Place& best)
 {
     for (int apart = 0; apart <= kMostApart; ++apart)
-        if (FindFreePlace(line, own, apart, taken, zoom, best))
+        if (FindFreePlace(label, own, apart, taken, best))
             return true;
     return false;
 }
@@ -159,8 +172,8 @@ bool Carries(QPoint a, QPoint b, int side, const CPipeLineEntity::LabelBoxes& pl
 // where it must, the length text still below the sizes; with `otherSegments`, then along the
 // pipe's other segments that can carry it, in their order. False where a text has no such
 // place.
-bool FindUncoveredPlace(const CPipeLineEntity& line, size_t own, const Taken& taken, double zoom,
-                        bool otherSegments, Shift& found)
+bool FindUncoveredPlace(const Label& label, size_t own, const Taken& taken, bool otherSegments,
+                        Shift& found)
 {
     constexpr int kMostApartUncovered = kMostApart + 1;
     using Boxes = CPipeLineEntity::LabelBoxes;
@@ -175,7 +188,7 @@ bool FindUncoveredPlace(const CPipeLineEntity& line, size_t own, const Taken& ta
                     if (step == 0 && sign < 0)
                         break;
                     const Shift shift = make(rows, sign * step);
-                    const auto boxes = line.GetLabelBoxes(zoom, shift);
+                    const auto boxes = label.at(shift);
                     if (!boxes)
                         continue;
                     onSegment = true;
@@ -189,9 +202,9 @@ bool FindUncoveredPlace(const CPipeLineEntity& line, size_t own, const Taken& ta
             }
         return std::nullopt;
     };
-    const QList<QPoint>& points = line.Points();
+    const QList<QPoint>& points = label.line.Points();
     const int segments = otherSegments ? int(points.size()) - 1 : 0;
-    const Boxes plain = *line.GetLabelBoxes(zoom, {});
+    const Boxes plain = *label.at({});
     for (int segment = -1; segment < segments; ++segment)
         for (int side : {0, 1, -1}) {
             if (segment >= 0 && !Carries(points[segment], points[segment + 1], side, plain))
@@ -201,7 +214,7 @@ bool FindUncoveredPlace(const CPipeLineEntity& line, size_t own, const Taken& ta
                 &Boxes::sizesInk, QRect());
             if (!sizes)
                 continue;
-            const QRect sizesInk = line.GetLabelBoxes(zoom, *sizes)->sizesInk;
+            const QRect sizesInk = label.at(*sizes)->sizesInk;
             const auto length = nearest(
                 [&](int rows, int along) {
                     return Shift{sizes->along,         sizes->up, rows, side, true,
@@ -222,29 +235,42 @@ std::vector<CPipeLineEntity*> SpreadPipeLabels(const std::vector<CPipeLineEntity
                                                std::vector<QRect> texts,
                                                const std::vector<QRect>& pictures, double zoom)
 {
-    Taken taken{std::move(texts), pictures, {}, std::vector<std::array<QRect, 2>>(lines.size())};
-    for (const CPipeLineEntity* line : lines)
+    Taken taken{
+        std::move(texts), pictures, {}, {}, std::vector<std::array<QRect, 2>>(lines.size())};
+    std::vector<Label> labels;
+    for (const CPipeLineEntity* line : lines) {
         taken.segments.push_back(Segments(*line));
+        QRect bound;
+        for (const QRect& segment : taken.segments.back())
+            bound |= segment;
+        taken.bounds.push_back(bound);
+        labels.push_back({*line, line->GetLabelTexts(), zoom});
+    }
+    std::vector<Shift> shifts(lines.size());
     const auto place = [&](size_t own, const Shift& shift) {
         lines[own]->SetLabelShift(shift);
-        const auto boxes = lines[own]->GetLabelBoxes(zoom);
+        shifts[own] = shift;
+        const auto boxes = labels[own].at(shift);
         taken.labels[own] = {boxes->sizesInk, boxes->lengthInk};
+    };
+    const auto cost = [&](size_t own, bool ownPipe) {
+        return Cost(labels[own], shifts[own], own, taken, ownPipe);
     };
     // Labels with a free place first, so that a crowded one takes none of their room.
     std::vector<size_t> crowded;
     for (size_t own = 0; own < lines.size(); ++own) {
         lines[own]->SetLabelShift({});
-        if (!lines[own]->GetLabelBoxes(zoom))
+        if (!labels[own].at({}))
             continue;
         Place best;
-        if (FindNearestFreePlace(*lines[own], own, taken, zoom, best))
+        if (FindNearestFreePlace(labels[own], own, taken, best))
             place(own, best.shift);
         else
             crowded.push_back(own);
     }
     for (size_t own : crowded) {
         Place best;
-        FindFreePlace(*lines[own], own, kMostApart, taken, zoom, best);
+        FindFreePlace(labels[own], own, kMostApart, taken, best);
         place(own, best.shift);
     }
     // With every label placed, one that covers anything, its own pipe included, moves where
@@ -259,18 +285,17 @@ std::vector<CPipeLineEntity*> SpreadPipeLabels(const std::vector<CPipeLineEntity
             moved = false;
             for (size_t own = 0; own < lines.size(); ++own) {
                 Shift shift;
-                if (lines[own]->GetLabelBoxes(zoom) &&
-                    Cost(*lines[own], own, taken, zoom, kNothingCovered) != 0 &&
-                    FindUncoveredPlace(*lines[own], own, taken, zoom, otherSegments, shift)) {
+                if (labels[own].at(shifts[own]) && cost(own, kNothingCovered) != 0 &&
+                    FindUncoveredPlace(labels[own], own, taken, otherSegments, shift)) {
                     place(own, shift);
                     moved = true;
                 }
             }
             for (size_t own : crowded) {
-                const long now = Cost(*lines[own], own, taken, zoom, kOwnPipeCrossed);
+                const long now = cost(own, kOwnPipeCrossed);
                 Place best;
                 if (now != 0 &&
-                    (FindNearestFreePlace(*lines[own], own, taken, zoom, best), best.cost < now)) {
+                    (FindNearestFreePlace(labels[own], own, taken, best), best.cost < now)) {
                     place(own, best.shift);
                     moved = true;
                 }
@@ -279,7 +304,7 @@ std::vector<CPipeLineEntity*> SpreadPipeLabels(const std::vector<CPipeLineEntity
     }
     std::vector<CPipeLineEntity*> said;
     for (size_t own : crowded)
-        if (Cost(*lines[own], own, taken, zoom, kOwnPipeCrossed) != 0)
+        if (cost(own, kOwnPipeCrossed) != 0)
             said.push_back(lines[own]);
     return said;
 }

@@ -256,11 +256,12 @@ TEST_F(PipeLabelSpreadTest, NoPipesLabelCoversAnotherOrANodesLabel)
                 EXPECT_GT(boxes->lengthInk.top(), boxes->sizesInk.bottom())
                     << pipe.toStdString() << "'s length is not below its sizes";
                 // Moved to another segment, a label stands beside it, not across it.
-                if (boxes->segment != line->GetLabelBoxes(c.zoom, {})->segment)
+                if (boxes->segment != line->GetLabelBoxes(c.zoom, {})->segment) {
                     for (const QRect& ink : {boxes->sizesInk, boxes->lengthInk})
                         EXPECT_FALSE(ink.intersects(boxes->segment))
                             << pipe.toStdString() << " at " << Text(ink).toStdString()
                             << " is across its pipe at " << Text(boxes->segment).toStdString();
+                }
                 if (!coversAnything(boxes->sizesInk, boxes->segment) &&
                     !coversAnything(boxes->lengthInk, boxes->segment))
                     continue;
