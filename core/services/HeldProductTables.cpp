@@ -49,3 +49,15 @@ CAdoRecordSet* CHeldProductTable::Records() const
 {
     return m_pTable ? m_pTable->records.get() : nullptr;
 }
+
+CProductTableWalk::CProductTableWalk(const QString& table) : m_held(table)
+{
+    m_pRecords = m_held.Records();
+    if (m_pRecords)
+        return;
+    m_pOwn = std::make_unique<CAdoRecordSet>(ProductDb());
+    if (OpenTable(*m_pOwn, table) == 1)
+        m_pRecords = m_pOwn.get();
+}
+
+CProductTableWalk::~CProductTableWalk() = default;

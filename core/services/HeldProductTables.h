@@ -44,3 +44,22 @@ public:
 private:
     CHeldProductTables::Table* m_pTable = nullptr;
 };
+
+// A walk through one product table's records: the held ones where a scope lends them, else the
+// table read for this walk alone.
+class CProductTableWalk
+{
+public:
+    explicit CProductTableWalk(const QString& table);
+    ~CProductTableWalk();
+    CProductTableWalk(const CProductTableWalk&) = delete;
+    CProductTableWalk& operator=(const CProductTableWalk&) = delete;
+
+    // None when the table could not be read.
+    CAdoRecordSet* Records() const { return m_pRecords; }
+
+private:
+    const CHeldProductTable m_held;
+    std::unique_ptr<CAdoRecordSet> m_pOwn;
+    CAdoRecordSet* m_pRecords = nullptr;
+};

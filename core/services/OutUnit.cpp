@@ -3,6 +3,7 @@
 #include "core/base/IDPEx.h"
 #include "core/base/Numbers.h"
 #include "core/base/Texts.h"
+#include "core/services/HeldProductTables.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "dbaccess/AdoRecordSet.h"
@@ -145,14 +146,15 @@ QString COutUnit::GetModelList() const
 
 QString COutUnit::indexRuleText(const QString& column) const
 {
-    CAdoRecordSet records(ProductDb());
-    if (OpenTable(records, QStringLiteral("_INDEX")) != 1)
+    const CProductTableWalk walk(QStringLiteral("_INDEX"));
+    CAdoRecordSet* records = walk.Records();
+    if (!records)
         return {};
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        if (ColumnText(records, QStringLiteral("_ProductName")) == m_szProductName &&
-            ColumnText(records, QStringLiteral("_Contents")) == m_szContents &&
-            ColumnText(records, QStringLiteral("_Refrigerant")) == m_szRefrigerant)
-            return ColumnText(records, column);
+    for (records->MoveFirst(); !records->IsEOF(); records->MoveNext()) {
+        if (ColumnText(*records, QStringLiteral("_ProductName")) == m_szProductName &&
+            ColumnText(*records, QStringLiteral("_Contents")) == m_szContents &&
+            ColumnText(*records, QStringLiteral("_Refrigerant")) == m_szRefrigerant)
+            return ColumnText(*records, column);
     }
     return {};
 }

@@ -127,14 +127,10 @@ CUnit::Lookup CUnit::FindModelRow(const QString& table, const QString& model,
 {
     if (table.isEmpty())
         return Lookup::Failed;
-    const CHeldProductTable held(table);
-    CAdoRecordSet own(ProductDb());
-    CAdoRecordSet* records = held.Records();
-    if (!records) {
-        if (OpenTable(own, table) != 1)
-            return Lookup::Failed;
-        records = &own;
-    }
+    const CProductTableWalk walk(table);
+    CAdoRecordSet* records = walk.Records();
+    if (!records)
+        return Lookup::Failed;
     for (records->MoveFirst(); !records->IsEOF(); records->MoveNext()) {
         if (ColumnText(*records, kModelColumn) == model) {
             read(*records);

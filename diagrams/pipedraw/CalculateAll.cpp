@@ -3,6 +3,7 @@
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "core/image/TwinsAhead.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/KeptResults.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "project/Project.h"
@@ -42,6 +43,7 @@ int CalculateAllSystems(CProject& project, ICalculateAllHost& host, int selectio
     const auto& systems = project.UnitSystems();
     const int count = int(systems.size());
     CKeptResults kept(project, selectionMode, false);
+    const CCalculationBatch batch;
     int passed = 1;
     {
         ProgressScope progress(host);

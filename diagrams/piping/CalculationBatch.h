@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/HeldProductTables.h"
 #include "diagrams/piping/PipeCalRule.h"
 #include "diagrams/piping/PipeRuleRecords.h"
 
@@ -14,6 +15,7 @@ class COutUnit;
 // A run of calculations over many systems, such as Calculate All: while one lives, the unit
 // tables are read once, and every pipe rule, permitted limits, charge set and outdoor-unit
 // figure once per name or model, as the product database does not change while the run lasts.
+// The product tables the units look models up in are held meanwhile (CHeldProductTables).
 // Without one every calculation reads them afresh. One at a time, on the calculating thread.
 class CCalculationBatch
 {
@@ -41,6 +43,7 @@ public:
 
 private:
     CCalculationBatch* m_pPrevious;
+    const CHeldProductTables m_ProductTables;
 };
 
 // The unit tables of the product database, reloaded for a calculation.

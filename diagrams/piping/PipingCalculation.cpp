@@ -4,6 +4,7 @@
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/base/Translate.h"
+#include "core/services/HeldProductTables.h"
 #include "diagrams/piping/AdditionalCharge.h"
 #include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/KeptResults.h"
@@ -272,7 +273,6 @@ public:
         const QStringList lines = BuildResultLines(m_System, m_Values, *m_Limits);
         m_Host.ShowSystemSummary(lines.value(0), lines.value(1));
         m_System.m_ResultLines = lines;
-        m_Host.RebuildCanvas();
         const QString path = CPipingCalculation::ImagePath(m_System);
         if (!m_Host.ExportImages(path))
             return Refuse(CPipingCalculation::ImageNotWrittenText(path));
@@ -333,6 +333,8 @@ int CPipingCalculation::CalculationsStarted()
 int CPipingCalculation::Calculate(CUnitSystem* system, Sizing sizing)
 {
     ++g_started;
+    // The outdoor unit's model is looked up by each check and by each painting of the drawing.
+    const CHeldProductTables productTables;
     if (g_pProject)
         g_pProject->RenumberUnitSystems();
     ReloadUnitTables();

@@ -27,8 +27,9 @@ public:
     virtual void CalcAvailableCapacity(CUnitSystem& system, bool waterSource);
     // The editor rebuilds its canvas from the tree.
     virtual void RebuildCanvas() {}
-    // Writes the drawing at zoom 1 as a metafile at the path and its bitmap twin beside it;
-    // false when either could not be written.
+    // Rebuilds the canvas from the tree, as RebuildCanvas does, and writes the drawing at zoom 1
+    // as a metafile at the path and its bitmap twin beside it; false when either could not be
+    // written.
     virtual bool ExportImages(const QString& emfPath) { return true; }
     // The result panel shows the lines.
     virtual void ShowResult(const QStringList& lines) {}

@@ -3,6 +3,7 @@
 #include "core/base/AppPaths.h"
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
+#include "core/services/HeldProductTables.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/wiring/WiringLayout.h"
 #include "diagrams/wiring/WiringNodes.h"
@@ -40,6 +41,8 @@ QString WiringImagePath(const QString& keyName, const QString& extension)
 
 QByteArray WiringSignature(const CUnitSystem& system, const CProject& project)
 {
+    // Each unit's picture is looked up by its model; a system has few models.
+    const CHeldProductTables productTables;
     QStringList parts{system.m_szKeyName, CableText(project.m_nUnit != 0)};
     for (const auto& node : system.m_EquipmentAr) {
         if (node->m_nStyle == kOutdoorUnit && node == system.m_EquipmentAr.front()) {
@@ -93,6 +96,7 @@ QString WiringNotWrittenText(const QString& path)
 
 int CheckWiringImages(const CProject& project, int calculation)
 {
+    const CHeldProductTables productTables;
     for (const auto& system : project.UnitSystems()) {
         if (!system)
             continue;

@@ -2,7 +2,7 @@
 #include "core/services/ProductDatabase.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
-#include "dbaccess/AdoConnection.h"
+#include "dbaccess/testing/WholeTableReads.h"
 #include "diagrams/Controllers.h"
 #include "project/Project.h"
 #include "reports/ReportView.h"
@@ -20,9 +20,7 @@
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
-#include <sqlite3.h>
 
 namespace {
 
@@ -206,16 +204,6 @@ TEST_F(SampleReport, EachProductTableIsReadOnceForAWholeDocument)
 {
     ASSERT_NO_FATAL_FAILURE(
         calculate({"Product.mdb", "style/Html.dat", "result/Calculate And Selection Result.dotx"}));
-    std::map<QString, int> reads; // table reads by their query
-    sqlite3* db = ProductDb()->GetConnection();
-    const auto count = [](unsigned, void* context, void*, void* sql) {
-        const QString query = QString::fromUtf8(static_cast<const char*>(sql));
-        static const QRegularExpression wholeTable(QStringLiteral(R"(^SELECT (rowid, )?\* FROM )"),
-                                                   QRegularExpression::CaseInsensitiveOption);
-        if (query.contains(wholeTable))
-            ++(*static_cast<std::map<QString, int>*>(context))[query];
-        return 0;
-    };
     CControllerCatalogue controllers;
     const struct
     {
@@ -233,14 +221,15 @@ TEST_F(SampleReport, EachProductTableIsReadOnceForAWholeDocument)
     };
     for (const auto& writer : writers) {
         SCOPED_TRACE(writer.what);
-        reads.clear();
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, count, &reads);
-        const QString path = writer.write();
-        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        QString path;
+        {
+            const WholeTableReads reads(*ProductDb());
+            path = writer.write();
+            EXPECT_FALSE(reads.Counts().empty());
+            for (const auto& [query, times] : reads.Counts())
+                EXPECT_EQ(times, 1) << query.toStdString();
+        }
         ASSERT_FALSE(path.isEmpty());
-        EXPECT_FALSE(reads.empty());
-        for (const auto& [query, times] : reads)
-            EXPECT_EQ(times, 1) << query.toStdString();
     }
     // The specifications as the units read them on their own.
     QFile file(ResultReportPath());

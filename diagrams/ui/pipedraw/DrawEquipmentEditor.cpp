@@ -512,16 +512,23 @@ bool CDrawEquipmentEditor::ExportImages(const QString& emfPath)
 {
     if (!m_pDrawing || !Container())
         return false;
-    // The images show the pipes at zoom 1 and the joints' left pipes by their numbers.
+    // The images show the pipes at zoom 1 and the joints' left pipes by their numbers. A canvas
+    // shown so already, as it mostly is, is rebuilt once for both: a calculation writes the
+    // drawing each time, and laying it out costs as much as painting it.
     const int mode = m_pDrawing->PipeLabelMode();
+    const int writtenMode = mode == 1 ? 0 : mode;
     const double zoom = GetZoom();
-    m_pDrawing->SetPipeLabelMode(mode == 1 ? 0 : mode);
+    m_pDrawing->SetDrawMode(g_pProject ? g_pProject->m_nDrawMode : 0);
+    m_pDrawing->SetPipeLabelMode(writtenMode);
     m_pDrawing->SetZoom(1.0);
-    m_pDrawing->Rebuild(m_pSystem);
+    QList<CUnit*> gone = m_pDrawing->Rebuild(m_pSystem);
     const bool written = WriteDiagramWithBmp(*Container(), emfPath);
     m_pDrawing->SetPipeLabelMode(mode);
     m_pDrawing->SetZoom(zoom);
-    m_pDrawing->Rebuild(m_pSystem);
+    if (writtenMode != mode || zoom != 1.0)
+        gone += m_pDrawing->Rebuild(m_pSystem);
+    if (!gone.isEmpty())
+        ReleaseUnitTiles(gone);
     Repaint();
     return written;
 }

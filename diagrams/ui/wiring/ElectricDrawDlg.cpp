@@ -3,6 +3,7 @@
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "core/image/TwinsAhead.h"
+#include "core/services/HeldProductTables.h"
 #include "diagrams/ui/wiring/ElectricDrawEditor.h"
 #include "diagrams/wiring/WiringDiagram.h"
 #include "diagrams/wiring/WiringImages.h"
@@ -108,6 +109,8 @@ void CElectricDrawDlg::DrawAllSystems()
         // Each twin is written while the next system is drawn; a drawing whose twin could not
         // be is not current, which the check of the drawings then tells.
         TwinsWrittenAhead twins;
+        // The units' models are looked up for every system's drawing; the systems share them.
+        const CHeldProductTables productTables;
         for (const auto& system : g_pProject->UnitSystems()) {
             if (!system || IsWiringDrawingFresh(*system, *g_pProject))
                 continue;

@@ -5,6 +5,7 @@
 #include "core/base/Progress.h"
 #include "core/base/Translate.h"
 #include "core/ui/MainDlg.h"
+#include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/KeptResults.h"
 #include "project/Project.h"
 #include "selection/ui/StepFlags.h"
@@ -255,6 +256,7 @@ void CSystemManager::CalculateAll()
         if (held)
             systems << held.get();
     CKeptResults kept(m_project, DrawingDirectly() ? 1 : 0, true);
+    const CCalculationBatch batch;
     const std::unique_ptr<IProgress> progress = OpenProgress(T("Calculating"), int(systems.size()));
     CUnitSystem* lastKept = nullptr;
     for (CUnitSystem* system : systems) {

@@ -1,11 +1,13 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
+#include "core/services/PerformanceTableName.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/DatabaseSettings.h"
+#include "dbaccess/testing/WholeTableReads.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/pipedraw/NodeViews.h"
 #include "diagrams/pipedraw/PipingDrawing.h"
@@ -32,7 +34,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -598,4 +602,84 @@ TEST_F(DrawingPage, DeletingTheLastSystemEmptiesTheCanvasOnTheScreen)
     const QImage empty = Rendered(canvas);
     EXPECT_NE(empty, drawn);
     EXPECT_EQ(OnScreen(canvas), empty) << "the deleted system's drawing is still on the screen";
+}
+
+// A calculation writes the drawing at zoom 1 with the joints' left pipes by their numbers; the
+// canvas then shows the system as it did before, at its own zoom and with its own labels.
+TEST_F(DrawingPage, TheCanvasKeepsItsZoomAndLabelsWhenTheDrawingIsWritten)
+{
+    DrawJointWithBothUnits();
+    QWidget* canvas = Editor().viewport();
+    for (const double zoom : {1.0, 0.5}) {
+        SCOPED_TRACE(zoom);
+        Editor().SetZoom(zoom);
+        ASSERT_EQ(page->CalculateSystem(1), 1) << user.messageTexts().join("\n").toStdString();
+        LetPaint();
+        const QImage calculated = Rendered(canvas);
+        Editor().RebuildCanvas();
+        LetPaint();
+        EXPECT_EQ(Rendered(canvas), calculated);
+        EXPECT_DOUBLE_EQ(Editor().GetZoom(), zoom);
+    }
+}
+
+// Calculating every system, from the page or from the manager, reads no product table once for
+// each system or each look at a unit: a pass over two systems of the same models reads each
+// table as often as a pass over one. The outdoor unit's performance tables, small, are read for
+// each system's available capacities.
+TEST_F(DrawingPage, CalculatingEverySystemReadsNoProductTableForEachSystem)
+{
+    DrawJointWithBothUnits();
+    QStringList performance;
+    for (const PerformanceKind kind : {PerformanceKind::Cooling, PerformanceKind::Heating})
+        performance << QStringLiteral("SELECT rowid, * FROM \"%1\"")
+                           .arg(PerformanceTableName(QStringLiteral("VOA-224"), kind));
+    const auto readsOf = [&](const std::function<void()>& calculate) {
+        for (const auto& held : project->UnitSystems()) { // calculated again, not kept
+            held->m_bCalcPassed = 0;
+            held->m_CalculatedFrom.clear();
+        }
+        ClearCalculationResult();
+        std::map<QString, int> counts;
+        {
+            const WholeTableReads reads(*ProductDb());
+            calculate();
+            counts = reads.Counts();
+        }
+        for (const QString& query : performance)
+            counts.erase(query);
+        for (const auto& held : project->UnitSystems())
+            EXPECT_EQ(held->m_bCalcPassed, 1) << user.messageTexts().join("\n").toStdString();
+        return counts;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> calculate;
+    } passes[] = {
+        {"the page's",
+         [&] {
+             EXPECT_EQ(page->CalculateAllSystems(), 1);
+         }},
+        {"the manager's",
+         [&] {
+             page->SystemManager()->CalculateAll();
+         }},
+    };
+    std::map<QString, int> alone[std::size(passes)];
+    for (size_t i = 0; i < std::size(passes); ++i)
+        alone[i] = readsOf(passes[i].calculate);
+
+    CUnitSystem* second =
+        AddSystem(QStringLiteral("S2"), {{"4WAY-CASSETTE", "AC-140"}, {"4WAY-CASSETTE", "AC-125"}});
+    page->MakeCurrent(*second);
+    system = second;
+    DrawJointWithBothUnits();
+    ASSERT_EQ(second->GetIndoorUnitCount(), 2);
+    for (size_t i = 0; i < std::size(passes); ++i) {
+        SCOPED_TRACE(passes[i].what);
+        const std::map<QString, int> both = readsOf(passes[i].calculate);
+        EXPECT_FALSE(both.empty());
+        EXPECT_EQ(both, alone[i]);
+    }
 }
