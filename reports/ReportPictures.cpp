@@ -59,8 +59,7 @@ bool FoundMade(const QFileInfo& source, const QString& target)
 
 QString CopyPath(const QString& name)
 {
-    return ResolveAppPath(QStringLiteral("result\\image\\") + name + QStringLiteral(".png"),
-                          PathUse::Write);
+    return AppFileToWrite(QStringLiteral("result\\image"), name + QStringLiteral(".png"));
 }
 
 void Record(const QFileInfo& source, const QString& target)

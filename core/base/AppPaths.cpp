@@ -82,6 +82,13 @@ QString ResolveAppPath(const QString& path, PathUse use)
     return real;
 }
 
+QString AppFileToWrite(const QString& folder, const QString& name)
+{
+    const QString real = ResolveAppPath(folder);
+    QDir().mkpath(real);
+    return real + QLatin1Char('/') + name;
+}
+
 int AppPathLookups()
 {
     return g_lookups;

@@ -24,6 +24,12 @@ enum class PathUse
 // same way from its root.
 QString ResolveAppPath(const QString& path, PathUse use = PathUse::Read);
 
+// A file the program writes in a folder below the program folder and finds again by the name
+// it gave it: the folder is resolved (and made, as spelled, where missing) as ResolveAppPath
+// does, the name is taken as it is. A folder of many files is not listed for each name not
+// yet written there.
+QString AppFileToWrite(const QString& folder, const QString& name);
+
 // How many path components ResolveAppPath has looked up on disk; for tests.
 int AppPathLookups();
 

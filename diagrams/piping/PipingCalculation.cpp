@@ -306,8 +306,7 @@ QString CPipingCalculation::ImagePath(const CUnitSystem& system)
 {
     QString name = system.m_szKeyName;
     name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return ResolveAppPath(QStringLiteral("result\\image\\") + name + QStringLiteral(".emf"),
-                          PathUse::Write);
+    return AppFileToWrite(QStringLiteral("result\\image"), name + QStringLiteral(".emf"));
 }
 
 QString CPipingCalculation::ImageNotWrittenText(const QString& path)

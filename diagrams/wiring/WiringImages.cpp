@@ -36,7 +36,7 @@ QString WiringImagePath(const QString& keyName, const QString& extension)
 {
     QString name = keyName + QStringLiteral("_Electric");
     name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return ResolveAppPath(QStringLiteral("result\\image\\") + name + extension, PathUse::Write);
+    return AppFileToWrite(QStringLiteral("result\\image"), name + extension);
 }
 
 QByteArray WiringSignature(const CUnitSystem& system, const CProject& project)

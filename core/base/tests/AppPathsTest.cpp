@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TEST(AppPaths, AppDirectoryHasNoTrailingSeparator)
@@ -77,5 +78,37 @@ TEST(AppPaths, OnlyWhatLiesBelowTheProgramFolderIsLookedUp)
         const int before = AppPathLookups();
         EXPECT_EQ(ResolveAppPath(c.path), c.resolved);
         EXPECT_EQ(AppPathLookups() - before, c.lookups);
+    }
+}
+
+// A file the program writes itself: its folder is found without regard to case, or made as
+// spelled, and looked up on disk a component at a time; the name is the program's own, what
+// else the folder holds.
+TEST(AppPaths, AFileToWriteIsLookedUpByItsFolderAlone)
+{
+    TempProgramFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Result/Image"));
+    for (const char* other : {"Result/Image/SYSTEM0.EMF", "Result/Image/System1.emf"}) {
+        QFile file(folder.file(other));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case
+    {
+        const char* folder;
+        const char* name;
+        QString path;
+    };
+    for (const Case& c : {
+             Case{"result\\image", "System0.emf", folder.path() + "/Result/Image/System0.emf"},
+             Case{"RESULT\\IMAGE", "System1.emf", folder.path() + "/Result/Image/System1.emf"},
+             Case{"result\\drawings", "System0.emf",
+                  folder.path() + "/Result/drawings/System0.emf"},
+         }) {
+        SCOPED_TRACE(c.folder);
+        const int before = AppPathLookups();
+        EXPECT_EQ(AppFileToWrite(QString::fromLatin1(c.folder), QString::fromLatin1(c.name)),
+                  c.path);
+        EXPECT_EQ(AppPathLookups() - before, 2);
+        EXPECT_TRUE(QDir(QFileInfo(c.path).path()).exists());
     }
 }
