@@ -512,9 +512,9 @@ bool CDrawEquipmentEditor::ExportImages(const QString& emfPath)
 {
     if (!m_pDrawing || !Container())
         return false;
-    // The images show the pipes at zoom 1 and the joints' left pipes by their numbers. A canvas
-    // shown so already, as it mostly is, is rebuilt once for both: a calculation writes the
-    // drawing each time, and laying it out costs as much as painting it.
+    // The images show the pipes at zoom 1 and the joints' left pipes by their numbers; the
+    // canvas is then rebuilt as it shows, and a canvas shown so already only once for both: a
+    // calculation writes the drawing each time, and laying it out costs as much as painting it.
     const int mode = m_pDrawing->PipeLabelMode();
     const int writtenMode = mode == 1 ? 0 : mode;
     const double zoom = GetZoom();
