@@ -97,9 +97,6 @@ std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double
 std::optional<CPipeLineEntity::LabelBoxes> CPipeLineEntity::GetLabelBoxes(double zoom,
                                                                           LabelShift shift) const
 {
-    if (!m_pPipe) {
-        return std::nullopt;
-    }
     return GetLabelBoxes(zoom, shift, GetLabelTexts());
 }
 

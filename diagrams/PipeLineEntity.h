@@ -92,6 +92,7 @@ public:
     std::optional<LabelBoxes> GetLabelBoxes(double zoom, LabelShift shift,
                                             const LabelTexts& texts) const;
     void SetLabelShift(LabelShift shift) { m_Shift = shift; }
+    LabelShift GetLabelShift() const { return m_Shift; }
 
     // How many times a label's texts were measured; for tests.
     static int LabelsMeasured();

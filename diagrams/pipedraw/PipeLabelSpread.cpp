@@ -246,15 +246,13 @@ std::vector<CPipeLineEntity*> SpreadPipeLabels(const std::vector<CPipeLineEntity
         taken.bounds.push_back(bound);
         labels.push_back({*line, line->GetLabelTexts(), zoom});
     }
-    std::vector<Shift> shifts(lines.size());
     const auto place = [&](size_t own, const Shift& shift) {
         lines[own]->SetLabelShift(shift);
-        shifts[own] = shift;
         const auto boxes = labels[own].at(shift);
         taken.labels[own] = {boxes->sizesInk, boxes->lengthInk};
     };
     const auto cost = [&](size_t own, bool ownPipe) {
-        return Cost(labels[own], shifts[own], own, taken, ownPipe);
+        return Cost(labels[own], lines[own]->GetLabelShift(), own, taken, ownPipe);
     };
     // Labels with a free place first, so that a crowded one takes none of their room.
     std::vector<size_t> crowded;
@@ -285,7 +283,8 @@ std::vector<CPipeLineEntity*> SpreadPipeLabels(const std::vector<CPipeLineEntity
             moved = false;
             for (size_t own = 0; own < lines.size(); ++own) {
                 Shift shift;
-                if (labels[own].at(shifts[own]) && cost(own, kNothingCovered) != 0 &&
+                if (labels[own].at(lines[own]->GetLabelShift()) &&
+                    cost(own, kNothingCovered) != 0 &&
                     FindUncoveredPlace(labels[own], own, taken, otherSegments, shift)) {
                     place(own, shift);
                     moved = true;

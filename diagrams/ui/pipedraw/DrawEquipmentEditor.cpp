@@ -35,6 +35,11 @@ CDrawEquipmentEditor* g_pDrawEditor = nullptr;
 
 namespace {
 
+int ProjectDrawMode()
+{
+    return g_pProject ? g_pProject->m_nDrawMode : 0;
+}
+
 // A node's property dialog made when it is first shown: views are made again at every
 // rebuild, and most dialogs are never opened.
 class LazyPropertyDialog : public IPropertyDialog
@@ -184,7 +189,7 @@ void CDrawEquipmentEditor::RebuildCanvas()
     if (!m_pSystem || !m_pDrawing)
         return;
     m_pDrawing->SetZoom(GetZoom());
-    m_pDrawing->SetDrawMode(g_pProject ? g_pProject->m_nDrawMode : 0);
+    m_pDrawing->SetDrawMode(ProjectDrawMode());
     const QList<CUnit*> gone = m_pDrawing->Rebuild(m_pSystem);
     if (!gone.isEmpty())
         ReleaseUnitTiles(gone);
@@ -518,18 +523,19 @@ bool CDrawEquipmentEditor::ExportImages(const QString& emfPath)
     const int mode = m_pDrawing->PipeLabelMode();
     const int writtenMode = mode == 1 ? 0 : mode;
     const double zoom = GetZoom();
-    m_pDrawing->SetDrawMode(g_pProject ? g_pProject->m_nDrawMode : 0);
+    m_pDrawing->SetDrawMode(ProjectDrawMode());
     m_pDrawing->SetPipeLabelMode(writtenMode);
     m_pDrawing->SetZoom(1.0);
-    QList<CUnit*> gone = m_pDrawing->Rebuild(m_pSystem);
+    const QList<CUnit*> gone = m_pDrawing->Rebuild(m_pSystem);
     const bool written = WriteDiagramWithBmp(*Container(), emfPath);
+    if (!gone.isEmpty())
+        ReleaseUnitTiles(gone);
     m_pDrawing->SetPipeLabelMode(mode);
     m_pDrawing->SetZoom(zoom);
     if (writtenMode != mode || zoom != 1.0)
-        gone += m_pDrawing->Rebuild(m_pSystem);
-    if (!gone.isEmpty())
-        ReleaseUnitTiles(gone);
-    Repaint();
+        RebuildCanvas();
+    else
+        Repaint();
     return written;
 }
 
