@@ -291,13 +291,15 @@ TEST(CatalogueCities, CoordinatesLieInTheirNationsHemispheres)
     {
         const char* nation;
         int north; // +1 north of the equator, -1 south
-        int east;  // +1 east of Greenwich, -1 west
+        int east;  // +1 east of Greenwich, -1 west, 0 on both sides of it
     } nations[] = {
         {"China", 1, 1},      {"United States", 1, -1}, {"Canada", 1, -1},
         {"Australia", -1, 1}, {"New Zealand", -1, 1},   {"South Africa", -1, 1},
         {"India", 1, 1},      {"Singapore", 1, 1},      {"United Kingdom", 1, -1},
         {"Germany", 1, 1},    {"Russia", 1, 1},         {"South Korea", 1, 1},
-        {"France", 1, 1},
+        {"France", 1, 0},     {"Spain", 1, 0},          {"Portugal", 1, -1},
+        {"Brazil", -1, -1},   {"Italy", 1, 1},          {"Poland", 1, 1},
+        {"Turkey", 1, 1},
     };
     QSet<QString> listed;
     for (const auto& n : nations)
@@ -311,7 +313,9 @@ TEST(CatalogueCities, CoordinatesLieInTheirNationsHemispheres)
         ASSERT_NE(n, std::end(nations)) << "a nation without its hemispheres here";
         EXPECT_GT(n->north * LeadingNumber(c.value("Latitude")), 0);
         // London's airport lies just west of Greenwich, as do the other British cities
-        EXPECT_GT(n->east * LeadingNumber(c.value("Longitude")), 0);
+        if (n->east != 0) {
+            EXPECT_GT(n->east * LeadingNumber(c.value("Longitude")), 0);
+        }
     }
 }
 
@@ -445,13 +449,11 @@ TEST(CatalogueCities, EveryChineseCityAsTheStandardPublishesIt)
     }
 }
 
-// ASHRAE Handbook Fundamentals, chapter 14, for each city's station as Climate.OneBuilding.org
-// prints it in its weather file (Berlin-Tegel 103820, Moscow-Bibirevo 276120: 2025 edition;
-// Munich-Theresienwiese 108650, Busan-Daecheongdong 471590, Incheon airport 471130, Daegu
-// 471430: 2021; Seoul 471080: 2017; Hamburg 101470, Frankfurt am Main 106370, Koeln 105130,
-// Paris-Orly 071490, Lyon 074810: 2009, IWEC files): 0.4 % cooling dry bulb with its mean
-// coincident wet bulb and wind, 99.6 % heating dry bulb, 99.6 % humidification dew point with
-// its mean coincident dry bulb, and the station's elevation (m).
+// ASHRAE Handbook Fundamentals, chapter 14, for each city's station as its weather file's design
+// record or the handbook's 2013 table prints it (stations and editions in
+// data/product/catalogue/cities-sources.md): 0.4 % cooling dry bulb with its mean coincident wet
+// bulb and wind, 99.6 % heating dry bulb, 99.6 % humidification dew point with its mean
+// coincident dry bulb, and the station's elevation (m).
 struct AshraeStation
 {
     const char* nation;
@@ -473,6 +475,45 @@ const AshraeStation kAshrae[] = {
     {"South Korea", "Daegu", 34.5, 24.1, 3.1, -7.0, -21.6, -1.9, 54.7},
     {"France", "Paris", 30.9, 20.1, 3.6, -5.9, -10.8, -4.2, 96.0},
     {"France", "Lyon", 32.4, 20.3, 4.7, -6.9, -10.0, -5.3, 240.0},
+    {"France", "Bordeaux", 33.1, 21.4, 3.6, -3.2, -6.9, 0.1, 49.4},
+    {"France", "Nantes", 31.3, 20.3, 3.9, -3.1, -6.9, -1.0, 26.0},
+    {"Russia", "Saint Petersburg", 28.4, 19.6, 3.1, -22.9, -25.9, -22.6, 24.1},
+    {"Russia", "Kazan", 30.7, 19.8, 3.7, -28.6, -31.8, -28.4, 116.0},
+    {"Russia", "Nizhny Novgorod", 30.8, 20.4, 2.8, -26.6, -29.7, -26.5, 157.0},
+    {"Russia", "Yekaterinburg", 29.4, 19.5, 3.3, -30.8, -33.9, -30.5, 283.0},
+    {"Spain", "Madrid", 36.2, 19.6, 3.7, -4.1, -9.0, 1.9, 582.0},
+    {"Spain", "Barcelona", 30.2, 23.8, 4.4, 0.9, -7.1, 5.5, 6.0},
+    {"Spain", "Valencia", 33.1, 21.2, 5.0, 0.9, -7.5, 7.6, 62.0},
+    {"Spain", "Seville", 39.9, 23.8, 3.4, 1.3, -4.7, 8.0, 31.0},
+    {"Spain", "Granada", 37.6, 20.7, 4.5, -3.8, -7.8, 3.1, 559.0},
+    {"Portugal", "Lisbon", 34.2, 20.0, 4.4, 4.2, -3.1, 10.3, 71.0},
+    {"Portugal", "Porto", 30.5, 19.0, 3.7, 1.9, -4.9, 8.0, 77.0},
+    {"Portugal", "Coimbra", 34.1, 21.2, 2.8, 2.3, -3.5, 7.3, 140.0},
+    {"Portugal", "Faro", 32.0, 20.1, 4.8, 5.0, -3.9, 11.6, 8.0},
+    {"Brazil", "Brasilia", 32.2, 17.7, 3.4, 10.0, 1.2, 26.4, 1060.0},
+    {"Brazil", "Sao Paulo", 32.2, 20.2, 3.7, 9.0, 3.2, 20.1, 801.9},
+    {"Brazil", "Rio de Janeiro", 34.1, 25.1, 3.8, 16.2, 11.9, 19.7, 3.4},
+    {"Brazil", "Belo Horizonte", 32.0, 20.4, 3.3, 10.8, 4.0, 21.9, 828.0},
+    {"Brazil", "Salvador", 32.4, 26.6, 5.1, 20.2, 17.1, 23.3, 51.0},
+    {"Brazil", "Porto Alegre", 34.9, 24.7, 3.6, 3.9, 1.1, 7.9, 47.0},
+    {"Brazil", "Recife", 34.0, 27.1, 5.5, 21.3, 17.8, 25.0, 10.0},
+    {"Brazil", "Curitiba", 30.9, 20.1, 4.6, 2.9, -1.6, 8.2, 924.0},
+    {"Italy", "Rome", 34.0, 21.5, 4.1, -0.9, -8.2, 4.6, 105.0},
+    {"Italy", "Milan", 32.8, 21.5, 2.7, -7.6, -15.0, 3.9, 212.0},
+    {"Italy", "Naples", 33.4, 22.4, 3.3, 1.2, -7.8, 4.5, 72.0},
+    {"Italy", "Palermo", 33.4, 21.5, 6.1, 6.6, -1.8, 10.7, 34.0},
+    {"Italy", "Florence", 36.1, 21.8, 3.4, -3.0, -10.1, 3.4, 38.0},
+    {"Poland", "Warsaw", 30.4, 20.4, 3.7, -14.6, -17.4, -13.6, 106.0},
+    {"Poland", "Krakow", 29.9, 20.4, 2.8, -16.1, -18.6, -16.0, 237.0},
+    {"Poland", "Lodz", 29.6, 19.4, 3.5, -15.3, -18.0, -14.6, 190.0},
+    {"Poland", "Wroclaw", 30.1, 19.8, 3.5, -14.9, -17.1, -14.3, 124.0},
+    {"Poland", "Poznan", 30.1, 19.4, 3.5, -14.0, -16.7, -13.6, 84.0},
+    {"Poland", "Gdansk", 27.1, 18.9, 4.4, -16.1, -18.8, -15.9, 138.0},
+    {"Turkey", "Ankara", 33.7, 17.3, 3.9, -14.8, -17.7, -13.8, 949.0},
+    {"Turkey", "Istanbul", 31.8, 21.5, 5.7, -2.0, -6.8, 1.4, 37.0},
+    {"Turkey", "Izmir", 37.1, 20.7, 7.2, -2.8, -8.9, 2.6, 120.0},
+    {"Turkey", "Bursa", 34.4, 22.0, 3.7, -3.2, -6.4, -0.5, 100.0},
+    {"Turkey", "Antalya", 38.2, 20.4, 4.4, 1.8, -11.2, 5.9, 54.0},
 };
 
 TEST(CatalogueCities, StationsOfTheHandbookAsItPublishesThem)
@@ -497,8 +538,8 @@ TEST(CatalogueCities, StationsOfTheHandbookAsItPublishesThem)
     }
 }
 
-// A German, French, Russian or Korean engineer starts a new project in the capital of the
-// language's country, shown in the language.
+// Every engineer starts a new project in the capital of the language's country, shown in the
+// language.
 TEST(CatalogueTexts, LanguagesStartInTheirCapital)
 {
     const struct
@@ -507,9 +548,16 @@ TEST(CatalogueTexts, LanguagesStartInTheirCapital)
         const char* nation;
         const char* city;
     } homes[] = {
-        {"English", "United Kingdom", "London"}, {"German", "Germany", "Berlin"},
-        {"French", "France", "Paris"},           {"Russian", "Russia", "Moscow"},
+        {"English", "United Kingdom", "London"},
+        {"German", "Germany", "Berlin"},
+        {"French", "France", "Paris"},
+        {"Russian", "Russia", "Moscow"},
         {"Korean", "South Korea", "Seoul"},
+        {"Spanish", "Spain", "Madrid"},
+        {"Italian", "Italy", "Rome"},
+        {"Portuguese", "Portugal", "Lisbon"},
+        {"Polish", "Poland", "Warsaw"},
+        {"Turkish", "Turkey", "Ankara"},
     };
     for (const auto& home : homes) {
         SCOPED_TRACE(home.language);
