@@ -63,6 +63,34 @@ TEST(TextsInContext, NumbersKeepTheDecimalPoint)
     EXPECT_GT(checked, 0);
 }
 
+// The piping result's "(Above OU)" line carries the rise of the indoor units above the outdoor
+// unit (the outdoor unit stands lower), "(Below OU)" their drop beneath it.
+TEST(TextsInContext, HeightLinesSayWhichUnitStandsHigher)
+{
+    struct Case
+    {
+        const char* language;
+        const char* above; // the mark the line of the units above the outdoor unit carries
+        const char* below;
+    };
+    const Case cases[] = {
+        {"Russian", "(наружный ниже)", "(наружный выше)"},
+        {"Polish", "(JZ niżej)", "(JZ wyżej)"},
+        {"Turkish", "(DÜ aşağıda)", "(DÜ yukarıda)"},
+        {"Korean", "(실외기가 아래)", "(실외기가 위)"},
+        {"Chinese", "（室外机以上）", "（室外机以下）"},
+    };
+    const auto languages = TextsByLanguage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QHash<QString, QString> texts = languages.value(c.language);
+        const QString above = texts.value("Drop height between IU and OU(Above OU)");
+        const QString below = texts.value("Drop height between IU and OU(Below OU)");
+        EXPECT_TRUE(above.endsWith(QString::fromUtf8(c.above))) << above.toStdString();
+        EXPECT_TRUE(below.endsWith(QString::fromUtf8(c.below))) << below.toStdString();
+    }
+}
+
 // Polish names the branch joint one way wherever it appears.
 TEST(TextsInContext, PolishNamesTheBranchJointOneWay)
 {
