@@ -91,6 +91,17 @@ TEST(TextsInContext, HeightLinesSayWhichUnitStandsHigher)
     }
 }
 
+// The reports' "Distributor" lists the branch joints; the four-way distributor has its own name.
+TEST(TextsInContext, DistributorNamesTheBranchJoint)
+{
+    const auto languages = TextsByLanguage();
+    for (const char* language : {"Russian", "Polish", "Turkish", "Korean", "Chinese"}) {
+        SCOPED_TRACE(language);
+        const QHash<QString, QString> texts = languages.value(language);
+        EXPECT_EQ(texts.value("Distributor"), texts.value("Branch joint"));
+    }
+}
+
 // Polish names the branch joint one way wherever it appears.
 TEST(TextsInContext, PolishNamesTheBranchJointOneWay)
 {
