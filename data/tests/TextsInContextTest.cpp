@@ -77,4 +77,31 @@ TEST(TextsInContext, PolishNamesTheBranchJointOneWay)
             << text.toStdString();
 }
 
+// German, French, Spanish, Italian and Portuguese name the branch joint one way: the material
+// list, the joint's dialog and the limit messages too ("distributor" reads as a header there).
+TEST(TextsInContext, WesternLanguagesNameTheBranchJointOneWay)
+{
+    const struct
+    {
+        const char* language;
+        const char* stem; // of the joint's name, as inflected in the sentences
+    } cases[] = {{"German", "Abzweig"},
+                 {"French", "dérivation"},
+                 {"Spanish", "derivaci"},
+                 {"Italian", "derivazion"},
+                 {"Portuguese", "deriva"}};
+    const auto languages = TextsByLanguage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QHash<QString, QString> texts = languages.value(c.language);
+        const QString joint = texts.value("Branch joint");
+        for (const char* key : {"Distributor", "Branch", "BRANCH"})
+            EXPECT_EQ(texts.value(key), joint) << key;
+        for (const char* key : {"Distributor Edit", "Pipe And Refrigerant Distributors",
+                                "Equivalent pipe length from 1st distributor to the farthest one"})
+            EXPECT_TRUE(texts.value(key).contains(QString::fromUtf8(c.stem), Qt::CaseInsensitive))
+                << texts.value(key).toStdString();
+    }
+}
+
 } // namespace
