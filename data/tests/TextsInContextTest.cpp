@@ -104,4 +104,25 @@ TEST(TextsInContext, WesternLanguagesNameTheBranchJointOneWay)
     }
 }
 
+// The project page's indoor cooling condition is the wet bulb the capacity tables are read at
+// (19 by default): named as a plain temperature it is filled in with a dry-bulb set point.
+TEST(TextsInContext, IndoorCoolingConditionNamesTheWetBulb)
+{
+    const struct
+    {
+        const char* language;
+        const char* wetBulb;
+    } cases[] = {{"German", "Feuchtkugel"},
+                 {"French", "humide"},
+                 {"Spanish", "húmeda"},
+                 {"Italian", "bulbo umido"},
+                 {"Portuguese", "húmida"}};
+    const auto languages = TextsByLanguage();
+    for (const auto& c : cases) {
+        const QString text = languages.value(c.language).value("Cool Temperature");
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.wetBulb), Qt::CaseInsensitive))
+            << c.language << ": " << text.toStdString();
+    }
+}
+
 } // namespace
