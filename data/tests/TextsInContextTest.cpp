@@ -125,4 +125,21 @@ TEST(TextsInContext, IndoorCoolingConditionNamesTheWetBulb)
     }
 }
 
+// Where "unit" also means an indoor or outdoor unit, the main menu's entry to the units of
+// measure says so as its dialog does, and the unit's rated power reads as its power input.
+TEST(TextsInContext, UnitsOfMeasureAndPowerInputReadAsSuch)
+{
+    const auto languages = TextsByLanguage();
+    for (const char* language : {"German", "French", "Spanish", "Italian", "Portuguese"}) {
+        SCOPED_TRACE(language);
+        const QHash<QString, QString> texts = languages.value(language);
+        EXPECT_TRUE(
+            texts.value("Unit Set").contains(texts.value("Unit selection"), Qt::CaseInsensitive))
+            << texts.value("Unit selection").toStdString();
+        EXPECT_TRUE(
+            texts.value("RatedPower").contains(texts.value("PowerInput"), Qt::CaseInsensitive))
+            << texts.value("RatedPower").toStdString();
+    }
+}
+
 } // namespace
