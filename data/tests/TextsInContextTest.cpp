@@ -116,4 +116,69 @@ TEST(TextsInContext, PolishNamesTheBranchJointOneWay)
             << text.toStdString();
 }
 
+// German, French, Spanish, Italian and Portuguese name the branch joint one way: the material
+// list, the joint's dialog and the limit messages too ("distributor" reads as a header there).
+TEST(TextsInContext, WesternLanguagesNameTheBranchJointOneWay)
+{
+    const struct
+    {
+        const char* language;
+        const char* stem; // of the joint's name, as inflected in the sentences
+    } cases[] = {{"German", "Abzweig"},
+                 {"French", "dérivation"},
+                 {"Spanish", "derivaci"},
+                 {"Italian", "derivazion"},
+                 {"Portuguese", "deriva"}};
+    const auto languages = TextsByLanguage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QHash<QString, QString> texts = languages.value(c.language);
+        const QString joint = texts.value("Branch joint");
+        for (const char* key : {"Distributor", "Branch", "BRANCH"})
+            EXPECT_EQ(texts.value(key), joint) << key;
+        for (const char* key : {"Distributor Edit", "Pipe And Refrigerant Distributors",
+                                "Equivalent pipe length from 1st distributor to the farthest one"})
+            EXPECT_TRUE(texts.value(key).contains(QString::fromUtf8(c.stem), Qt::CaseInsensitive))
+                << texts.value(key).toStdString();
+    }
+}
+
+// The project page's indoor cooling condition is the wet bulb the capacity tables are read at
+// (19 by default): named as a plain temperature it is filled in with a dry-bulb set point.
+TEST(TextsInContext, IndoorCoolingConditionNamesTheWetBulb)
+{
+    const struct
+    {
+        const char* language;
+        const char* wetBulb;
+    } cases[] = {{"German", "Feuchtkugel"},
+                 {"French", "humide"},
+                 {"Spanish", "húmeda"},
+                 {"Italian", "bulbo umido"},
+                 {"Portuguese", "húmida"}};
+    const auto languages = TextsByLanguage();
+    for (const auto& c : cases) {
+        const QString text = languages.value(c.language).value("Cool Temperature");
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.wetBulb), Qt::CaseInsensitive))
+            << c.language << ": " << text.toStdString();
+    }
+}
+
+// Where "unit" also means an indoor or outdoor unit, the main menu's entry to the units of
+// measure says so as its dialog does, and the unit's rated power reads as its power input.
+TEST(TextsInContext, UnitsOfMeasureAndPowerInputReadAsSuch)
+{
+    const auto languages = TextsByLanguage();
+    for (const char* language : {"German", "French", "Spanish", "Italian", "Portuguese"}) {
+        SCOPED_TRACE(language);
+        const QHash<QString, QString> texts = languages.value(language);
+        EXPECT_TRUE(
+            texts.value("Unit Set").contains(texts.value("Unit selection"), Qt::CaseInsensitive))
+            << texts.value("Unit selection").toStdString();
+        EXPECT_TRUE(
+            texts.value("RatedPower").contains(texts.value("PowerInput"), Qt::CaseInsensitive))
+            << texts.value("RatedPower").toStdString();
+    }
+}
+
 } // namespace
