@@ -151,11 +151,12 @@ TEST(TextsInContext, IndoorCoolingConditionNamesTheWetBulb)
     {
         const char* language;
         const char* wetBulb;
-    } cases[] = {{"German", "Feuchtkugel"},
-                 {"French", "humide"},
-                 {"Spanish", "húmeda"},
-                 {"Italian", "bulbo umido"},
-                 {"Portuguese", "húmida"}};
+    } cases[] = {
+        {"German", "Feuchtkugel"},  {"French", "humide"},          {"Spanish", "húmeda"},
+        {"Italian", "bulbo umido"}, {"Portuguese", "húmida"},      {"Russian", "мокрому"},
+        {"Polish", "mokrego"},      {"Turkish", "yaş termometre"}, {"Korean", "습구"},
+        {"Chinese", "湿球"},
+    };
     const auto languages = TextsByLanguage();
     for (const auto& c : cases) {
         const QString text = languages.value(c.language).value("Cool Temperature");
