@@ -165,17 +165,28 @@ TEST(TextsInContext, IndoorCoolingConditionNamesTheWetBulb)
     }
 }
 
-// Where "unit" also means an indoor or outdoor unit, the main menu's entry to the units of
-// measure says so as its dialog does, and the unit's rated power reads as its power input.
+// The unit's rated power reads as its power input; where the word for a unit of measure also
+// names an indoor or outdoor unit, the main menu's entry to the units of measure says so as its
+// dialog does.
 TEST(TextsInContext, UnitsOfMeasureAndPowerInputReadAsSuch)
 {
+    const struct
+    {
+        const char* language;
+        bool unitNamesADevice;
+    } cases[] = {
+        {"German", true},     {"French", true},   {"Spanish", true},  {"Italian", true},
+        {"Portuguese", true}, {"Polish", true},   {"Russian", false}, {"Turkish", false},
+        {"Korean", false},    {"Chinese", false},
+    };
     const auto languages = TextsByLanguage();
-    for (const char* language : {"German", "French", "Spanish", "Italian", "Portuguese"}) {
-        SCOPED_TRACE(language);
-        const QHash<QString, QString> texts = languages.value(language);
-        EXPECT_TRUE(
-            texts.value("Unit Set").contains(texts.value("Unit selection"), Qt::CaseInsensitive))
-            << texts.value("Unit selection").toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QHash<QString, QString> texts = languages.value(c.language);
+        if (c.unitNamesADevice)
+            EXPECT_TRUE(texts.value("Unit Set")
+                            .contains(texts.value("Unit selection"), Qt::CaseInsensitive))
+                << texts.value("Unit selection").toStdString();
         EXPECT_TRUE(
             texts.value("RatedPower").contains(texts.value("PowerInput"), Qt::CaseInsensitive))
             << texts.value("RatedPower").toStdString();
