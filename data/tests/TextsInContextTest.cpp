@@ -91,17 +91,6 @@ TEST(TextsInContext, HeightLinesSayWhichUnitStandsHigher)
     }
 }
 
-// The reports' "Distributor" lists the branch joints; the four-way distributor has its own name.
-TEST(TextsInContext, DistributorNamesTheBranchJoint)
-{
-    const auto languages = TextsByLanguage();
-    for (const char* language : {"Russian", "Polish", "Turkish", "Korean", "Chinese"}) {
-        SCOPED_TRACE(language);
-        const QHash<QString, QString> texts = languages.value(language);
-        EXPECT_EQ(texts.value("Distributor"), texts.value("Branch joint"));
-    }
-}
-
 // Polish names the branch joint one way wherever it appears.
 TEST(TextsInContext, PolishNamesTheBranchJointOneWay)
 {
@@ -116,19 +105,20 @@ TEST(TextsInContext, PolishNamesTheBranchJointOneWay)
             << text.toStdString();
 }
 
-// German, French, Spanish, Italian and Portuguese name the branch joint one way: the material
-// list, the joint's dialog and the limit messages too ("distributor" reads as a header there).
-TEST(TextsInContext, WesternLanguagesNameTheBranchJointOneWay)
+// Every language names the branch joint one way: the material list, the joint's dialog and the
+// limit messages too ("distributor" reads as a header or the four-way distributor there).
+TEST(TextsInContext, EveryLanguageNamesTheBranchJointOneWay)
 {
     const struct
     {
         const char* language;
         const char* stem; // of the joint's name, as inflected in the sentences
-    } cases[] = {{"German", "Abzweig"},
-                 {"French", "dérivation"},
-                 {"Spanish", "derivaci"},
-                 {"Italian", "derivazion"},
-                 {"Portuguese", "deriva"}};
+    } cases[] = {
+        {"German", "Abzweig"},     {"French", "dérivation"}, {"Spanish", "derivaci"},
+        {"Italian", "derivazion"}, {"Portuguese", "deriva"}, {"Russian", "разветвител"},
+        {"Polish", "rozgałęźnik"}, {"Turkish", "branşman"},  {"Korean", "분기관"},
+        {"Chinese", "分歧管"},
+    };
     const auto languages = TextsByLanguage();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
