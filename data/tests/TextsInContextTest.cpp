@@ -63,6 +63,34 @@ TEST(TextsInContext, NumbersKeepTheDecimalPoint)
     EXPECT_GT(checked, 0);
 }
 
+// The piping result's "(Above OU)" line carries the rise of the indoor units above the outdoor
+// unit (the outdoor unit stands lower), "(Below OU)" their drop beneath it.
+TEST(TextsInContext, HeightLinesSayWhichUnitStandsHigher)
+{
+    struct Case
+    {
+        const char* language;
+        const char* above; // the mark the line of the units above the outdoor unit carries
+        const char* below;
+    };
+    const Case cases[] = {
+        {"Russian", "(наружный ниже)", "(наружный выше)"},
+        {"Polish", "(JZ niżej)", "(JZ wyżej)"},
+        {"Turkish", "(DÜ aşağıda)", "(DÜ yukarıda)"},
+        {"Korean", "(실외기가 아래)", "(실외기가 위)"},
+        {"Chinese", "（室外机以上）", "（室外机以下）"},
+    };
+    const auto languages = TextsByLanguage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QHash<QString, QString> texts = languages.value(c.language);
+        const QString above = texts.value("Drop height between IU and OU(Above OU)");
+        const QString below = texts.value("Drop height between IU and OU(Below OU)");
+        EXPECT_TRUE(above.endsWith(QString::fromUtf8(c.above))) << above.toStdString();
+        EXPECT_TRUE(below.endsWith(QString::fromUtf8(c.below))) << below.toStdString();
+    }
+}
+
 // Polish names the branch joint one way wherever it appears.
 TEST(TextsInContext, PolishNamesTheBranchJointOneWay)
 {
@@ -77,19 +105,20 @@ TEST(TextsInContext, PolishNamesTheBranchJointOneWay)
             << text.toStdString();
 }
 
-// German, French, Spanish, Italian and Portuguese name the branch joint one way: the material
-// list, the joint's dialog and the limit messages too ("distributor" reads as a header there).
-TEST(TextsInContext, WesternLanguagesNameTheBranchJointOneWay)
+// Every language names the branch joint one way: the material list, the joint's dialog and the
+// limit messages too ("distributor" reads as a header or the four-way distributor there).
+TEST(TextsInContext, EveryLanguageNamesTheBranchJointOneWay)
 {
     const struct
     {
         const char* language;
         const char* stem; // of the joint's name, as inflected in the sentences
-    } cases[] = {{"German", "Abzweig"},
-                 {"French", "dérivation"},
-                 {"Spanish", "derivaci"},
-                 {"Italian", "derivazion"},
-                 {"Portuguese", "deriva"}};
+    } cases[] = {
+        {"German", "Abzweig"},     {"French", "dérivation"}, {"Spanish", "derivaci"},
+        {"Italian", "derivazion"}, {"Portuguese", "deriva"}, {"Russian", "разветвител"},
+        {"Polish", "rozgałęźnik"}, {"Turkish", "branşman"},  {"Korean", "분기관"},
+        {"Chinese", "分歧管"},
+    };
     const auto languages = TextsByLanguage();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -112,11 +141,12 @@ TEST(TextsInContext, IndoorCoolingConditionNamesTheWetBulb)
     {
         const char* language;
         const char* wetBulb;
-    } cases[] = {{"German", "Feuchtkugel"},
-                 {"French", "humide"},
-                 {"Spanish", "húmeda"},
-                 {"Italian", "bulbo umido"},
-                 {"Portuguese", "húmida"}};
+    } cases[] = {
+        {"German", "Feuchtkugel"},  {"French", "humide"},          {"Spanish", "húmeda"},
+        {"Italian", "bulbo umido"}, {"Portuguese", "húmida"},      {"Russian", "мокрому"},
+        {"Polish", "mokrego"},      {"Turkish", "yaş termometre"}, {"Korean", "습구"},
+        {"Chinese", "湿球"},
+    };
     const auto languages = TextsByLanguage();
     for (const auto& c : cases) {
         const QString text = languages.value(c.language).value("Cool Temperature");
@@ -125,17 +155,28 @@ TEST(TextsInContext, IndoorCoolingConditionNamesTheWetBulb)
     }
 }
 
-// Where "unit" also means an indoor or outdoor unit, the main menu's entry to the units of
-// measure says so as its dialog does, and the unit's rated power reads as its power input.
+// The unit's rated power reads as its power input; where the word for a unit of measure also
+// names an indoor or outdoor unit, the main menu's entry to the units of measure says so as its
+// dialog does.
 TEST(TextsInContext, UnitsOfMeasureAndPowerInputReadAsSuch)
 {
+    const struct
+    {
+        const char* language;
+        bool unitNamesADevice;
+    } cases[] = {
+        {"German", true},     {"French", true},   {"Spanish", true},  {"Italian", true},
+        {"Portuguese", true}, {"Polish", true},   {"Russian", false}, {"Turkish", false},
+        {"Korean", false},    {"Chinese", false},
+    };
     const auto languages = TextsByLanguage();
-    for (const char* language : {"German", "French", "Spanish", "Italian", "Portuguese"}) {
-        SCOPED_TRACE(language);
-        const QHash<QString, QString> texts = languages.value(language);
-        EXPECT_TRUE(
-            texts.value("Unit Set").contains(texts.value("Unit selection"), Qt::CaseInsensitive))
-            << texts.value("Unit selection").toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QHash<QString, QString> texts = languages.value(c.language);
+        if (c.unitNamesADevice)
+            EXPECT_TRUE(texts.value("Unit Set")
+                            .contains(texts.value("Unit selection"), Qt::CaseInsensitive))
+                << texts.value("Unit selection").toStdString();
         EXPECT_TRUE(
             texts.value("RatedPower").contains(texts.value("PowerInput"), Qt::CaseInsensitive))
             << texts.value("RatedPower").toStdString();
