@@ -79,6 +79,11 @@ TEST(TextsInContext, HeightLinesSayWhichUnitStandsHigher)
         {"Turkish", "(DÜ aşağıda)", "(DÜ yukarıda)"},
         {"Korean", "(실외기가 아래)", "(실외기가 위)"},
         {"Chinese", "（室外机以上）", "（室外机以下）"},
+        {"German", "(Außengerät unten)", "(Außengerät oben)"},
+        {"French", "(UE en dessous)", "(UE au-dessus)"},
+        {"Spanish", "(UE abajo)", "(UE arriba)"},
+        {"Italian", "(UE sotto)", "(UE sopra)"},
+        {"Portuguese", "(UE abaixo)", "(UE acima)"},
     };
     const auto languages = TextsByLanguage();
     for (const Case& c : cases) {
@@ -173,10 +178,11 @@ TEST(TextsInContext, UnitsOfMeasureAndPowerInputReadAsSuch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const QHash<QString, QString> texts = languages.value(c.language);
-        if (c.unitNamesADevice)
+        if (c.unitNamesADevice) {
             EXPECT_TRUE(texts.value("Unit Set")
                             .contains(texts.value("Unit selection"), Qt::CaseInsensitive))
                 << texts.value("Unit selection").toStdString();
+        }
         EXPECT_TRUE(
             texts.value("RatedPower").contains(texts.value("PowerInput"), Qt::CaseInsensitive))
             << texts.value("RatedPower").toStdString();
