@@ -1,5 +1,6 @@
 #include "gridext/GridTipBinding.h"
 
+#include "core/testing/EventWait.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/XInfoTip.h"
 
@@ -64,7 +65,7 @@ TEST_F(GridTips, CoveredCellAsksForTheOwnersTipWithPicture)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], std::make_tuple(3, 2, 1));
     EXPECT_EQ(tip.GetTipPictureFile(), dir.filePath("iu.bmp"));
-    QTRY_VERIFY_WITH_TIMEOUT(tip.isVisible(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(tip.isVisible(), kEventWaitMs);
 
     moveTo({150, 30}); // column 2: no text, the tip goes
     EXPECT_FALSE(tip.isVisible());

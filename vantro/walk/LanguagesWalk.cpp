@@ -5,6 +5,7 @@
 #include "core/base/WizardSteps.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
+#include "core/testing/EventWait.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
@@ -380,7 +381,7 @@ TEST_F(LanguagesWalk, TheSystemManagersDialogsShowWholeInEveryLanguage)
         walker->rightClick(list->viewport(), row);
         walker->waitAnswered();
         // The menu's item is clicked after the menu is answered.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !recorder.messages.isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !recorder.messages.isEmpty(); }, kEventWaitMs));
         const QStringList asked = takeMessages();
         EXPECT_EQ(asked, QStringList{Translate(QStringLiteral("Delete, Confirm?"))});
         const struct
@@ -559,9 +560,9 @@ TEST_F(RestoreWalk, AWindowRestoredFromMaximisedStaysOnTheScreen)
         [this] {
             return dlg->isMaximized() && dlg->frameGeometry() == dlg->screen()->availableGeometry();
         },
-        3000));
+        kEventWaitMs));
     dlg->showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg->isMaximized(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg->isMaximized(); }, kEventWaitMs));
     // The window manager puts the restored window back in place after it is resized: the
     // window stays within the work area while the window manager settles it.
     const QRect work = dlg->screen()->availableGeometry();

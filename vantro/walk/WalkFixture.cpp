@@ -1,5 +1,6 @@
 #include "vantro/walk/WalkFixture.h"
 
+#include "core/testing/EventWait.h"
 #include "core/ui/LanguageSelectionDlg.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
@@ -213,7 +214,7 @@ void ExpectOnTheScreen(CVantroDlg& dlg)
     const auto inside = [&] {
         return work.contains(dlg.frameGeometry());
     };
-    EXPECT_TRUE(inside() || QTest::qWaitFor(inside, 3000))
+    EXPECT_TRUE(inside() || QTest::qWaitFor(inside, kEventWaitMs))
         << "frame " << text(dlg.frameGeometry()) << " in the work area " << text(work);
     for (int index : {CVantroDlg::kMainButton, CVantroDlg::kHelpButton, CVantroDlg::kPreviousButton,
                       CVantroDlg::kNextButton}) {

@@ -1,5 +1,6 @@
 #include "vantro/walk/Walker.h"
 
+#include "core/testing/EventWait.h"
 #include "platform/grid/GridCtrl.h"
 
 #include <QAbstractItemView>
@@ -93,7 +94,7 @@ QWidget* Walker::checkedTarget(QWidget* widget, QPoint& at, QPoint& global)
         at = widget->rect().center();
     // A window manager places a new window after it is mapped.
     if (QWindow* window = widget->window()->windowHandle(); window && !window->isExposed())
-        (void)QTest::qWaitForWindowExposed(window);
+        (void)QTest::qWaitForWindowExposed(window, kEventWaitMs);
     global = widget->mapToGlobal(at);
     QWidget* under = QApplication::widgetAt(global);
     const auto reached = [&] {
@@ -107,7 +108,7 @@ QWidget* Walker::checkedTarget(QWidget* widget, QPoint& at, QPoint& global)
     if (!reached() && !QTest::qWaitFor(reached, 3000)) {
         widget->window()->raise();
         widget->window()->activateWindow();
-        (void)QTest::qWaitFor(reached, 5000);
+        (void)QTest::qWaitFor(reached, kEventWaitMs);
     }
     if (under != widget && !widget->isAncestorOf(under)) {
         ADD_FAILURE() << "the pointer at " << at.x() << "," << at.y() << " of "
@@ -137,7 +138,7 @@ void Walker::mouse(int kind, QWidget* widget, QPoint at, Qt::MouseButton button,
     if (QGuiApplication::focusWindow() != window && window->isVisible() &&
         !(under->window()->windowType() == Qt::Popup) && !QApplication::activePopupWidget()) {
         window->requestActivate();
-        (void)QTest::qWaitForWindowActive(window, 5000);
+        (void)QTest::qWaitForWindowActive(window, kEventWaitMs);
     }
     // The pointer comes to the place first, as it does on a screen.
     QTest::mouseMove(window, local);
@@ -249,7 +250,7 @@ void Walker::arm(Pending pending)
 
 void Walker::waitAnswered()
 {
-    if (!QTest::qWaitFor([this] { return m_Pending.empty(); }, 5000))
+    if (!QTest::qWaitFor([this] { return m_Pending.empty(); }, kEventWaitMs))
         ADD_FAILURE() << "an armed menu or dialog never came";
 }
 
@@ -343,7 +344,7 @@ void Walker::poll()
         if (!guard)
             return;
         if (QWindow* window = guard->windowHandle())
-            (void)QTest::qWaitForWindowExposed(window);
+            (void)QTest::qWaitForWindowExposed(window, kEventWaitMs);
         action(guard);
         if (guard && guard->isVisible()) {
             ADD_FAILURE() << "the walk left " << qPrintable(Describe(guard)) << " open";
@@ -450,7 +451,7 @@ void Choose(Walker& walker, QComboBox* box, const QString& text)
     for (int tries = 0; tries < 3 && !listOpen(); ++tries) {
         if (!list->isVisible())
             walker.click(box);
-        (void)QTest::qWaitFor(listOpen, 2000);
+        (void)QTest::qWaitFor([&] { return listOpen() || !list->isVisible(); }, kEventWaitMs);
     }
     if (!list->isVisible()) {
         ADD_FAILURE() << "the list of " << qPrintable(Describe(box)) << " does not stay open";

@@ -1,5 +1,7 @@
 #include "platform/widgets/XInfoTip.h"
 
+#include "core/testing/EventWait.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +86,7 @@ TEST_F(TipWindow, ShowsAfterTheDelayShapedWithThePicture)
 
     tip.Show("VRF-280", QPoint(300, 300));
     EXPECT_FALSE(tip.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(tip.isVisible(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(tip.isVisible(), kEventWaitMs);
     const XInfoTipLayout l = tip.Layout();
     EXPECT_EQ(tip.size(), l.window);
     EXPECT_EQ(tip.geometry().topLeft() + l.leaderTip, QPoint(300, 300));

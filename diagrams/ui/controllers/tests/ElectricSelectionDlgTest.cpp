@@ -2,6 +2,7 @@
 
 #include "core/base/Files.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/EventWait.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/ui/MainDlg.h"
 #include "core/ui/testing/FakeMainDlg.h"
@@ -365,7 +366,7 @@ TEST_F(ControllerPage, HoverTipsOfTheControllerPictures)
         emit c.grid->cellHovered(c.line, c.col);
         EXPECT_EQ(tip->GetTipPictureFile(), GetBmpDirectory() + c.picture) << c.picture;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), kEventWaitMs);
     tip->Hide();
 }
 
