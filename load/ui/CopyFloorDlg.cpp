@@ -23,8 +23,8 @@ CCopyFloorDlg::CCopyFloorDlg(CFloor* source, QWidget* parent)
     layout->addWidget(original);
     m_targets =
         AddTargetList(layout, QStringLiteral("Static"), {Translate(QStringLiteral("Floor"))});
-    QPushButton* copy =
-        AddDialogButtons(this, layout, QStringLiteral("COPY"), QStringLiteral("EXIT"));
+    QPushButton* copy = AddDialogButtons(this, layout, Translate(QStringLiteral("Copy")),
+                                         Translate(QStringLiteral("Exit")));
     connect(copy, &QPushButton::clicked, this, &CCopyFloorDlg::OnCopy);
     resize(260, 340);
 

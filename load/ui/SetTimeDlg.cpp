@@ -84,7 +84,7 @@ CSetTimeDlg::CSetTimeDlg(const HourSeries& hours, QWidget* parent) : QDialog(par
     if (chart->Create(DialogUnitsToPixels(font(), QRect(7, 7, 347, 128)), this, 1005)) {
         m_chart = chart;
         m_chart->SetGridLines(HoursPerDay, 1);
-        m_chart->SetTitle(QStringLiteral("Load"));
+        m_chart->SetTitle(Translate(QStringLiteral("Load")));
         m_chart->SetBKColor(ChartBackground);
         fillChart();
     } else {

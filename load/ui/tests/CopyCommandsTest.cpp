@@ -1,5 +1,6 @@
 #include "load/ui/CopyCommands.h"
 
+#include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
@@ -18,7 +19,10 @@
 #include "project/tests/ProjectBuilder.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QPushButton>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -212,6 +216,32 @@ TEST_F(CopyDialogs, DeleteMultiRoomDeletesTheChosenRoomsWithTheirRows)
     EXPECT_EQ(project.m_RowList.size(), 2u);
     EXPECT_EQ(project.UnitSystems().size(), 1u); // the systems stay
     EXPECT_EQ(dialog.List()->GetItemCount(), 4); // the list is not built again
+}
+
+TEST_F(CopyDialogs, TheButtonsReadInTheUsersLanguage)
+{
+    const QHash<QString, QString> spanish = {
+        {"Copy", "Copiar"}, {"Exit", "Salir"}, {"DEL", "ELIM"}};
+    SetTranslator([&](const QString& key) { return spanish.value(key, key); });
+    struct Case
+    {
+        const char* dialog;
+        std::function<std::unique_ptr<QDialog>()> open;
+        const char* command;
+    };
+    const Case cases[] = {
+        {"floor", [&] { return std::make_unique<CCopyFloorDlg>(floor(0)); }, "Copiar"},
+        {"room", [&] { return std::make_unique<CCopyRoomDlg>(room(0, 0)); }, "Copiar"},
+        {"indoor unit", [&] { return std::make_unique<CCopyIUDlg>(room(1, 0)->m_RowList.front()); },
+         "Copiar"},
+        {"delete rooms", [] { return std::make_unique<CDelRoomDlg>(); }, "ELIM"},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QDialog> dialog = c.open();
+        EXPECT_EQ(dialog->findChild<QPushButton*>("command1139")->text(), c.command) << c.dialog;
+        EXPECT_EQ(dialog->findChild<QPushButton*>("IDCANCEL")->text(), "Salir") << c.dialog;
+    }
+    SetTranslator({});
 }
 
 namespace {

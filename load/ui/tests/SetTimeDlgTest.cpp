@@ -1,7 +1,9 @@
 #include "load/ui/SetTimeDlg.h"
 
+#include "core/base/Translate.h"
 #include "core/testing/InteractionRecorder.h"
 #include "load/ui/HourSchedule.h"
+#include "load/ui/LoadDiagramDlg.h"
 #include "platform/widgets/BarChart.h"
 
 #include <QComboBox>
@@ -44,6 +46,17 @@ TEST_F(ScheduleEditor, OpensOnAllHoursWithEqualBars)
     EXPECT_EQ(chart->GetTitle(), "Load");
     for (int h = 1; h < 24; ++h)
         EXPECT_EQ(chart->BarRect(h).height(), chart->BarRect(0).height());
+}
+
+// The schedule editor's and the room's hourly load charts.
+TEST(HourlyCharts, TheTitleReadsInTheUsersLanguage)
+{
+    SetTranslator([](const QString& key) { return key == "Load" ? QStringLiteral("Yük") : key; });
+    CSetTimeDlg schedule(Full());
+    CLoadDiagramDlg diagram(Full());
+    SetTranslator({});
+    EXPECT_EQ(schedule.Chart()->GetTitle(), "Yük");
+    EXPECT_EQ(diagram.Chart()->GetTitle(), "Yük");
 }
 
 TEST_F(ScheduleEditor, SetOkAndCancel)
