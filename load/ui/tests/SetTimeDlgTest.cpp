@@ -7,6 +7,7 @@
 #include "platform/widgets/BarChart.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -48,15 +49,21 @@ TEST_F(ScheduleEditor, OpensOnAllHoursWithEqualBars)
         EXPECT_EQ(chart->BarRect(h).height(), chart->BarRect(0).height());
 }
 
-// The schedule editor's and the room's hourly load charts.
-TEST(HourlyCharts, TheTitleReadsInTheUsersLanguage)
+// The schedule editor and the room's hourly load chart.
+TEST(HourlyCharts, ReadInTheUsersLanguage)
 {
-    SetTranslator([](const QString& key) { return key == "Load" ? QStringLiteral("Yük") : key; });
+    const QHash<QString, QString> turkish = {
+        {"Load", "Yük"}, {"SET", "AYARLA"}, {"OK", "Tamam"}, {"CANCEL", "İPTAL"}};
+    SetTranslator([&](const QString& key) { return turkish.value(key, key); });
     CSetTimeDlg schedule(Full());
     CLoadDiagramDlg diagram(Full());
     SetTranslator({});
     EXPECT_EQ(schedule.Chart()->GetTitle(), "Yük");
     EXPECT_EQ(diagram.Chart()->GetTitle(), "Yük");
+    QStringList buttons;
+    for (const char* name : {"SET", "IDOK", "IDCANCEL"})
+        buttons << schedule.findChild<QPushButton*>(name)->text();
+    EXPECT_EQ(buttons, (QStringList{"AYARLA", "Tamam", "İPTAL"}));
 }
 
 TEST_F(ScheduleEditor, SetOkAndCancel)
