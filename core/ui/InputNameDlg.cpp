@@ -25,11 +25,11 @@ CInputNameDlg::CInputNameDlg(const QString& name, QWidget* parent)
     m_pName = new QLineEdit(m_szInputName, this);
     m_pName->setObjectName(QStringLiteral("Name"));
     m_pName->setGeometry(DialogUnitsToPixels(font(), QRect(111, 7, 76, 14)));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Translate(QStringLiteral("OK")), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     ok->setGeometry(DialogUnitsToPixels(font(), QRect(40, 28, 50, 14)));
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
+    auto* cancel = new QPushButton(Translate(QStringLiteral("CANCEL")), this);
     cancel->setObjectName(QStringLiteral("CANCEL"));
     cancel->setGeometry(DialogUnitsToPixels(font(), QRect(102, 28, 50, 14)));
     connect(ok, &QPushButton::clicked, this, &CInputNameDlg::accept);

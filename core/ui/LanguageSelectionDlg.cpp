@@ -39,11 +39,11 @@ CLanguageSelectionDlg::CLanguageSelectionDlg(QWidget* parent) : CMyDialog(parent
     m_List->SetHeaderVisible(false);
     m_List->InsertColumn(0, Translate(QStringLiteral("LANGUAGE")), Qt::AlignHCenter, 120);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Translate(QStringLiteral("OK")), this);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setGeometry(fromDialogUnits(metrics, 13, 118, 37, 14));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(Translate(QStringLiteral("Cancel")), this);
     cancel->setObjectName(QStringLiteral("IDCANCEL"));
     cancel->setGeometry(fromDialogUnits(metrics, 55, 118, 37, 14));
 

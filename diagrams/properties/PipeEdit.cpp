@@ -36,7 +36,7 @@ QStringList PipeSizeChoices()
 
 QString PipeSizesLine(const QString& gas, const QString& gas1, const QString& liquid)
 {
-    const QString unit = InFeet() ? QStringLiteral("inch") : QStringLiteral("mm");
+    const QString unit = InFeet() ? Translate(QStringLiteral("inch")) : QStringLiteral("mm");
     QStringList sizes{gas + unit};
     if (!gas1.isEmpty())
         sizes << gas1 + unit;

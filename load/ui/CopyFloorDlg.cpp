@@ -17,14 +17,14 @@ CCopyFloorDlg::CCopyFloorDlg(CFloor* source, QWidget* parent)
 {
     setObjectName(QStringLiteral("CCopyFloorDlg"));
     auto* layout = new QVBoxLayout(this);
-    auto* original = new QGroupBox(QStringLiteral("Original Floor"));
+    auto* original = new QGroupBox(Translate(QStringLiteral("Original Floor")));
     m_floors->setObjectName(QStringLiteral("floors1141"));
     (new QVBoxLayout(original))->addWidget(m_floors);
     layout->addWidget(original);
-    m_targets =
-        AddTargetList(layout, QStringLiteral("Static"), {Translate(QStringLiteral("Floor"))});
-    QPushButton* copy =
-        AddDialogButtons(this, layout, QStringLiteral("COPY"), QStringLiteral("EXIT"));
+    m_targets = AddTargetList(layout, Translate(QStringLiteral("Object")),
+                              {Translate(QStringLiteral("Floor"))});
+    QPushButton* copy = AddDialogButtons(this, layout, Translate(QStringLiteral("Copy")),
+                                         Translate(QStringLiteral("Exit")));
     connect(copy, &QPushButton::clicked, this, &CCopyFloorDlg::OnCopy);
     resize(260, 340);
 

@@ -17,8 +17,8 @@ CCopyIUDlg::CCopyIUDlg(CRowData* source, QWidget* parent) : CMyDialog(parent), m
     auto* layout = new QVBoxLayout(this);
     m_list = AddTargetList(layout, Translate(QStringLiteral("Object")),
                            {Translate(QStringLiteral("Room")), Translate(QStringLiteral("Floor"))});
-    QPushButton* copy =
-        AddDialogButtons(this, layout, QStringLiteral("COPY"), QStringLiteral("EXIT"));
+    QPushButton* copy = AddDialogButtons(this, layout, Translate(QStringLiteral("Copy")),
+                                         Translate(QStringLiteral("Exit")));
     connect(copy, &QPushButton::clicked, this, &CCopyIUDlg::OnCopy);
     resize(260, 340);
     for (const auto& row : g_pProject->m_RowList) {

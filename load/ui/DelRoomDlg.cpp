@@ -14,7 +14,8 @@ CDelRoomDlg::CDelRoomDlg(QWidget* parent) : CMyDialog(parent)
     setObjectName(QStringLiteral("CDelRoomDlg"));
     setWindowTitle(Translate(QStringLiteral("Del Room")));
     auto* layout = new QVBoxLayout(this);
-    m_list = AddTargetList(layout, QStringLiteral("Static"),
+    // The window title names the list; the frame needs no caption of its own.
+    m_list = AddTargetList(layout, QString(),
                            {Translate(QStringLiteral("Floor")), Translate(QStringLiteral("Room"))});
     QPushButton* remove = AddDialogButtons(this, layout, Translate(QStringLiteral("DEL")),
                                            Translate(QStringLiteral("Exit")));

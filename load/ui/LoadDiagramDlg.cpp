@@ -20,7 +20,7 @@ CLoadDiagramDlg::CLoadDiagramDlg(const HourSeries& coolLoad, QWidget* parent)
     }
     m_chart = chart;
     (new QVBoxLayout(this))->addWidget(m_chart); // the chart follows the dialog's size
-    m_chart->SetTitle(QStringLiteral("Load"));
+    m_chart->SetTitle(Translate(QStringLiteral("Load")));
     m_chart->SetBKColor(QColor(255, 255, 240));
     for (int h = 0; h < HoursPerDay; ++h)
         m_chart->AddBar(m_dbCoolLoad[h], FormatNumber("%d", h), QColor(0, 255, 0));

@@ -68,7 +68,7 @@ CSetTimeDlg::CSetTimeDlg(const HourSeries& hours, QWidget* parent) : QDialog(par
         int x;
     } buttons[] = {{"SET", "SET", 147}, {"OK", "IDOK", 239}, {"CANCEL", "IDCANCEL", 298}};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        auto* button = new QPushButton(Translate(QString::fromLatin1(b.text)), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(false);
         place(button, b.x, 140, 53, 14);
@@ -84,7 +84,7 @@ CSetTimeDlg::CSetTimeDlg(const HourSeries& hours, QWidget* parent) : QDialog(par
     if (chart->Create(DialogUnitsToPixels(font(), QRect(7, 7, 347, 128)), this, 1005)) {
         m_chart = chart;
         m_chart->SetGridLines(HoursPerDay, 1);
-        m_chart->SetTitle(QStringLiteral("Load"));
+        m_chart->SetTitle(Translate(QStringLiteral("Load")));
         m_chart->SetBKColor(ChartBackground);
         fillChart();
     } else {

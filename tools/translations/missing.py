@@ -34,8 +34,8 @@ SAME_AS_ENGLISH = {
 # Words a language really writes as English does, language by language.
 AGREES_WITH_ENGLISH = {
     "French": {"LONGITUDE", "LATITUDE", "Orientation", "V_ph_Hz", "V_Hz_ph", "Restaurant"},
-    "Spanish": {"Panel", "GAS", "GAS1", "GAS2"},
-    "Italian": {"Database", "Ampere", "GAS", "GAS1", "GAS2", "Cinema"},
+    "Spanish": {"Panel", "GAS", "GAS1", "GAS2", "NO"},
+    "Italian": {"Database", "Ampere", "GAS", "GAS1", "GAS2", "Cinema", "NO"},
     "Portuguese": {"LONGITUDE", "LATITUDE", "Ampere", "Cinema"},
     "Polish": {"Model", "Panel", "Supermarket"},
     "Turkish": {"No.", "No", "Model", "Panel"},

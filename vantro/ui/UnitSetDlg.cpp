@@ -44,14 +44,14 @@ CUnitSetDlg::CUnitSetDlg(CProject& project, QWidget* parent) : CMyDialog(parent)
                            QRect(121, 7, 75, 12));
     m_pLengthUnit = MakeList(this, QStringLiteral("LengthUnit"),
                              {QStringLiteral("m"), QStringLiteral("ft")}, QRect(121, 25, 75, 12));
-    m_pOutputPrice =
-        MakeList(this, QStringLiteral("OutputPrice"), {QStringLiteral("YES"), QStringLiteral("NO")},
-                 QRect(121, 42, 75, 12));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    m_pOutputPrice = MakeList(this, QStringLiteral("OutputPrice"),
+                              {Translate(QStringLiteral("YES")), Translate(QStringLiteral("NO"))},
+                              QRect(121, 42, 75, 12));
+    auto* ok = new QPushButton(Translate(QStringLiteral("OK")), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setGeometry(DialogUnitsToPixels(font(), QRect(41, 59, 50, 14)));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(Translate(QStringLiteral("Cancel")), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
     cancel->setGeometry(DialogUnitsToPixels(font(), QRect(110, 59, 50, 14)));
     connect(ok, &QPushButton::clicked, this, &CUnitSetDlg::accept);

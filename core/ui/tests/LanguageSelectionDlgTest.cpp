@@ -22,7 +22,8 @@ protected:
         const QString path = m_folder.file(QStringLiteral("Product.mdb"));
         ASSERT_TRUE(MakeFixtureDatabase(path, QStringLiteral(R"sql(
 CREATE TABLE "_TRANSLATE" ("ID" INTEGER PRIMARY KEY, "English" TEXT, "Chinese" TEXT);
-INSERT INTO "_TRANSLATE" VALUES (1, 'Select Language', '选择语言');
+INSERT INTO "_TRANSLATE" VALUES (1, 'Select Language', '选择语言'), (2, 'OK', '确定'),
+ (3, 'Cancel', '取消'), (4, 'English', '英语');
 CREATE TABLE "_TRANSLATE_LANGUAGE" ("ID" INTEGER PRIMARY KEY, "LANGUAGE" TEXT, "ISSELECT" TEXT);
 INSERT INTO "_TRANSLATE_LANGUAGE" VALUES (1, 'English', 'yes'), (2, 'Chinese', 'YES'),
  (3, 'French', 'no');
@@ -64,6 +65,17 @@ TEST_F(LanguageSelectionDlgTest, OffersTheSelectableLanguagesWithTheCurrentOneCh
     dialog.findChild<QPushButton*>(QStringLiteral("IDOK"))->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_szLanguage, "English");
+}
+
+// The start screen finds a language by its English name, so the list keeps it.
+TEST_F(LanguageSelectionDlgTest, ButtonsReadInTheLanguageAndLanguagesInEnglish)
+{
+    startWith(QStringLiteral("Chinese"));
+    CLanguageSelectionDlg dialog;
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("IDOK"))->text(), "确定");
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("IDCANCEL"))->text(), "取消");
+    EXPECT_EQ(dialog.findChild<CReportCtrl*>(QStringLiteral("m_List"))->GetItemText(0, 0),
+              "English");
 }
 
 TEST_F(LanguageSelectionDlgTest, OkWithoutASelectionKeepsTheCurrentLanguage)

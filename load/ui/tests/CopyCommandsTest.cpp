@@ -1,5 +1,6 @@
 #include "load/ui/CopyCommands.h"
 
+#include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
@@ -18,7 +19,11 @@
 #include "project/tests/ProjectBuilder.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
 #include <QPushButton>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -212,6 +217,51 @@ TEST_F(CopyDialogs, DeleteMultiRoomDeletesTheChosenRoomsWithTheirRows)
     EXPECT_EQ(project.m_RowList.size(), 2u);
     EXPECT_EQ(project.UnitSystems().size(), 1u); // the systems stay
     EXPECT_EQ(dialog.List()->GetItemCount(), 4); // the list is not built again
+}
+
+TEST_F(CopyDialogs, TheButtonsAndFramesReadInTheUsersLanguage)
+{
+    const QHash<QString, QString> spanish = {{"Copy", "Copiar"},
+                                             {"Exit", "Salir"},
+                                             {"DEL", "ELIM"},
+                                             {"Original Floor", "Planta de origen"},
+                                             {"Original Room", "Local de origen"},
+                                             {"Object Room", "Local de destino"},
+                                             {"Object", "Destino"}};
+    SetTranslator([&](const QString& key) { return spanish.value(key, key); });
+    struct Case
+    {
+        const char* dialog;
+        std::function<std::unique_ptr<QDialog>()> open;
+        const char* command;
+        QStringList frames;
+    };
+    const Case cases[] = {
+        {"floor",
+         [&] { return std::make_unique<CCopyFloorDlg>(floor(0)); },
+         "Copiar",
+         {"Planta de origen", "Destino"}},
+        {"room",
+         [&] { return std::make_unique<CCopyRoomDlg>(room(0, 0)); },
+         "Copiar",
+         {"Local de origen", "Local de destino"}},
+        {"indoor unit",
+         [&] { return std::make_unique<CCopyIUDlg>(room(1, 0)->m_RowList.front()); },
+         "Copiar",
+         {"Destino"}},
+        // The window title names the list; no placeholder caption on its frame.
+        {"delete rooms", [] { return std::make_unique<CDelRoomDlg>(); }, "ELIM", {""}},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QDialog> dialog = c.open();
+        EXPECT_EQ(dialog->findChild<QPushButton*>("command1139")->text(), c.command) << c.dialog;
+        EXPECT_EQ(dialog->findChild<QPushButton*>("IDCANCEL")->text(), "Salir") << c.dialog;
+        QStringList frames;
+        for (const QGroupBox* frame : dialog->findChildren<QGroupBox*>())
+            frames << frame->title();
+        EXPECT_EQ(frames, c.frames) << c.dialog;
+    }
+    SetTranslator({});
 }
 
 namespace {

@@ -1,10 +1,13 @@
 #include "load/ui/SetTimeDlg.h"
 
+#include "core/base/Translate.h"
 #include "core/testing/InteractionRecorder.h"
 #include "load/ui/HourSchedule.h"
+#include "load/ui/LoadDiagramDlg.h"
 #include "platform/widgets/BarChart.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -44,6 +47,23 @@ TEST_F(ScheduleEditor, OpensOnAllHoursWithEqualBars)
     EXPECT_EQ(chart->GetTitle(), "Load");
     for (int h = 1; h < 24; ++h)
         EXPECT_EQ(chart->BarRect(h).height(), chart->BarRect(0).height());
+}
+
+// The schedule editor and the room's hourly load chart.
+TEST(HourlyCharts, ReadInTheUsersLanguage)
+{
+    const QHash<QString, QString> turkish = {
+        {"Load", "Yük"}, {"SET", "AYARLA"}, {"OK", "Tamam"}, {"CANCEL", "İPTAL"}};
+    SetTranslator([&](const QString& key) { return turkish.value(key, key); });
+    CSetTimeDlg schedule(Full());
+    CLoadDiagramDlg diagram(Full());
+    SetTranslator({});
+    EXPECT_EQ(schedule.Chart()->GetTitle(), "Yük");
+    EXPECT_EQ(diagram.Chart()->GetTitle(), "Yük");
+    QStringList buttons;
+    for (const char* name : {"SET", "IDOK", "IDCANCEL"})
+        buttons << schedule.findChild<QPushButton*>(name)->text();
+    EXPECT_EQ(buttons, (QStringList{"AYARLA", "Tamam", "İPTAL"}));
 }
 
 TEST_F(ScheduleEditor, SetOkAndCancel)

@@ -55,10 +55,10 @@ CSystemNameDlg::CSystemNameDlg(CProject* project, QWidget* parent)
     m_pSeries->setObjectName(QStringLiteral("Series"));
     m_pRefrigerant = new QComboBox(this);
     m_pRefrigerant->setObjectName(QStringLiteral("Refrigerant"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Translate(QStringLiteral("OK")), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("CANCEL"), this);
+    auto* cancel = new QPushButton(Translate(QStringLiteral("CANCEL")), this);
     cancel->setObjectName(QStringLiteral("CANCEL"));
 
     auto* fields = new QFormLayout;

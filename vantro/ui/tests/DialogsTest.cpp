@@ -1,3 +1,4 @@
+#include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/image/ResourceLibrary.h"
 #include "core/testing/InteractionRecorder.h"
@@ -16,8 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -106,6 +109,33 @@ TEST(UnitSetDlg, WithoutPricesThePriceOutputIsOffAndCannotBeChosen)
     dialog.m_pOutputPrice->setCurrentIndex(1);
     dialog.accept();
     EXPECT_EQ(project.m_nUnit, 1);
+    EXPECT_EQ(project.m_bPrintPrice, 0);
+}
+
+TEST(UnitSetDlg, ShowsItsChoicesAndButtonsInTheUsersLanguage)
+{
+    TempProgramFolder folder;
+    QFile price(folder.file("Price.mdb"));
+    ASSERT_TRUE(price.open(QIODevice::WriteOnly));
+    price.close();
+    const QHash<QString, QString> turkish = {
+        {"YES", "EVET"}, {"NO", "HAYIR"}, {"OK", "Tamam"}, {"Cancel", "İptal"}};
+    SetTranslator([&](const QString& key) { return turkish.value(key, key); });
+    CProject project;
+    project.m_bPrintPrice = 1;
+    CUnitSetDlg dialog(project, nullptr);
+    SetTranslator({});
+
+    QStringList prices;
+    for (int i = 0; i < dialog.m_pOutputPrice->count(); ++i)
+        prices << dialog.m_pOutputPrice->itemText(i);
+    EXPECT_EQ(prices, (QStringList{"EVET", "HAYIR"}));
+    QStringList buttons;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        buttons << button->text();
+    EXPECT_EQ(buttons, (QStringList{"Tamam", "İptal"}));
+    dialog.m_pOutputPrice->setCurrentIndex(1);
+    dialog.findChild<QPushButton*>("OK")->click();
     EXPECT_EQ(project.m_bPrintPrice, 0);
 }
 

@@ -1,3 +1,4 @@
+#include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "diagrams/properties/ui/BranchNodeDlg.h"
 #include "diagrams/properties/ui/IndoorUnitDlg.h"
@@ -199,6 +200,20 @@ TEST_F(BranchAndPipeDlg, PipeDialogInFeetShowsBritishSizesAndAnUnchangedOkKeepsT
     Click(dialog, "ok");
     EXPECT_EQ(left->m_Pipe.m_szLiquitPipe, "Φ6.35*0.8");
     EXPECT_NEAR(left->m_Pipe.m_dbLength, 10.0, 1e-5);
+}
+
+TEST_F(BranchAndPipeDlg, PipeDialogInFeetNamesTheInchInTheUsersLanguage)
+{
+    SetTranslator([](const QString& key) { return key == "inch" ? QStringLiteral("cal") : key; });
+    project.m_nUnit = 1;
+    left->m_Pipe.m_szGasPipe = QStringLiteral("Φ15.88*1.0");
+    left->m_Pipe.m_szLiquitPipe = QStringLiteral("Φ9.52*0.8");
+    CPipeDlg dialog(*left, &editor);
+    dialog.ShowWindow(true);
+    EXPECT_EQ(Text(dialog, "sizes"), "5/8cal,3/8cal");
+    Find<QComboBox>(dialog, "liquid")->setCurrentText(QStringLiteral("1/4"));
+    EXPECT_EQ(Text(dialog, "sizes"), "5/8cal,1/4cal");
+    SetTranslator({});
 }
 
 TEST_F(BranchAndPipeDlg, ADialogWhoseNodeWasDeletedWritesNothingAndCloses)

@@ -1,6 +1,7 @@
 #include "selection/ui/manager/SystemMangerDlg.h"
 
 #include "core/base/Progress.h"
+#include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/ui/InputNameDlg.h"
 #include "core/ui/testing/PointerInput.h"
@@ -156,6 +157,25 @@ TEST_F(SystemPanel, NewSystemAsksItsNameAndListsIt)
     panel->OnNewSystem();
     EXPECT_EQ(Column(0), QStringList({"A", "B", "C", "Hall"}));
     EXPECT_EQ(host.laterStepResets, 1);
+}
+
+TEST_F(SystemPanel, TheNameDialogsButtonsReadInTheUsersLanguage)
+{
+    SetTranslator([](const QString& key) {
+        return key == "OK"       ? QStringLiteral("确定")
+               : key == "CANCEL" ? QStringLiteral("取消")
+                                 : key;
+    });
+    const CSystemNameDlg newSystem(&project);
+    const CInputNameDlg rename(QStringLiteral("B"), nullptr);
+    SetTranslator({});
+    for (const QDialog* dialog :
+         {static_cast<const QDialog*>(&newSystem), static_cast<const QDialog*>(&rename)}) {
+        EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("OK"))->text(), "确定")
+            << dialog->objectName().toStdString();
+        EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("CANCEL"))->text(), "取消")
+            << dialog->objectName().toStdString();
+    }
 }
 
 TEST_F(SystemPanel, RenameRefusesAnotherSystemsName)
