@@ -4,6 +4,13 @@
 
 #include <QStringDecoder>
 
+CReportBrowser::CReportBrowser(QWidget* parent) : QTextBrowser(parent)
+{
+    // A table column as wide as its longest word: "840*245*840" or "Alimentação" broken in two
+    // reads as another value or no word at all. A page wider than the view scrolls.
+    setWordWrapMode(QTextOption::WordWrap);
+}
+
 QVariant CReportBrowser::loadResource(int type, const QUrl& name)
 {
     const QVariant resource = QTextBrowser::loadResource(type, name);

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextOption>
 #include <algorithm>
 
 namespace {
@@ -72,6 +73,13 @@ std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QP
     const QSizeF size = page.paintRect(QPageLayout::Point).size() * kPixelsPerPoint;
     FitPictures(*pages, size - QSizeF(kPictureSideRoom, kPictureTitleRoom));
     pages->setPageSize(size);
+    // Paper does not scroll: a table whose whole words are wider than the page breaks them
+    // rather than lose its last columns past the paper's edge.
+    if (pages->size().width() > size.width() + 0.5) {
+        QTextOption option = pages->defaultTextOption();
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        pages->setDefaultTextOption(option);
+    }
     return pages;
 }
 
