@@ -111,8 +111,10 @@ QRect CBarChart::PlotRect() const
 {
     const ChartAxis axis = Axis();
     const QFontMetrics metrics = fontMetrics();
-    const int axisWidth = std::max(metrics.horizontalAdvance(AxisText(axis.low)),
-                                   metrics.horizontalAdvance(AxisText(axis.high)));
+    // Every value line's text, not only the ends': "0.8" is wider than "0" and "1".
+    int axisWidth = 0;
+    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step)
+        axisWidth = std::max(axisWidth, metrics.horizontalAdvance(AxisText(v)));
     const int top = Margin + (m_title.isEmpty() ? 0 : TitleHeight);
     return QRect(QPoint(Margin + axisWidth + 4, top),
                  QPoint(width() - 1 - Margin, height() - 1 - Margin - LabelHeight));

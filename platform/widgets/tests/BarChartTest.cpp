@@ -1,6 +1,8 @@
 #include "platform/widgets/BarChart.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(BarChartAxis, RoundStepsHoldZeroAndEveryValue)
@@ -57,6 +59,26 @@ TEST(BarChart, BarsScaleToTheAxisFromTheZeroLine)
 
     chart.RemoveAll();
     EXPECT_EQ(chart.GetBarCount(), 0);
+}
+
+// Each value line's text stands whole left of the plot: an empty chart's axis runs 0, 0.2 ... 1.
+TEST(BarChart, EveryValueOfTheAxisStandsWholeBesideThePlot)
+{
+    for (const double value : {0.0, 0.7, 1234.5}) {
+        SCOPED_TRACE(value);
+        QWidget parent;
+        CBarChart chart;
+        ASSERT_TRUE(chart.Create(QRect(0, 0, 500, 300), &parent, 1008));
+        chart.AddBar(value, "1", QColor(0, 255, 0));
+        const ChartAxis axis = chart.Axis();
+        const QFontMetrics metrics = chart.fontMetrics();
+        for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
+            const QString text = QString::number(std::abs(v) < 1e-9 ? 0.0 : v, 'g', 6);
+            // right-aligned in the room left of the plot, 4 pixels from it
+            EXPECT_LE(metrics.horizontalAdvance(text), chart.PlotRect().left() - 4)
+                << text.toStdString();
+        }
+    }
 }
 
 TEST(BarChart, DrawsBarsInTheirColourOverTheBackground)
