@@ -30,6 +30,15 @@ QString AxisText(double value)
     return FormatNumber("%g", std::abs(value) < 1e-9 ? 0.0 : value);
 }
 
+// The values of the axis's lines, low to high.
+QList<double> AxisValues(const ChartAxis& axis)
+{
+    QList<double> values;
+    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step)
+        values.append(v);
+    return values;
+}
+
 } // namespace
 
 ChartAxis NiceAxis(double minValue, double maxValue, int maxSteps)
@@ -113,7 +122,7 @@ QRect CBarChart::PlotRect() const
     const QFontMetrics metrics = fontMetrics();
     // Every value line's text, not only the ends': "0.8" is wider than "0" and "1".
     int axisWidth = 0;
-    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step)
+    for (const double v : AxisValues(axis))
         axisWidth = std::max(axisWidth, metrics.horizontalAdvance(AxisText(v)));
     const int top = Margin + (m_title.isEmpty() ? 0 : TitleHeight);
     return QRect(QPoint(Margin + axisWidth + 4, top),
@@ -163,7 +172,7 @@ void CBarChart::paintEvent(QPaintEvent*)
         return;
 
     // Value lines and their texts.
-    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
+    for (const double v : AxisValues(axis)) {
         const int y = valueY(v, axis, plot);
         p.setPen(QColor(210, 210, 200));
         p.drawLine(plot.left(), y, plot.right(), y);
