@@ -86,15 +86,14 @@ int CFileCommands::OnSaveProject()
 {
     if (m_Project.m_szFilePath.isEmpty())
         return m_Host.ProjectPageSaveAs();
-    if (m_Project.FileChangedOnDisk()) {
-        const MessageAnswer answer =
-            AskOverwriteChangedFile(m_Host.Owner(), m_Project.m_szFilePath);
-        if (answer == MessageAnswer::Cancel)
-            return 0;
-        if (answer == MessageAnswer::No)
-            return m_Host.ProjectPageSaveAs();
+    switch (MayOverwriteProjectFile(m_Host.Owner(), m_Project)) {
+    case MessageAnswer::Cancel:
+        return 0;
+    case MessageAnswer::No:
+        return m_Host.ProjectPageSaveAs();
+    default:
+        return m_Project.Save(m_Project.m_szFilePath);
     }
-    return m_Project.Save(m_Project.m_szFilePath);
 }
 
 int CFileCommands::OnSaveAs()

@@ -2,6 +2,7 @@
 
 #include "core/base/Interaction.h"
 #include "core/base/Translate.h"
+#include "project/Project.h"
 
 #include <QFileInfo>
 
@@ -55,15 +56,17 @@ QString ChooseProjectFileToOpen(QObject* owner)
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-MessageAnswer AskOverwriteChangedFile(QObject* owner, const QString& path)
+MessageAnswer MayOverwriteProjectFile(QObject* owner, const CProject& project)
 {
+    if (!project.FileChangedOnDisk())
+        return MessageAnswer::Yes;
     MessageRequest request{
         owner, Translate(QStringLiteral("Warning")),
         Translate(
             QStringLiteral(
                 "Another program changed this file after this window opened or saved "
                 "it:\n%1\nOverwrite it with this project, or save the project under another name?"))
-            .arg(path),
+            .arg(project.m_szFilePath),
         MessageButtons::YesNoCancel, MessageIcon::Warning};
     request.yesText = Translate(QStringLiteral("Overwrite"));
     request.noText = Translate(QStringLiteral("Save As"));

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CProject;
 class QObject;
 
 // The file dialogs for project files (*.csp), through the interaction seam. The filter word
@@ -21,7 +22,7 @@ QString ProposedProjectFile(const QString& projectName, const QString& filePath)
 // An existing project file to open; empty when the user cancelled.
 QString ChooseProjectFileToOpen(QObject* owner);
 
-// Asked before a save writes over the project's file that another program (or another window)
-// changed since this window read or wrote it: Yes overwrites, No saves under another name,
-// Cancel saves nothing.
-MessageAnswer AskOverwriteChangedFile(QObject* owner, const QString& path);
+// Before a save writes the project's own file: Yes writes it, No saves under another name,
+// Cancel saves nothing. The user is asked only when another program (or another window)
+// changed the file since this window read or wrote it; otherwise the answer is Yes.
+MessageAnswer MayOverwriteProjectFile(QObject* owner, const CProject& project);

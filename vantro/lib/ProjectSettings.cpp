@@ -669,8 +669,8 @@ int CProjectSettings::save(bool alwaysChoose, const QString& filterWord)
         fahrenheit() ? FahrenheitToCelsiusText(m_szText[WinterDry]) : m_szText[WinterDry];
     QString path = p.m_szFilePath;
     bool choose = alwaysChoose || path.isEmpty();
-    if (!choose && p.FileChangedOnDisk()) {
-        const MessageAnswer answer = AskOverwriteChangedFile(m_View.Owner(), path);
+    if (!choose) {
+        const MessageAnswer answer = MayOverwriteProjectFile(m_View.Owner(), p);
         if (answer == MessageAnswer::Cancel)
             return 0;
         choose = answer == MessageAnswer::No;
