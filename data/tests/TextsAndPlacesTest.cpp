@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -319,33 +320,47 @@ TEST(CatalogueCities, CoordinatesLieInTheirNationsHemispheres)
     }
 }
 
-// Saturation vapour pressure over water (hPa), Magnus as the WMO guide has it.
+// Saturation vapour pressures (hPa) over water and over ice, Magnus as the WMO guide has them.
 double WaterVapour(double t)
 {
     return 6.112 * std::exp(17.62 * t / (243.12 + t));
+}
+
+double IceVapour(double t)
+{
+    return 6.112 * std::exp(22.46 * t / (272.62 + t));
 }
 
 // The winter wet bulb follows from the design dry bulb and relative humidity at the station's
 // pressure. The expectation here uses the WMO psychrometer formula (CIMO guide: Magnus
 // vapour pressures, psychrometer coefficient 6.53e-4 (1 + 0.000944 Tw) per K over water,
 // 5.75e-4 per K over ice) with the sources' relative humidity; thin air lowers the wet bulb,
-// by about 1 K at Lhasa.
+// by about 1 K at Lhasa. Below 0 C the bulb is ice; just above 0 C an ice bulb and a water bulb
+// can both balance the air, and the ice bulb is taken.
 double WmoWetBulb(double dry, double rh, double hPa)
 {
-    const auto water = WaterVapour;
-    const auto ice = [](double t) {
-        return 6.112 * std::exp(22.46 * t / (272.62 + t));
+    const double vapour = rh / 100 * WaterVapour(dry);
+    const auto iceBalance = [&](double t) {
+        return IceVapour(t) - 5.75e-4 * hPa * (dry - t);
     };
-    const double vapour = rh / 100 * water(dry);
-    double low = dry - 40;
-    double high = dry;
+    const auto waterBalance = [&](double t) {
+        return WaterVapour(t) - 6.53e-4 * (1 + 0.000944 * t) * hPa * (dry - t);
+    };
+    const bool ice = dry < 0 || iceBalance(0) >= vapour;
+    double low = ice ? dry - 40 : 0;
+    double high = ice ? std::min(dry, 0.0) : dry;
     for (int i = 0; i < 60; ++i) {
         const double t = (low + high) / 2;
-        const double e = t >= 0 ? water(t) - 6.53e-4 * (1 + 0.000944 * t) * hPa * (dry - t)
-                                : ice(t) - 5.75e-4 * hPa * (dry - t);
-        (e > vapour ? high : low) = t;
+        ((ice ? iceBalance(t) : waterBalance(t)) > vapour ? high : low) = t;
     }
     return (low + high) / 2;
+}
+
+// Relative humidity (%, over water as stations report it) of air at `dry` whose dew point is
+// `dewPoint`; below 0 C the handbook's dew point is a frost point, saturation over ice.
+double HumidityOfDewPoint(double dewPoint, double dry)
+{
+    return 100 * (dewPoint < 0 ? IceVapour(dewPoint) : WaterVapour(dewPoint)) / WaterVapour(dry);
 }
 
 TEST(CatalogueCities, WinterWetBulbAtTheStationPressure)
@@ -440,7 +455,7 @@ TEST(CatalogueCities, EveryChineseCityAsTheStandardPublishesIt)
         EXPECT_NEAR(LeadingNumber(c.value("WinterWet")),
                     WmoWetBulb(p.winterDry, p.winterHumidity, p.summerPressure), 0.15);
     }
-    // TaiPei lies outside the standard: its record awaits a published source of its own.
+    // TaiPei lies outside the standard: the handbook's station pins it below.
     for (const Row& c : db().rowsWhere("_Meteorology", "Nation", "China")) {
         if (c.value("City") != "TaiPei") {
             EXPECT_TRUE(pinned.contains(c.value("City")))
@@ -450,10 +465,10 @@ TEST(CatalogueCities, EveryChineseCityAsTheStandardPublishesIt)
 }
 
 // ASHRAE Handbook Fundamentals, chapter 14, for each city's station as its weather file's design
-// record or the handbook's 2013 table prints it (stations and editions in
+// record or the handbook's 2013 table prints it (stations, editions and files in
 // data/product/catalogue/cities-sources.md): 0.4 % cooling dry bulb with its mean coincident wet
-// bulb and wind, 99.6 % heating dry bulb, 99.6 % humidification dew point with its mean
-// coincident dry bulb, and the station's elevation (m).
+// bulb and wind, 99.6 % heating dry bulb, 99.6 % humidification dew point (a frost point below
+// 0 C) with its mean coincident dry bulb, and the station's elevation (m).
 struct AshraeStation
 {
     const char* nation;
@@ -463,18 +478,18 @@ struct AshraeStation
 };
 
 const AshraeStation kAshrae[] = {
-    {"Germany", "Berlin", 31.0, 19.2, 3.5, -9.8, -13.9, -8.2, 36.8},
-    {"Germany", "Munich", 29.5, 19.0, 2.6, -11.9, -15.1, -10.4, 520.0},
-    {"Russia", "Moscow", 30.2, 21.2, 1.2, -21.5, -24.2, -20.9, 200.0},
-    {"South Korea", "Seoul", 32.1, 24.1, 3.0, -11.4, -22.6, -8.4, 85.9},
+    {"Germany", "Berlin", 30.0, 18.7, 3.9, -12.4, -15.6, -11.1, 37.0},
+    {"Germany", "Munich", 29.5, 19.0, 2.6, -11.9, -15.1, -10.1, 520.0},
+    {"Russia", "Moscow", 29.4, 20.9, 1.4, -22.8, -25.5, -22.5, 156.0},
+    {"South Korea", "Seoul", 32.0, 24.4, 2.8, -11.1, -22.0, -7.7, 86.0},
     {"Germany", "Hamburg", 27.8, 18.9, 4.6, -11.6, -13.6, -10.1, 16.0},
-    {"Germany", "Frankfurt", 30.8, 19.2, 3.7, -10.5, -14.3, -8.4, 113.0},
-    {"Germany", "Cologne", 29.9, 19.5, 3.5, -10.6, -14.4, -8.2, 99.0},
-    {"South Korea", "Busan", 31.5, 25.6, 4.3, -5.1, -21.6, -1.8, 71.0},
-    {"South Korea", "Incheon", 31.8, 24.3, 4.5, -10.9, -21.0, -7.8, 7.0},
-    {"South Korea", "Daegu", 34.5, 24.1, 3.1, -7.0, -21.6, -1.9, 54.7},
-    {"France", "Paris", 30.9, 20.1, 3.6, -5.9, -10.8, -4.2, 96.0},
-    {"France", "Lyon", 32.4, 20.3, 4.7, -6.9, -10.0, -5.3, 240.0},
+    {"Germany", "Frankfurt", 30.8, 19.1, 3.6, -9.7, -14.0, -6.9, 112.0},
+    {"Germany", "Cologne", 30.0, 19.5, 3.4, -9.7, -13.9, -7.2, 91.0},
+    {"South Korea", "Busan", 31.1, 25.6, 4.6, -5.0, -21.4, -0.1, 70.0},
+    {"South Korea", "Incheon", 30.9, 24.6, 2.8, -10.1, -20.3, -7.7, 70.0},
+    {"South Korea", "Daegu", 34.0, 24.3, 3.5, -6.9, -21.1, -0.5, 59.0},
+    {"France", "Paris", 31.0, 20.1, 3.5, -5.4, -9.7, -2.8, 90.0},
+    {"France", "Lyon", 32.4, 20.2, 4.6, -6.1, -9.2, -4.1, 240.0},
     {"France", "Bordeaux", 33.1, 21.4, 3.6, -3.2, -6.9, 0.1, 49.4},
     {"France", "Nantes", 31.3, 20.3, 3.9, -3.1, -6.9, -1.0, 26.0},
     {"Russia", "Saint Petersburg", 28.4, 19.6, 3.1, -22.9, -25.9, -22.6, 24.1},
@@ -494,12 +509,12 @@ const AshraeStation kAshrae[] = {
     {"Brazil", "Sao Paulo", 32.2, 20.2, 3.7, 9.0, 3.2, 20.1, 801.9},
     {"Brazil", "Rio de Janeiro", 34.1, 25.1, 3.8, 16.2, 11.9, 19.7, 3.4},
     {"Brazil", "Belo Horizonte", 32.0, 20.4, 3.3, 10.8, 4.0, 21.9, 828.0},
-    {"Brazil", "Salvador", 32.4, 26.6, 5.1, 20.2, 17.1, 23.3, 51.0},
+    {"Brazil", "Salvador", 32.4, 26.6, 5.1, 20.2, 17.1, 23.3, 20.0},
     {"Brazil", "Porto Alegre", 34.9, 24.7, 3.6, 3.9, 1.1, 7.9, 47.0},
     {"Brazil", "Recife", 34.0, 27.1, 5.5, 21.3, 17.8, 25.0, 10.0},
     {"Brazil", "Curitiba", 30.9, 20.1, 4.6, 2.9, -1.6, 8.2, 924.0},
     {"Italy", "Rome", 34.0, 21.5, 4.1, -0.9, -8.2, 4.6, 105.0},
-    {"Italy", "Milan", 32.8, 21.5, 2.7, -7.6, -15.0, 3.9, 212.0},
+    {"Italy", "Milan", 33.1, 24.0, 2.3, -4.9, -11.4, 2.9, 104.0},
     {"Italy", "Naples", 33.4, 22.4, 3.3, 1.2, -7.8, 4.5, 72.0},
     {"Italy", "Palermo", 33.4, 21.5, 6.1, 6.6, -1.8, 10.7, 34.0},
     {"Italy", "Florence", 36.1, 21.8, 3.4, -3.0, -10.1, 3.4, 38.0},
@@ -516,26 +531,73 @@ const AshraeStation kAshrae[] = {
     {"Turkey", "Antalya", 38.2, 20.4, 4.4, 1.8, -11.2, 5.9, 54.0},
 };
 
+// One city's design values against its station's record: cooling and heating dry bulbs, the
+// cooling wet bulb and wind, the pressure of the standard atmosphere at the station's elevation
+// (ASHRAE Fundamentals, chapter 1), and the winter wet bulb at `winterHumidity`.
+void ExpectHandbookCity(const char* nation, const char* city, double coolingDry, double coolingWet,
+                        double coolingWind, double heatingDry, double elevation,
+                        double winterHumidity)
+{
+    SCOPED_TRACE(city);
+    const QList<Row> rows = db().rowsWhere("_Meteorology", "City", city);
+    ASSERT_EQ(rows.size(), 1);
+    const Row& c = rows[0];
+    EXPECT_EQ(c.value("Nation"), nation);
+    EXPECT_DOUBLE_EQ(LeadingNumber(c.value("SummeryDry")), coolingDry);
+    EXPECT_DOUBLE_EQ(LeadingNumber(c.value("SummeryWet")), coolingWet);
+    EXPECT_DOUBLE_EQ(LeadingNumber(c.value("Velocity")), coolingWind);
+    EXPECT_DOUBLE_EQ(LeadingNumber(c.value("WinterDry")), heatingDry);
+    const double pascal = 101325 * std::pow(1 - 2.25577e-5 * elevation, 5.2559);
+    EXPECT_NEAR(LeadingNumber(c.value("Press")), pascal, 10);
+    EXPECT_NEAR(LeadingNumber(c.value("WinterWet")),
+                WmoWetBulb(heatingDry, winterHumidity, pascal / 100), 0.15);
+}
+
 TEST(CatalogueCities, StationsOfTheHandbookAsItPublishesThem)
 {
     for (const AshraeStation& s : kAshrae) {
-        SCOPED_TRACE(s.city);
-        const QList<Row> rows = db().rowsWhere("_Meteorology", "City", s.city);
-        ASSERT_EQ(rows.size(), 1);
-        const Row& c = rows[0];
-        EXPECT_EQ(c.value("Nation"), s.nation);
-        EXPECT_DOUBLE_EQ(LeadingNumber(c.value("SummeryDry")), s.coolingDry);
-        EXPECT_DOUBLE_EQ(LeadingNumber(c.value("SummeryWet")), s.coolingWet);
-        EXPECT_DOUBLE_EQ(LeadingNumber(c.value("Velocity")), s.coolingWind);
-        EXPECT_DOUBLE_EQ(LeadingNumber(c.value("WinterDry")), s.heatingDry);
-        // the standard atmosphere at the station's elevation (ASHRAE Fundamentals, chapter 1)
-        const double pascal = 101325 * std::pow(1 - 2.25577e-5 * s.elevation, 5.2559);
-        EXPECT_NEAR(LeadingNumber(c.value("Press")), pascal, 10);
-        const double rh =
-            100 * WaterVapour(s.humidificationDewPoint) / WaterVapour(s.humidificationDry);
-        EXPECT_NEAR(LeadingNumber(c.value("WinterWet")), WmoWetBulb(s.heatingDry, rh, pascal / 100),
-                    0.15);
+        ExpectHandbookCity(s.nation, s.city, s.coolingDry, s.coolingWet, s.coolingWind,
+                           s.heatingDry, s.elevation,
+                           HumidityOfDewPoint(s.humidificationDewPoint, s.humidificationDry));
     }
+}
+
+// One city of each other nation, and TaiPei, at its station's record of the handbook's 2013
+// table (cities-sources.md): the values of AshraeStation but the humidification record; their
+// winter relative humidity (%) stays the round typical value of the coldest month.
+struct OtherNationCity
+{
+    const char* nation;
+    const char* city;
+    double coolingDry, coolingWet, coolingWind, heatingDry, elevation;
+    double winterHumidity;
+};
+
+const OtherNationCity kOtherNations[] = {
+    {"United Kingdom", "London", 28.2, 18.6, 4.5, -2.8, 25.0, 85},
+    {"United States", "NewYork", 33.6, 23.4, 5.5, -10.1, 9.0, 60},
+    {"Canada", "Toronto", 31.4, 22.4, 5.8, -18.1, 173.0, 75},
+    {"Australia", "Melbourne", 34.9, 18.1, 7.5, 2.8, 119.0, 75},
+    {"New Zealand", "Auckland", 25.2, 19.7, 5.8, 1.9, 6.0, 85},
+    {"South Africa", "CapeTown", 31.2, 19.3, 5.5, 3.8, 42.0, 80},
+    {"India", "NewDelhi", 42.2, 22.7, 3.1, 6.2, 216.0, 75},
+    {"Singapore", "Singapore", 33.2, 26.4, 3.9, 23.1, 16.0, 80},
+    {"China", "TaiPei", 35.0, 26.8, 3.6, 9.7, 9.0, 80},
+};
+
+TEST(CatalogueCities, OneCityOfEachOtherNationAsTheHandbookPublishesIt)
+{
+    QSet<QString> pinned = {QStringLiteral("China")}; // every city of the standard, above
+    for (const AshraeStation& s : kAshrae)
+        pinned << QString::fromUtf8(s.nation);
+    for (const OtherNationCity& c : kOtherNations) {
+        ExpectHandbookCity(c.nation, c.city, c.coolingDry, c.coolingWet, c.coolingWind,
+                           c.heatingDry, c.elevation, c.winterHumidity);
+        pinned << QString::fromUtf8(c.nation);
+    }
+    for (const Row& c : db().rows("_Meteorology"))
+        EXPECT_TRUE(pinned.contains(c.value("Nation")))
+            << c.value("Nation").toStdString() << " has no city pinned to a published record";
 }
 
 // Every engineer starts a new project in the capital of the language's country, shown in the

@@ -30,11 +30,12 @@ def _humidity_ratio(vapour, pressure):
     return 0.621945 * vapour / (pressure - vapour)
 
 
-def _ratio_at_wet_bulb(dry, wet, pressure):
+def _ratio_at_wet_bulb(dry, wet, pressure, ice):
     """Humidity ratio of air at dry bulb `dry` whose wet bulb is `wet`: the energy balance of
-    the wet-bulb thermometer, over ice below 0 C (ASHRAE Handbook Fundamentals)."""
-    saturated = _humidity_ratio(_saturation(wet, wet < 0), pressure)
-    if wet >= 0:
+    the wet-bulb thermometer, its wick water or, with `ice`, ice (ASHRAE Handbook
+    Fundamentals)."""
+    saturated = _humidity_ratio(_saturation(wet, ice), pressure)
+    if not ice:
         return (((2501 - 2.326 * wet) * saturated - 1.006 * (dry - wet))
                 / (2501 + 1.86 * dry - 4.186 * wet))
     return (((2830 - 0.24 * wet) * saturated - 1.006 * (dry - wet))
@@ -45,16 +46,33 @@ def wet_bulb(dry, rh, pressure):
     """Wet bulb (C) of air at dry bulb `dry` (C), relative humidity `rh` (%, over water, as
     weather stations report it) and station pressure `pressure` (Pa). Thin air cools the
     wet bulb more: at Lhasa's 653 hPa a winter wet bulb lies about 1 K below the sea-level
-    value."""
+    value. Below 0 C the bulb is ice; just above 0 C the ice bulb and the water bulb can both
+    balance the air, and the ice bulb is taken."""
     ratio = _humidity_ratio(rh / 100 * _saturation(dry, False), pressure)
-    low, high = dry - 40.0, dry
+    ice = dry < 0 or _ratio_at_wet_bulb(dry, 0.0, pressure, True) >= ratio
+    low, high = (dry - 40.0, min(dry, 0.0)) if ice else (0.0, dry)
     for _ in range(60):
         mid = (low + high) / 2
-        if _ratio_at_wet_bulb(dry, mid, pressure) > ratio:
+        if _ratio_at_wet_bulb(dry, mid, pressure, ice) > ratio:
             high = mid
         else:
             low = mid
     return (low + high) / 2
+
+
+def humidification_rh(dew_point, dry):
+    """Relative humidity (%, over water, as weather stations report it) of air at dry bulb
+    `dry` whose dew point is `dew_point`. Below 0 C the handbook's humidification dew point is a
+    frost point: its vapour pressure is saturation over ice."""
+    return 100 * _saturation(dew_point, dew_point < 0) / _saturation(dry, False)
+
+
+def winter_rh(city):
+    """The row's winter relative humidity: that of its handbook humidification dew point at the
+    mean coincident dry bulb where the row has them, else the row's own value."""
+    if city["hdp"] != "-":
+        return humidification_rh(float(city["hdp"]), float(city["hdb"]))
+    return float(city["wrh"])
 
 
 def cities(folder):
@@ -64,9 +82,10 @@ def cities(folder):
 def meteorology_rows(folder):
     rows = []
     for c in cities(folder):
-        rows.append((c["nation"], c["city"], c["lon"], c["lat"],
-                     f"{float(c['press']) * 100:.0f}", c["wind"], c["sdb"], c["swb"], c["wdb"],
-                     f"{wet_bulb(float(c['wdb']), float(c['wrh']), float(c['press']) * 100):.1f}"))
+        pressure = float(c["press"]) * 100
+        rows.append((c["nation"], c["city"], c["lon"], c["lat"], f"{pressure:.0f}", c["wind"],
+                     c["sdb"], c["swb"], c["wdb"],
+                     f"{wet_bulb(float(c['wdb']), winter_rh(c), pressure):.1f}"))
     return rows
 
 
