@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -131,17 +132,48 @@ constexpr int kTextSize = 20; // half-points
 constexpr int kSmallestTextSize = 14;
 constexpr double kCellMargins = 2 * 108;
 
-// Each column's widest word and its cell margins, in twips at a text size.
+// What a column holds beyond its widest word's estimate so that an office suite sets the word
+// whole: a hundredth of the word for a font drawn a little wider than Arial's widths, and
+// 2 twips for the rounding of column edges (LibreOffice loses up to 2 twips a column where
+// every column is at its estimate); the table's vertical border comes on top.
+constexpr double kFontSafety = 0.01;
+constexpr double kEdgeRounding = 2;
+
+// Each column's widest word, in twips at a text size.
 std::vector<double> WidestWords(const WordTable& table, int halfPoints)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    std::vector<double> widest(size_t(table.columns()), kCellMargins);
+    std::vector<double> widest(size_t(table.columns()), 0);
     for (int c = 1; c <= table.columns(); ++c)
         for (int r = 1; r <= table.rows(); ++r)
             for (const QString& word : table.text(r, c).split(space))
-                widest[size_t(c - 1)] = std::max(
-                    widest[size_t(c - 1)], office::PrintedWidth(word, halfPoints) + kCellMargins);
+                widest[size_t(c - 1)] =
+                    std::max(widest[size_t(c - 1)], office::PrintedWidth(word, halfPoints));
     return widest;
+}
+
+// The width of a table's widest vertical border in twips (w:sz counts eighths of a point):
+// half of it on each side of every column.
+double VerticalBorder(pugi::xml_node tableProperties)
+{
+    double widest = 0;
+    for (pugi::xml_node border : tableProperties.child("w:tblBorders").children()) {
+        const std::string side = border.name(), style = border.attribute("w:val").value();
+        if ((side == "w:left" || side == "w:right" || side == "w:start" || side == "w:end" ||
+             side == "w:insideV") &&
+            style != "nil" && style != "none")
+            widest = std::max(widest, border.attribute("w:sz").as_double() * kTwipsPerPoint / 8);
+    }
+    return widest;
+}
+
+// The narrowest width, in whole twips, at which each column prints its widest word whole.
+std::vector<double> SafeWidths(const std::vector<double>& widest, double border)
+{
+    std::vector<double> safe;
+    for (double word : widest)
+        safe.push_back(std::ceil(word * (1 + kFontSafety) + kCellMargins + border + kEdgeRounding));
+    return safe;
 }
 
 // The width no column grows beyond when `total` is shared out, each column taking what it
@@ -190,41 +222,41 @@ struct TableLayout
 };
 
 // A table's column widths and text size. No word is broken where the page can help it: each
-// column is as wide as its widest word (a number, a model, a size or a dimension is one word),
-// and a table too wide for the page at 10 pt takes a smaller text, down to 7 pt. A word wider
-// than that still (a long name without a space) breaks in its own column, which takes what
-// the other columns leave it. Room to spare goes equally to the columns or, for an
-// auto-fitted table, after their widest words, each at least a quarter of the mean.
-TableLayout LayOutTable(const WordTable& table, int textWidth)
+// column is as wide as its widest word (a number, a model, a size or a dimension is one word)
+// with room to spare for the borders and the office suite's rounding, and a table too wide
+// for the page at 10 pt takes a smaller text, down to 7 pt. A word wider than that still (a
+// long name without a space) breaks in its own column, which takes what the other columns
+// leave it. Room to spare goes equally to the columns or, for an auto-fitted table, after
+// their widest words, each at least a quarter of the mean.
+TableLayout LayOutTable(const WordTable& table, int textWidth, double border)
 {
     auto broken = [&](const std::vector<double>& needs) {
         const double cap = SharedCap(needs, textWidth);
         return std::count_if(needs.begin(), needs.end(), [&](double n) { return n > cap; });
     };
     // The largest size at which no more columns break than at the smallest.
-    const auto unavoidable = broken(WidestWords(table, kSmallestTextSize));
+    const auto unavoidable = broken(SafeWidths(WidestWords(table, kSmallestTextSize), border));
     TableLayout layout;
-    std::vector<double> needs = WidestWords(table, layout.textSize);
-    while (layout.textSize > kSmallestTextSize && broken(needs) > unavoidable)
-        needs = WidestWords(table, layout.textSize -= 2);
+    std::vector<double> widest = WidestWords(table, layout.textSize);
+    std::vector<double> minimums = SafeWidths(widest, border);
+    while (layout.textSize > kSmallestTextSize && broken(minimums) > unavoidable) {
+        widest = WidestWords(table, layout.textSize -= 2);
+        minimums = SafeWidths(widest, border);
+    }
 
-    // Whole twips up: a word as wide as its cell to the last fraction would still wrap.
-    std::vector<double> minimums;
-    for (double need : needs)
-        minimums.push_back(std::ceil(need));
     std::vector<double> widths;
-    if (broken(needs) > 0) {
-        const double cap = SharedCap(needs, textWidth);
+    if (broken(minimums) > 0) {
+        const double cap = SharedCap(minimums, textWidth);
         for (double minimum : minimums)
             widths.push_back(std::min(minimum, cap));
     } else {
-        std::vector<double> weights(needs.size(), 1.0);
+        std::vector<double> weights(widest.size(), 1.0);
         if (table.autoFit) {
             double sum = 0;
-            for (double need : needs)
-                sum += need;
-            for (size_t i = 0; i < needs.size(); ++i)
-                weights[i] = std::max(needs[i], sum / double(needs.size()) / 4);
+            for (double word : widest)
+                sum += word + kCellMargins;
+            for (size_t i = 0; i < widest.size(); ++i)
+                weights[i] = std::max(widest[i] + kCellMargins, sum / double(widest.size()) / 4);
         }
         widths = ShareOut(textWidth, weights, minimums);
     }
@@ -416,7 +448,8 @@ void DocxBuilder::appendParagraph(pugi::xml_node before, const WordParagraph& pa
 void DocxBuilder::appendTable(pugi::xml_node before, const WordTable& table)
 {
     const int textWidth = m_page.textWidth(m_orientation);
-    const TableLayout fitted = LayOutTable(table, textWidth);
+    const TableLayout fitted =
+        LayOutTable(table, textWidth, VerticalBorder(m_modelTableProperties.child("w:tblPr")));
     const std::vector<int>& widths = fitted.widths;
     pugi::xml_document smaller; // the runs' properties of a table in a smaller text
     if (fitted.textSize != kTextSize) {

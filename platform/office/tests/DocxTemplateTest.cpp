@@ -301,19 +301,19 @@ TEST(DocxTemplate, AutoFittedColumnsTakeTheirWidthsFromTheirLongestWords)
     }
 }
 
-// A capacity table: a key column, a two-letter column and eighteen columns of numbers, as
-// wide together as a landscape page allows. Each column holds its widest word whole.
+// A capacity table: a key column, a two-letter column and seventeen columns of numbers, as
+// wide together as a landscape page allows at 10 pt. Each column holds its widest word whole.
 TEST(DocxTemplate, AutoFittedColumnsOfACrowdedTableHoldTheirWidestWords)
 {
     WordDocument doc;
     doc.InsertSectionBreak(PageOrientation::Landscape, SectionStart::NextPage);
-    WordTable* table = doc.AddTable(2, 20);
+    WordTable* table = doc.AddTable(2, 19);
     table->autoFit = true;
     table->setText(1, 1, QStringLiteral("pre"));
     table->setText(1, 2, QStringLiteral("DB"));
     table->setText(2, 1, QStringLiteral("50"));
     table->setText(2, 2, QStringLiteral("-5"));
-    for (int column = 3; column <= 20; ++column) {
+    for (int column = 3; column <= 19; ++column) {
         table->setText(1, column, QStringLiteral("14TC"));
         table->setText(2, column, QStringLiteral("32.12"));
     }
@@ -321,12 +321,13 @@ TEST(DocxTemplate, AutoFittedColumnsOfACrowdedTableHoldTheirWidestWords)
     pugi::xml_document xml;
     WriteAndRead(doc, kReport, dir.filePath("crowded.docx"), xml);
     // In fifths of a twip: "pre" 1445 + 1080, "DB" 1389 + 1080, "32.12" 2502 + 1080, of
-    // 69470; "DB" needs (1389 + 1080) / 5 = 494 twips.
-    std::vector<int> expected{13958 * 2525 / 69470, 13958 * 2469 / 69470};
-    expected.resize(20, 13958 * 3582 / 69470);
+    // 65888. "DB" needs 1389 / 5 = 277.8 twips, a hundredth more, the margins' 216, the
+    // border's 10 and 2 for rounding: 509 twips.
+    std::vector<int> expected{13958 * 2525 / 65888, 13958 * 2469 / 65888};
+    expected.resize(19, 13958 * 3582 / 65888);
     const std::vector<int> widths = GridWidths(xml.select_node("//w:body/w:tbl[2]").node());
     EXPECT_EQ(widths, expected);
-    EXPECT_GE(widths[1], 494);
+    EXPECT_GE(widths[1], 509);
 }
 
 TEST(DocxTemplate, ATableNotAutoFittedHasEqualFixedColumnsWhereTheyHoldEveryWord)
@@ -338,8 +339,9 @@ TEST(DocxTemplate, ATableNotAutoFittedHasEqualFixedColumnsWhereTheyHoldEveryWord
         std::vector<int> columns;
     } cases[] = {
         {"equal shares", QStringLiteral("Model"), {3008, 3008, 3008}}, // 9026 / 3, cut
-        // 60 × 500 thousandths at 10 pt and the margins: 6216 twips; the rest shared.
-        {"a word wider than its share", QString(60, u'x'), {6216, 1405, 1405}},
+        // 60 × 500 thousandths at 10 pt, a hundredth more, the margins, the 0.5 pt border and
+        // 2 twips for rounding: 6288 twips; the rest shared.
+        {"a word wider than its share", QString(60, u'x'), {6288, 1369, 1369}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -448,30 +450,53 @@ TEST(DocxTemplate, ATableTooWideForThePageKeepsEveryWordWholeInASmallerText)
 }
 
 // A name of 200 letters without a space fits no page: it breaks in its own column, which
-// takes what the others leave, while they keep their widest words at the full size.
+// takes what the others leave, while they keep their widest words whole at the full size. Each
+// of them is as wide as its word, a hundredth more for a font drawn a little wider, the cell
+// margins, the table's vertical border (w:sz in eighths of a point: the templates' 0.5 pt,
+// 3 pt, or none) and 2 twips for the office suite's rounding, in whole twips up.
 TEST(DocxTemplate, AWordWiderThanThePageBreaksInItsOwnColumnOnly)
 {
-    WordDocument doc;
-    WordTable* table = doc.AddTable(2, 4);
-    table->autoFit = true;
+    const struct
+    {
+        const char* borders;
+        QString from, to;
+        double twips;
+    } cases[] = {{"0.5 pt", {}, {}, 10},
+                 {"3 pt", QStringLiteral("w:sz=\"4\""), QStringLiteral("w:sz=\"24\""), 60},
+                 {"none", QStringLiteral("w:val=\"single\""), QStringLiteral("w:val=\"none\""), 0}};
     const QStringList cells = {"VCA-2295", QString(200, u'n'), "1340*1615*765", "25800"};
-    for (int c = 1; c <= 4; ++c) {
-        table->setText(1, c, QStringLiteral("Model"));
-        table->setText(2, c, cells[c - 1]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.borders);
+        WordDocument doc;
+        WordTable* table = doc.AddTable(2, 4);
+        table->autoFit = true;
+        for (int column = 1; column <= 4; ++column) {
+            table->setText(1, column, QStringLiteral("Model"));
+            table->setText(2, column, cells[column - 1]);
+        }
+        QTemporaryDir dir;
+        const QString templatePath = SpoiltCopy(
+            BuiltTemplate(kReport), QStringLiteral("word/document.xml"),
+            [&](const QString& xml) { return QString(xml).replace(c.from, c.to); }, dir.path());
+        QString error;
+        const auto tmpl = DocxTemplate::load(templatePath, {}, &error);
+        ASSERT_TRUE(tmpl) << error.toStdString();
+        ASSERT_TRUE(tmpl->write(doc, dir.filePath("long.docx"), &error)) << error.toStdString();
+        pugi::xml_document xml;
+        ReadPart(dir.filePath("long.docx"), QStringLiteral("word/document.xml"), xml);
+        const pugi::xml_node added = xml.select_node("//w:body/w:tbl[2]").node();
+        const std::vector<int> widths = GridWidths(added);
+        ASSERT_EQ(widths.size(), 4u);
+        int others = 0;
+        for (int column : {0, 2, 3}) {
+            const double word = office::PrintedWidth(cells[column], 20);
+            EXPECT_EQ(widths[size_t(column)], int(std::ceil(word * 1.01 + 216 + c.twips + 2)))
+                << column;
+            others += widths[size_t(column)];
+        }
+        EXPECT_NEAR(widths[1], 9026 - others, 2);
+        EXPECT_EQ(RunSizes(added), std::set<int>{0});
     }
-    QTemporaryDir dir;
-    pugi::xml_document xml;
-    WriteAndRead(doc, kReport, dir.filePath("long.docx"), xml);
-    const pugi::xml_node added = xml.select_node("//w:body/w:tbl[2]").node();
-    const std::vector<int> widths = GridWidths(added);
-    ASSERT_EQ(widths.size(), 4u);
-    int others = 0;
-    for (int c : {0, 2, 3}) {
-        EXPECT_EQ(widths[size_t(c)], int(std::ceil(office::PrintedWidth(cells[c], 20) + 216))) << c;
-        others += widths[size_t(c)];
-    }
-    EXPECT_NEAR(widths[1], 9026 - others, 2);
-    EXPECT_EQ(RunSizes(added), std::set<int>{0});
 }
 
 // A row never splits across a page: the template's tables' rows and every added row.

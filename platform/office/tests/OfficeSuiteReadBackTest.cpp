@@ -1,11 +1,15 @@
 #include "OfficeTestFiles.h"
 #include "core/testing/OfficeSuite.h"
 #include "platform/office/DocxTemplate.h"
+#include "platform/office/PrintedWidth.h"
 #include "platform/office/XlsxTemplate.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 // What an office suite makes of our files: it opens them, shows the texts and tables, and
 // calculates the formulas that are written without values.
@@ -63,6 +67,157 @@ TEST(OfficeSuiteReadBack, WordDocumentShowsItsHeadingsTablesAndBothTemplatesText
         // The merged run shows its model once; the section break starts a second page.
         EXPECT_EQ(text.count(QStringLiteral("VX-224")), 1) << language;
         EXPECT_GE(text.count(u'\f'), 2) << language;
+    }
+}
+
+namespace {
+
+// A system's specifications as the report prints them on a landscape page (the sensible
+// capacities not shown): a room's unit, whose name and model vary, and the outdoor unit.
+QList<QStringList> Specifications(const QString& name, const QString& model)
+{
+    return {{"Room", "Description", "Model", "RTC\nkW", "ATC\nkW", "RTH\nkW", "ATH\nkW",
+             "Air Flow\nm^3/h", "Sound\ndBA", "Dimension\nmm", "Weight\nkg", "Static Pressure\nPa",
+             "Power Supply", "Rated Load Amperes"},
+            {"2001", name, model, "3.73", "4.10", "4.20", "4.60", "780", "32/36", "840*840*250",
+             "25", "0~40", "220-240/1/50", "0.25"},
+            {"Outdoor", "Outdoor Unit", "VCA-728", "22.4", "22.4", "25.0", "25.0", "25800", "58/62",
+             "1340*1740*825", "325", "0~40", "380-415/3/50", "12.50"}};
+}
+
+void AddTable(WordDocument& doc, const QList<QStringList>& rows)
+{
+    WordTable* table = doc.AddTable(int(rows.size()), int(rows[0].size()));
+    table->autoFit = true;
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            table->setText(r + 1, c + 1, rows[r][c]);
+}
+
+// Names of increasing width, one for each width: the stem and up to six characters more from
+// a set whose widths differ by as little as a thousandth of an em, so that the widths of
+// neighbouring names differ by about a twip at 10 pt, five at the most.
+QStringList NamesOfIncreasingWidth(const QString& stem)
+{
+    const QString extra = QStringLiteral("'ifr\"*^ka+mW@");
+    std::map<double, QString> byWidth;
+    std::function<void(const QString&, qsizetype)> grow = [&](const QString& name, qsizetype from) {
+        byWidth.try_emplace(office::PrintedWidth(name, 20), name);
+        if (name.size() < stem.size() + 6)
+            for (qsizetype k = from; k < extra.size(); ++k)
+                grow(name + extra[k], k);
+    };
+    grow(stem, 0);
+    QStringList names;
+    for (const auto& [width, name] : byWidth)
+        names << name;
+    return names;
+}
+
+// The text size, in half-points, of the last table of a document as the template writes it.
+int WrittenTextSize(const DocxTemplate& tmpl, const WordDocument& doc, const QString& path)
+{
+    QString error;
+    EXPECT_TRUE(tmpl.write(doc, path, &error)) << error.toStdString();
+    pugi::xml_document xml;
+    ReadPart(path, QStringLiteral("word/document.xml"), xml);
+    const pugi::xml_node size = xml.select_node("(//w:body/w:tbl)[last()]//w:r/w:rPr/w:sz").node();
+    return size ? size.attribute("w:val").as_int() : 20; // the template's 10 pt
+}
+
+// How often a word stands whole in a text, between blanks.
+qsizetype WholeWords(const QString& text, const QString& word)
+{
+    return text.count(QRegularExpression(
+        QStringLiteral("(?<!\\S)") + QRegularExpression::escape(word) + QStringLiteral("(?!\\S)")));
+}
+
+} // namespace
+
+// Tables whose widest words fill a landscape page to the twip, at 10 pt and, where they do not
+// fit there, at 9 pt: LibreOffice prints every number, model, dimension and name of them whole.
+// Each fill is found as the layout lays the table out: the widest of the names (or models) of
+// increasing width at which the table keeps its text size. German room names as they come
+// beside them (Kundenempfang, filling a report's table to the twip, broke "220-240/1/50").
+TEST(OfficeSuiteReadBack, TablesThatFillThePageToTheTwipPrintEveryWordWhole)
+{
+    if (const QString reason = OfficeSuite::Reason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    QTemporaryDir dir;
+    QString error;
+    const auto tmpl = DocxTemplate::load(
+        BuiltTemplate(QStringLiteral("result/Calculate And Selection Result_English.dotx")), {},
+        &error);
+    ASSERT_TRUE(tmpl) << error.toStdString();
+    struct Table
+    {
+        QString name, model;
+    };
+    std::vector<Table> tables = {{QStringLiteral("Kundenempfang"), QStringLiteral("VCA-728")},
+                                 {QStringLiteral("Aufenthaltsraum"), QStringLiteral("VCA-728")},
+                                 {QStringLiteral("Konferenzraum"), QStringLiteral("VCA-728")}};
+    const struct
+    {
+        const char* varies;
+        QString stem, other; // the name's or the model's stem; the other cell
+        bool model;
+        int halfPoints;
+    } fills[] = {
+        {"room names at 10 pt", "Aufenthalts", "VCA-728", false, 20},
+        {"models beside Kundenempfang at 10 pt", "VCA-", "Kundenempfang", true, 20},
+        {"models beside Aufenthaltsraum at 10 pt", "VCA-", "Aufenthaltsraum", true, 20},
+        {"room names at 9 pt", "Kundenempfangsbereich", "VCA-728", false, 18},
+    };
+    for (const auto& fill : fills) {
+        SCOPED_TRACE(fill.varies);
+        auto table = [&](const QString& varied) {
+            return fill.model ? Table{fill.other, varied} : Table{varied, fill.other};
+        };
+        auto size = [&](const QString& varied) {
+            WordDocument doc;
+            doc.InsertSectionBreak(PageOrientation::Landscape, SectionStart::NextPage);
+            AddTable(doc, Specifications(table(varied).name, table(varied).model));
+            return WrittenTextSize(*tmpl, doc, dir.filePath(QStringLiteral("probe.docx")));
+        };
+        // The text size falls as the varied cell widens: halve the names to the fill.
+        const QStringList names = NamesOfIncreasingWidth(fill.stem);
+        qsizetype fits = 0, smaller = names.size() - 1;
+        ASSERT_GE(size(names[fits]), fill.halfPoints) << names[fits].toStdString();
+        ASSERT_LT(size(names[smaller]), fill.halfPoints) << names[smaller].toStdString();
+        while (smaller - fits > 1) {
+            const qsizetype middle = (fits + smaller) / 2;
+            (size(names[middle]) >= fill.halfPoints ? fits : smaller) = middle;
+        }
+        ASSERT_EQ(size(names[fits]), fill.halfPoints);
+        tables.push_back(table(names[fits]));
+    }
+
+    WordDocument doc;
+    doc.InsertSectionBreak(PageOrientation::Landscape, SectionStart::NextPage);
+    for (size_t t = 0; t < tables.size(); ++t) {
+        doc.WriteText(QStringLiteral("Table-%1\n").arg(t + 1));
+        AddTable(doc, Specifications(tables[t].name, tables[t].model));
+    }
+    const QString docx = dir.filePath(QStringLiteral("fills.docx"));
+    ASSERT_TRUE(tmpl->write(doc, docx, &error)) << error.toStdString();
+    const QString pdf = OfficeSuite::Convert(docx, QStringLiteral("pdf"), dir.path(), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    const QString text = OfficeSuite::PdfText(pdf);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (size_t t = 0; t < tables.size(); ++t) {
+        SCOPED_TRACE((tables[t].name + u' ' + tables[t].model).toStdString());
+        const qsizetype from = text.indexOf(QStringLiteral("Table-%1\n").arg(t + 1));
+        const qsizetype to = text.indexOf(QStringLiteral("Table-%1\n").arg(t + 2));
+        ASSERT_GE(from, 0);
+        const QString printed = text.mid(from, to < 0 ? -1 : to - from);
+        std::map<QString, qsizetype> words;
+        for (const QStringList& row : Specifications(tables[t].name, tables[t].model))
+            for (const QString& cell : row)
+                for (const QString& word : cell.split(space))
+                    ++words[word];
+        for (const auto& [word, count] : words)
+            EXPECT_GE(WholeWords(printed, word), count) << "broken: " << word.toStdString() << "\n"
+                                                        << printed.toStdString();
     }
 }
 
