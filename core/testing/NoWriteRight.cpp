@@ -1,42 +1,55 @@
 #include "core/testing/NoWriteRight.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
+// Whether the calling thread may override file modes; with `allow`, it is set so first.
+bool OverridesModes(bool* allow = nullptr)
+{
+    __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    __u32& effective = data[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective;
+    if (allow) {
+        effective = *allow ? effective | CAP_TO_MASK(CAP_DAC_OVERRIDE)
+                           : effective & ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        if (::syscall(SYS_capset, &header, data) != 0)
+            return !*allow;
+    }
+    return (effective & CAP_TO_MASK(CAP_DAC_OVERRIDE)) != 0;
+}
 
 } // namespace
 
-NoWriteRight::NoWriteRight(const QString& file)
-    : m_file(QFile::encodeName(file)), m_folder(QFile::encodeName(QFileInfo(file).absolutePath()))
+NoWriteRight::NoWriteRight(const QString& file) : m_file(QFile::encodeName(file))
 {
-    struct stat fileStat = {};
-    struct stat folderStat = {};
-    if (::stat(m_file.constData(), &fileStat) != 0 ||
-        ::stat(m_folder.constData(), &folderStat) != 0) {
+    struct stat old = {};
+    if (::stat(m_file.constData(), &old) != 0) {
         m_szReason = QStringLiteral("no file %1").arg(file);
         return;
     }
-    m_fileMode = fileStat.st_mode & 07777;
-    m_folderMode = folderStat.st_mode & 07777;
-    m_bModes = true;
-    ::chmod(m_file.constData(), m_fileMode & ~mode_t(0222));
-    ::chmod(m_folder.constData(), 0777);
-    if (::geteuid() == 0) {
-        if (::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0) {
-            m_szReason = QStringLiteral("root cannot act as nobody: %1").arg(strerror(errno));
+    m_mode = old.st_mode & 07777;
+    m_bMode = true;
+    ::chmod(m_file.constData(), m_mode & ~mode_t(0222));
+    if (OverridesModes()) {
+        bool allow = false;
+        if (OverridesModes(&allow)) {
+            m_szReason = QStringLiteral("cannot give up overriding file modes: %1")
+                             .arg(QString::fromLocal8Bit(strerror(errno)));
             giveBack();
             return;
         }
-        m_bNobody = true;
+        m_bOverride = true;
     }
     // Opened for writing only to see whether it may be; nothing is truncated or written.
     const int fd = ::open(m_file.constData(), O_WRONLY | O_CLOEXEC);
@@ -56,12 +69,11 @@ NoWriteRight::~NoWriteRight()
 
 void NoWriteRight::giveBack()
 {
-    if (std::exchange(m_bNobody, false)) {
-        if (::seteuid(0) != 0 || ::setegid(0) != 0)
-            qFatal("cannot act as root again: %s", strerror(errno));
+    if (std::exchange(m_bOverride, false)) {
+        bool allow = true;
+        if (!OverridesModes(&allow))
+            qFatal("cannot override file modes again: %s", strerror(errno));
     }
-    if (std::exchange(m_bModes, false)) {
-        ::chmod(m_file.constData(), m_fileMode);
-        ::chmod(m_folder.constData(), m_folderMode);
-    }
+    if (std::exchange(m_bMode, false))
+        ::chmod(m_file.constData(), m_mode);
 }

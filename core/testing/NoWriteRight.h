@@ -5,14 +5,14 @@
 #include <sys/types.h>
 
 // Takes this process's right to write a file, as a user's read-only file takes it: the file
-// loses its write bits and, when the process runs as root (as in CI), whom no file mode stops,
-// it acts with nobody's ids until the object goes. The file's folder is opened to everyone, so
-// that nothing but the file's own right stands in the way of a save.
+// loses its write bits. Root (as in CI) writes any file whatever its mode while it holds the
+// capability to override modes; the calling thread, and the threads it starts meanwhile, give
+// that capability up until the object goes, so that root obeys the mode as a user does.
 class NoWriteRight
 {
 public:
     explicit NoWriteRight(const QString& file);
-    ~NoWriteRight(); // the ids and the modes as they were
+    ~NoWriteRight(); // the mode and the capability as they were
     NoWriteRight(const NoWriteRight&) = delete;
     NoWriteRight& operator=(const NoWriteRight&) = delete;
 
@@ -24,11 +24,9 @@ private:
     void giveBack();
 
     QByteArray m_file;
-    QByteArray m_folder;
-    mode_t m_fileMode = 0;
-    mode_t m_folderMode = 0;
-    bool m_bModes = false;
-    bool m_bNobody = false;
+    mode_t m_mode = 0;
+    bool m_bMode = false;
+    bool m_bOverride = false; // the capability was given up
     bool m_bTaken = false;
     QString m_szReason;
 };
