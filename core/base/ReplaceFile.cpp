@@ -1,10 +1,14 @@
 #include "core/base/ReplaceFile.h"
 
-#include <QCoreApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +21,9 @@ namespace {
 // does not pay a system call for each.
 constexpr qsizetype kBufferSize = 64 * 1024;
 
+// The scratch files of every run of the programs begin so.
+const QString kScratch = QStringLiteral(".~vantro-");
+
 std::atomic<int> g_forced = 0;
 std::atomic<int> g_scratchNames = 0;
 
@@ -25,11 +32,62 @@ QByteArray Native(const QString& path)
     return QFile::encodeName(path);
 }
 
-// A name beside the file that no other writer, in this program or another, takes at once.
-QString ScratchName(const QString& path)
+// This computer in the scratch names: the PIDs of another computer that writes in a shared
+// folder say nothing here.
+const QString& HostName()
 {
-    return path + QStringLiteral(".~") + QString::number(QCoreApplication::applicationPid()) +
-           QLatin1Char('.') + QString::number(++g_scratchNames);
+    static const QString host = [] {
+        QString name = QSysInfo::machineHostName().left(64);
+        for (QChar& c : name)
+            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == u'.' || c == u'-'))
+                c = u'_';
+        return name;
+    }();
+    return host;
+}
+
+// A name beside the file that no other writer, in this program or another, takes at once; short
+// whatever the file's own name, so that it fits where the file's name fits. Hidden, and known as
+// the programs' own by the PID of the run that writes it: .~vantro-<PID>-<n>-<host>.
+QString ScratchPath(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + u'/' + kScratch +
+           QStringLiteral("%1-%2-%3").arg(::getpid()).arg(++g_scratchNames).arg(HostName());
+}
+
+// A scratch file a run of the programs left when it was ended mid-way: its PID names no process
+// of this computer. Runs before took the file's name with ".~<PID>.<n>" added, beside that file.
+bool LeftByEndedRun(const QString& folder, const QString& name)
+{
+    static const QRegularExpression scratch(QLatin1Char('^') +
+                                            QRegularExpression::escape(kScratch) +
+                                            QStringLiteral("(\\d+)-\\d+-(.*)$"));
+    static const QRegularExpression older(QStringLiteral("^(.+)\\.~(\\d+)\\.\\d+$"));
+    qint64 pid = 0;
+    if (const QRegularExpressionMatch m = scratch.match(name); m.hasMatch()) {
+        if (m.captured(2) != HostName())
+            return false;
+        pid = m.captured(1).toLongLong();
+    } else if (const QRegularExpressionMatch m = older.match(name); m.hasMatch()) {
+        if (!QFileInfo::exists(folder + u'/' + m.captured(1)))
+            return false;
+        pid = m.captured(2).toLongLong();
+    } else {
+        return false;
+    }
+    return pid > 0 && pid <= INT_MAX && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+// A save killed half-way leaves its scratch file; the next save in the folder takes it away.
+void RemoveLeftScratch(const QString& folder)
+{
+    QDirIterator files(folder, {kScratch + u'*', QStringLiteral("*.~*")},
+                       QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (files.hasNext()) {
+        files.next();
+        if (LeftByEndedRun(folder, files.fileName()))
+            ::unlink(Native(files.filePath()).constData());
+    }
 }
 
 // A new name in a folder lasts a power cut only once the folder itself is on disk.
@@ -66,7 +124,12 @@ bool CWholeFile::Open()
 {
     Discard();
     m_bFailed = false;
-    m_szScratch = ScratchName(m_szTarget);
+    // A file the user may not write stays as it is, though a new one could take its place.
+    if (::faccessat(AT_FDCWD, Native(m_szTarget).constData(), W_OK, AT_EACCESS) != 0 &&
+        errno != ENOENT)
+        return Fail("write");
+    RemoveLeftScratch(QFileInfo(m_szTarget).absolutePath());
+    m_szScratch = ScratchPath(m_szTarget);
     m_fd = ::open(Native(m_szScratch).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd < 0)
         return Fail("create");

@@ -19,14 +19,18 @@ enum class DiskSync
 // file beside the path; Commit takes that file into the path's place only when every byte,
 // the last buffered ones included, reached it (and the disk, when forced). A failed write
 // makes every later write and the Commit fail; a file not committed is removed and the old
-// file at the path stays as it was.
+// file at the path stays as it was. The new file has a short hidden name of its own, and a
+// save ended half-way (a killed run) leaves one behind: the next save in the folder takes
+// away those of runs that have ended.
 class CWholeFile : public QIODevice
 {
 public:
     CWholeFile(const QString& path, DiskSync sync);
     ~CWholeFile() override;
 
-    // Creates the new file beside the path; false when it cannot be created.
+    // Creates the new file beside the path; false when it cannot be created, or when the file
+    // at the path is one this process may not write (a read-only file is left as it is,
+    // though the folder would let a new file take its place).
     bool Open();
     // True when the new file holds every byte written and took the path's place. On false,
     // errorString() says what failed.

@@ -3,6 +3,7 @@
 #include "core/base/Progress.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
+#include "core/testing/NoWriteRight.h"
 #include "core/testing/SmallDisk.h"
 #include "core/testing/TempProgramFolder.h"
 #include "diagrams/wiring/WiringImages.h"
@@ -103,6 +104,21 @@ protected:
         const QString path = WriteResultReport(project, catalogue);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The report written again with a change, while something keeps it from the disk: told as
+    // not saved, with its path, and the report written before stays whole for the browser.
+    void ExpectTheLastReportKept(const QString& path, const QByteArray& before)
+    {
+        project.m_szProjectName = QStringLiteral("Harbour Offices");
+        EXPECT_EQ(WriteResultReport(project, catalogue), QString());
+        EXPECT_EQ(user.messageTexts(), QStringList{"File save failed\n" + path});
+        EXPECT_EQ(Contents(path), before);
     }
 
     TempProgramFolder folder;
@@ -390,15 +406,20 @@ TEST_F(ResultReport, OnAFullDiskTheLastReportStaysWhole)
     QDir(disk.path()).mkpath(QStringLiteral("image"));
     const QString path = WriteResultReport(project, catalogue);
     ASSERT_FALSE(path.isEmpty());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-
-    project.m_szProjectName = QStringLiteral("Harbour Offices");
+    const QByteArray before = Contents(path);
     ASSERT_TRUE(disk.fill());
-    EXPECT_EQ(WriteResultReport(project, catalogue), QString());
-    EXPECT_EQ(user.messageTexts(), QStringList{"File save failed\n" + path});
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    ExpectTheLastReportKept(path, before);
+}
+
+// A report the user made read-only is told as not saved, with its path, and stays as it was.
+TEST_F(ResultReport, AReadOnlyReportStaysAsItWas)
+{
+    ThreeUnitSystem(QStringLiteral("S1"));
+    const QString path = WriteResultReport(project, catalogue);
+    ASSERT_FALSE(path.isEmpty());
+    const QByteArray before = Contents(path);
+    NoWriteRight readOnly(path);
+    if (!readOnly.taken())
+        GTEST_SKIP() << readOnly.reason().toStdString();
+    ExpectTheLastReportKept(path, before);
 }

@@ -1,11 +1,14 @@
 // The questions before work is written over or dropped: a project file another window wrote
-// meanwhile, and the exit with work not yet on disk.
+// meanwhile, and the exit with work not yet on disk; and a file the user made read-only.
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/NoWriteRight.h"
 #include "project/Project.h"
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/walk/WalkFixture.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -21,6 +24,12 @@ QString Stored(const QString& path, const char* key)
     CIDPEx tree;
     QString text;
     return tree.LoadFile(path) && tree.GetString(key, text) ? text : QString();
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Another Vantro window on the same file saves its own project name.
@@ -134,6 +143,44 @@ TEST_F(SaveQuestionsWalk, TheExitQuestionSaysWhatItsAnswersDo)
     menu("Close");
     EXPECT_EQ(takeMessages(), QStringList());
     EXPECT_FALSE(dlg->isVisible());
+}
+
+// A project file the user may not write is never written over: the saves after edits tell it
+// once, Save each time, with the path; the file stays as it was and nothing is left beside it.
+TEST_F(SaveQuestionsWalk, AReadOnlyProjectStaysAsItWas)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("projects")));
+    const QString path = folder.file(QStringLiteral("projects/guarded.csp"));
+    newProjectSavedAs(QStringLiteral("Guarded"), path);
+    // Saved after every edit.
+    walker->onNextMenu(QStringLiteral("Save Auto"));
+    walker->onNextModal([this](QWidget* dialog) {
+        walker->click(Find(dialog, QStringLiteral("SaveManual")));
+        walker->click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    walker->click(button(CVantroDlg::kMainButton));
+    ASSERT_EQ(dlg->SaveStyle(), 1);
+    const QByteArray before = Bytes(path);
+    const QString refused = QStringLiteral("File save failed\n") + path;
+
+    NoWriteRight readOnly(path);
+    if (!readOnly.taken())
+        GTEST_SKIP() << readOnly.reason().toStdString();
+    walker->type(field("Address"), QStringLiteral("Harbour road 4"));
+    next(); // leaving the page saves the edit
+    ASSERT_EQ(dlg->Step(), kStepLoad);
+    EXPECT_EQ(takeMessages(), QStringList{refused});
+    walker->click(button(CVantroDlg::kProjectButton));
+    walker->type(field("SurName"), QStringLiteral("Ada"));
+    next();
+    EXPECT_EQ(takeMessages(), QStringList()) << "told once";
+    menu("Save Project");
+    EXPECT_EQ(takeMessages(), QStringList{refused});
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(QDir(folder.file(QStringLiteral("projects")))
+                  .entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"guarded.csp"});
+    EXPECT_EQ(dlg->Project().m_szFilePath, path);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/base/ReplaceFile.h"
 
+#include "core/base/tests/PrintQString.h"
+#include "core/testing/NoWriteRight.h"
 #include "core/testing/SmallDisk.h"
 
 #include <QDir>
@@ -7,7 +9,11 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +32,16 @@ bool Put(const QString& path, const QByteArray& bytes)
 const char* Name(DiskSync sync)
 {
     return sync == DiskSync::Forced ? "forced" : "deferred";
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool WriteNew(QIODevice& file)
+{
+    return file.write("new") == 3;
 }
 
 } // namespace
@@ -145,4 +161,142 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileWhole)
         return file.write(QByteArray(9000, 'n')) == 9000;
     }));
     EXPECT_EQ(ReadAll(path), QByteArray(9000, 'n'));
+}
+
+// A file the user may not write is refused, as QSaveFile refused it, though the folder would
+// let a new file take its place; through a link to it too.
+TEST(ReplaceFile, AFileTheUserMayNotWriteStaysAsItIs)
+{
+    for (const DiskSync sync : {DiskSync::Forced, DiskSync::Deferred}) {
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(std::string(Name(sync)) + (throughLink ? ", through a link" : ""));
+            QTemporaryDir dir;
+            const QString path = dir.filePath("Project.csp");
+            ASSERT_TRUE(Put(path, "old"));
+            const QString link = dir.filePath("link.csp");
+            ASSERT_TRUE(QFile::link("Project.csp", link));
+            const QStringList before = FilesIn(dir.path());
+            NoWriteRight readOnly(path);
+            if (!readOnly.taken())
+                GTEST_SKIP() << readOnly.reason().toStdString();
+            CWholeFile file(throughLink ? link : path, sync);
+            EXPECT_FALSE(file.Open() && file.write("new") == 3 && file.Commit());
+            EXPECT_TRUE(file.errorString().contains(path)) << file.errorString().toStdString();
+            EXPECT_EQ(ReadAll(path), "old");
+            EXPECT_EQ(FilesIn(dir.path()), before);
+        }
+    }
+}
+
+// A file whose name just fits the file system's 255 bytes is written as any other, the first
+// time and over itself.
+TEST(ReplaceFile, ANameOfAnyLengthThatFitsIsWritten)
+{
+    for (const int length : {246, 255}) {
+        SCOPED_TRACE(length);
+        QTemporaryDir dir;
+        const QString name = QString(length - 4, u'p') + QStringLiteral(".csp");
+        const QString path = dir.filePath(name);
+        for (const char* bytes : {"first", "second"}) {
+            EXPECT_TRUE(ReplaceFile(path, DiskSync::Forced,
+                                    [&](QIODevice& file) { return file.write(bytes) > 0; }));
+            EXPECT_EQ(ReadAll(path), bytes);
+        }
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{name});
+    }
+}
+
+// A save killed half-way leaves its new file behind; the next save in the folder takes it away,
+// and those older runs named after the file, but nothing another program or a running one may
+// still be writing.
+TEST(ReplaceFile, WhatASaveKilledHalfWayLeftGoesWithTheNextSave)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath("Project.csp");
+    ASSERT_TRUE(Put(project, "saved"));
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        CWholeFile file(project, DiskSync::Forced);
+        if (file.Open())
+            file.write(QByteArray(200 * 1024, 'n'));
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    QStringList left = FilesIn(dir.path());
+    left.removeOne("Project.csp");
+    ASSERT_EQ(left.size(), 1);
+    const QString leftover = left[0];
+    EXPECT_TRUE(leftover.startsWith(u'.')) << "hidden";
+    ASSERT_TRUE(leftover.contains(QString::number(killed))) << "known by the PID of its run";
+
+    const QString dead = QString::number(killed);
+    const QString alive = QString::number(::getppid()); // what started the test runs on
+    struct Case
+    {
+        QString name;
+        bool goes;
+    };
+    const Case cases[] = {
+        {leftover, true},
+        {QString(leftover).replace(dead, alive), false}, // a running one may be writing it
+        {leftover + u'x', false},                        // another computer's run
+        {"Project.csp.~" + dead + ".3", true},           // an older run's
+        {"Project.csp.~" + alive + ".3", false},         // a running one's
+        {"Gone.csp.~" + dead + ".3", false},             // not beside a file of that name
+        {".~lock.Project.csp#", false},                  // an office suite's
+        {"Project.csp.~" + dead, false},                 // nor made like ours
+    };
+    for (const Case& c : cases) {
+        if (!QFileInfo::exists(dir.filePath(c.name))) {
+            ASSERT_TRUE(Put(dir.filePath(c.name), "x"));
+        }
+    }
+
+    ASSERT_TRUE(ReplaceFile(dir.filePath("Other.csp"), DiskSync::Deferred, WriteNew));
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(c.name)), !c.goes) << c.name.toStdString();
+    EXPECT_EQ(ReadAll(project), "saved");
+}
+
+// A link stays a link to the user's file, which takes the new bytes, wherever it leads.
+TEST(ReplaceFile, ALinkStaysAndItsFileIsWritten)
+{
+    for (const bool otherFolder : {false, true}) {
+        SCOPED_TRACE(otherFolder ? "to another folder" : "in the same folder");
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("real");
+        const QString real = dir.filePath(otherFolder ? "real/Project.csp" : "Project.csp");
+        const QString link = dir.filePath("link.csp");
+        ASSERT_TRUE(Put(real, "old"));
+        ASSERT_TRUE(QFile::link(otherFolder ? "real/Project.csp" : "Project.csp", link));
+        ASSERT_TRUE(ReplaceFile(link, DiskSync::Forced, WriteNew));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+        EXPECT_EQ(ReadAll(real), "new");
+        EXPECT_EQ(FilesIn(dir.filePath("real")),
+                  otherFolder ? QStringList{"Project.csp"} : QStringList{});
+    }
+}
+
+// The new file keeps who may read and write the old one, whatever the creation mask allows.
+TEST(ReplaceFile, TheNewFileKeepsTheOldOnesMode)
+{
+    const mode_t mask = ::umask(022);
+    for (const DiskSync sync : {DiskSync::Forced, DiskSync::Deferred}) {
+        for (const mode_t mode : {0600, 0664, 0755}) {
+            SCOPED_TRACE(std::string(Name(sync)) + ", " + QString::number(mode, 8).toStdString());
+            QTemporaryDir dir;
+            const QString path = dir.filePath("Project.csp");
+            ASSERT_TRUE(Put(path, "old"));
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+            ASSERT_TRUE(ReplaceFile(path, sync, WriteNew));
+            struct stat written = {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &written), 0);
+            EXPECT_EQ(written.st_mode & 07777, mode);
+        }
+    }
+    ::umask(mask);
 }

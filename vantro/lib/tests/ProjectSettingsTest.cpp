@@ -6,6 +6,7 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/services/ProductDatabase.h"
 #include "core/testing/InteractionRecorder.h"
+#include "core/testing/NoWriteRight.h"
 #include "core/testing/TempProgramFolder.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/DatabaseSettings.h"
@@ -426,6 +427,24 @@ TEST_F(ProjectPage, RememberedMethodAndDesignDay)
     EXPECT_EQ(page.m_szText[F::SummerDry], "87.8");
     EXPECT_DOUBLE_EQ(solarLatitude(), 40.0);
     EXPECT_DOUBLE_EQ(project.SolarData()->m_dbMaxTemp, 31.0);
+}
+
+// Defaults the user made read-only are told as not saved, with their path, and stay as they were.
+TEST_F(ProjectPage, ReadOnlyDefaultsStayAsTheyWere)
+{
+    writeIni([](CIDPEx& ini) { ini.SetString("m_szProjectSite", "Pier 4"); });
+    QFile file(DefaultIniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    page.m_szText[F::Address] = "Quay 7";
+    NoWriteRight readOnly(DefaultIniPath());
+    if (!readOnly.taken())
+        GTEST_SKIP() << readOnly.reason().toStdString();
+    page.SaveDefaults();
+    EXPECT_EQ(recorder.messageTexts(), QStringList{"File save failed\n" + DefaultIniPath()});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 // The page's 22 keys go beside the main window's; each writer keeps the other's.
