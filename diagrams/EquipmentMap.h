@@ -11,6 +11,15 @@ class COutUnit;
 class CUnit;
 class CUnitSystem; // the owning system sits above this library: a link only
 
+// The sizes of a pipe the user chose by hand. 1 is left out: files of earlier versions wrote it
+// for a whole pipe.
+enum HandSize
+{
+    kHandLiquid = 2,
+    kHandGas = 4,
+    kHandGas1 = 8,
+};
+
 // The pipe from a node to its parent.
 struct PIPE
 {
@@ -22,10 +31,10 @@ struct PIPE
     int m_nOilElbowCount = 0;
     double m_dbLength = 3.0;
     int m_nPipeNo = 0; // label number, given by the editor; not saved
-    // The sizes were chosen in the pipe dialog: every sizing but the canvas's Calculate (and the
-    // other commands that size from the rule alone) puts them back. Saved; the full sizing or
-    // an emptying of the sizes forgets it.
-    bool m_bSizedByHand = false;
+    // The sizes chosen in the pipe dialog, each kind by itself (HandSize bits): every sizing but
+    // the canvas's Calculate (and the other commands that size from the rule alone) puts them
+    // back while the pipe still carries that kind. Saved; a full sizing that passes forgets them.
+    int m_nSizedByHand = 0;
 
     bool operator==(const PIPE&) const = default;
 };

@@ -71,7 +71,7 @@ void AddRoomOf(Digest& d, const CUnit& unit)
 void AddPipe(Digest& d, const PIPE& pipe)
 {
     d << pipe.m_szLiquitPipe << pipe.m_szGasPipe << pipe.m_szGasPipe1 << pipe.m_nBowCount
-      << pipe.m_nValveCount << pipe.m_nOilElbowCount << pipe.m_dbLength << int(pipe.m_bSizedByHand);
+      << pipe.m_nValveCount << pipe.m_nOilElbowCount << pipe.m_dbLength << pipe.m_nSizedByHand;
 }
 
 } // namespace

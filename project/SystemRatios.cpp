@@ -208,6 +208,7 @@ int CUnitSystem::ConvertToTwoPipe()
     // Two pipes carry no second gas pipe, and a joint chosen for three pipes fits no longer.
     for (const auto& node : m_EquipmentAr) {
         node->m_Pipe.m_szGasPipe1.clear();
+        node->m_Pipe.m_nSizedByHand &= ~kHandGas1;
         if (auto* branch = dynamic_cast<CBranchMap*>(node.get()))
             branch->m_bModelByHand = false;
     }

@@ -60,8 +60,8 @@ void SavePipe(const PIPE& pipe, CIDPEx* node)
     node->SetDouble("m_dbLength", pipe.m_dbLength);
     // Every calculation sizes the pipes again and puts the user's own sizes back: they must
     // outlive the session. Written only when set, so other files keep their layout.
-    if (pipe.m_bSizedByHand)
-        node->SetInt("SizedByHand", 1);
+    if (pipe.m_nSizedByHand)
+        node->SetInt("SizedByHand", pipe.m_nSizedByHand);
 }
 
 void LoadPipe(PIPE& pipe, const CIDPEx* node, bool threePipe)
@@ -79,7 +79,12 @@ void LoadPipe(PIPE& pipe, const CIDPEx* node, bool threePipe)
     node->GetDouble("m_dbLength", pipe.m_dbLength);
     int byHand = 0;
     node->GetInt("SizedByHand", byHand);
-    pipe.m_bSizedByHand = byHand != 0;
+    // Earlier files marked the whole pipe: the sizes it had, not an empty one.
+    if (byHand == 1)
+        byHand = (pipe.m_szLiquitPipe.isEmpty() ? 0 : kHandLiquid) |
+                 (pipe.m_szGasPipe.isEmpty() ? 0 : kHandGas) |
+                 (pipe.m_szGasPipe1.isEmpty() ? 0 : kHandGas1);
+    pipe.m_nSizedByHand = byHand & (kHandLiquid | kHandGas | kHandGas1);
 }
 
 // Positions looked up while saving, each found once rather than by a search per link.

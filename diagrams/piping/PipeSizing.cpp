@@ -1,12 +1,14 @@
 #include "diagrams/piping/PipeSizing.h"
 
 #include "core/base/CapacityIndex.h"
+#include "core/base/Messages.h"
 #include "core/base/Numbers.h"
 #include "core/services/Metric.h"
 #include "core/services/Units.h"
 #include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/PipeCalRule.h"
 #include "diagrams/piping/PipeMeasures.h"
+#include "diagrams/piping/PipingTexts.h"
 #include "project/UnitSystem.h"
 
 namespace {
@@ -59,7 +61,7 @@ void SizeJointPipe(CMP2Map& joint, const CPipeCalRule& rule)
 {
     const double c = joint.GetConnectedCapacity() * 1000;
     PipeSizes sizes;
-    if (joint.HasMsBoxBelow()) {
+    if (JointRowStyle(joint) == kRowJointToMs) {
         rule.FindMsSizes(sizes, kRowJointToMs, c);
     } else {
         rule.FindPipeSizes(sizes, kRowJoint, c, 0);
@@ -170,9 +172,17 @@ void ClearPipeSizes(CUnitSystem& system)
 {
     PipeCalRuleOf(system.m_OutUnit).LoadPipeDimensions(PipeRuleNameOf(system.m_OutUnit));
     for (size_t i = 1; i < system.m_EquipmentAr.size(); ++i) {
-        SetSizes(system.m_EquipmentAr[i]->m_Pipe, QString(), QString(), QString());
-        system.m_EquipmentAr[i]->m_Pipe.m_bSizedByHand = false;
+        PIPE& pipe = system.m_EquipmentAr[i]->m_Pipe;
+        const int byHand = pipe.m_nSizedByHand;
+        SetSizes(pipe, byHand & kHandLiquid ? pipe.m_szLiquitPipe : QString(),
+                 byHand & kHandGas ? pipe.m_szGasPipe : QString(),
+                 byHand & kHandGas1 ? pipe.m_szGasPipe1 : QString());
     }
+}
+
+int JointRowStyle(const CMP2Map& joint)
+{
+    return joint.HasMsBoxBelow() ? kRowJointToMs : kRowJoint;
 }
 
 CHandChoices::CHandChoices(const CUnitSystem& system)
@@ -182,25 +192,64 @@ CHandChoices::CHandChoices(const CUnitSystem& system)
         if (node->m_nStyle == kOutdoorUnit || node->m_nStyle == kEmptySlot)
             continue;
         PIPE& pipe = node->m_Pipe;
-        if (pipe.m_bSizedByHand)
-            m_Sizes.push_back({&pipe, pipe.m_szLiquitPipe, pipe.m_szGasPipe, pipe.m_szGasPipe1});
+        if (pipe.m_nSizedByHand)
+            m_Sizes.push_back({&pipe, pipe.m_nSizedByHand, pipe.m_szLiquitPipe, pipe.m_szGasPipe,
+                               pipe.m_szGasPipe1});
         if (CBranchMap* branch = AsBranch(node); branch && branch->m_bModelByHand)
             m_Models.push_back({branch, branch->m_szModel});
     }
 }
 
+void CHandChoices::FitToTree(CUnitSystem& system)
+{
+    for (Sizes& kept : m_Sizes) {
+        if (kept.pipe->m_szGasPipe1.isEmpty())
+            kept.kinds &= ~kHandGas1;
+        kept.pipe->m_nSizedByHand = kept.kinds;
+    }
+    const CPipeCalRule& rule = PipeCalRuleOf(system.m_OutUnit);
+    QStringList replaced;
+    std::erase_if(m_Models, [&](const Model& kept) {
+        if (kept.node->m_nStyle != kBranchJoint)
+            return false;
+        const int rows = JointRowStyle(static_cast<const CMP2Map&>(*kept.node));
+        const int otherRows = rows == kRowJoint ? kRowJointToMs : kRowJoint;
+        if (!rule.BranchParts(otherRows).contains(kept.model))
+            return false;
+        kept.node->m_bModelByHand = false;
+        replaced << FormatNumber("(%d) ", kept.node->m_nNo) + kept.model + QStringLiteral(" → ") +
+                        kept.node->m_szModel;
+        return true;
+    });
+    if (!replaced.isEmpty())
+        ShowMessage(TranslateWithText("The branch joint models chosen by hand do not fit the "
+                                      "pipes their joints now carry; the pipe rule's models are "
+                                      "taken:\n%s",
+                                      replaced.join(QLatin1Char('\n'))));
+}
+
 void CHandChoices::Restore() const
 {
-    for (const Sizes& kept : m_Sizes)
-        SetSizes(*kept.pipe, kept.liquid, kept.gas, kept.gas1);
-    for (const Model& kept : m_Models)
+    for (const Sizes& kept : m_Sizes) {
+        PIPE& pipe = *kept.pipe;
+        if (kept.kinds & kHandLiquid)
+            pipe.m_szLiquitPipe = kept.liquid;
+        if (kept.kinds & kHandGas)
+            pipe.m_szGasPipe = kept.gas;
+        if (kept.kinds & kHandGas1)
+            pipe.m_szGasPipe1 = kept.gas1;
+        pipe.m_nSizedByHand = kept.kinds;
+    }
+    for (const Model& kept : m_Models) {
         kept.node->m_szModel = kept.model;
+        kept.node->m_bModelByHand = true;
+    }
 }
 
 void ForgetHandChoices(CUnitSystem& system)
 {
     for (const auto& held : system.m_EquipmentAr) {
-        held->m_Pipe.m_bSizedByHand = false;
+        held->m_Pipe.m_nSizedByHand = 0;
         if (CBranchMap* branch = AsBranch(held.get()))
             branch->m_bModelByHand = false;
     }

@@ -5,6 +5,7 @@
 
 class CBranchMap;
 class CEquipmentMap;
+class CMP2Map;
 class CUnitSystem;
 struct PIPE;
 
@@ -17,23 +18,33 @@ void SizePipes(CUnitSystem& system);
 // indoor units, joints and MS boxes within their kind, in list order.
 void NumberPipes(CUnitSystem& system);
 
-// Empties every pipe size (the rule is reloaded first); models, lengths and numbers stay.
-// Sizes chosen by hand are gone with the others.
+// Empties every pipe size the rule gave (the rule is reloaded first); the sizes chosen by hand
+// stay, with their marks, and so do models, lengths and numbers.
 void ClearPipeSizes(CUnitSystem& system);
+
+// The rows a joint is sized from and its models chosen among: a joint feeding MS boxes carries
+// three pipes (kRowJointToMs), any other two (kRowJoint).
+int JointRowStyle(const CMP2Map& joint);
 
 // The sizes chosen in the pipe dialog and the models chosen in the node dialogs, taken before
 // a sizing and put back after it, so that a sizing after an edit leaves the user's own
-// choices as they were.
+// choices as they were, as far as the tree still takes them.
 class CHandChoices
 {
 public:
     explicit CHandChoices(const CUnitSystem& system);
+    // Right after the rule sized the tree as it is now: a second gas chosen by hand for a pipe
+    // the rule gives none goes, and a joint model chosen for the other number of pipes gives
+    // way to the rule's; their marks go with them. The user is told of the models replaced.
+    void FitToTree(CUnitSystem& system);
+    // Each choice kept, and its mark.
     void Restore() const;
 
 private:
     struct Sizes
     {
         PIPE* pipe;
+        int kinds; // HandSize bits
         QString liquid, gas, gas1;
     };
     struct Model

@@ -215,13 +215,27 @@ public:
                       T("Combination Ratio has to be between 50%-130%"));
     }
 
-    // Sizes, the extra length rules, the charge, the result lines and the images.
+    // Sizes, the extra length rules, the charge, the result lines and the images. A failure
+    // leaves the choices the user made by hand as they were, also those a full sizing was to
+    // replace.
     bool Finish(Sizing how)
     {
+        const CHandChoices before(m_System);
         if (how == Sizing::All)
             ForgetHandChoices(m_System);
-        const CHandChoices hand(m_System);
+        if (SizeAndConclude())
+            return true;
+        if (how == Sizing::All)
+            before.Restore();
+        return false;
+    }
+
+private:
+    bool SizeAndConclude()
+    {
+        CHandChoices hand(m_System);
         SizePipes(m_System);
+        hand.FitToTree(m_System);
         hand.Restore();
         if (CEquipmentMap* unsized = FindUnsizedPipe(m_System)) {
             m_Host.SelectNode(unsized);
@@ -231,12 +245,13 @@ public:
         }
         if (m_Limits->m_bDnCheck) {
             QString lines;
-            if (!CheckPipeLengthRules(m_System, *m_Limits, lines, Enlarge::Yes)) {
-                ClearPipeSizes(m_System);
+            const bool kept = CheckPipeLengthRules(m_System, *m_Limits, lines, Enlarge::Yes);
+            hand.Restore(); // the rules enlarge the rule's sizes, not the user's
+            if (!kept) {
+                ClearPipeSizes(m_System); // the sizes chosen by hand stay
                 m_Host.RebuildCanvas();
                 return false;
             }
-            hand.Restore(); // the rules enlarge the rule's sizes, not the user's
         }
         // Equivalent lengths follow the gas sizes: measured again on the sizes now in the tree,
         // so neither the checks nor the result lines stand on sizes of an earlier run.
@@ -260,7 +275,6 @@ public:
         return true;
     }
 
-private:
     static bool Refuse(const QString& message)
     {
         ShowMessage(message);

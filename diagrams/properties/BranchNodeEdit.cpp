@@ -6,6 +6,7 @@
 #include "core/base/Translate.h"
 #include "core/services/Units.h"
 #include "diagrams/piping/PipeCalRule.h"
+#include "diagrams/piping/PipeSizing.h"
 #include "project/UnitSystem.h"
 
 namespace {
@@ -49,9 +50,7 @@ QStringList BranchModelList(const CBranchMap& node)
     rule.LoadPipeDimensions(node.m_pSystem->m_OutUnit.GetPipeCalRuleName());
     if (node.m_nStyle == kMsBox)
         return rule.m_MsBranchParts;
-    // A joint feeding MS boxes carries the three pipes; below an MS box two pipes run.
-    const bool threePipes = static_cast<const CMP2Map&>(node).HasMsBoxBelow();
-    return rule.BranchParts(threePipes ? kRowJointToMs : kRowJoint);
+    return rule.BranchParts(JointRowStyle(static_cast<const CMP2Map&>(node)));
 }
 
 CBranchNodeEdit::CBranchNodeEdit(CBranchMap& node) : m_node(&node), m_nStyle(node.m_nStyle)

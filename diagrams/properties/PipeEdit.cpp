@@ -98,15 +98,17 @@ EditResult CPipeEdit::Apply(const QString& typedLength, IPipingCalculationHost* 
     PIPE& pipe = node->m_Pipe;
     if (typedLength.trimmed() != m_szLength)
         pipe.m_dbLength = InFeet() ? *length / kFeetPerMetre : *length;
-    const auto write = [&pipe](QString& stored, const QString& chosen, const QString& shown) {
+    // Only the sizes the user set count as chosen by hand; the others stay the rule's.
+    const auto write = [&pipe](QString& stored, const QString& chosen, const QString& shown,
+                               int kind) {
         if (chosen == shown)
             return;
         stored = ToMetricText(chosen);
-        pipe.m_bSizedByHand = true;
+        pipe.m_nSizedByHand |= kind;
     };
-    write(pipe.m_szGasPipe, m_szGas, m_szShownGas);
-    write(pipe.m_szGasPipe1, m_szGas1, m_szShownGas1);
-    write(pipe.m_szLiquitPipe, m_szLiquid, m_szShownLiquid);
+    write(pipe.m_szGasPipe, m_szGas, m_szShownGas, kHandGas);
+    write(pipe.m_szGasPipe1, m_szGas1, m_szShownGas1, kHandGas1);
+    write(pipe.m_szLiquitPipe, m_szLiquid, m_szShownLiquid, kHandLiquid);
     FollowEdit(node->m_pSystem, editor, EditEffect::Repaint);
     return EditResult::Written;
 }

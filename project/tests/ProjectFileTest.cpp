@@ -159,6 +159,44 @@ TEST_F(ProjectFile, TreesComeBackWithTheirLinksParentsAndSizes)
     EXPECT_EQ(joint->Child(CMP2Map::kLeft)->m_nStyle, kEmptySlot);
 }
 
+// Each size chosen by hand keeps its own mark through the file; a file of an earlier version
+// marked a whole pipe with 1: the sizes it has count as chosen, an empty one does not.
+TEST_F(ProjectFile, SizesChosenByHandKeepTheirMarksAndEarlierFilesMarkWholePipes)
+{
+    kShapes[4].build(project);
+    CUnitSystem* s = project.UnitSystems()[0].get();
+    CEquipmentMap* box = build::Root(s)->Child(0);
+    CEquipmentMap* joint = box->Child(0)->Child(1);
+    box->m_Pipe.m_szLiquitPipe = QStringLiteral("Φ9.52*0.8");
+    box->m_Pipe.m_szGasPipe = QStringLiteral("Φ15.88*1.0");
+    box->m_Pipe.m_nSizedByHand = kHandGas1;
+    joint->m_Pipe.m_szLiquitPipe = QStringLiteral("Φ6.35*0.8");
+    joint->m_Pipe.m_szGasPipe = QStringLiteral("Φ12.7*1.0");
+    joint->m_Pipe.m_nSizedByHand = kHandLiquid;
+    const int boxAt = s->GetEquipmentIndex(box);
+    const int jointAt = s->GetEquipmentIndex(joint);
+    ASSERT_EQ(project.Save(file("marks.csp")), 1);
+    ASSERT_EQ(project.Load(file("marks.csp")), 1);
+    s = project.UnitSystems()[0].get();
+    EXPECT_EQ(s->m_EquipmentAr[boxAt]->m_Pipe.m_nSizedByHand, kHandGas1);
+    EXPECT_EQ(s->m_EquipmentAr[jointAt]->m_Pipe.m_nSizedByHand, kHandLiquid);
+
+    CIDPEx tree;
+    ASSERT_EQ(tree.LoadFile(file("marks.csp")), 1);
+    const auto key = [](int at) {
+        return QStringLiteral("UnitSystem\\System0\\EquipmentAr\\Equipment%1\\PIPE\\SizedByHand")
+            .arg(at);
+    };
+    for (const int at : {boxAt, jointAt})
+        tree.SetInt(key(at), 1);
+    ASSERT_EQ(tree.SaveFile(file("marks.csp")), 1);
+    ASSERT_EQ(project.Load(file("marks.csp")), 1);
+    s = project.UnitSystems()[0].get();
+    EXPECT_EQ(s->m_EquipmentAr[boxAt]->m_Pipe.m_nSizedByHand, kHandLiquid | kHandGas | kHandGas1);
+    EXPECT_EQ(s->m_EquipmentAr[jointAt]->m_Pipe.m_nSizedByHand, kHandLiquid | kHandGas)
+        << "not its empty second gas";
+}
+
 TEST_F(ProjectFile, DiameterSignsAreStoredAsAtAndReadAsTheDataSign)
 {
     kShapes[3].build(project);

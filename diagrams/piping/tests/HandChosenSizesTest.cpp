@@ -1,5 +1,10 @@
 #include "diagrams/piping/AdditionalCharge.h"
+#include "diagrams/piping/Material.h"
+#include "diagrams/piping/PipeSizing.h"
+#include "diagrams/piping/tests/MaterialLines.h"
 #include "diagrams/piping/tests/WorkedExamples.h"
+#include "diagrams/properties/BranchNodeEdit.h"
+#include "diagrams/properties/PipeEdit.h"
 
 namespace {
 
@@ -22,7 +27,7 @@ TEST_F(HandChosenSizes, TheExtraRulesKeepWhatTheUserChose)
     PIPE& chosen = ex["J3"]->m_Pipe;
     chosen.m_szLiquitPipe = QStringLiteral("Φ9.52*0.8");
     chosen.m_szGasPipe = QStringLiteral("Φ19.05*1.2");
-    chosen.m_bSizedByHand = true;
+    chosen.m_nSizedByHand = kHandLiquid | kHandGas;
     // After the pipe's dialog, then again on the way to the next steps: nothing grows from one
     // calculation to the next.
     for (int run = 0; run < 2; ++run) {
@@ -34,6 +39,226 @@ TEST_F(HandChosenSizes, TheExtraRulesKeepWhatTheUserChose)
         EXPECT_EQ(ex.system->m_ResultLines.value(2),
                   QStringLiteral("Additional Refrigerant: 9.878kg"));
         EXPECT_NEAR(*CalcAdditionalCharge(ex.system, nullptr), 9.878, 1e-9);
+    }
+}
+
+// The user's choices made as in the dialogs: the pipe dialog's boxes (an empty text leaves a
+// box as shown) and the joint dialog's model, each confirmed with OK, after which a system that
+// passed is calculated again keeping them.
+class HandChoices : public WorkedExamples
+{
+protected:
+    void ChooseSizes(CEquipmentMap* node, const char* liquid, const char* gas,
+                     const char* gas1 = "")
+    {
+        CPipeEdit edit(*node);
+        edit.Refresh();
+        if (*liquid)
+            edit.ChooseLiquid(QString::fromUtf8(liquid));
+        if (*gas)
+            edit.ChooseGas(QString::fromUtf8(gas));
+        if (*gas1)
+            edit.ChooseGas1(QString::fromUtf8(gas1));
+        EXPECT_EQ(edit.Apply(edit.m_szLength, &host), EditResult::Written);
+    }
+    void ChooseModel(CEquipmentMap* node, const char* model)
+    {
+        CBranchNodeEdit edit(static_cast<CBranchMap&>(*node));
+        edit.Refresh();
+        edit.m_szBranchModel = QString::fromUtf8(model);
+        EXPECT_EQ(edit.Apply(edit.m_szLength, &host), EditResult::Written);
+    }
+    // NEXT, Calculate All, a dialog's edit: sized again, the user's choices kept.
+    int CalculateKeepingChoices(const Example& ex)
+    {
+        user.messages.clear();
+        return calculation.CalculateSystem(ex.system, 0);
+    }
+    static QString Model(const CEquipmentMap* node)
+    {
+        return static_cast<const CBranchMap*>(node)->m_szModel;
+    }
+    // What two calculations keeping the choices leave of a joint whose tree changed: the first
+    // tells of the model replaced, the second nothing more.
+    struct JointAfter
+    {
+        const char* replaced; // "(number) hand model → rule's model"
+        const char* sizes;
+        const char* model;
+        int byHand;
+        const char* charge;
+        std::vector<const char*> pipeLines; // of the material list
+    };
+    void ExpectToldOnce(const Example& ex, const CEquipmentMap* joint, const JointAfter& after)
+    {
+        const QString replaced =
+            QStringLiteral("The branch joint models chosen by hand do not fit the pipes their "
+                           "joints now carry; the pipe rule's models are taken:\n") +
+            QString::fromUtf8(after.replaced);
+        for (const QStringList& told : {QStringList{replaced}, QStringList()}) {
+            EXPECT_EQ(CalculateKeepingChoices(ex), 1);
+            EXPECT_EQ(user.messageTexts(), told);
+            EXPECT_EQ(Sizes(joint), QString::fromUtf8(after.sizes));
+            EXPECT_EQ(Model(joint), QString::fromUtf8(after.model));
+            EXPECT_FALSE(static_cast<const CBranchMap*>(joint)->m_bModelByHand);
+            EXPECT_EQ(joint->m_Pipe.m_nSizedByHand, after.byHand);
+            EXPECT_EQ(ex.system->m_ResultLines.value(2),
+                      QStringLiteral("Additional Refrigerant: ") + QString::fromUtf8(after.charge));
+            CMaterial material(ex.system);
+            material.BuildFromSystem();
+            const QStringList pipes = PipeLines(material);
+            for (const char* line : after.pipeLines)
+                EXPECT_TRUE(pipes.contains(QString::fromUtf8(line)))
+                    << line << " in " << pipes.join(" | ").toStdString();
+        }
+    }
+};
+
+// The heat-recovery example (HeatRecoveryExampleTest.cpp); J2 feeds p and q without MS boxes:
+// Φ9.52/Φ15.88, FQ-01. The user sets its gas to Φ19.05 and its model to FQ-02, then puts an MS
+// box (3 m) in q's place. J2 now feeds an MS box: the joint-to-MS row of 10.1 kW gives its
+// second gas Φ12.7 and FQH-01; the user's gas stays, the two-pipe FQ-02 gives way.
+// Material, Φ12.7: the example's 26 m + the box's gas 3 + J2's second gas 5 = 34 m (29 without
+// the second gas). Φ19.05: J0's second gas 15 + J1's gas 5 + J2's gas 5 = 25 m.
+// Charge: 2.855 kg + the box's Φ6.35 liquid 3 m x 0.022 = 2.921 kg (FQH-01 0.02 as FQ-01; with
+// FQ-02 0.04 it would be 2.941 kg).
+TEST_F(HandChoices, AnMsBoxPutBelowAJointSizedByHandGivesItsSecondGasAndModel)
+{
+    const Example ex = HeatRecovery();
+    ASSERT_TRUE(CalculatedQuietly(ex));
+    CEquipmentMap* j2 = ex["J2"];
+    ChooseSizes(j2, "", "Φ19.05*1.2");
+    ChooseModel(j2, "FQ-02");
+    EXPECT_EQ(Sizes(j2), "Φ9.52*0.8/Φ19.05*1.2/");
+    EXPECT_EQ(Model(j2), "FQ-02");
+    EXPECT_EQ(j2->m_Pipe.m_nSizedByHand, kHandGas) << "only the size the user set";
+
+    auto box = std::make_unique<CMSMap>();
+    CMSMap* added = box.get();
+    added->m_Pipe.m_dbLength = 3;
+    ex.system->AddEquipment(std::move(box));
+    j2->SetChild(CMP2Map::kRight, added);
+    added->SetChild(0, ex["q"]);
+    NumberPipes(*ex.system); // as the drawing numbers its nodes
+    ASSERT_EQ(j2->m_nNo, 3);
+
+    // Told once: the mark goes with the model.
+    ExpectToldOnce(ex, j2,
+                   {"(3) FQ-02 → FQH-01",
+                    "Φ9.52*0.8/Φ19.05*1.2/Φ12.7*1.0",
+                    "FQH-01",
+                    kHandGas,
+                    "2.921kg",
+                    {"Φ12.7*1.0 34", "Φ19.05*1.2 25"}});
+}
+
+// The heat-recovery example's J3 feeds the MS boxes M1 and M2: Φ9.52/Φ15.88/Φ12.7, FQH-01. The
+// user sets its gas to Φ19.05, its second gas to Φ15.88 and its model to FQH-02; then r and s
+// hang on J3 directly in place of the boxes (their own 5 m). J3 now carries two pipes: the
+// joint row of 11.6 kW, Φ9.52/Φ15.88 FQ-01; the user's gas stays, the second gas goes, and the
+// three-pipe FQH-02 gives way.
+// J1 feeds no MS box either now: the joint row, Φ9.52/Φ19.05 and no second gas.
+// Material, Φ15.88: the gas of J2 5, p 4 and r 5 = 14 m (18 with J3's second gas). Φ19.05:
+// J0's second gas 15 + J1's gas 5 + J3's gas 4 = 24 m.
+// Charge: 2.855 kg - M1's Φ9.52 liquid 3 m x 0.057 - M2's Φ6.35 3 m x 0.022 = 2.618 kg (FQ-01
+// 0.02 as FQH-01; with FQH-02 0.04 it would be 2.638 kg).
+TEST_F(HandChoices, UnitsHungInPlaceOfMsBoxesTakeTheSecondGasAndModelFromAJointSizedByHand)
+{
+    const Example ex = HeatRecovery();
+    ASSERT_TRUE(CalculatedQuietly(ex));
+    CEquipmentMap* j3 = ex["J3"];
+    ChooseSizes(j3, "", "Φ19.05*1.2", "Φ15.88*1.0");
+    ChooseModel(j3, "FQH-02");
+    EXPECT_EQ(Sizes(j3), "Φ9.52*0.8/Φ19.05*1.2/Φ15.88*1.0");
+    EXPECT_EQ(j3->m_Pipe.m_nSizedByHand, kHandGas | kHandGas1);
+
+    for (const char* box : {"M1", "M2"}) {
+        CEquipmentMap* unit = ex[box]->Child(0);
+        j3->SetChild(j3->FindSlot(ex[box]), unit);
+        ex.system->RemoveEquipment(ex[box]);
+    }
+    NumberPipes(*ex.system);
+    ASSERT_EQ(j3->m_nNo, 4);
+
+    ExpectToldOnce(ex, j3,
+                   {"(4) FQH-02 → FQ-01",
+                    "Φ9.52*0.8/Φ19.05*1.2/",
+                    "FQ-01",
+                    kHandGas,
+                    "2.618kg",
+                    {"Φ15.88*1.0 14", "Φ19.05*1.2 24"}});
+}
+
+// A heat-recovery system made a heat pump carries two pipes: a second gas chosen by hand goes at
+// once with its mark, the gas chosen by hand stays through the next calculation.
+TEST_F(HandChoices, ASecondGasChosenByHandGoesWhenTheSystemIsMadeAHeatPump)
+{
+    const Example ex = HeatRecovery();
+    ASSERT_TRUE(CalculatedQuietly(ex));
+    CEquipmentMap* j3 = ex["J3"];
+    ChooseSizes(j3, "", "Φ19.05*1.2", "Φ15.88*1.0");
+    ASSERT_EQ(j3->m_Pipe.m_nSizedByHand, kHandGas | kHandGas1);
+
+    ASSERT_EQ(ex.system->ConvertToTwoPipe(), 1);
+    EXPECT_EQ(Sizes(j3), "Φ9.52*0.8/Φ19.05*1.2/");
+    EXPECT_EQ(j3->m_Pipe.m_nSizedByHand, kHandGas);
+
+    EXPECT_EQ(CalculateKeepingChoices(ex), 1);
+    EXPECT_EQ(user.messageTexts(), QStringList());
+    EXPECT_EQ(Sizes(j3), "Φ9.52*0.8/Φ19.05*1.2/");
+    for (const auto& node : ex.system->m_EquipmentAr)
+        EXPECT_EQ(node->m_Pipe.m_szGasPipe1, QString()) << Sizes(node.get()).toStdString();
+}
+
+// The combination example with J3 sized by hand to Φ9.52/Φ19.05 (9.878 kg, see above); a unit's
+// pipe made 45 m fails the extra rules. Every way that fails leaves the user's sizes and their
+// marks; the pipes the rule sized are emptied. Put back to 5 m, the next calculation keeping
+// the choices charges the user's sizes again: 9.878 kg, not the rule's 10.938 kg.
+TEST_F(HandChoices, AFailedCalculationLeavesTheSizesChosenByHand)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void(CPipingCalculation&, CUnitSystem*)> calculate;
+    };
+    const Way ways[] = {
+        {"NEXT",
+         [](CPipingCalculation& c, CUnitSystem* s) {
+             c.CalculateSystem(s, 0);
+         }},
+        {"the manager's Calculate",
+         [](CPipingCalculation& c, CUnitSystem* s) {
+             c.CalculateSystem(s, 1);
+         }},
+        {"the canvas's Calculate",
+         [](CPipingCalculation& c, CUnitSystem* s) {
+             c.OnCalculate(s);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const Example ex = Combination();
+        ASSERT_TRUE(CalculatedQuietly(ex));
+        CEquipmentMap* j3 = ex["J3"];
+        ChooseSizes(j3, "Φ9.52*0.8", "Φ19.05*1.2");
+        ASSERT_EQ(ex.system->m_ResultLines.value(2),
+                  QStringLiteral("Additional Refrigerant: 9.878kg"));
+
+        ex["w1"]->m_Pipe.m_dbLength = 45;
+        user.messages.clear();
+        way.calculate(calculation, ex.system);
+        EXPECT_EQ(ex.system->m_bCalcPassed, 0);
+        EXPECT_EQ(user.messageTexts(), QStringList{"The length should be less than 40m."});
+        EXPECT_EQ(Sizes(j3), "Φ9.52*0.8/Φ19.05*1.2/");
+        EXPECT_EQ(j3->m_Pipe.m_nSizedByHand, kHandLiquid | kHandGas);
+        EXPECT_EQ(Sizes(ex["J2"]), "//");
+
+        ex["w1"]->m_Pipe.m_dbLength = 5;
+        EXPECT_EQ(CalculateKeepingChoices(ex), 1);
+        EXPECT_EQ(user.messageTexts(), QStringList());
+        EXPECT_EQ(Sizes(j3), "Φ9.52*0.8/Φ19.05*1.2/");
+        EXPECT_EQ(ex.system->m_ResultLines.value(2),
+                  QStringLiteral("Additional Refrigerant: 9.878kg"));
     }
 }
 

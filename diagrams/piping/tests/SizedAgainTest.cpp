@@ -189,7 +189,7 @@ TEST_F(SizedAgain, SizesChosenByHandStay)
     PIPE& x = ex["x"]->m_Pipe;
     x.m_szLiquitPipe = QStringLiteral("Φ12.7*1.0");
     x.m_szGasPipe = QStringLiteral("Φ19.05*1.2");
-    x.m_bSizedByHand = true;
+    x.m_nSizedByHand = kHandLiquid | kHandGas;
     static_cast<CBranchMap*>(ex["J3"])->m_szModel = QStringLiteral("FQ-02");
     static_cast<CBranchMap*>(ex["J3"])->m_bModelByHand = true;
 

@@ -278,7 +278,7 @@ TEST_F(BranchNodeEdit, AnEditRecalculatesASystemWhoseCalculationPassedKeepingIts
     // A size the user chose in the pipe dialog stays through the sizing after the edit.
     CEquipmentMap* unit = calculatedJoint->Child(CMP2Map::kLeft);
     unit->m_Pipe.m_szGasPipe = QStringLiteral("Φ19.05*1.2");
-    unit->m_Pipe.m_bSizedByHand = true;
+    unit->m_Pipe.m_nSizedByHand = kHandGas;
     CBranchNodeEdit edit(*calculatedJoint);
     edit.Refresh();
     EXPECT_EQ(edit.Apply(QStringLiteral("4"), &editor), EditResult::Written);
