@@ -128,6 +128,10 @@ bool CWholeFile::Commit()
     const int fd = std::exchange(m_fd, -1);
     // Some file systems report a failed write only when the file is closed.
     whole = (::close(fd) == 0 || Fail("close")) && whole;
+    if (whole && m_commitCheck && !m_commitCheck()) {
+        errno = ECANCELED;
+        whole = Fail("replace");
+    }
     if (whole && std::rename(Native(m_szScratch).constData(), Native(m_szTarget).constData()) != 0)
         whole = Fail("rename");
     if (!whole) {

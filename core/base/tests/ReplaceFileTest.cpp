@@ -146,3 +146,47 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileWhole)
     }));
     EXPECT_EQ(ReadAll(path), QByteArray(9000, 'n'));
 }
+
+// The check before the rename sees the new file complete and the old one still in place; a
+// check that says no leaves the old file (or no file) and nothing beside it.
+TEST(ReplaceFile, ACommitCheckThatSaysNoLeavesThePathAlone)
+{
+    struct Case
+    {
+        const char* what;
+        const char* old; // nullptr: no file yet
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"allowed over an old file", "old bytes", true},
+        {"refused over an old file", "old bytes", false},
+        {"refused, no file yet", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        if (c.old) {
+            ASSERT_TRUE(Put(path, c.old));
+        }
+        CWholeFile file(path, DiskSync::Forced);
+        int checks = 0;
+        file.SetCommitCheck([&] {
+            ++checks;
+            EXPECT_EQ(ReadAll(path), c.old ? QByteArray(c.old) : QByteArray("(unreadable)"));
+            return c.allowed;
+        });
+        ASSERT_TRUE(file.Open());
+        ASSERT_EQ(file.write(QByteArray(70 * 1024, 'n')), 70 * 1024);
+        EXPECT_EQ(file.Commit(), c.allowed);
+        EXPECT_EQ(checks, 1);
+        if (c.allowed) {
+            EXPECT_EQ(ReadAll(path), QByteArray(70 * 1024, 'n'));
+        } else {
+            EXPECT_TRUE(file.errorString().contains(path)) << file.errorString().toStdString();
+            EXPECT_EQ(ReadAll(path), c.old ? QByteArray(c.old) : QByteArray("(unreadable)"));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (c.old || c.allowed) ? QStringList{"Project.csp"} : QStringList{});
+    }
+}
