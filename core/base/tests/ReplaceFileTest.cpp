@@ -1,5 +1,6 @@
 #include "core/base/ReplaceFile.h"
 
+#include "core/testing/DiskSyncs.h"
 #include "core/testing/SmallDisk.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,5 +190,36 @@ TEST(ReplaceFile, ACommitCheckThatSaysNoLeavesThePathAlone)
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   (c.old || c.allowed) ? QStringList{"Project.csp"} : QStringList{});
+    }
+}
+
+// A disk failing a sync: the file's own sync comes before the rename, so the old file stays
+// and the save failed; the folder's comes after it, when the new file is already the one
+// every reader finds, so the save is done.
+TEST(ReplaceFile, ASyncFailingAfterTheRenameLeavesTheSaveDone)
+{
+    struct Case
+    {
+        const char* what;
+        SyncOf failing;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"the file's sync", SyncOf::File, false},
+        {"the folder's sync", SyncOf::Folder, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        ASSERT_TRUE(Put(path, "old bytes"));
+        OnNextSync(c.failing, [] { return EIO; });
+        EXPECT_EQ(ReplaceFile(path, DiskSync::Forced,
+                              [](QIODevice& file) { return file.write("new") == 3; }),
+                  c.replaced);
+        EXPECT_FALSE(SyncArmed(c.failing)) << "the sync was made";
+        EXPECT_EQ(ReadAll(path), c.replaced ? "new" : "old bytes");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Project.csp"});
     }
 }
