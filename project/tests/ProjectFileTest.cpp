@@ -358,6 +358,7 @@ TEST_F(ProjectFile, SeesAnotherProgramsWriteAndItsSavesWithoutAskingLeaveIt)
                 .arg(path)});
 
     // The user chose to overwrite: the file is ours again, and so are the saves after edits.
+    project.AgreeToOverwrite();
     ASSERT_EQ(project.Save(path), 1);
     EXPECT_FALSE(project.FileChangedOnDisk());
     project.m_szProjectSite = QStringLiteral("Site");
@@ -506,10 +507,10 @@ TEST_F(ProjectFile, AutoSavesOnAFullDiskTellOnceUntilOneSucceeds)
     disk.empty();
     project.AutoSaveAfterEdit();
     EXPECT_EQ(user.messageTexts(), QStringList{told});
-    CProject reopened;
-    reopened.SetHost(&host);
-    ASSERT_EQ(reopened.Load(path), 1);
-    EXPECT_EQ(reopened.Floors().size(), project.Floors().size());
+    CIDPEx saved;
+    int floors = 0;
+    ASSERT_TRUE(saved.LoadFile(path) && saved.GetInt("Building", floors));
+    EXPECT_EQ(size_t(floors), project.Floors().size());
 
     ASSERT_TRUE(disk.fill());
     project.AutoSaveAfterEdit();
