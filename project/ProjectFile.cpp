@@ -212,7 +212,7 @@ void CProject::TellHeldElsewhere()
 {
     if (!std::exchange(m_bHeldTold, true))
         ShowMessage(HeldElsewhereText(QStringLiteral(
-            "This project is open in another window of this program (user %2 on %3, process "
+            "This project is open in another window of this program (user %2, computer %3, process "
             "%4):\n%1\nThis window does not save it automatically; Save asks before writing "
             "over the other window's work.")));
 }

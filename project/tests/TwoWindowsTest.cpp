@@ -14,7 +14,8 @@
 namespace {
 
 const char* const kHeldNotice =
-    "This project is open in another window of this program (user %2 on %3, process %4):\n%1\n"
+    "This project is open in another window of this program (user %2, computer %3, process "
+    "%4):\n%1\n"
     "This window does not save it automatically; Save asks before writing over the other "
     "window's work.";
 const char* const kAutoSaveStops =

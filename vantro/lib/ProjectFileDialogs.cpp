@@ -61,7 +61,7 @@ MessageAnswer MayOverwriteProjectFile(QObject* owner, CProject& project)
     QString question;
     if (project.FileHeldElsewhere())
         question = project.HeldElsewhereText(QStringLiteral(
-            "This project is open in another window of this program (user %2 on %3, process "
+            "This project is open in another window of this program (user %2, computer %3, process "
             "%4):\n%1\nOverwrite it with this project, or save the project under another "
             "name?"));
     else if (project.FileChangedOnDisk())

@@ -456,7 +456,7 @@ TEST_F(FileCommands, SaveAsksBeforeWritingAFileAnotherWindowHolds)
         EXPECT_EQ(recorder.messages[0].noText, "Save As");
         EXPECT_EQ(recorder.messages[0].text,
                   QStringLiteral("This project is open in another window of this program "
-                                 "(user %2 on %3, process %4):\n%1\nOverwrite it with this "
+                                 "(user %2, computer %3, process %4):\n%1\nOverwrite it with this "
                                  "project, or save the project under another name?")
                       .arg(path, QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
                            QSysInfo::machineHostName(), QString::number(::getpid())));
