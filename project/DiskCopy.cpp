@@ -1,6 +1,5 @@
 #include "project/DiskCopy.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 namespace {
@@ -11,7 +10,7 @@ QByteArray FileDigest(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(CDiskCopy::kFileDigest);
     if (!hash.addData(&file))
         return {};
     return hash.result();
@@ -19,12 +18,13 @@ QByteArray FileDigest(const QString& path)
 
 } // namespace
 
-void CDiskCopy::Remember(const QString& path, const QByteArray& projectDigest)
+void CDiskCopy::Remember(const QString& path, const QByteArray& fileDigest,
+                         const QByteArray& projectDigest)
 {
+    *this = CDiskCopy();
     m_szPath = path;
-    m_FileDigest = FileDigest(path);
+    m_FileDigest = fileDigest;
     m_ProjectDigest = projectDigest;
-    m_bChangeTold = false;
 }
 
 void CDiskCopy::TakeProject(const QByteArray& projectDigest)
@@ -37,12 +37,22 @@ void CDiskCopy::Forget()
     *this = CDiskCopy();
 }
 
+void CDiskCopy::AgreeToOverwrite(const QString& path)
+{
+    m_AgreedDigest = path == m_szPath ? FileDigest(path) : QByteArray();
+}
+
 bool CDiskCopy::FileChanged(const QString& path) const
 {
+    return !MayReplace(path, false);
+}
+
+bool CDiskCopy::MayReplace(const QString& path, bool asked) const
+{
     if (path.isEmpty() || path != m_szPath || m_FileDigest.isEmpty())
-        return false;
+        return true;
     const QByteArray now = FileDigest(path);
-    return !now.isEmpty() && now != m_FileDigest;
+    return now.isEmpty() || now == m_FileDigest || (asked && now == m_AgreedDigest);
 }
 
 bool CDiskCopy::Holds(const QByteArray& projectDigest) const

@@ -113,6 +113,8 @@ void CProject::ForgetOldProject()
     const CProjectData fresh;
     m_szFilePath = fresh.m_szFilePath;
     m_DiskCopy.Forget();
+    m_Lock.Release();
+    m_bHeldTold = false;
     m_bLoad = m_bSelect = m_bIUGroup = m_bOUSelect = m_bPipeDraw = m_bControlSelct =
         m_bElectricDraw = m_bResult = m_bEnd = 0;
     m_nTempDegree = fresh.m_nTempDegree;

@@ -7,6 +7,7 @@
 #include "project/Floor.h"
 #include "project/ProjectHost.h"
 #include "project/ProjectListener.h"
+#include "project/ProjectLock.h"
 #include "project/UnitSystem.h"
 #include "selection/RowData.h"
 
@@ -109,21 +110,35 @@ public:
     void AutoSaveAfterEdit();
     // The project's own file holds other bytes than this window last read or wrote there.
     bool FileChangedOnDisk() const;
+    // Another window of this program has the project's file open: it opened or saved it
+    // first and has not closed it. When no other window holds the file, this one takes it.
+    bool FileHeldElsewhere();
+    // A message about the window holding the project's file, as FileHeldElsewhere last
+    // found it: in the translated key, %1 is the path, %2 the user, %3 the machine and %4 the
+    // process.
+    QString HeldElsewhereText(const QString& key) const;
+    // The user agreed to write over the project's file as it is now: the next Save may
+    // replace it.
+    void AgreeToOverwrite();
     // The project differs from what this window last read, wrote or took as on disk.
     bool HasUnsavedWork() const;
     // The project as it is counts as the one on disk: after the pages adjusted an opened
     // project, or for a new project before the user made anything.
     void TakeAsOnDisk();
-    // 1 saved; 0 not written, the last save time kept: before start-up has finished, or when
-    // the file cannot be written (the user is told).
+    // The save the user asked for, once asked whatever had to be asked. 1 saved; 0 not
+    // written, the last save time kept: before start-up has finished, when the file cannot be
+    // written, or when another program wrote it while this save was under way (the user is
+    // told).
     int Save(const QString& path);
     // A save the program makes on its own (after edits, on the timer) to the project's file.
-    // 0 without writing when the file changed on disk since this window read or wrote it (the
-    // user is told once), so another window's work is never overwritten unasked. A failure is
-    // told once: the saves that fail after it, tried again and again while the disk stays
-    // full, are quiet until one succeeds.
+    // 0 without writing while another window holds the file, or when the file changed on disk
+    // since this window read or wrote it, up to the moment it would be replaced (the user is
+    // told once), so another window's work is never overwritten unasked. A failure is told
+    // once: the saves that fail after it, tried again and again while the disk stays full, are
+    // quiet until one succeeds.
     int AutoSave();
-    // 1 opened; 0 with the project empty, without a file path, and the user told why.
+    // 1 opened; 0 with the project empty, without a file path, and the user told why. A file
+    // another window holds opens, and the user is told so.
     int Load(const QString& path);
     // The project as a node tree, and back: ReadTree empties the project first and refuses
     // (0, with the user told) a tree of another format version.
@@ -150,7 +165,10 @@ private:
     void ForgetOldProject();
     void ReadKeys(const CIDPEx& tree);
     void WriteKeys(CIDPEx& tree) const;
-    int Write(const QString& path, bool tellFailure);
+    // asked: the user asked for the save (else the program saves on its own).
+    int Write(const QString& path, bool asked, bool tellFailure);
+    void TellChangedOnDisk();
+    void TellHeldElsewhere();
     QByteArray ProjectDigest() const;
 
     IProjectHost* m_pHost = nullptr;
@@ -159,6 +177,8 @@ private:
     std::vector<std::unique_ptr<CUnitSystem>> m_UnitSystemAr;
     CCurrentSystem m_CurrentSystem{*this};
     QString m_szFailedSave; // the file whose failed save the user was last told of
+    CProjectLock m_Lock;
+    bool m_bHeldTold = false; // the user knows another window holds the file
 };
 
 extern CProject* g_pProject;

@@ -172,6 +172,22 @@ bool CProject::FileChangedOnDisk() const
     return m_DiskCopy.FileChanged(m_szFilePath);
 }
 
+bool CProject::FileHeldElsewhere()
+{
+    return !m_szFilePath.isEmpty() && !m_Lock.Take(m_szFilePath);
+}
+
+QString CProject::HeldElsewhereText(const QString& key) const
+{
+    const LockOwner& holder = m_Lock.Holder();
+    return Translate(key).arg(m_szFilePath, holder.user, holder.host, QString::number(holder.pid));
+}
+
+void CProject::AgreeToOverwrite()
+{
+    m_DiskCopy.AgreeToOverwrite(m_szFilePath);
+}
+
 bool CProject::HasUnsavedWork() const
 {
     return !m_DiskCopy.Holds(ProjectDigest());
@@ -182,21 +198,38 @@ void CProject::TakeAsOnDisk()
     m_DiskCopy.TakeProject(ProjectDigest());
 }
 
+void CProject::TellChangedOnDisk()
+{
+    if (!std::exchange(m_DiskCopy.m_bChangeTold, true))
+        ShowMessage(
+            Translate(QStringLiteral(
+                          "Another program changed this file after this window opened or saved "
+                          "it:\n%1\nAutomatic saving stops until you save the project yourself."))
+                .arg(m_szFilePath));
+}
+
+void CProject::TellHeldElsewhere()
+{
+    if (!std::exchange(m_bHeldTold, true))
+        ShowMessage(HeldElsewhereText(QStringLiteral(
+            "This project is open in another window of this program (user %2, computer %3, process "
+            "%4):\n%1\nThis window does not save it automatically; Save asks before writing "
+            "over the other window's work.")));
+}
+
 int CProject::AutoSave()
 {
     if (m_szFilePath.isEmpty())
         return 0;
-    if (FileChangedOnDisk()) {
-        if (!std::exchange(m_DiskCopy.m_bChangeTold, true))
-            ShowMessage(
-                Translate(
-                    QStringLiteral(
-                        "Another program changed this file after this window opened or saved "
-                        "it:\n%1\nAutomatic saving stops until you save the project yourself."))
-                    .arg(m_szFilePath));
+    if (FileHeldElsewhere()) {
+        TellHeldElsewhere();
         return 0;
     }
-    return Write(m_szFilePath, m_szFailedSave != m_szFilePath);
+    if (FileChangedOnDisk()) {
+        TellChangedOnDisk();
+        return 0;
+    }
+    return Write(m_szFilePath, false, m_szFailedSave != m_szFilePath);
 }
 
 QByteArray CProject::CalculationFingerprint() const
@@ -212,24 +245,43 @@ QByteArray CProject::CalculationFingerprint() const
 
 int CProject::Save(const QString& path)
 {
-    return Write(path, true);
+    return Write(path, true, true);
 }
 
-int CProject::Write(const QString& path, bool tellFailure)
+int CProject::Write(const QString& path, bool asked, bool tellFailure)
 {
     if (!Host().PagesReady())
         return 0; // start-up not finished: there is nothing to save yet
     CIDPEx tree;
     WriteTree(tree);
+    // Looked at again right before the new file takes the old one's place: another window
+    // may have saved while this one wrote and forced its bytes to disk.
+    bool changed = false;
+    QCryptographicHash written(CDiskCopy::kFileDigest);
     // The store replaces the file only by a whole new one, so a failure leaves the old file.
-    if (!tree.SaveFile(path)) {
-        if (tellFailure)
+    if (!tree.SaveFile(path, &written, [&] {
+            changed = !m_DiskCopy.MayReplace(path, asked);
+            return !changed;
+        })) {
+        if (changed && asked)
+            ShowMessage(
+                Translate(QStringLiteral("Another program changed this file while this window "
+                                         "was saving it:\n%1\nNothing was written. Save again "
+                                         "to choose whether to overwrite it."))
+                    .arg(path));
+        else if (changed)
+            TellChangedOnDisk();
+        else if (tellFailure)
             ShowSaveFailed(path);
-        m_szFailedSave = path;
+        if (!changed)
+            m_szFailedSave = path;
         return 0;
     }
     m_szFailedSave.clear();
-    m_DiskCopy.Remember(path, TreeDigest(tree));
+    // What this window wrote, not what the file holds by now.
+    m_DiskCopy.Remember(path, written.result(), TreeDigest(tree));
+    if (m_Lock.Take(path))
+        m_bHeldTold = false;
     Host().SetLastSaveTime(QDateTime::currentDateTime());
     Host().RefreshTitle();
     return 1;
@@ -241,7 +293,8 @@ int CProject::Load(const QString& path)
     if (!Host().PagesReady())
         return 0;
     CIDPEx tree;
-    if (!tree.LoadFile(path)) {
+    QCryptographicHash read(CDiskCopy::kFileDigest);
+    if (!tree.LoadFile(path, &read)) {
         ShowMessage(Translate(QStringLiteral("File open failed")));
         return 0;
     }
@@ -249,7 +302,10 @@ int CProject::Load(const QString& path)
         return 0;
     // Only a file that opened becomes the project's file; a failed one is never overwritten.
     m_szFilePath = path;
-    m_DiskCopy.Remember(path, ProjectDigest());
+    // What this window read, not what the file holds by now.
+    m_DiskCopy.Remember(path, read.result(), ProjectDigest());
+    if (FileHeldElsewhere())
+        TellHeldElsewhere();
     Host().RefreshTitle();
     return 1;
 }

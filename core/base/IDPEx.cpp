@@ -98,14 +98,15 @@ template <typename T> bool ReadNumber(const CInterDpData* node, T& out)
 CIDPEx::CIDPEx() = default;
 CIDPEx::~CIDPEx() = default;
 
-int CIDPEx::LoadFile(const QString& path)
+int CIDPEx::LoadFile(const QString& path, QCryptographicHash* read)
 {
-    return ReadFile(path);
+    return ReadFile(path, read);
 }
 
-int CIDPEx::SaveFile(const QString& path) const
+int CIDPEx::SaveFile(const QString& path, QCryptographicHash* written,
+                     const std::function<bool()>& mayReplace) const
 {
-    return WriteFile(path);
+    return WriteFile(path, written, mayReplace);
 }
 
 void CIDPEx::AddNumberedChildren(const QString& prefix, int count)

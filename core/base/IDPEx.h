@@ -26,11 +26,15 @@ public:
     CIDPEx();
     ~CIDPEx() override;
 
-    // Clears the tree, then reads the file; 1, or 0 with the tree empty.
-    int LoadFile(const QString& path);
+    // Clears the tree, then reads the file; 1, or 0 with the tree empty. The file's bytes as
+    // read are added to `read` when given.
+    int LoadFile(const QString& path, QCryptographicHash* read = nullptr);
     // Writes the tree through a temporary file renamed over the old one; 1, or 0 when the
-    // file cannot be written (the old file then stays as it was).
-    int SaveFile(const QString& path) const;
+    // file cannot be written (the old file then stays as it was). The bytes written are added
+    // to `written` when given; `mayReplace`, when given, is asked right before the rename:
+    // false leaves the old file (0).
+    int SaveFile(const QString& path, QCryptographicHash* written = nullptr,
+                 const std::function<bool()>& mayReplace = {}) const;
 
     // Setters return 1, or 0 (nothing changed) when the key lies beyond what the format holds:
     // more than kMaxChildren children in one node or a path deeper than kMaxDepth.

@@ -4,6 +4,7 @@
 #include "core/base/NodePool.h"
 #include "core/base/ReplaceFile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -341,11 +342,16 @@ void CInterDpData::WriteBlock(BlockWriter& out) const
         c.node->WriteBlock(out);
 }
 
-int CInterDpData::ReadFile(const QString& path)
+int CInterDpData::ReadFile(const QString& path, QCryptographicHash* read)
 {
     Clear();
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? ReadImage(file.readAll()) : 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray image = file.readAll();
+    if (read)
+        read->addData(image);
+    return ReadImage(std::move(image));
 }
 
 int CInterDpData::ReadImage(QByteArray image)
@@ -363,29 +369,36 @@ int CInterDpData::ReadImage(QByteArray image)
     return Parse(QByteArrayView(data + kFileStart, image.size() - kFileStart));
 }
 
-int CInterDpData::WriteFile(const QString& path) const
+int CInterDpData::WriteFile(const QString& path, QCryptographicHash* written,
+                            const std::function<bool()>& mayReplace) const
 {
     if (MeasureBlock() < 0)
         return 0;
     CWholeFile file(path, DiskSync::Forced);
+    file.SetCommitCheck(mayReplace);
     if (!file.Open())
         return 0;
+    const auto write = [&](const char* data, qsizetype size) {
+        if (written)
+            written->addData(QByteArrayView(data, size));
+        return file.write(data, size) == size;
+    };
     // Written in chunks through one small buffer: a buffer the size of the file would cost
     // a page fault per 4 KB on every save.
     static constexpr qsizetype kChunk = 64 * 1024;
     std::unique_ptr<char[]> buffer(new char[kChunk]);
-    bool written = true;
+    bool whole = true;
     BlockWriter writer(buffer.get(), kChunk, [&](char* data, qsizetype size) {
         Scramble(data, size);
-        written = written && file.write(data, size) == size;
+        whole = whole && write(data, size);
     });
     char header[kFileStart] = {};
     std::memcpy(header, kSignature, sizeof kSignature);
     Scramble(header, kHeaderSize);
     qToLittleEndian(kVersion, header + kHeaderSize);
-    if (file.write(header, kFileStart) != kFileStart)
+    if (!write(header, kFileStart))
         return 0;
     WriteBlock(writer);
     writer.flush();
-    return written && file.Commit() ? 1 : 0;
+    return whole && file.Commit() ? 1 : 0;
 }

@@ -4,12 +4,14 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QVarLengthArray>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CIDPEx;
+class QCryptographicHash;
 
 // One node of the node-tree store: an optional value (raw bytes) and children kept in
 // ascending order of their names. A node owns its value and its whole subtree.
@@ -42,13 +44,17 @@ public:
     // Frees the value and all children.
     void Clear();
 
-    // Whole-file read into this node; 1 on success, 0 on failure with the node empty.
-    int ReadFile(const QString& path);
+    // Whole-file read into this node; 1 on success, 0 on failure with the node empty. The
+    // file's bytes as read are added to `read` when given.
+    int ReadFile(const QString& path, QCryptographicHash* read = nullptr);
     // The same from a whole file's bytes.
     int ReadImage(QByteArray image);
     // Whole-file write of this node. The file is replaced only once it is written completely,
-    // so a failed write (0) leaves the old file as it was.
-    int WriteFile(const QString& path) const;
+    // so a failed write (0) leaves the old file as it was. The bytes written are added to
+    // `written` when given; `mayReplace`, when given, is asked once the new file is complete,
+    // right before it takes the old one's place: false leaves the old file (0).
+    int WriteFile(const QString& path, QCryptographicHash* written = nullptr,
+                  const std::function<bool()>& mayReplace = {}) const;
 
     // Builds this node's subtree from one unscrambled block; 1, or 0 with the node empty
     // when the block is malformed.

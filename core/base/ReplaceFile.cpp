@@ -90,19 +90,16 @@ void RemoveLeftScratch(const QString& folder)
     }
 }
 
-// A new name in a folder lasts a power cut only once the folder itself is on disk.
-bool SyncFolder(const QString& path)
+// A new name in a folder lasts a power cut only once the folder itself is on disk. Some file
+// systems cannot sync a folder at all.
+void SyncFolder(const QString& path)
 {
     const int fd = ::open(Native(QFileInfo(path).absolutePath()).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    // Some file systems cannot sync a folder at all; they say so with EINVAL.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    const int error = errno;
+        return;
+    ::fsync(fd);
     ::close(fd);
-    errno = error;
-    return synced;
 }
 
 } // namespace
@@ -191,12 +188,18 @@ bool CWholeFile::Commit()
     const int fd = std::exchange(m_fd, -1);
     // Some file systems report a failed write only when the file is closed.
     whole = (::close(fd) == 0 || Fail("close")) && whole;
+    if (whole && m_commitCheck && !m_commitCheck()) {
+        errno = ECANCELED;
+        whole = Fail("replace");
+    }
     if (whole && std::rename(Native(m_szScratch).constData(), Native(m_szTarget).constData()) != 0)
         whole = Fail("rename");
     if (!whole) {
         ::unlink(Native(m_szScratch).constData());
-    } else if (m_sync == DiskSync::Forced && !SyncFolder(m_szTarget)) {
-        whole = Fail("sync the folder of");
+    } else if (m_sync == DiskSync::Forced) {
+        // Renamed, the new file is the one every reader finds: the save is done. A folder
+        // that cannot be synced only leaves its new name less sure to outlast a power cut.
+        SyncFolder(m_szTarget);
     }
     m_szScratch.clear();
     QIODevice::close();

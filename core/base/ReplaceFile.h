@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <utility>
 
 // Whether a file's new bytes are forced to disk before they take the old file's place.
 enum class DiskSync
@@ -35,6 +36,10 @@ public:
     // True when the new file holds every byte written and took the path's place. On false,
     // errorString() says what failed.
     bool Commit();
+    // Asked by Commit once the new file is complete, right before it takes the path's place:
+    // false leaves the file at the path as it is and fails the Commit. For a writer that must
+    // not replace what someone else wrote there meanwhile.
+    void SetCommitCheck(std::function<bool()> check) { m_commitCheck = std::move(check); }
 
     bool isSequential() const override { return true; }
 
@@ -53,6 +58,7 @@ private:
     int m_fd = -1;
     bool m_bFailed = false;
     QByteArray m_buffer;
+    std::function<bool()> m_commitCheck;
 };
 
 // Replaces the file at path by what write puts into the device, only when write returns true

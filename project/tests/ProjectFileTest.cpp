@@ -1,4 +1,5 @@
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/DiskSyncs.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/SmallDisk.h"
 #include "load/LoadItems.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -394,6 +396,7 @@ TEST_F(ProjectFile, SeesAnotherProgramsWriteAndItsSavesWithoutAskingLeaveIt)
                 .arg(path)});
 
     // The user chose to overwrite: the file is ours again, and so are the saves after edits.
+    project.AgreeToOverwrite();
     ASSERT_EQ(project.Save(path), 1);
     EXPECT_FALSE(project.FileChangedOnDisk());
     project.m_szProjectSite = QStringLiteral("Site");
@@ -427,6 +430,30 @@ TEST_F(ProjectFile, AFailedSaveSaysSoAndKeepsTheLastSaveTime)
     host.ready = 1;
     EXPECT_EQ(project.Save(file("late.csp")), 1);
     EXPECT_NE(host.lastSave, before);
+}
+
+// The folder's sync failing once the new file took its place: the project was saved, nothing
+// is said, and the saves after it go on, the file being this window's.
+TEST_F(ProjectFile, AFolderSyncFailingAfterTheRenameStillCountsAsSaved)
+{
+    const QString path = file("synced.csp");
+    project.m_szFilePath = path;
+    ASSERT_EQ(project.Save(path), 1);
+    project.m_szProjectName = QStringLiteral("Saved");
+    OnNextSync(SyncOf::Folder, [] { return EIO; });
+    EXPECT_EQ(project.Save(path), 1);
+    EXPECT_FALSE(SyncArmed(SyncOf::Folder)) << "the folder's sync was made";
+    EXPECT_TRUE(user.messages.isEmpty());
+    EXPECT_FALSE(project.HasUnsavedWork());
+
+    project.m_szProjectSite = QStringLiteral("After");
+    EXPECT_EQ(project.AutoSave(), 1);
+    EXPECT_TRUE(user.messages.isEmpty());
+    CProject reopened;
+    reopened.SetHost(&host);
+    ASSERT_EQ(reopened.Load(path), 1);
+    EXPECT_EQ(reopened.m_szProjectName, "Saved");
+    EXPECT_EQ(reopened.m_szProjectSite, "After");
 }
 
 QByteArray ReadAll(const QString& path)
@@ -518,10 +545,10 @@ TEST_F(ProjectFile, AutoSavesOnAFullDiskTellOnceUntilOneSucceeds)
     disk.empty();
     project.AutoSaveAfterEdit();
     EXPECT_EQ(user.messageTexts(), QStringList{told});
-    CProject reopened;
-    reopened.SetHost(&host);
-    ASSERT_EQ(reopened.Load(path), 1);
-    EXPECT_EQ(reopened.Floors().size(), project.Floors().size());
+    CIDPEx saved;
+    int floors = 0;
+    ASSERT_TRUE(saved.LoadFile(path) && saved.GetInt("Building", floors));
+    EXPECT_EQ(size_t(floors), project.Floors().size());
 
     ASSERT_TRUE(disk.fill());
     project.AutoSaveAfterEdit();

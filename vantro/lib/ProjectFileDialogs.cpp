@@ -56,19 +56,27 @@ QString ChooseProjectFileToOpen(QObject* owner)
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-MessageAnswer MayOverwriteProjectFile(QObject* owner, const CProject& project)
+MessageAnswer MayOverwriteProjectFile(QObject* owner, CProject& project)
 {
-    if (!project.FileChangedOnDisk())
+    QString question;
+    if (project.FileHeldElsewhere())
+        question = project.HeldElsewhereText(QStringLiteral(
+            "This project is open in another window of this program (user %2, computer %3, process "
+            "%4):\n%1\nOverwrite it with this project, or save the project under another "
+            "name?"));
+    else if (project.FileChangedOnDisk())
+        question = Translate(QStringLiteral("Another program changed this file after this window "
+                                            "opened or saved it:\n%1\nOverwrite it with this "
+                                            "project, or save the project under another name?"))
+                       .arg(project.m_szFilePath);
+    else
         return MessageAnswer::Yes;
-    MessageRequest request{
-        owner, Translate(QStringLiteral("Warning")),
-        Translate(
-            QStringLiteral(
-                "Another program changed this file after this window opened or saved "
-                "it:\n%1\nOverwrite it with this project, or save the project under another name?"))
-            .arg(project.m_szFilePath),
-        MessageButtons::YesNoCancel, MessageIcon::Warning};
+    MessageRequest request{owner, Translate(QStringLiteral("Warning")), question,
+                           MessageButtons::YesNoCancel, MessageIcon::Warning};
     request.yesText = Translate(QStringLiteral("Overwrite"));
     request.noText = Translate(QStringLiteral("Save As"));
-    return Interaction().message(request);
+    const MessageAnswer answer = Interaction().message(request);
+    if (answer == MessageAnswer::Yes)
+        project.AgreeToOverwrite();
+    return answer;
 }

@@ -23,6 +23,7 @@ QString ProposedProjectFile(const QString& projectName, const QString& filePath)
 QString ChooseProjectFileToOpen(QObject* owner);
 
 // Before a save writes the project's own file: Yes writes it, No saves under another name,
-// Cancel saves nothing. The user is asked only when another program (or another window)
-// changed the file since this window read or wrote it; otherwise the answer is Yes.
-MessageAnswer MayOverwriteProjectFile(QObject* owner, const CProject& project);
+// Cancel saves nothing. The user is asked only when another window of this program has the
+// file open, or another program (or window) changed it since this window read or wrote it;
+// otherwise the answer is Yes.
+MessageAnswer MayOverwriteProjectFile(QObject* owner, CProject& project);

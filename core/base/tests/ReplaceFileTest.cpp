@@ -1,6 +1,7 @@
 #include "core/base/ReplaceFile.h"
 
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/DiskSyncs.h"
 #include "core/testing/NoWriteRight.h"
 #include "core/testing/SmallDisk.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -299,4 +301,79 @@ TEST(ReplaceFile, TheNewFileKeepsTheOldOnesMode)
         }
     }
     ::umask(mask);
+}
+
+// The check before the rename sees the new file complete and the old one still in place; a
+// check that says no leaves the old file (or no file) and nothing beside it.
+TEST(ReplaceFile, ACommitCheckThatSaysNoLeavesThePathAlone)
+{
+    struct Case
+    {
+        const char* what;
+        const char* old; // nullptr: no file yet
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"allowed over an old file", "old bytes", true},
+        {"refused over an old file", "old bytes", false},
+        {"refused, no file yet", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        if (c.old) {
+            ASSERT_TRUE(Put(path, c.old));
+        }
+        CWholeFile file(path, DiskSync::Forced);
+        int checks = 0;
+        file.SetCommitCheck([&] {
+            ++checks;
+            EXPECT_EQ(ReadAll(path), c.old ? QByteArray(c.old) : QByteArray("(unreadable)"));
+            return c.allowed;
+        });
+        ASSERT_TRUE(file.Open());
+        ASSERT_EQ(file.write(QByteArray(70 * 1024, 'n')), 70 * 1024);
+        EXPECT_EQ(file.Commit(), c.allowed);
+        EXPECT_EQ(checks, 1);
+        if (c.allowed) {
+            EXPECT_EQ(ReadAll(path), QByteArray(70 * 1024, 'n'));
+        } else {
+            EXPECT_TRUE(file.errorString().contains(path)) << file.errorString().toStdString();
+            EXPECT_EQ(ReadAll(path), c.old ? QByteArray(c.old) : QByteArray("(unreadable)"));
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (c.old || c.allowed) ? QStringList{"Project.csp"} : QStringList{});
+    }
+}
+
+// A disk failing a sync: the file's own sync comes before the rename, so the old file stays
+// and the save failed; the folder's comes after it, when the new file is already the one
+// every reader finds, so the save is done.
+TEST(ReplaceFile, ASyncFailingAfterTheRenameLeavesTheSaveDone)
+{
+    struct Case
+    {
+        const char* what;
+        SyncOf failing;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"the file's sync", SyncOf::File, false},
+        {"the folder's sync", SyncOf::Folder, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        ASSERT_TRUE(Put(path, "old bytes"));
+        OnNextSync(c.failing, [] { return EIO; });
+        EXPECT_EQ(ReplaceFile(path, DiskSync::Forced,
+                              [](QIODevice& file) { return file.write("new") == 3; }),
+                  c.replaced);
+        EXPECT_FALSE(SyncArmed(c.failing)) << "the sync was made";
+        EXPECT_EQ(ReadAll(path), c.replaced ? "new" : "old bytes");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Project.csp"});
+    }
 }

@@ -11,8 +11,11 @@
 #include "vantro/lib/tests/FakeWizardView.h"
 
 #include <QFile>
+#include <QSysInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -419,6 +422,51 @@ TEST_F(FileCommands, SaveAsksBeforeOverwritingAFileChangedOnDisk)
             EXPECT_EQ(commands.OnSaveProject(), 1) << c.name;
             EXPECT_EQ(recorder.messages.size(), 1) << c.name;
         }
+    }
+}
+
+// Another window of the program has the project's file open: Save asks before it writes
+// there, whether or not that window saved since, and writes only when told to overwrite;
+// the other window's saves then leave this one's work alone.
+TEST_F(FileCommands, SaveAsksBeforeWritingAFileAnotherWindowHolds)
+{
+    const QString path = savedProject(QStringLiteral("held.csp"));
+    const auto nameIn = [](const QString& file) {
+        CIDPEx tree;
+        QString name;
+        return tree.LoadFile(file) && tree.GetString("ProjectName", name) ? name : QString();
+    };
+    for (const MessageAnswer answer : {MessageAnswer::Cancel, MessageAnswer::Yes}) {
+        CProject other; // the first window, holding the file
+        ASSERT_EQ(other.Load(path), 1);
+        g_pProject = &project;
+        SetLoadProject(&project);
+        recorder.messages.clear();
+        ASSERT_EQ(project.Load(path), 1);
+        ASSERT_EQ(recorder.messages.size(), 1) << "told on opening";
+        EXPECT_TRUE(recorder.messages[0].text.contains(path));
+        project.m_szProjectName = QStringLiteral("Ours");
+
+        recorder.messages.clear();
+        recorder.answers = {answer};
+        EXPECT_EQ(commands.OnSaveProject(), answer == MessageAnswer::Yes ? 1 : 0);
+        ASSERT_EQ(recorder.messages.size(), 1);
+        EXPECT_EQ(recorder.messages[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(recorder.messages[0].yesText, "Overwrite");
+        EXPECT_EQ(recorder.messages[0].noText, "Save As");
+        EXPECT_EQ(recorder.messages[0].text,
+                  QStringLiteral("This project is open in another window of this program "
+                                 "(user %2, computer %3, process %4):\n%1\nOverwrite it with this "
+                                 "project, or save the project under another name?")
+                      .arg(path, QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
+                           QSysInfo::machineHostName(), QString::number(::getpid())));
+        EXPECT_EQ(nameIn(path), answer == MessageAnswer::Yes ? "Ours" : "held.csp");
+
+        // The other window's next automatic save leaves what this one wrote.
+        other.m_szProjectSite = QStringLiteral("Theirs");
+        EXPECT_EQ(other.AutoSave(), answer == MessageAnswer::Yes ? 0 : 1);
+        EXPECT_EQ(nameIn(path), answer == MessageAnswer::Yes ? "Ours" : "held.csp");
+        project.Clear();
     }
 }
 

@@ -1,0 +1,212 @@
+#include "core/base/tests/PrintQString.h"
+#include "core/testing/DiskSyncs.h"
+#include "core/testing/InteractionRecorder.h"
+#include "core/testing/TempProgramFolder.h"
+#include "project/tests/ProjectBuilder.h"
+
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kHeldNotice =
+    "This project is open in another window of this program (user %2, computer %3, process "
+    "%4):\n%1\n"
+    "This window does not save it automatically; Save asks before writing over the other "
+    "window's work.";
+const char* const kAutoSaveStops =
+    "Another program changed this file after this window opened or saved it:\n%1\nAutomatic "
+    "saving stops until you save the project yourself.";
+const char* const kChangedWhileSaving =
+    "Another program changed this file while this window was saving it:\n%1\nNothing was "
+    "written. Save again to choose whether to overwrite it.";
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString NameIn(const QString& path)
+{
+    CIDPEx tree;
+    QString name;
+    return tree.LoadFile(path) && tree.GetString("ProjectName", name) ? name : QString();
+}
+
+// Two windows of the program, each with its project, on one project file.
+class TwoWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        first.SetHost(&host);
+        second.SetHost(&host);
+    }
+    QString Message(const char* text) const { return QString::fromLatin1(text).arg(path); }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.csp"));
+    InteractionRecorder user;
+    FakeHost host;
+    CProject first;
+    CProject second;
+};
+
+// The second window saves exactly while the first one's save is under way: while the first
+// forces its new file to disk (the check before it is passed, its rename still to come), or
+// once the first's file took its place and the folder is being forced to disk. The first
+// window never writes over the second's save, then or with its next automatic save.
+TEST_F(TwoWindows, ASaveMadeWhileTheOtherWindowSavesIsNeverOverwritten)
+{
+    struct Case
+    {
+        const char* what;
+        bool asked; // the first window's save is one the user asked for
+        SyncOf during;
+        int saved;
+        const char* told; // what the first window's save says, if anything
+    };
+    const Case cases[] = {
+        {"on its own, its file being forced to disk", false, SyncOf::File, 0, kAutoSaveStops},
+        {"asked for, its file being forced to disk", true, SyncOf::File, 0, kChangedWhileSaving},
+        {"on its own, after its rename", false, SyncOf::Folder, 1, nullptr},
+        {"asked for, after its rename", true, SyncOf::Folder, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first.Clear();
+        second.Clear();
+        first.m_szProjectName = QStringLiteral("First");
+        first.m_szFilePath = path;
+        ASSERT_EQ(first.Save(path), 1);
+        ASSERT_EQ(second.Load(path), 1);
+        second.m_szProjectName = QStringLiteral("Second");
+        first.m_szProjectSite = QStringLiteral("Edited");
+        int secondSaved = -1;
+        OnNextSync(c.during, [&] {
+            // Its user was asked and chose to overwrite what is there.
+            second.AgreeToOverwrite();
+            secondSaved = second.Save(path);
+            return 0;
+        });
+        user.messages.clear();
+
+        EXPECT_EQ(c.asked ? first.Save(path) : first.AutoSave(), c.saved);
+        EXPECT_EQ(secondSaved, 1) << "the second window saved in between";
+        EXPECT_EQ(user.messageTexts(), c.told ? QStringList{Message(c.told)} : QStringList{});
+        EXPECT_EQ(NameIn(path), "Second");
+
+        // The first window knows the file is no longer what it wrote.
+        user.messages.clear();
+        EXPECT_TRUE(first.FileChangedOnDisk());
+        EXPECT_EQ(first.AutoSave(), 0);
+        EXPECT_EQ(NameIn(path), "Second");
+        EXPECT_EQ(user.messageTexts(),
+                  (c.told && !c.asked) ? QStringList{} : QStringList{Message(kAutoSaveStops)});
+    }
+}
+
+// A change deep in a project of the sample's size, beyond the file's first pages, is seen as
+// well as one at its start.
+TEST_F(TwoWindows, AChangeDeepInALargeProjectIsSeen)
+{
+    ASSERT_TRUE(QFile::copy(BuiltProgramDir() + QStringLiteral("/samples/office.csp"), path));
+    ASSERT_EQ(first.Load(path), 1);
+    const QByteArray before = ReadAll(path);
+    ASSERT_GT(before.size(), 16 * 1024);
+
+    // Another window changes one of the last values of the file, as long as it was.
+    CIDPEx tree;
+    ASSERT_TRUE(tree.LoadFile(path));
+    QString wet;
+    ASSERT_TRUE(tree.GetString("m_szWinterWet", wet));
+    wet.back() = wet.back() == u'1' ? u'2' : u'1';
+    tree.SetString("m_szWinterWet", wet);
+    ASSERT_EQ(tree.SaveFile(path), 1);
+    const QByteArray after = ReadAll(path);
+    ASSERT_EQ(after.size(), before.size());
+    qsizetype firstDifference = 0;
+    while (before[firstDifference] == after[firstDifference])
+        ++firstDifference;
+    ASSERT_GT(firstDifference, before.size() / 2);
+
+    EXPECT_TRUE(first.FileChangedOnDisk());
+    first.m_szProjectSite = QStringLiteral("Edited");
+    EXPECT_EQ(first.AutoSave(), 0);
+    EXPECT_EQ(ReadAll(path), after);
+}
+
+// The window that opened the file first holds it; the second is told on opening, by whom,
+// works on, but saves only when asked. Once the first closes the project, the file is free:
+// the second takes it, and still never writes over what the first saved last.
+TEST_F(TwoWindows, TheSecondWindowIsToldAndItsOwnSavesLeaveTheFile)
+{
+    first.m_szProjectName = QStringLiteral("First");
+    first.m_szFilePath = path;
+    ASSERT_EQ(first.Save(path), 1);
+    const QString lock = CProjectLock::LockPath(path);
+    EXPECT_TRUE(QFile::exists(lock));
+
+    ASSERT_EQ(second.Load(path), 1);
+    const passwd* me = ::getpwuid(::geteuid());
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(user.messageTexts(),
+              QStringList{QString::fromLatin1(kHeldNotice)
+                              .arg(path, QString::fromLocal8Bit(me->pw_name),
+                                   QSysInfo::machineHostName(), QString::number(::getpid()))});
+    EXPECT_TRUE(second.FileHeldElsewhere());
+
+    // Its saves after edits and by time write nothing and say nothing more.
+    user.messages.clear();
+    second.m_szProjectName = QStringLiteral("Second");
+    host.saveStyle = 1;
+    second.AutoSaveAfterEdit();
+    EXPECT_EQ(second.AutoSave(), 0);
+    EXPECT_EQ(NameIn(path), "First");
+    EXPECT_TRUE(user.messages.isEmpty());
+
+    // The first window goes on saving, then closes the project: its lock goes with it.
+    first.m_szProjectSite = QStringLiteral("Edited");
+    EXPECT_EQ(first.AutoSave(), 1);
+    first.Clear();
+    EXPECT_FALSE(QFile::exists(lock));
+
+    // The second window now holds the file, but the file is not what it read.
+    EXPECT_EQ(second.AutoSave(), 0);
+    EXPECT_EQ(NameIn(path), "First");
+    EXPECT_EQ(user.messageTexts(), QStringList{Message(kAutoSaveStops)});
+    EXPECT_FALSE(second.FileHeldElsewhere());
+    EXPECT_TRUE(first.Load(path));
+    EXPECT_TRUE(first.FileHeldElsewhere()) << "the second window holds it now";
+}
+
+// A window holds only the file of the project it has: opening another file, or a new
+// project, lets go of the first, and so does the window's end.
+TEST_F(TwoWindows, AWindowLetsGoOfItsFileWithTheProject)
+{
+    const QString other = dir.filePath(QStringLiteral("other.csp"));
+    ASSERT_EQ(first.Save(other), 1);
+    ASSERT_EQ(first.Save(path), 1);
+    EXPECT_FALSE(QFile::exists(CProjectLock::LockPath(other))) << "saved as another file";
+    EXPECT_TRUE(QFile::exists(CProjectLock::LockPath(path)));
+    ASSERT_EQ(first.Load(other), 1);
+    EXPECT_FALSE(QFile::exists(CProjectLock::LockPath(path)));
+    EXPECT_TRUE(QFile::exists(CProjectLock::LockPath(other)));
+    first.Clear();
+    EXPECT_FALSE(QFile::exists(CProjectLock::LockPath(other)));
+    {
+        CProject third;
+        third.SetHost(&host);
+        ASSERT_EQ(third.Load(path), 1);
+        EXPECT_TRUE(QFile::exists(CProjectLock::LockPath(path)));
+    }
+    EXPECT_FALSE(QFile::exists(CProjectLock::LockPath(path)));
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+} // namespace
