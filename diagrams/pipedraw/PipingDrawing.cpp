@@ -24,9 +24,13 @@ QList<CUnit*> CPipingDrawing::Rebuild(CUnitSystem* system)
     root->LayoutChildren(m_nDrawMode);
     PlaceViews(*system);
     QList<CUnit*> released = TrimDistributors(*system);
+    // The pipes and their labels are painted over the nodes' pictures: a label that finds no
+    // free place shows whole over a symbol rather than cut by it.
     std::vector<CPipeLineEntity*> lines;
-    for (CEntity* line : m_PipeLines)
+    for (CEntity* line : m_PipeLines) {
+        m_Container.ToFront(line);
         lines.push_back(static_cast<CPipeLineEntity*>(line));
+    }
     std::vector<QRect> texts, pictures;
     for (int i = 0; i < m_Container.GetSize(); ++i)
         if (auto* view = dynamic_cast<CNodeView*>(m_Container.GetAt(i))) {

@@ -77,7 +77,9 @@ int CheckCombinationRatio(CProject& project)
         const double rated = LeadingNumber(system->m_OutUnit.m_szCapacityCoolLoad);
         const double ratio = rated > 0 ? system->GetRowsUnitCoolCapacity() / rated : 0.0;
         if (rated <= 0 || ratio < 0.5 - kSlack || ratio > 1.3 + kSlack) {
-            ShowMessage(FormatNumber("%.1f%%\n", 100.0 * ratio) +
+            // Named as the count's refusal names it: of several systems, the user must know which.
+            ShowMessage(system->m_szSystemName + QLatin1Char(',') +
+                        FormatNumber("%.1f%%\n", 100.0 * ratio) +
                         Translate(QStringLiteral("Combination Ratio has to be between 50%-130%")));
             return 0;
         }

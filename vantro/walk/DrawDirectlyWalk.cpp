@@ -6,10 +6,12 @@
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/pipedraw/PlacementRules.h"
 #include "diagrams/ui/pipedraw/DrawPictureStatic.h"
+#include "diagrams/ui/pipedraw/DrawShowDialog.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "project/UnitSystem.h"
 #include "reports/ui/ResultDlg.h"
 #include "vantro/ui/OpenDialog.h"
+#include "vantro/ui/StepBar.h"
 #include "vantro/walk/PipingSteps.h"
 #include "vantro/walk/WalkFixture.h"
 
@@ -98,7 +100,29 @@ TEST_F(WalkTest, DrawDirectly)
     walker->onNextMenu(QStringLiteral("Calculate"));
     walker->rightClick(Canvas(piping), EmptyPlace(piping));
     EXPECT_EQ(first->m_bCalcPassed, 1) << takeMessages().join('\n').toStdString();
-    walker->shot(QStringLiteral("draw-09-calculated"));
+    // The result panel with the additional charge opens from the same menu, over the drawing's
+    // top right corner: clear of the strip, its zoom slider and the step bar's captions above.
+    for (const bool shown : {true, false}) {
+        walker->onNextMenu(QStringLiteral("Calculation Result"));
+        walker->rightClick(Canvas(piping), EmptyPlace(piping));
+        walker->waitAnswered();
+        CDrawShowDialog* result = piping->ResultPanel();
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->isVisible(), shown);
+        if (!shown)
+            break;
+        EXPECT_TRUE(result->Text().contains(QStringLiteral("Additional Refrigerant")))
+            << result->Text().toStdString();
+        const auto onScreen = [](const QWidget* widget) {
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        };
+        const QRect panel = result->frameGeometry();
+        EXPECT_TRUE(onScreen(Canvas(piping)).contains(panel));
+        for (const QWidget* clear : {static_cast<QWidget*>(dlg->Bar(StepBar::Piping)),
+                                     piping->Strip(), static_cast<QWidget*>(piping->ZoomSlider())})
+            EXPECT_FALSE(panel.intersects(onScreen(clear))) << clear->metaObject()->className();
+        walker->shot(QStringLiteral("draw-09-calculated"));
+    }
     EXPECT_EQ(takeMessages(), QStringList());
 
     // A second system from the system manager's menu, opened by a double click on its line.

@@ -8,6 +8,10 @@
 #include "core/testing/EventWait.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
+#include "diagrams/PipeLineEntity.h"
+#include "diagrams/framework/Container.h"
+#include "diagrams/pipedraw/NodeViews.h"
+#include "diagrams/pipedraw/PipingDrawing.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "load/Room.h"
 #include "load/ui/EstimateCommands.h"
@@ -195,6 +199,26 @@ protected:
         }
     }
 
+    // No pipe's label on the drawing lies on a node's picture, which hid its end.
+    void labelsClearOfPictures()
+    {
+        CPipingDrawing& drawing = piping()->Editor()->Drawing();
+        const double zoom = drawing.Zoom();
+        const CContainer& container = *piping()->Editor()->Container();
+        for (CEntity* entity : drawing.PipeLines()) {
+            const auto label = static_cast<CPipeLineEntity*>(entity)->GetLabelBoxes(zoom);
+            if (!label)
+                continue;
+            for (int i = 0; i < container.GetSize(); ++i)
+                if (auto* view = dynamic_cast<CNodeView*>(container.GetAt(i)))
+                    for (const auto& [text, ink] : {std::pair{label->sizesText, label->sizesInk},
+                                                    std::pair{label->lengthText, label->lengthInk}})
+                        if (ink.intersects(view->Covered(zoom).picture))
+                            m_Cut << m_Language + QStringLiteral(", piping: the label \"") + text +
+                                         QStringLiteral("\" on a node's picture");
+        }
+    }
+
     // The pipe's dialog, from a double click on the pipe to the node.
     void pipeDialog(CEquipmentMap* node)
     {
@@ -284,6 +308,7 @@ protected:
         showStep(barButton(StepBar::Selection, 2), kStepOUSelection,
                  QStringLiteral("outdoor units"));
         showStep(button(CVantroDlg::kPipingButton), kStepPiping, QStringLiteral("piping"));
+        labelsClearOfPictures();
         const auto& nodes = piping()->System()->m_EquipmentAr;
         propertyDialog(nodes.front().get(), QStringLiteral("COutdoorUnitDlg"));
         for (const auto& node : nodes)

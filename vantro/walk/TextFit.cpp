@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +51,31 @@ QRect ShownRect(const QWidget* widget, const QWidget* window)
          parent = parent->parentWidget())
         shown &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
     return shown & window->rect();
+}
+
+// The part of a widget's rectangle, in the window's coordinates, that the user can bring into
+// view: what a parent cuts off stays hidden, except where the viewport of a scroll area that
+// scrolls cuts it and the area's scroll bars reach on to it; whether the area itself is shown
+// whole is its own measure.
+QRect ReachableRect(const QWidget* widget, const QWidget* window)
+{
+    QRect reach(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget* parent = widget->parentWidget(); parent && parent != window;
+         parent = parent->parentWidget()) {
+        QRect room(parent->mapTo(window, QPoint(0, 0)), parent->size());
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area && area->viewport() == parent) {
+            const QScrollBar* across = area->horizontalScrollBar();
+            const QScrollBar* down = area->verticalScrollBar();
+            if (across->maximum() > across->minimum() || down->maximum() > down->minimum())
+                return reach & room.adjusted(across->minimum() - across->value(),
+                                             down->minimum() - down->value(),
+                                             across->maximum() - across->value(),
+                                             down->maximum() - down->value());
+        }
+        reach &= room;
+    }
+    return reach & window->rect();
 }
 
 class Measure
@@ -400,15 +426,58 @@ bool StackedAbove(const QWidget* above, const QWidget* below)
     return false;
 }
 
+// The text of a label or button.
+QString ShownText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+// Where a label's or button's text stands, in its own coordinates: a wrapped label's lines as
+// high as they are, where the label aligns them.
+QRect InkRect(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || !label->wordWrap())
+        return TextRect(widget);
+    const QRect contents = label->contentsRect();
+    const int lines = label->heightForWidth(label->width()) - (label->height() - contents.height());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                               QSize(contents.width(), std::clamp(lines, 0, contents.height())),
+                               contents);
+}
+
+// Texts that lie partly where the user cannot see them: past a parent's edge, or past the end
+// of a scroll area's contents, where no scroll bar reaches.
+void UnreachableTexts(const QList<QWidget*>& shown, const QWidget* window,
+                      std::vector<CutText>& out)
+{
+    for (const QWidget* widget : shown) {
+        const QString text = ShownText(widget);
+        if (text.isEmpty())
+            continue;
+        const QRect ink = InkRect(widget).translated(widget->mapTo(window, QPoint(0, 0)));
+        if (ink.isEmpty())
+            continue;
+        const QRect seen = ink & ReachableRect(widget, window);
+        if (seen == ink)
+            continue;
+        // Cut at its top or bottom by its height, at a side by its width.
+        const bool height = !seen.isEmpty() && seen.width() == ink.width();
+        out.push_back({Name(widget) + QStringLiteral(" cut off"), text,
+                       height ? ink.height() : ink.width(), height ? seen.height() : seen.width(),
+                       height});
+    }
+}
+
 // Texts that another widget of the window is painted over: a picture placed on a line's end.
 void CoveredTexts(const QList<QWidget*>& shown, const QWidget* window, std::vector<CutText>& out)
 {
     for (const QWidget* widget : shown) {
-        const bool label = qobject_cast<const QLabel*>(widget);
-        const QString text = label ? static_cast<const QLabel*>(widget)->text()
-                             : qobject_cast<const QAbstractButton*>(widget)
-                                 ? static_cast<const QAbstractButton*>(widget)->text()
-                                 : QString();
+        const QString text = ShownText(widget);
         if (text.isEmpty())
             continue;
         const QRect textRect = TextRect(widget).translated(widget->mapTo(window, QPoint(0, 0))) &
@@ -470,6 +539,7 @@ std::vector<CutText> CutTexts(QWidget* window)
         } else if (auto* tree = qobject_cast<QTreeView*>(widget))
             measure.treeItems(tree);
     }
+    UnreachableTexts(shown, window, cut);
     CoveredTexts(shown, window, cut);
     return cut;
 }

@@ -22,6 +22,8 @@ struct CutText
 // height), push, tool, check and radio buttons, group box titles, tabs, the sections of table
 // and tree headers, the cells of grids (a cell at the grid's right edge by its part in view,
 // unless the grid reaches its page's right edge, so that it must scroll to show them)
-// and the items of trees in view; grids whose right part the window or a parent cuts off; and
-// the texts of labels and buttons that another widget stacked above them is painted over.
+// and the items of trees in view; grids whose right part the window or a parent cuts off; the
+// texts of labels and buttons that a parent cuts off where no scroll bar reaches them (past the
+// end of a scroll area's contents); and those that another widget stacked above them is
+// painted over.
 std::vector<CutText> CutTexts(QWidget* window);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -114,6 +116,20 @@ QLabel* Picture(QWidget* parent, int x, int width)
     picture->setPixmap(Icon(width));
     picture->setGeometry(x, 0, width, width);
     return picture;
+}
+
+// A scroll area over contents of the given height, the label's top `top` pixels down them;
+// scrolled to its end with `scrolled`.
+void ScrolledLabel(QWidget* window, int contentsHeight, int top, bool scrolled)
+{
+    auto* area = new QScrollArea(window);
+    area->setGeometry(0, 0, 400, 200);
+    auto* contents = new QWidget;
+    contents->resize(380, contentsHeight);
+    Label(contents, kWord)->setGeometry(0, top, 300, 20);
+    area->setWidget(contents);
+    if (scrolled)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
 }
 
 const Case kCases[] = {
@@ -373,6 +389,21 @@ const Case kCases[] = {
          flat->setGeometry(Advance(*w, kWord) - 30, 0, 300, 30);
      },
      false},
+    {"a label past the end of a scroll area's contents, which fit without a scroll bar",
+     [](QWidget* w) { ScrolledLabel(w, 120, 110, false); }, true},
+    {"a label past the end of a scroll area's contents, scrolled to their end",
+     [](QWidget* w) { ScrolledLabel(w, 500, 490, true); }, true},
+    {"a label below a scroll area's view, its scroll bar reaching it",
+     [](QWidget* w) { ScrolledLabel(w, 500, 450, false); }, false},
+    {"a label above a scroll area's view, scrolled past it",
+     [](QWidget* w) { ScrolledLabel(w, 500, 10, true); }, false},
+    {"a label that its panel cuts at the side",
+     [](QWidget* w) {
+         auto* panel = new QWidget(w);
+         panel->setGeometry(0, 0, Advance(*w, kWord) / 2, 60);
+         Label(panel, kWord)->setGeometry(0, 0, Advance(*w, kWord) + 10, 30);
+     },
+     true},
     {"a grid that its parent cuts off",
      [](QWidget* w) {
          auto* box = new QWidget(w);

@@ -331,3 +331,36 @@ TEST_F(PipeLabelSpreadTest, ALabelMovedToAnotherUprightStandsBesideIt)
         }
     }
 }
+
+// A crowded label may have to lie over a node's picture, whose bitmap is opaque: the pipes and
+// their labels are painted after every node, so such a label shows whole over the symbol.
+TEST_F(PipeLabelSpreadTest, PipeLabelsArePaintedOverTheNodesPictures)
+{
+    CUnitSystem* system = AddSystem("OUT3");
+    Build(system, "OU(J(M(D(I22, I28, I36, I36)), M(J(I45, I28))))");
+    for (const auto& node : system->m_EquipmentAr) {
+        node->m_Pipe.m_szGasPipe = QStringLiteral("Φ19.05*1.2");
+        node->m_Pipe.m_szGasPipe1 = QStringLiteral("Φ28.58*1.2,Φ22.22*1.0");
+        node->m_Pipe.m_szLiquitPipe = QStringLiteral("Φ9.52*0.8");
+    }
+    {
+        CContainer container;
+        CPipingDrawing drawing(container);
+        drawing.SetZoom(0.5);
+        // Built, and rebuilt as after every change, its views kept.
+        for (int build = 0; build < 2; ++build) {
+            SCOPED_TRACE(build);
+            drawing.Rebuild(system);
+            ASSERT_FALSE(drawing.CrowdedPipeLabels().empty());
+            int lastView = -1, firstLine = container.GetSize();
+            for (int i = 0; i < container.GetSize(); ++i) {
+                if (dynamic_cast<CNodeView*>(container.GetAt(i)))
+                    lastView = i;
+                else if (dynamic_cast<CPipeLineEntity*>(container.GetAt(i)))
+                    firstLine = std::min(firstLine, i);
+            }
+            EXPECT_LT(lastView, firstLine);
+        }
+    }
+    project.DeleteAllUnitSystems();
+}

@@ -363,8 +363,8 @@ void CDrawEquipmentEditor::DoCommand(int command)
         Paste();
         break;
     case kCmdResult:
-        if (g_pDrawShowDlg)
-            g_pDrawShowDlg->setVisible(!g_pDrawShowDlg->isVisible());
+        if (m_pPage)
+            m_pPage->ToggleResultPanel();
         break;
     case kCmdSystemManager:
         if (ISystemManagerPanel* panel = g_pMainDlg ? g_pMainDlg->SystemManager() : nullptr)

@@ -30,6 +30,8 @@ public:
     virtual void RebuildPalette() = 0;
     virtual void ReleaseUnitTiles(const QList<CUnit*>& units) = 0;
     virtual void HidePictureList() = 0;
+    // Shows the calculation-result panel over the drawing, or hides it.
+    virtual void ToggleResultPanel() = 0;
 };
 
 // The canvas of the piping drawing page: the piping tree of one system drawn from its nodes and

@@ -19,12 +19,14 @@
 #include <QResizeEvent>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 
 CDrawingDlg* g_pDrawingDlg = nullptr;
 
 namespace {
 
 constexpr int kStripHeight = 60;
+constexpr int kResultPanelInset = 20; // between the result panel and the drawing's edges
 constexpr int kVirtualSize = 15000;
 
 QToolButton* MakeDownButton(QWidget* parent, const char* name)
@@ -279,6 +281,15 @@ ISystemManagerPanel* CDrawingDlg::SystemManager()
     return m_pManager;
 }
 
+void CDrawingDlg::ToggleResultPanel()
+{
+    if (!m_pResult)
+        return;
+    const QWidget* drawing = m_pEditor->viewport();
+    const int left = std::max(0, drawing->width() - kResultPanelInset - m_pResult->width());
+    ToggleResultPanel(drawing->mapToGlobal(QPoint(left, kResultPanelInset)));
+}
+
 void CDrawingDlg::ToggleResultPanel(const QPoint& topLeft)
 {
     if (!m_pResult)
@@ -367,8 +378,6 @@ void CDrawingDlg::showEvent(QShowEvent* event)
         m_pResult = new CDrawShowDialog(this);
         g_pDrawShowDlg = m_pResult;
         m_pResult->SetRecalculation([this] { m_pEditor->CalculateSystem(0); });
-        const QPoint topRight = mapToGlobal(rect().topRight());
-        m_pResult->move(topRight.x() - 20 - m_pResult->width(), topRight.y() - 20);
         // A system calculated before the page was first shown (a project opened on its
         // results) has its result in the panel, as if calculated with the page open.
         if (system && system->m_bCalcPassed)

@@ -61,6 +61,9 @@ public:
     void RebuildPalette() override;
     void ReleaseUnitTiles(const QList<CUnit*>& units) override;
     void HidePictureList() override;
+    // Over the drawing's top right corner, clear of the strip, its zoom slider and the step bar
+    // above the page.
+    void ToggleResultPanel() override;
 
     // IPaletteOwner
     void TilePressed(CDrawPictureStatic* tile) override;

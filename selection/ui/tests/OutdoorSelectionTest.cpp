@@ -116,10 +116,14 @@ TEST_F(OutdoorSelection, CombinationRatioAndIndoorUnitCountChecks)
         {"exactly 50 %", {"14.0"}, "VOA-280", "28.0", nullptr},
         // 2.8 + 5.6 + 5.6 sums to a hair below 14 in floating point
         {"exactly 50 % from three units", {"2.8", "5.6", "5.6"}, "VOA-280", "28.0", nullptr},
-        {"below 50 %", {"13.9"}, "VOA-280", "28.0", "49.6%\n"},
+        {"below 50 %", {"13.9"}, "VOA-280", "28.0", "S,49.6%\n"},
         {"exactly 130 %", {"2.8", "5.6", "7.1", "9.0", "2.2", "9.7"}, "VOA-280", "28.0", nullptr},
-        {"above 130 %", {"2.8", "5.6", "7.1", "9.0", "2.2", "9.8"}, "VOA-280", "28.0", "130.4%\n"},
-        {"no outdoor unit", {"2.8"}, "", "", "0.0%\n"},
+        {"above 130 %",
+         {"2.8", "5.6", "7.1", "9.0", "2.2", "9.8"},
+         "VOA-280",
+         "28.0",
+         "S,130.4%\n"},
+        {"no outdoor unit", {"2.8"}, "", "", "S,0.0%\n"},
         {"eight units on a unit for eight", eight, "VMM-140", "14.0", nullptr},
         {"nine units on a unit for eight", nine, "VMM-140", "14.0",
          "S,Max.IU quantity of OU connected is:8\n"},
@@ -136,11 +140,12 @@ TEST_F(OutdoorSelection, CombinationRatioAndIndoorUnitCountChecks)
         EXPECT_EQ(CheckCombinationRatio(project), c.message ? 0 : 1);
         const QString message = c.message ? QString::fromLatin1(c.message) : QString();
         EXPECT_EQ(user.messageTexts(),
-                  c.message ? QStringList{message + (message.startsWith('S') ? most : range)}
+                  c.message ? QStringList{message + (message.contains('%') ? range : most)}
                             : QStringList{});
     }
 }
 
+// The first failing system is named: of several, the user is told which to change.
 TEST_F(OutdoorSelection, OnlyTheFirstFailingSystemIsReported)
 {
     System("S1", {"14.0"}, "VOA-280", "OUTDOOR-6-22HP", "28.0");
@@ -148,7 +153,7 @@ TEST_F(OutdoorSelection, OnlyTheFirstFailingSystemIsReported)
     System("S3", {"1.0"}, "VOA-280", "OUTDOOR-6-22HP", "28.0");
     EXPECT_EQ(CheckCombinationRatio(project), 0);
     EXPECT_EQ(user.messageTexts(),
-              QStringList{"10.0%\nCombination Ratio has to be between 50%-130%"});
+              QStringList{"S2,10.0%\nCombination Ratio has to be between 50%-130%"});
 }
 
 } // namespace

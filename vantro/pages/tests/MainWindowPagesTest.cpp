@@ -185,6 +185,84 @@ TEST_F(MainWindowPages, TheProjectPageRefusesValuesOutOfRangeWhenTheFieldIsLeft)
     EXPECT_EQ(dlg->Project().m_szVelocity, "3.5");
 }
 
+// Every field of the project page that has a range, in either scale, typed and left as a user
+// does: a value just outside is refused with the range in the page's scale and the value before
+// comes back; the range's ends are taken.
+TEST_F(MainWindowPages, EveryRangedFieldIsJudgedInThePagesScale)
+{
+    click("NEW");
+    ASSERT_TRUE(dlg->ProjectPage()->isVisible());
+    // The outdoor temperatures that bound each other: summer 35 / 24, winter 0 / -5 (°C), typed
+    // in an order each of them is taken in.
+    const char* outdoor[][2] = {{"WinterWet", "-60"}, {"WinterDry", "0"},  {"WinterWet", "-5"},
+                                {"SummerDry", "60"},  {"SummerWet", "24"}, {"SummerDry", "35"}};
+    for (const auto& [field, typed] : outdoor)
+        typeField(field, typed, "Address");
+    struct Range
+    {
+        const char* scale; // the page's scale button
+        const char* field;
+        const char* before; // as the page shows it in that scale
+        const char* below;  // just below the range, then its ends, then just above it
+        const char* low;
+        const char* high;
+        const char* above;
+        const char* ends; // as the refusal words them
+    };
+    const Range ranges[] = {
+        {"Celsius", "Pressure", "100000", "49999", "50000", "110000", "110001", ""},
+        {"Celsius", "Velocity", "2", "-0.1", "0", "60", "60.1", "0 and 60"},
+        {"Celsius", "Longitude", "10", "-180.1", "-180", "180", "180.1", "-180 and 180"},
+        {"Celsius", "Latitude", "50", "-90.1", "-90", "90", "90.1", "-90 and 90"},
+        {"Celsius", "SummerDry", "35", "23.9", "24", "60", "60.1", "24 and 60"},
+        {"Celsius", "SummerWet", "24", "-60.1", "-60", "35", "35.1", "-60 and 35"},
+        {"Celsius", "WinterDry", "0", "-5.1", "-5", "60", "60.1", "-5 and 60"},
+        {"Celsius", "WinterWet", "-5", "-60.1", "-60", "0", "0.1", "-60 and 0"},
+        {"Celsius", "CoolTemperature", "19", "9.9", "10", "30", "30.1", "10 and 30"},
+        {"Celsius", "HeatTemperature", "20", "4.9", "5", "35", "35.1", "5 and 35"},
+        {"Celsius", "CoolWaterInlet", "25", "-10.1", "-10", "50", "50.1", "-10 and 50"},
+        {"Celsius", "HeatWaterInlet", "20", "-10.1", "-10", "50", "50.1", "-10 and 50"},
+        {"Fahrenheit", "Pressure", "100000", "49999", "50000", "110000", "110001", ""},
+        {"Fahrenheit", "Velocity", "2", "-0.1", "0", "60", "60.1", "0 and 60"},
+        {"Fahrenheit", "Longitude", "10", "-180.1", "-180", "180", "180.1", "-180 and 180"},
+        {"Fahrenheit", "Latitude", "50", "-90.1", "-90", "90", "90.1", "-90 and 90"},
+        {"Fahrenheit", "SummerDry", "95.0", "75.1", "75.2", "140", "140.1", "75.2 and 140"},
+        {"Fahrenheit", "SummerWet", "75.2", "-76.1", "-76", "95", "95.1", "-76 and 95"},
+        {"Fahrenheit", "WinterDry", "32.0", "22.9", "23", "140", "140.1", "23 and 140"},
+        {"Fahrenheit", "WinterWet", "23.0", "-76.1", "-76", "32", "32.1", "-76 and 32"},
+        {"Fahrenheit", "CoolTemperature", "66.2", "49.9", "50", "86", "86.1", "50 and 86"},
+        {"Fahrenheit", "HeatTemperature", "68.0", "40.9", "41", "95", "95.1", "41 and 95"},
+        {"Fahrenheit", "CoolWaterInlet", "77.0", "13.9", "14", "122", "122.1", "14 and 122"},
+        {"Fahrenheit", "HeatWaterInlet", "68.0", "13.9", "14", "122", "122.1", "14 and 122"},
+    };
+    const QString hot = "Summer temperatures exceed 46 degrees.";
+    for (const Range& r : ranges) {
+        if (!child<QToolButton>(r.scale)->isChecked())
+            click(r.scale);
+        SCOPED_TRACE(std::string(r.scale) + " " + r.field);
+        typeField(r.field, r.before, "Address");
+        ASSERT_EQ(child<QLineEdit>(r.field)->text(), r.before);
+        const QString refusal =
+            QString::fromLatin1(r.ends).isEmpty()
+                ? QStringLiteral("The barometric pressure must lie between 50000 and 110000 Pa.")
+                : QStringLiteral("Please enter a number between %1.").arg(r.ends);
+        for (const char* typed : {r.below, r.low, r.high, r.above}) {
+            SCOPED_TRACE(typed);
+            const bool taken = typed == r.low || typed == r.high;
+            recorder.messages.clear();
+            typeField(r.field, typed, "Address");
+            QStringList said;
+            if (!taken)
+                said << refusal;
+            else if (QLatin1String(r.field) == "SummerDry" && typed == r.high)
+                said << hot; // taken, with the warning of a summer above 46 °C
+            EXPECT_EQ(recorder.messageTexts(), said);
+            EXPECT_EQ(child<QLineEdit>(r.field)->text(), taken ? typed : r.before);
+            typeField(r.field, r.before, "Address");
+        }
+    }
+}
+
 TEST_F(MainWindowPages, InFahrenheitTheWaterInletLabelsSayFahrenheit)
 {
     click("NEW");
