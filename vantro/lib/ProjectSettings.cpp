@@ -429,7 +429,9 @@ void CProjectSettings::FillCities(const QString& nation, const QString& city)
 
 void CProjectSettings::OnNationSelected(const QString& nation)
 {
-    if (nation.isEmpty())
+    // The box picks its own text again when the focus leaves it, and a person may pick the
+    // nation shown: only another nation takes its cities and the first one's weather.
+    if (nation.isEmpty() || EqualsNoCase(nation, m_szNation))
         return;
     m_szNation = m_Project.m_szNation = nation;
     FillCities(nation, QString());
