@@ -143,9 +143,12 @@ public:
     // The project as a node tree, and back: ReadTree empties the project first and refuses
     // (0, with the user told) a tree of another format version.
     void WriteTree(CIDPEx& tree) const;
-    // A digest of the project-wide settings a calculation of a system's piping may read: the
-    // project's own values as saved, the steps reached left out (reaching a step changes no
-    // result), and the drawing mode. What it reads of its system is the system's own digest.
+    // A digest of the project-wide values a calculation of a system's piping reads
+    // (SystemFingerprint.cpp): not the project's names, the engineer's, the print-price tick
+    // or the steps reached, which change no result. What it reads of its system is the
+    // system's own digest.
+    QByteArray CalculationInputs() const;
+    // The project's own values as saved, the steps reached left out, and the drawing mode.
     QByteArray CalculationFingerprint() const;
     int ReadTree(const CIDPEx& tree);
     void SaveUnitSystems(CIDPEx* node) const;

@@ -1,4 +1,5 @@
 #include "load/Room.h"
+#include "project/Project.h"
 #include "project/UnitSystem.h"
 #include "selection/RowData.h"
 
@@ -129,5 +130,18 @@ QByteArray CUnitSystem::CalculationFingerprint() const
                 d << mp4->m_nCount;
         }
     }
+    return d.Result();
+}
+
+QByteArray CProject::CalculationInputs() const
+{
+    Digest d;
+    // The outdoor and indoor design conditions the available capacities are read at, and the
+    // methods that choose between them.
+    d << m_nSelection << m_nLoadCalculation << m_szSummeryDry << m_szWinterDry << m_dbCoolTemp
+      << m_dbHeatTemp;
+    // What the result lines and the drawing written show: lengths in metres or feet,
+    // capacities in the load unit, the units' load labels, the drawing mode.
+    d << m_nUnit << m_nUnitIndex << m_nLabelLoad << m_nDrawMode;
     return d.Result();
 }

@@ -18,7 +18,7 @@ CKeptResults::CKeptResults(const CProject& project)
 
 QByteArray CKeptResults::Inputs() const
 {
-    return m_project.CalculationFingerprint() + QByteArray::number(TranslatorGeneration()) + '/' +
+    return m_project.CalculationInputs() + QByteArray::number(TranslatorGeneration()) + '/' +
            QByteArray::number(m_selectionMode);
 }
 

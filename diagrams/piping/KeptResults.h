@@ -7,8 +7,8 @@ class CProject;
 class CUnitSystem;
 
 // Which systems a calculation of every system may leave as they are: a system that passed
-// from what it reads as it is now (its own digest, the project's settings with the steps
-// reached left out, the language, the selection method) and whose drawing on disk is still
+// from what it reads as it is now (its own digest, the project-wide values it reads, the
+// language, the selection method) and whose drawing on disk is still
 // the one it wrote keeps its result and its mark. Every calculation sizes the pipes again
 // keeping the user's own choices, so such a result is what calculating again would give.
 class CKeptResults

@@ -100,7 +100,7 @@ void BM_CalculationFingerprint(benchmark::State& state)
 {
     Fixture& f = Shared();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(f.project.CalculationFingerprint());
+        benchmark::DoNotOptimize(f.project.CalculationInputs());
         for (const auto& system : f.project.UnitSystems())
             benchmark::DoNotOptimize(system->CalculationFingerprint());
     }

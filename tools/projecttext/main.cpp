@@ -2,7 +2,8 @@
 // node a line, "file" writes the project file of such a text. A line is the node's key path,
 // a tab, and its value: "s:" and the text when the value is a text as the store writes it
 // (printable), else "i:" and the integer of a 4-byte value, "d:" and the number of an 8-byte
-// one, or "x:" and the bytes in hexadecimal; the two forms give the same file back.
+// one, or "x:" and the bytes in hexadecimal; the two forms give the same file back, but that
+// "text" names a node's picture in a program folder from that folder (bmp/...).
 #include "core/base/IDPEx.h"
 
 #include <QFile>
@@ -31,6 +32,16 @@ std::optional<QString> TextOf(QByteArrayView bytes)
     return text;
 }
 
+// A picture the program named in the folder it ran from (its bmp/ folder) is named from the
+// program folder, as the text is made into a sample every install opens alike.
+QString ProgramPicture(const QString& picture)
+{
+    QString name = picture;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const qsizetype folder = name.lastIndexOf(QLatin1String("/bmp/"), -1, Qt::CaseInsensitive);
+    return folder > 0 ? name.mid(folder + 1) : picture;
+}
+
 void Dump(const CIDPEx& node, const QString& path, QTextStream& out)
 {
     for (int i = 0; i < node.ChildCount(); ++i) {
@@ -39,7 +50,8 @@ void Dump(const CIDPEx& node, const QString& path, QTextStream& out)
             path.isEmpty() ? node.ChildName(i) : path + QLatin1Char('\\') + node.ChildName(i);
         const QByteArrayView value = child->Value();
         if (const std::optional<QString> text = TextOf(value)) {
-            out << key << "\ts:" << *text << '\n';
+            const bool picture = node.ChildName(i) == QLatin1String("m_szFileName");
+            out << key << "\ts:" << (picture ? ProgramPicture(*text) : *text) << '\n';
         } else if (value.size() == 4) {
             qint32 number;
             std::memcpy(&number, value.data(), 4);

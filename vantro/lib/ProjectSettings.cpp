@@ -429,7 +429,9 @@ void CProjectSettings::FillCities(const QString& nation, const QString& city)
 
 void CProjectSettings::OnNationSelected(const QString& nation)
 {
-    if (nation.isEmpty())
+    // The box picks its own text again when the focus leaves it, and a person may pick the
+    // nation shown: only another nation takes its cities and the first one's weather.
+    if (nation.isEmpty() || EqualsNoCase(nation, m_szNation))
         return;
     m_szNation = m_Project.m_szNation = nation;
     FillCities(nation, QString());
@@ -600,8 +602,11 @@ void CProjectSettings::LoadDefaults()
 
 void CProjectSettings::SaveDefaults() const
 {
-    CIDPEx ini;
-    ini.LoadFile(DefaultIniPath()); // the main window's keys stay
+    UpdateDefaultIni([this](CIDPEx& ini) { writeDefaults(ini); });
+}
+
+void CProjectSettings::writeDefaults(CIDPEx& ini) const
+{
     const CProject& p = m_Project;
     ini.SetString("m_szProjectSite", m_szText[Address]);
     // A listed place by the table's own names, which the next run names in its language.
@@ -624,8 +629,6 @@ void CProjectSettings::SaveDefaults() const
     ini.SetInt("m_bDraw", Checked(m_bDraw));
     ini.SetInt("m_bCheckLoad", Checked(m_bCheckLoad));
     ini.SetInt("m_bCheckGusuan", Checked(m_bCheckGusuan));
-    if (!ini.SaveFile(DefaultIniPath()))
-        ShowSaveFailed(DefaultIniPath());
 }
 
 void CProjectSettings::OnOpened()

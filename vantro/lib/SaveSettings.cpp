@@ -2,6 +2,9 @@
 
 #include "core/base/AppPaths.h"
 #include "core/base/IDPEx.h"
+#include "core/base/Messages.h"
+
+#include <utility>
 
 bool CSaveSettings::TimerShouldSave(bool projectHasFile, qint64 now) const
 {
@@ -32,4 +35,17 @@ void CMainSettings::Write(CIDPEx& tree) const
 QString DefaultIniPath()
 {
     return ResolveAppPath(QStringLiteral("default.ini"), PathUse::Write);
+}
+
+void UpdateDefaultIni(const std::function<void(CIDPEx& ini)>& write)
+{
+    static QString failed; // the file whose failure the user was last told
+    const QString path = DefaultIniPath();
+    CIDPEx ini;
+    ini.LoadFile(path);
+    write(ini);
+    if (ini.SaveFile(path))
+        failed.clear();
+    else if (std::exchange(failed, path) != path)
+        ShowSaveFailed(path);
 }

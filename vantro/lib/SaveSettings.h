@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class CIDPEx;
 
@@ -36,3 +37,7 @@ struct CMainSettings
 
 // default.ini in the program folder.
 QString DefaultIniPath();
+// Writes default.ini with the keys `write` sets, every other key kept. The main window and the
+// project page each write theirs as the program ends: a failure is told once, and the writes
+// that fail after it are quiet until one succeeds.
+void UpdateDefaultIni(const std::function<void(CIDPEx& ini)>& write);

@@ -74,6 +74,14 @@ void SetTicked(QToolButton* box, bool ticked)
         LoadResourceIcon(ticked ? QStringLiteral("IDI_LEDON") : QStringLiteral("IDI_LEDOFF")));
 }
 
+// The listed entry of the text becomes the box's current one, so that its keys and the focus
+// leaving it start from what it shows; the text stays as the page spells it.
+void ShowChoice(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text, Qt::MatchFixedString));
+    box->setEditText(text);
+}
+
 } // namespace
 
 CProjectSetDlg::CProjectSetDlg(CProject& project, CWizard& wizard, QWidget* parent)
@@ -249,8 +257,8 @@ void CProjectSetDlg::RefreshControls()
     }
     {
         const QSignalBlocker nation(m_pNation), city(m_pCity);
-        m_pNation->setEditText(m_Settings.m_szNation);
-        m_pCity->setEditText(m_Settings.m_szCity);
+        ShowChoice(m_pNation, m_Settings.m_szNation);
+        ShowChoice(m_pCity, m_Settings.m_szCity);
     }
     m_pLabel->setText(m_Settings.m_szLabel);
     const bool ticked[CheckCount] = {m_Settings.m_bLoad,      m_Settings.m_bDraw,
@@ -271,8 +279,8 @@ void CProjectSetDlg::RefreshLists()
     m_pNation->addItems(m_Settings.m_Nations);
     m_pCity->clear();
     m_pCity->addItems(m_Settings.m_Cities);
-    m_pNation->setEditText(m_Settings.m_szNation);
-    m_pCity->setEditText(m_Settings.m_szCity);
+    ShowChoice(m_pNation, m_Settings.m_szNation);
+    ShowChoice(m_pCity, m_Settings.m_szCity);
 }
 
 void CProjectSetDlg::MarkSubStep(int n)

@@ -862,15 +862,11 @@ void CVantroDlg::UpdateTexts()
 
 void CVantroDlg::SaveSettings()
 {
-    CIDPEx ini;
-    ini.LoadFile(DefaultIniPath());
     CMainSettings settings;
     settings.m_szLanguage = m_pLanguage ? m_pLanguage->m_szLanguage : settings.m_szLanguage;
     settings.m_Save = m_Wizard.m_Save;
     settings.m_nDrawMode = m_Project.m_nDrawMode;
-    settings.Write(ini);
-    if (!ini.SaveFile(DefaultIniPath()))
-        ShowSaveFailed(DefaultIniPath());
+    UpdateDefaultIni([&settings](CIDPEx& ini) { settings.Write(ini); });
 }
 
 void CVantroDlg::LoadSettings()

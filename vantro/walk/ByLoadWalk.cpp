@@ -2,6 +2,7 @@
 // the room editor, an indoor unit for each room (copied from one room to the others), the
 // rooms grouped into a heat pump and a heat-recovery system, outdoor units, both systems drawn
 // and calculated, controllers, wiring, the results, save, and the project opened again.
+#include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Interaction.h"
 #include "core/base/Numbers.h"
@@ -1002,7 +1003,7 @@ TEST_F(ByLoadWalk, SampleOffice)
     ASSERT_EQ(model().UnitSystems().size(), 2u);
     for (const auto& system : model().UnitSystems()) {
         const CEquipmentMap* root = system->m_EquipmentAr.front().get();
-        EXPECT_TRUE(QFileInfo::exists(root->m_szFileName)) << qPrintable(root->m_szFileName);
+        EXPECT_TRUE(FileExists(root->m_szFileName)) << qPrintable(root->m_szFileName);
     }
     walker->click(button(CVantroDlg::kResultButton));
     ASSERT_EQ(dlg->Step(), kStepResult) << failures();

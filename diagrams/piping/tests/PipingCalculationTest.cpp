@@ -174,6 +174,53 @@ TEST_F(PipingCalculation, AHandCalculationThatPassesIsKept)
     EXPECT_FALSE(CKeptResults(project, mode).Stands(*system));
 }
 
+// A passed system stays marked through edits of what its calculation does not read (names,
+// the print-price tick, the scale the page shows, the steps reached); an edit of what it
+// reads unmarks it.
+TEST_F(PipingCalculation, OnlyAnEditTheCalculationReadsUnmarksThePassedSystem)
+{
+    const struct
+    {
+        const char* what;
+        void (*edit)(CProject&);
+        bool unmarks;
+    } cases[] = {
+        {"project name", [](CProject& p) { p.m_szProjectName += "2"; }, false},
+        {"address", [](CProject& p) { p.m_szProjectSite += "2"; }, false},
+        {"engineer's name", [](CProject& p) { p.m_szSurName += "2"; }, false},
+        {"job title", [](CProject& p) { p.m_szJobTitle += "2"; }, false},
+        {"label", [](CProject& p) { p.m_szLabel += "2"; }, false},
+        {"nation and city names",
+         [](CProject& p) {
+             p.m_szNation += "2";
+             p.m_szLocation += "2";
+         },
+         false},
+        {"print-price tick", [](CProject& p) { p.m_bPrintPrice = !p.m_bPrintPrice; }, false},
+        {"temperature scale", [](CProject& p) { p.m_nTempDegree = !p.m_nTempDegree; }, false},
+        {"step reached", [](CProject& p) { p.m_bResult = !p.m_bResult; }, false},
+        {"summer dry bulb", [](CProject& p) { p.m_szSummeryDry = "40"; }, true},
+        {"winter dry bulb", [](CProject& p) { p.m_szWinterDry = "-15"; }, true},
+        {"indoor cooling temperature", [](CProject& p) { p.m_dbCoolTemp += 1; }, true},
+        {"indoor heating temperature", [](CProject& p) { p.m_dbHeatTemp += 1; }, true},
+        {"selection method", [](CProject& p) { p.m_nSelection = !p.m_nSelection; }, true},
+        {"load method", [](CProject& p) { p.m_nLoadCalculation = !p.m_nLoadCalculation; }, true},
+        {"length unit", [](CProject& p) { p.m_nUnit = !p.m_nUnit; }, true},
+        {"load unit", [](CProject& p) { p.m_nUnitIndex = !p.m_nUnitIndex; }, true},
+        {"load labels", [](CProject& p) { p.m_nLabelLoad = !p.m_nLabelLoad; }, true},
+        {"drawing mode", [](CProject& p) { p.m_nDrawMode = !p.m_nDrawMode; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUnitSystem* system = Build({});
+        WriteDrawing(*system);
+        ASSERT_EQ(calculation.CalculateSystem(system, 1), 1);
+        c.edit(project);
+        EXPECT_EQ(ForgetChangedResult(project, *system), c.unmarks);
+        EXPECT_EQ(system->m_bCalcPassed, c.unmarks ? 0 : 1);
+    }
+}
+
 TEST_F(PipingCalculation, ResultLinesInMetresAndFeet)
 {
     // Sizes: units Φ9.52/Φ15.88; J2 (14.2 kW) Φ9.52/Φ15.88 J-1; J1 the main pipe Φ9.52/Φ22.23

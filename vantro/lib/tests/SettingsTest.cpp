@@ -2,6 +2,7 @@
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
+#include "core/testing/SmallDisk.h"
 #include "core/testing/TempProgramFolder.h"
 #include "project/Project.h"
 #include "vantro/lib/AccessCode.h"
@@ -71,6 +72,39 @@ TEST(MainSettings, KeysSurviveTheFileAndTheOtherWritersKeys)
     EXPECT_EQ(read.m_szLanguage, "Chinese");
     EXPECT_EQ(read.m_Save.m_nMintues, 2.5);
     EXPECT_EQ(read.m_nDrawMode, 3);
+}
+
+// Writes that keep failing on a full program folder tell once; after one that succeeds, the
+// next failure is told again. Every write keeps the keys the others wrote.
+TEST(MainSettings, FailedWritesTellOnceUntilOneSucceeds)
+{
+    TempProgramFolder folder;
+    InteractionRecorder user;
+    SmallDisk disk(folder.path());
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    auto write = [](const char* key) {
+        UpdateDefaultIni([key](CIDPEx& ini) { ini.SetInt(key, 1); });
+    };
+    const QStringList told{"File save failed\n" + folder.file("default.ini")};
+    ASSERT_TRUE(disk.fill());
+    write("first");
+    write("second");
+    EXPECT_EQ(user.messageTexts(), told);
+    disk.empty();
+    write("third");
+    EXPECT_EQ(user.messageTexts(), told);
+    ASSERT_TRUE(disk.fill());
+    write("fourth");
+    EXPECT_EQ(user.messageTexts(), told + told);
+    disk.empty();
+    write("fifth");
+    CIDPEx ini;
+    ASSERT_TRUE(ini.LoadFile(DefaultIniPath()));
+    int value = 0;
+    EXPECT_TRUE(ini.GetInt("third", value));
+    EXPECT_TRUE(ini.GetInt("fifth", value));
+    EXPECT_FALSE(ini.GetInt("fourth", value));
 }
 
 TEST(UnitSettings, ListPositionsMapToTheProjectsUnits)

@@ -1,6 +1,7 @@
 // Vantro's main window with its real pages, driven as a person drives it: clicks on the widget
 // under the pointer, keys typed into the focused field, dialogs answered on their own buttons.
 #include "core/base/tests/PrintQString.h"
+#include "core/services/ReferenceTables.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "core/ui/testing/PointerInput.h"
@@ -15,6 +16,7 @@
 #include "vantro/ui/ProjectSetDlg.h"
 #include "vantro/ui/VantroDlg.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -137,6 +139,50 @@ protected:
             static_cast<QDialog*>(dialog)->reject();
         });
         click("LANGUAGE");
+    }
+    // Picks the entry from the box's list as a person does with the keys: the list opened
+    // with Alt+Down in the box's text, walked to the entry, taken with Enter.
+    void pick(const char* box, const QString& entry)
+    {
+        auto* combo = child<QComboBox>(box);
+        ASSERT_TRUE(Click(combo->lineEdit()));
+        const int row = combo->findText(entry);
+        ASSERT_GE(row, 0) << entry.toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(list->isVisible()) << box;
+        for (int at = list->currentIndex().row(); at != row; at += at < row ? 1 : -1)
+            QTest::keyClick(list, at < row ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_FALSE(list->isVisible()) << box;
+    }
+    // The place the page shows with its weather, and the project's.
+    QStringList placeShown() const
+    {
+        QStringList shown{child<QComboBox>("Nation")->currentText(),
+                          child<QComboBox>("City")->currentText()};
+        for (const char* field : {"Pressure", "Velocity", "Longitude", "Latitude", "SummerDry",
+                                  "SummerWet", "WinterDry", "WinterWet"})
+            shown << child<QLineEdit>(field)->text();
+        return shown;
+    }
+    QStringList placeSaved() const
+    {
+        const CProject& p = dlg->Project();
+        return {p.m_szNation,    p.m_szLocation, p.m_szPress,      p.m_szVelocity,
+                p.m_szLongitude, p.m_szLatitude, p.m_szSummeryDry, p.m_szSummeryWet,
+                p.m_szWinterDry, p.m_szWinterWet};
+    }
+    // The same of the city's record, as the page shows it in degrees Celsius.
+    static QStringList placeListed(const QString& nation, const QString& city)
+    {
+        CCityList cities;
+        cities.LoadCities();
+        CITY_PARAMETER r;
+        if (!cities.FindCity(nation, city, r))
+            ADD_FAILURE() << city.toStdString();
+        return {r.Nation,   r.City,       r.Press,      r.Velocity,  r.Longitude,
+                r.Latitude, r.SummeryDry, r.SummeryWet, r.WinterDry, r.WinterWet};
     }
     QString estimateHeader() const
     {
@@ -332,6 +378,100 @@ TEST_F(MainWindowPages, TheWindowIsNeverSmallerThanItsPartsNeed)
             EXPECT_FALSE(shown(parts[i]).intersects(shown(parts[j])))
                 << parts[i]->objectName().toStdString() << " "
                 << parts[j]->objectName().toStdString();
+}
+
+// The focus passing through the nation or the city box, by a click into its text or by Tab,
+// leaves the place chosen and its weather, the user's own values too; so does the nation shown
+// picked again. Another nation picked from the list, or by the arrow keys in the box, takes its
+// first city and that city's weather.
+TEST_F(MainWindowPages, OnlyAnotherNationChangesThePlaceAndItsWeather)
+{
+    click("NEW");
+    pick("Nation", "Germany");
+    EXPECT_EQ(child<QComboBox>("City")->currentText(), "Berlin");
+    EXPECT_EQ(placeShown(), placeListed("Germany", "Berlin"));
+    pick("City", "Munich");
+    ASSERT_EQ(placeShown(), placeListed("Germany", "Munich"));
+    typeField("SummerDry", "30.5", "Address");
+    QStringList munich = placeListed("Germany", "Munich");
+    munich[6] = QStringLiteral("30.5"); // the summer dry bulb
+    ASSERT_EQ(placeShown(), munich);
+    ASSERT_EQ(placeSaved(), munich);
+
+    auto* nation = child<QComboBox>("Nation");
+    auto* city = child<QComboBox>("City");
+    auto tab = [](QWidget* into) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return into->hasFocus();
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void()> pass;
+    } passes[] = {
+        {"click into the nation, click the address",
+         [&] {
+             ASSERT_TRUE(Click(nation->lineEdit()));
+             ASSERT_TRUE(nation->hasFocus());
+             ASSERT_TRUE(Click(child("Address")));
+         }},
+        {"Tab from the project name through the nation",
+         [&] {
+             ASSERT_TRUE(Click(child("ProjectName")));
+             ASSERT_TRUE(tab(nation));
+             ASSERT_TRUE(tab(child("Address")));
+         }},
+        {"click into the city, click the address",
+         [&] {
+             ASSERT_TRUE(Click(city->lineEdit()));
+             ASSERT_TRUE(city->hasFocus());
+             ASSERT_TRUE(Click(child("Address")));
+         }},
+        {"Tab from the address through the city",
+         [&] {
+             ASSERT_TRUE(Click(child("Address")));
+             ASSERT_TRUE(tab(city));
+             ASSERT_TRUE(tab(child("SurName")));
+         }},
+        {"the nation shown picked again",
+         [&] {
+             pick("Nation", "Germany");
+         }},
+    };
+    auto passThrough = [&] {
+        for (const auto& p : passes) {
+            SCOPED_TRACE(p.how);
+            p.pass();
+            EXPECT_EQ(placeShown(), munich);
+            EXPECT_EQ(placeSaved(), munich);
+        }
+    };
+    passThrough();
+
+    // The same on the project opened again.
+    const QString path = folder.file("munich.csp");
+    recorder.files = {{path}};
+    menu("Save As");
+    recorder.files = {{path}};
+    menu("Open Project");
+    ASSERT_TRUE(dlg->ProjectPage()->isVisible());
+    ShowActive(dlg.get()); // the window has the keys again once the project is open
+    ASSERT_EQ(placeShown(), munich);
+    passThrough();
+
+    // Another nation picked from the list takes its first city and its weather.
+    pick("Nation", "France");
+    EXPECT_EQ(city->currentText(), city->itemText(0));
+    EXPECT_EQ(placeShown(), placeListed("France", city->itemText(0)));
+    EXPECT_EQ(placeSaved(), placeListed("France", city->itemText(0)));
+
+    // The arrow key in the nation box moves on from the nation shown.
+    const QString next = nation->itemText(nation->findText("France") + 1);
+    ASSERT_FALSE(next.isEmpty());
+    ASSERT_TRUE(Click(nation->lineEdit()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(nation->currentText(), next);
+    EXPECT_EQ(placeSaved(), placeListed(next, city->itemText(0)));
 }
 
 // A project written in English and opened after a change to Chinese names its place in

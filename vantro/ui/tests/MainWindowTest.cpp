@@ -4,6 +4,7 @@
 #include "core/image/CopiesAhead.h"
 #include "core/image/Dib.h"
 #include "core/testing/InteractionRecorder.h"
+#include "core/testing/SmallDisk.h"
 #include "core/testing/TempProgramFolder.h"
 #include "core/ui/MainDlg.h"
 #include "vantro/ui/MainMenu.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -223,6 +225,35 @@ TEST(MainWindowEnd, TheDrawingsOfTheRunGoAndTheFolderStays)
     QString nation;
     EXPECT_TRUE(ini.GetString("m_szNation", nation));
     EXPECT_FALSE(nation.isEmpty());
+}
+
+// On a full program folder the main window and the project page both fail to write their
+// settings as the program closes: the user is told once.
+TEST(MainWindowEnd, AFullProgramFolderIsToldOnceOnClosing)
+{
+    TempProgramFolder folder;
+    InteractionRecorder recorder;
+    const QStringList files{"settings.ini", "Product.mdb", "Resource.rcc"};
+    qint64 room = 1024 * 1024;
+    for (const QString& file : files)
+        room += QFileInfo(BuiltProgramDir() + '/' + file).size();
+    SmallDisk disk(folder.path(), room);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    for (const QString& file : files)
+        ASSERT_TRUE(folder.copyFromBuild(file)) << file.toStdString();
+    {
+        FakePageFactory pages;
+        CVantroDlg dlg(pages);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        dlg.show();
+        ASSERT_TRUE(disk.fill());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dlg, &escape);
+        EXPECT_FALSE(dlg.isVisible());
+    }
+    EXPECT_EQ(recorder.messageTexts(),
+              QStringList{"File save failed\n" + folder.file("default.ini")});
 }
 
 // A result/image that links to the user's documents: closing leaves every file there.
