@@ -148,8 +148,6 @@ public:
     // or the steps reached, which change no result. What it reads of its system is the
     // system's own digest.
     QByteArray CalculationInputs() const;
-    // The project's own values as saved, the steps reached left out, and the drawing mode.
-    QByteArray CalculationFingerprint() const;
     int ReadTree(const CIDPEx& tree);
     void SaveUnitSystems(CIDPEx* node) const;
     void LoadUnitSystems(const CIDPEx* node);

@@ -232,17 +232,6 @@ int CProject::AutoSave()
     return Write(m_szFilePath, false, m_szFailedSave != m_szFilePath);
 }
 
-QByteArray CProject::CalculationFingerprint() const
-{
-    CIDPEx tree;
-    WriteKeys(tree);
-    for (const char* step : {"m_bLoad", "m_bSelect", "m_bIUGroup", "m_bOUSelect", "m_bPipeDraw",
-                             "m_bControlSelct", "m_bElectricDraw", "m_bResult", "m_bEnd"})
-        tree.SetInt(step, 0);
-    tree.SetInt("m_nDrawMode", m_nDrawMode);
-    return TreeDigest(tree);
-}
-
 int CProject::Save(const QString& path)
 {
     return Write(path, true, true);
