@@ -2,6 +2,7 @@
 
 #include "core/base/AppSettings.h"
 #include "dbaccess/testing/FixtureDatabase.h"
+#include "dbaccess/testing/UnreadableDatabases.h"
 #include "ziriza/ui/ManageAboutDlg.h"
 #include "ziriza/ui/TableEditDlg.h"
 #include "ziriza/ui/TableListDlg.h"
@@ -23,6 +24,24 @@ TEST(ZirizaStart, WithoutTheProductDatabaseTheProgramEndsWithAnErrorCode)
     ASSERT_EQ(user.messageTexts(), QStringList({"Database error"}));
     EXPECT_EQ(user.messages[0].caption, "Ziriza");
     EXPECT_EQ(user.messages[0].icon, MessageIcon::Warning);
+}
+
+// Another program writing Product.mdb past the wait: the user learns which file is in use,
+// never that the database is damaged; a damaged one is told as such.
+TEST(ZirizaStart, ADatabaseHeldOrDamagedIsToldWhyAndTheProgramEnds)
+{
+    TempProgramFolder folder;
+    std::optional<LockingProgram> vantro;
+    for (const UnreadableDatabase& c : UnreadableDatabases("Product.mdb", vantro)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MakeFixtureDatabase(folder.file("Product.mdb"), "CREATE TABLE t (x);"));
+        InteractionRecorder user;
+        c.spoil();
+        EXPECT_EQ(RunManageDlg(), 1);
+        ASSERT_EQ(user.messageTexts(), QStringList{c.message});
+        EXPECT_EQ(user.messages[0].caption, "Ziriza");
+        vantro.reset();
+    }
 }
 
 TEST(ZirizaStart, WithoutThePasswordSettingTheProgramSaysSoAndEnds)
