@@ -350,7 +350,13 @@ void CAdoConnection::reportReadFailure()
     if (m_failureReported || m_errors.isEmpty())
         return;
     const int code = m_errors.back().native;
-    if (!isDatabaseFailure(code) && !isLocked(code))
+    if (isDatabaseFailure(code) || isLocked(code))
+        ShowFailure();
+}
+
+void CAdoConnection::ShowFailure()
+{
+    if (m_failureReported)
         return;
     m_failureReported = true;
     ShowMessage(FailureText());

@@ -52,6 +52,9 @@ public:
     // What to tell the user after a failure: the file is in use by another program when it
     // stayed locked, else "Database error"; translated.
     QString FailureText() const;
+    // Shows FailureText unless this opening has told the user of a failure already: for a
+    // reader that cannot go on without what it failed to read (a missing table included).
+    void ShowFailure();
 
     // Schema kind 20, the table list: a rowset with the columns TABLE_CATALOG, TABLE_SCHEMA,
     // TABLE_NAME and TABLE_TYPE ("TABLE"), for CAdoRecordSet::operator=. Null on failure.

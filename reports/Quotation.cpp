@@ -177,7 +177,9 @@ QString CPrintExcel::ExportQuotation(CProject& project, const CControllerCatalog
         return {};
     }
     // The prices as they are now: the price editor may have changed them since the last one.
-    LoadPriceTable(project.m_PriceTable);
+    // A quotation asked with prices is not written without them.
+    if (project.m_bPrintPrice && !LoadPriceTable(project.m_PriceTable))
+        return {};
     const SheetModel sheet = BuildQuotation(project, catalogue);
     const QString path =
         NewResultDocumentPath(QStringLiteral("Quotation"), QStringLiteral(".xlsx"));

@@ -26,7 +26,8 @@ public:
                                                  const QString& modules);
 
     // Writes the quotation from the template of the current language, with the prices the
-    // price database holds now, to a new file below result/ and opens it. Returns the file's path,
-    // or empty when nothing was written (the user has been told why).
+    // price database holds now when the project prints prices, to a new file below result/ and
+    // opens it. Returns the file's path, or empty when nothing was written (the user has been
+    // told why: a price list that cannot be read is one such reason).
     static QString ExportQuotation(CProject& project, const CControllerCatalogue& catalogue);
 };

@@ -28,7 +28,7 @@ int CLanguage::LoadTranslations()
 {
     if (!EnsureProductDbOpen()) {
         // Ending the program here would lose the user's project without a word.
-        ShowMessage(Translate(QStringLiteral("Database error")));
+        ShowMessage(ProductDbFailureText());
         return 0;
     }
     m_mapTexts.clear();
@@ -59,7 +59,7 @@ int CLanguage::LoadTranslations()
 int CLanguage::ChangeLanguage(const QString& language)
 {
     if (!EnsureProductDbOpen()) {
-        ShowMessage(Translate(QStringLiteral("Database error")));
+        ShowMessage(ProductDbFailureText());
         return 0;
     }
     m_szLanguage = language;

@@ -1,6 +1,5 @@
 #include "core/services/PriceTable.h"
 
-#include "core/base/Messages.h"
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/AdoRecordSet.h"
@@ -19,28 +18,24 @@ const CPriceInfo* CPriceTable::Find(const QString& series, const QString& produc
     return found == m_mapPrices.end() ? nullptr : &found->second;
 }
 
-void LoadPriceTable(CPriceTable& table)
+bool LoadPriceTable(CPriceTable& table)
 {
-    CAdoConnection db;
-    if (!db.AdoConnect(DatabaseConnectionText(QStringLiteral("Price.mdb")), -1)) {
-        ShowMessage(db.FailureText());
-        return;
-    }
-    CAdoRecordSet records(&db);
-    const long opened = OpenTable(records, QStringLiteral("Price"));
-    // A query that fails (the price editor may hold the file) keeps the prices already read.
-    if (opened < 0)
-        return;
-    // A reload shows the table as it is now: rows deleted since the last load go too.
     table.Clear();
-    if (opened != 1)
-        return;
+    table.m_bLoaded = 0;
+    CAdoConnection db;
+    CAdoRecordSet records(&db);
+    if (!db.AdoConnect(DatabaseConnectionText(QStringLiteral("Price.mdb")), -1) ||
+        OpenTable(records, QStringLiteral("Price")) < 0) {
+        db.ShowFailure();
+        return false;
+    }
     // Prices as typed in the price editor: the quotation must not use a rounded "%g" text.
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
         table.Add(ExactValueString(records, 1), ExactValueString(records, 2),
                   ExactValueString(records, 3), ExactValueString(records, 4),
                   ExactValueString(records, 5));
     table.m_bLoaded = 1;
+    return true;
 }
 
 const CPriceInfo* FindPrice(const CPriceTable& table, const QString& series, const QString& product,

@@ -34,9 +34,10 @@ private:
     std::map<std::tuple<QString, QString, QString>, CPriceInfo> m_mapPrices;
 };
 
-// Reads Price.mdb of the program folder into the table, replacing what it held; a database
-// that cannot be opened is reported, and it or a failed query leaves the table as it was.
-void LoadPriceTable(CPriceTable& table);
+// Reads Price.mdb of the program folder into the table, replacing what it held. True when the
+// whole table was read; otherwise the user has been told why (in use, damaged, no table) and
+// the table is empty and not loaded: prices of an earlier read never pass for today's.
+bool LoadPriceTable(CPriceTable& table);
 
 // The record of the three texts, exactly as given; none when absent.
 const CPriceInfo* FindPrice(const CPriceTable& table, const QString& series, const QString& product,

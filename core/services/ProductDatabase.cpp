@@ -1,5 +1,6 @@
 #include "core/services/ProductDatabase.h"
 
+#include "core/base/Translate.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/AdoRecordSet.h"
 
@@ -39,6 +40,11 @@ bool EnsureProductDbOpen()
     if (connection() && connection()->IsOpen())
         return true;
     return reopener() && reopener()() && connection() && connection()->IsOpen();
+}
+
+QString ProductDbFailureText()
+{
+    return connection() ? connection()->FailureText() : Translate(QStringLiteral("Database error"));
 }
 
 bool ReadColumn(CAdoRecordSet& records, const QString& column, QString& target)

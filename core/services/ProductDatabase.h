@@ -18,6 +18,9 @@ void SetProductDbReopener(ProductDbReopener reopener);
 
 // True when the product database is open, after one try to reopen it.
 bool EnsureProductDbOpen();
+// Why it is not open, as the user is told it: in use by another program, naming the file, or
+// "Database error"; translated.
+QString ProductDbFailureText();
 
 // The text of a column of the current record; `target` keeps its text when the column is
 // missing, so a chain of columns can try the next one.

@@ -1,50 +1,9 @@
 #include "core/base/AppSettings.h"
 #include "dbaccess/AdoRecordSet.h"
+#include "dbaccess/testing/LockingProgram.h"
 #include "dbaccess/tests/DatabaseTestFolder.h"
 
-#include <QDir>
-#include <future>
-#include <thread>
-
 namespace {
-
-const QString kInUse = QStringLiteral("This file is in use by another program:\n%1\nWait until "
-                                      "that program has finished with it, then try again.");
-
-// Another program writing the database: holds it locked on a thread of its own from `held`
-// until `release` is set.
-class LockingProgram
-{
-public:
-    explicit LockingProgram(const QString& connectionText)
-        : m_thread([this, connectionText] {
-              CAdoConnection writer;
-              const bool locked = writer.AdoConnect(connectionText) == 1 &&
-                                  writer.Execute(QStringLiteral("BEGIN EXCLUSIVE")) == 1;
-              m_held.set_value(locked);
-              m_release.get_future().wait();
-              writer.Execute(QStringLiteral("COMMIT"));
-          })
-    {}
-    ~LockingProgram()
-    {
-        release();
-        m_thread.join();
-    }
-    bool held() { return m_heldResult.get(); }
-    void release()
-    {
-        if (!m_released.exchange(true))
-            m_release.set_value();
-    }
-
-private:
-    std::promise<bool> m_held;
-    std::future<bool> m_heldResult = m_held.get_future();
-    std::promise<void> m_release;
-    std::atomic<bool> m_released = false;
-    std::thread m_thread;
-};
 
 class BusyDatabase : public DatabaseTest
 {
@@ -93,10 +52,28 @@ TEST_F(BusyDatabase, IsWaitedForWhileAnotherProgramHoldsIt)
 
 // A file that stays locked past the wait is told as in use by another program, naming it, and
 // never as a damaged database.
+// Ziriza or Ledgra writing a large change holds the file for some seconds: under the default
+// wait a reader outlasts a hold of 3 s from the moment it began to wait.
+TEST_F(BusyDatabase, TheDefaultWaitOutlastsAHoldOfSomeSeconds)
+{
+    CAdoConnection reader;
+    ASSERT_EQ(reader.AdoConnect(text()), 1);
+    LockingProgram other(text());
+    ASSERT_TRUE(other.held());
+    int waits = 0;
+    SetBusyWaitObserver([&](const QString&) {
+        if (waits++ == 0)
+            other.releaseAfter(std::chrono::seconds(3));
+    });
+    EXPECT_EQ(readRows(reader), 2);
+    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
 TEST_F(BusyDatabase, StayingLockedIsToldAsInUse)
 {
     SetAppSetting(QStringLiteral("Database/BusyTimeout"), 0);
-    const QString inUse = kInUse.arg(QDir::toNativeSeparators(folder.file("Test.mdb")));
+    const QString inUse = InUseMessage(folder.file("Test.mdb"));
     CAdoConnection reader;
     ASSERT_EQ(reader.AdoConnect(text()), 1);
     LockingProgram other(text());

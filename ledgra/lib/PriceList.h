@@ -27,6 +27,9 @@ public:
 
     // Connects to price.mdb of the program folder; false when it cannot be opened.
     bool Connect();
+    // Why the last connection or read failed, as the user is told it: in use by another
+    // program, naming the file, or "Database error".
+    QString FailureText() const { return m_connection.FailureText(); }
     // Every record as its field texts, in table order; empty without connection, table or
     // records.
     QList<QStringList> Load();

@@ -49,7 +49,7 @@ bool CLedgraDlg::ConnectPriceDatabase()
 {
     if (m_prices.Connect())
         return true;
-    ShowLedgraMessage(this, QStringLiteral("Database error"));
+    ShowLedgraMessage(this, m_prices.FailureText());
     return false;
 }
 

@@ -178,6 +178,8 @@ private:
     void moveFocus(int row, int col, Qt::KeyboardModifiers mods);
     void toggleCheck(int row, int col);
     void finishEdit(bool accept);
+    // The cell a double click aims at (see m_press).
+    CCellID aimedCell(const QMouseEvent* event) const;
     // Resize zones (cells measured as blocks).
     bool columnResizeTarget(const QPoint& p, CCellRange& block) const;
     bool rowResizeTarget(const QPoint& p, CCellRange& block) const;
@@ -229,4 +231,12 @@ private:
     } m_drag = Drag::None;
     CCellRange m_dragBlock;
     CCellID m_lastHover{-2, -2};
+    // The last left press: a double click aims at its cell, although that press scrolled a
+    // half-shown cell into view and so moved the next one under the pointer.
+    struct Press
+    {
+        CCellID cell;
+        quint64 time = 0;
+        QPoint global;
+    } m_press;
 };

@@ -2,9 +2,11 @@
 #include "platform/grid/InPlaceEdit.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleHints>
 #include <QValidator>
 
 namespace {
@@ -83,6 +85,8 @@ void CGridCtrl::mousePressEvent(QMouseEvent* event)
         }
     }
     const CCellID id = CellFromPoint(p);
+    if (event->button() == Qt::LeftButton)
+        m_press = {id, event->timestamp(), event->globalPosition().toPoint()};
     if (event->button() == Qt::RightButton) {
         // The menu acts on the selection: a press outside it selects the cell under the
         // pointer first, one inside it keeps it.
@@ -169,10 +173,23 @@ void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const CCellID id = CellFromPoint(event->position().toPoint());
+    const CCellID id = aimedCell(event);
     emit doubleClicked(id.row, id.col);
     if (id.IsValid())
         EditCell(id.row, id.col);
+}
+
+// The press that a double click replaces is not delivered: the click before it tells the cell.
+CCellID CGridCtrl::aimedCell(const QMouseEvent* event) const
+{
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const bool sameClick =
+        event->timestamp() - m_press.time <= quint64(hints->mouseDoubleClickInterval()) &&
+        (event->globalPosition().toPoint() - m_press.global).manhattanLength() <=
+            hints->mouseDoubleClickDistance();
+    return sameClick && IsValid(m_press.cell.row, m_press.cell.col)
+               ? m_press.cell
+               : CellFromPoint(event->position().toPoint());
 }
 
 void CGridCtrl::leaveEvent(QEvent* event)

@@ -163,13 +163,16 @@ void SetPrintTitles(pugi::xml_document& workbook, int rows)
             names.remove_child(name);
         name = next;
     }
+    // The sheet's name as a reference quotes it, a quote inside doubled. It is the template
+    // user's text: a "%1" in it stays as typed.
     QString sheet = QString::fromUtf8(
         workbook.document_element().child("sheets").child("sheet").attribute("name").value());
     sheet.replace(u'\'', QStringLiteral("''"));
+    const QString reference = u'\'' + sheet + QStringLiteral("'!$1:$") + QString::number(rows);
     pugi::xml_node name = names.append_child("definedName");
     ooxml::SetAttribute(name, "name", "_xlnm.Print_Titles");
     ooxml::SetAttribute(name, "localSheetId", "0");
-    name.text().set(QStringLiteral("'%1'!$1:$%2").arg(sheet).arg(rows).toUtf8().constData());
+    name.text().set(reference.toUtf8().constData());
 }
 
 } // namespace

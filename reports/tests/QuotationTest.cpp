@@ -9,6 +9,7 @@
 #include "core/testing/TempProgramFolder.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/DatabaseSettings.h"
+#include "dbaccess/testing/UnreadableDatabases.h"
 #include "diagrams/Controllers.h"
 #include "diagrams/piping/Material.h"
 #include "platform/office/OfficePackage.h"
@@ -401,6 +402,38 @@ TEST_F(SampleQuotation, AMissingDamagedOrUnwritableQuotationIsToldOnceAndWritesN
             << user.messages[0].text.toStdString();
         EXPECT_TRUE(ResultFiles(folder).isEmpty());
         EXPECT_TRUE(user.opened.isEmpty());
+    }
+}
+
+// A price list held by the price editor past the wait, or damaged, gives no quotation, also
+// after an earlier one read it: only the message. Without prices asked for, the price list is
+// not read, and the quotation is written.
+TEST_F(SampleQuotation, APriceListThatCannotBeReadWritesNoQuotation)
+{
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Quotation.xlsx")));
+    std::optional<LockingProgram> ledgra;
+    for (const UnreadableDatabase& c : UnreadableDatabases(QStringLiteral("Price.mdb"), ledgra)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Price.mdb")));
+        project.m_bPrintPrice = 1;
+        const QString earlier = CPrintExcel::ExportQuotation(project, controllers);
+        ASSERT_FALSE(earlier.isEmpty());
+        user.messages.clear();
+        user.opened.clear();
+        c.spoil();
+        EXPECT_EQ(CPrintExcel::ExportQuotation(project, controllers), QString());
+        EXPECT_EQ(user.messageTexts(), QStringList{c.message});
+        EXPECT_TRUE(user.opened.isEmpty());
+        EXPECT_EQ(ResultFiles(folder), QStringList{QFileInfo(earlier).fileName()});
+
+        user.messages.clear();
+        project.m_bPrintPrice = 0;
+        const QString unpriced = CPrintExcel::ExportQuotation(project, controllers);
+        ASSERT_FALSE(unpriced.isEmpty());
+        EXPECT_EQ(user.messageTexts(), WrittenNotices({unpriced}));
+        EXPECT_EQ(WrittenCell(unpriced, "F4"), QString());
+        ledgra.reset();
+        QDir(folder.file(QStringLiteral("result"))).removeRecursively();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "vantro/walk/WalkFixture.h"
 
 #include "core/testing/EventWait.h"
+#include "core/testing/WindowFrame.h"
 #include "core/ui/LanguageSelectionDlg.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
@@ -202,25 +203,18 @@ void WalkTest::chooseLanguage(const QString& language,
 // A window manager places the frame after it is shown.
 void ExpectOnTheScreen(CVantroDlg& dlg)
 {
-    const auto text = [](const QRect& r) {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(r.x())
-            .arg(r.y())
-            .arg(r.width())
-            .arg(r.height())
-            .toStdString();
-    };
     const QRect work = dlg.screen()->availableGeometry();
     const auto inside = [&] {
         return work.contains(dlg.frameGeometry());
     };
     EXPECT_TRUE(inside() || QTest::qWaitFor(inside, kEventWaitMs))
-        << "frame " << text(dlg.frameGeometry()) << " in the work area " << text(work);
+        << "frame " << RectText(dlg.frameGeometry()) << " in the work area " << RectText(work);
     for (int index : {CVantroDlg::kMainButton, CVantroDlg::kHelpButton, CVantroDlg::kPreviousButton,
                       CVantroDlg::kNextButton}) {
         const QWidget* button = dlg.NavButton(index);
         const QRect place(button->mapToGlobal(QPoint()), button->size());
         EXPECT_TRUE(button->isVisible() && work.contains(place))
-            << button->objectName().toStdString() << " at " << text(place) << " in " << text(work);
+            << button->objectName().toStdString() << " at " << RectText(place) << " in "
+            << RectText(work);
     }
 }

@@ -5,6 +5,7 @@
 #include "ziriza/ui/ZirizaLayout.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 constexpr int kInitialRows = 25;
@@ -53,6 +54,14 @@ void CGridTableDlg::resizeEvent(QResizeEvent* event)
         button->setGeometry(x, grid.bottom() + 5, width, unit.height());
         x += width + 10;
     }
+}
+
+void CGridTableDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event); // places it over the active window
+    // Not yet on the screen.
+    if (!event->spontaneous())
+        KeepOnScreen(this);
 }
 
 void CGridTableDlg::InitGrid(const GridSetup& setup, const QString& table)

@@ -57,6 +57,7 @@ protected:
     void SelectRow(int row);
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     CAdoConnection& m_Connection;
     CTableRecords m_RecordSet;

@@ -88,7 +88,8 @@ bool CManageDlg::OnInitDialog()
     m_Connection.Disconnect();
     if (m_Connection.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1) == 1)
         return true;
-    ZirizaMessage(this, kDatabaseError);
+    // A file another program holds is told as such, with its path: it is not damaged.
+    ZirizaMessage(this, m_Connection.FailureText());
     return false;
 }
 

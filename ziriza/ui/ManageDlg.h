@@ -17,7 +17,8 @@ public:
     ~CManageDlg() override;
 
     // Connects to Product.mdb of the program folder with the database password of the
-    // settings; false, after "Database error", when it cannot be opened.
+    // settings; false, after the user was told why (in use by another program, or "Database
+    // error"), when it cannot be opened.
     bool OnInitDialog();
     CAdoConnection& Connection() { return m_Connection; }
     QPushButton* Button(int id) const;

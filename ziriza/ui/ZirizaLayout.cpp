@@ -2,7 +2,33 @@
 
 #include "core/ui/DialogUnits.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+QMargins FrameOf(const QWidget* window)
+{
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The frame the window manager gives the window: until it has framed it, the frame of
+// another window it framed stands for it.
+QMargins ExpectedFrame(const QWidget* window)
+{
+    if (!FrameOf(window).isNull())
+        return FrameOf(window);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && !FrameOf(other).isNull())
+            return FrameOf(other);
+    return {};
+}
+
+} // namespace
 
 void SetZirizaFont(QWidget* window)
 {
@@ -19,4 +45,25 @@ QRect Units(const QWidget* window, const QRect& units)
 QSize Units(const QWidget* window, const QSize& units)
 {
     return DialogUnitsToPixels(window->font(), units);
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect work = screen->availableGeometry();
+    const QMargins frame = ExpectedFrame(window);
+    QRect outer = window->geometry().marginsAdded(frame);
+    // One larger than the work area is maximised: the window manager then fits it, frame and
+    // all, where a guess of its frame (a resizable one has a grip) may fall short.
+    const bool resizable = window->minimumSize() != window->maximumSize();
+    if (resizable && (outer.width() > work.width() || outer.height() > work.height())) {
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        return;
+    }
+    // The title bar comes first: a window that cannot fit keeps its top-left corner inside.
+    outer.moveLeft(std::max(work.left(), std::min(outer.left(), work.right() + 1 - outer.width())));
+    outer.moveTop(std::max(work.top(), std::min(outer.top(), work.bottom() + 1 - outer.height())));
+    window->setGeometry(outer.marginsRemoved(frame));
 }

@@ -5,9 +5,11 @@
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/testing/FixtureDatabase.h"
+#include "dbaccess/testing/UnreadableDatabases.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -34,7 +36,7 @@ protected:
 TEST_F(PriceTableTest, FindsByTheThreeTextsExactly)
 {
     CPriceTable table;
-    LoadPriceTable(table);
+    EXPECT_TRUE(LoadPriceTable(table));
     EXPECT_EQ(table.m_bLoaded, 1);
     const CPriceInfo* m2 = FindPrice(table, "S1", "P1", "M2");
     ASSERT_NE(m2, nullptr);
@@ -66,20 +68,34 @@ TEST_F(PriceTableTest, ReloadShowsTheTableAsItIsNow)
     EXPECT_NE(FindPrice(table, "S1", "P1", "M2"), nullptr);
 }
 
-TEST_F(PriceTableTest, ReloadThatCannotReadTheTableKeepsThePrices)
+// A reload that cannot read the table tells why, and forgets the prices of the earlier read:
+// the quotation must never take them for the list as it is now.
+TEST_F(PriceTableTest, ReloadThatCannotReadTheTableForgetsThePrices)
 {
-    CPriceTable table;
-    LoadPriceTable(table);
-    {
-        CAdoConnection db;
-        ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Price.mdb"), -1), 1);
-        ASSERT_EQ(db.Execute(R"(DROP TABLE "price")"), 1);
+    std::optional<LockingProgram> ledgra;
+    std::vector<UnreadableDatabase> cases = UnreadableDatabases("Price.mdb", ledgra);
+    cases.push_back({"no table",
+                     [] {
+                         CAdoConnection db;
+                         ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Price.mdb"), -1), 1);
+                         ASSERT_EQ(db.Execute(R"(DROP TABLE "price")"), 1);
+                     },
+                     "Database error"});
+    for (const UnreadableDatabase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MakeFixtureDatabase(m_folder.file("Price.mdb"), QString::fromUtf8(kPriceSql)));
+        CPriceTable table;
+        ASSERT_TRUE(LoadPriceTable(table));
+        ASSERT_EQ(table.Count(), 7);
+        c.spoil();
+        EXPECT_FALSE(LoadPriceTable(table));
+        EXPECT_EQ(table.m_bLoaded, 0);
+        EXPECT_EQ(table.Count(), 0);
+        EXPECT_EQ(FindPrice(table, "S1", "P1", "M1"), nullptr);
+        EXPECT_EQ(m_user.messageTexts(), QStringList{c.message});
+        ledgra.reset();
+        m_user.messages.clear();
     }
-    LoadPriceTable(table);
-    EXPECT_EQ(table.m_bLoaded, 1);
-    EXPECT_EQ(table.Count(), 7);
-    ASSERT_NE(FindPrice(table, "S1", "P1", "M1"), nullptr);
-    EXPECT_TRUE(m_user.messages.isEmpty());
 }
 
 TEST_F(PriceTableTest, MissingDatabaseIsReportedOnce)
@@ -87,10 +103,10 @@ TEST_F(PriceTableTest, MissingDatabaseIsReportedOnce)
     ASSERT_TRUE(QFile::remove(m_folder.file("Price.mdb")));
     CPriceTable table;
     table.Add("S", "P", "M", "1", "1");
-    LoadPriceTable(table);
+    EXPECT_FALSE(LoadPriceTable(table));
     EXPECT_EQ(m_user.messageTexts(), QStringList({"Database error"}));
     EXPECT_EQ(table.m_bLoaded, 0);
-    EXPECT_EQ(table.Count(), 1) << "the table stays as it was";
+    EXPECT_EQ(table.Count(), 0) << "no price of an earlier read";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "core/base/AppSettings.h"
 #include "core/base/Translate.h"
 #include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/tests/ProductDbFixture.h"
 #include "core/testing/InteractionRecorder.h"
+#include "dbaccess/testing/LockingProgram.h"
 
 #include <QCoreApplication>
 
@@ -138,6 +140,29 @@ TEST_F(TranslationTest, LanguageChangeOnAClosedDatabaseKeepsTheLanguage)
     SetProductDbReopener([this] { return m_db.AdoConnect(m_connectionText, -1) == 1; });
     EXPECT_EQ(m_language->ChangeLanguage("French"), 1);
     EXPECT_EQ(Translate("Floor"), "Étage");
+}
+
+// The reopening of a database another program holds past the wait: the user learns which file
+// is in use, and the language stays.
+TEST_F(TranslationTest, LanguageChangeOnAHeldDatabaseSaysItIsInUse)
+{
+    startWith("Chinese");
+    InteractionRecorder user;
+    SetAppSetting(QStringLiteral("Database/BusyTimeout"), 0);
+    m_db.Disconnect();
+    LockingProgram other(m_connectionText);
+    ASSERT_TRUE(other.held());
+    SetProductDbReopener([this] { return m_db.AdoConnect(m_connectionText, -1) == 1; });
+    EXPECT_EQ(m_language->ChangeLanguage("French"), 0);
+    EXPECT_EQ(m_language->m_szLanguage, "Chinese");
+    EXPECT_EQ(Translate("Floor"), "楼层");
+    EXPECT_EQ(user.messageTexts(), QStringList{InUseMessage(m_folder.file("Product.mdb"))});
+
+    other.release();
+    user.messages.clear();
+    EXPECT_EQ(m_language->ChangeLanguage("French"), 1);
+    EXPECT_EQ(Translate("Floor"), "Étage");
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "dbaccess/testing/FixtureDatabase.h"
+#include "dbaccess/testing/UnreadableDatabases.h"
 #include "ledgra/lib/PriceList.h"
 #include "platform/grid/GridCtrl.h"
 
@@ -185,6 +186,25 @@ TEST_F(LedgraWindow, MissingDatabaseShowsErrorAndEmptyGrid)
     EXPECT_EQ(user.messages[0].caption, "Ledgra");
     EXPECT_EQ(grid()->GetRowCount(), 1);
     EXPECT_EQ(grid()->GetItemText(0, 4), "unit Price");
+}
+
+// Vantro's quotation or a second Ledgra holding the price list past the wait: the user learns
+// which file is in use, never that it is damaged; a damaged one is told as such.
+TEST_F(LedgraWindow, APriceListHeldOrDamagedIsToldWhy)
+{
+    std::optional<LockingProgram> other;
+    for (const UnreadableDatabase& c : UnreadableDatabases(QStringLiteral("Price.mdb"), other)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MakeFixtureDatabase(folder.file("Price.mdb"), Schema() + kRows));
+        c.spoil();
+        user.messages.clear();
+        CLedgraDlg ledgra;
+        ledgra.OnInitDialog();
+        ASSERT_EQ(user.messageTexts(), QStringList{c.message});
+        EXPECT_EQ(user.messages[0].caption, "Ledgra");
+        EXPECT_EQ(ledgra.Grid()->GetRowCount(), 1);
+        other.reset();
+    }
 }
 
 TEST_F(LedgraWindow, WithoutThePasswordSettingThePriceListStaysShut)

@@ -3,6 +3,7 @@
 #include "OfficeTestFiles.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -236,6 +237,47 @@ TEST(XlsxTemplate, TheHeadingRowsArePrintedOnEveryPage)
     ASSERT_TRUE(again->write(model, second, &error)) << error.toStdString();
     ReadPart(second, QStringLiteral("xl/workbook.xml"), workbook);
     EXPECT_EQ(workbook.select_nodes("//definedName[@name='_xlnm.Print_Titles']").size(), 1u);
+}
+
+// A template whose sheet the user renamed: the print titles name it as typed, quoted, a quote
+// inside doubled; a "%1" in it is no placeholder.
+TEST(XlsxTemplate, PrintTitlesNameTheSheetAsTyped)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* xmlName; // as workbook.xml holds it
+        const char* titles;  // the defined name's text
+    } cases[] = {
+        {"Angebot %1 d'Été", "'Angebot %1 d''Été'!$1:$2"},
+        {"%2%1", "'%2%1'!$1:$2"},
+        {"R&amp;D 'Q'", "'R&D ''Q'''!$1:$2"},
+        {"Offer", "'Offer'!$1:$2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xmlName);
+        const QString sheet = QStringLiteral("<sheet name=\"") + QString::fromUtf8(c.xmlName) + '"';
+        const QString renamed = SpoiltCopy(
+            BuiltTemplate(kQuotation), QStringLiteral("xl/workbook.xml"),
+            [&](QString xml) {
+                return xml.replace(QRegularExpression(QStringLiteral("<sheet name=\"[^\"]*\"")),
+                                   sheet);
+            },
+            dir.path());
+        QString error;
+        const auto tmpl = XlsxTemplate::load(renamed, &error);
+        ASSERT_TRUE(tmpl) << error.toStdString();
+        SheetModel model;
+        model.repeatedRows = 2;
+        const QString out = dir.filePath("quotation.xlsx");
+        ASSERT_TRUE(tmpl->write(model, out, &error)) << error.toStdString();
+        pugi::xml_document workbook;
+        ReadPart(out, QStringLiteral("xl/workbook.xml"), workbook);
+        const auto titles =
+            workbook.select_nodes("//definedName[@name='_xlnm.Print_Titles'][@localSheetId='0']");
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_STREQ(titles[0].node().text().get(), c.titles);
+    }
 }
 
 // A name pasted with characters XML cannot hold: the sheet stays well-formed and the name

@@ -1,7 +1,9 @@
 #include "ziriza/ui/ManageDlg.h"
 
 #include "core/base/AppSettings.h"
+#include "core/testing/WindowFrame.h"
 #include "dbaccess/testing/FixtureDatabase.h"
+#include "dbaccess/testing/UnreadableDatabases.h"
 #include "ziriza/ui/ManageAboutDlg.h"
 #include "ziriza/ui/TableEditDlg.h"
 #include "ziriza/ui/TableListDlg.h"
@@ -10,7 +12,9 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -23,6 +27,24 @@ TEST(ZirizaStart, WithoutTheProductDatabaseTheProgramEndsWithAnErrorCode)
     ASSERT_EQ(user.messageTexts(), QStringList({"Database error"}));
     EXPECT_EQ(user.messages[0].caption, "Ziriza");
     EXPECT_EQ(user.messages[0].icon, MessageIcon::Warning);
+}
+
+// Another program writing Product.mdb past the wait: the user learns which file is in use,
+// never that the database is damaged; a damaged one is told as such.
+TEST(ZirizaStart, ADatabaseHeldOrDamagedIsToldWhyAndTheProgramEnds)
+{
+    TempProgramFolder folder;
+    std::optional<LockingProgram> vantro;
+    for (const UnreadableDatabase& c : UnreadableDatabases("Product.mdb", vantro)) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MakeFixtureDatabase(folder.file("Product.mdb"), "CREATE TABLE t (x);"));
+        InteractionRecorder user;
+        c.spoil();
+        EXPECT_EQ(RunManageDlg(), 1);
+        ASSERT_EQ(user.messageTexts(), QStringList{c.message});
+        EXPECT_EQ(user.messages[0].caption, "Ziriza");
+        vantro.reset();
+    }
 }
 
 TEST(ZirizaStart, WithoutThePasswordSettingTheProgramSaysSoAndEnds)
@@ -153,6 +175,29 @@ TEST_F(ManageWindow, ARightClickOffersTheAboutBoxAfterASeparator)
     OnModal<CManageAboutDlg> about([](CManageAboutDlg& shown) { shown.accept(); });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dlg.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&dlg, &event);
+}
+
+// Every editor of the main window opens wholly on the screen's work area, its title bar too,
+// however large its table: above the screen's top only Escape would close it.
+TEST_F(ManageWindow, EveryEditorOpensWhollyOnTheScreen)
+{
+    dlg.show();
+    WaitForFrame(dlg);
+    for (int button : {1001, 1005, 1007, 1009, 1002, 1003, 1006, 1004, 1010}) {
+        SCOPED_TRACE(button);
+        OnModal<QDialog> editor([&](QDialog& shown) {
+            WaitForFrame(shown);
+            const QRect work = shown.screen()->availableGeometry();
+            EXPECT_GE(shown.frameGeometry().top(), work.top());
+            EXPECT_TRUE(work.contains(shown.frameGeometry()))
+                << RectText(shown.frameGeometry()) << " outside " << RectText(work);
+            EXPECT_TRUE(work.contains(shown.geometry()));
+            shown.reject();
+        });
+        QPushButton* open = dlg.Button(button);
+        QTest::mouseClick(dlg.windowHandle(), Qt::LeftButton, {},
+                          open->mapTo(&dlg, open->rect().center()));
+    }
 }
 
 TEST_F(ManageWindow, ExitClosesTheWindow)

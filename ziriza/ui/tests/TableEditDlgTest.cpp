@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -200,6 +201,48 @@ TEST_F(GenericEditor, ACapacityTakesOnlyANumberTypedIntoIt)
     typeOver("17.5");
     EXPECT_EQ(user.messageTexts().size(), 1);
     EXPECT_EQ(stored("VRFA_OUT", 1, column + 1), "17.5");
+}
+
+// A double click on a column the view shows only in part: the first click scrolls it into
+// view, which brings the next column under the pointer; the cell clicked is the one edited,
+// never its neighbour. Given as a window server gives it: two presses at one place.
+TEST_F(GenericEditor, ADoubleClickOnAHalfShownColumnEditsThatColumn)
+{
+    auto dlg = open("_ControlSystem", CTableEditDlg::Plain);
+    CGridCtrl* grid = dlg->Grid();
+    dlg->resize(600, 400);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    const int row = 1, right = grid->viewport()->width();
+    int column = -1;
+    QRect cell;
+    for (int c = grid->GetFixedColumnCount(); c < grid->GetColumnCount() && column < 0; ++c)
+        if (grid->GetMergedCellRect(row, c, cell) && cell.left() + 10 < right &&
+            cell.right() >= right)
+            column = c;
+    ASSERT_GE(column, 0) << "no column shows in part";
+    ASSERT_LT(column + 1, grid->GetColumnCount());
+    const QString neighbour = grid->GetItemText(row, column + 1);
+    const QPoint at =
+        grid->viewport()->mapTo(dlg.get(), QPoint((cell.left() + right) / 2, cell.center().y()));
+    QWindow* window = dlg->windowHandle();
+    QTest::mouseMove(window, at);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+
+    QRect scrolled;
+    ASSERT_TRUE(grid->GetMergedCellRect(row, column, scrolled));
+    EXPECT_LT(scrolled.left(), cell.left()) << "the first click scrolled the column into view";
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor && editor->isVisible());
+    EXPECT_TRUE(scrolled.contains(editor->geometry().center()));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "99");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid->GetItemText(row, column), "99");
+    EXPECT_EQ(stored("_ControlSystem", row, column + 1), "99");
+    EXPECT_EQ(grid->GetItemText(row, column + 1), neighbour);
+    EXPECT_EQ(stored("_ControlSystem", row, column + 2), neighbour);
+    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 class FindInGrid : public GenericEditor
