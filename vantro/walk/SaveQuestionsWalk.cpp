@@ -4,11 +4,13 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/NoWriteRight.h"
 #include "project/Project.h"
+#include "project/ProjectLock.h"
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/walk/WalkFixture.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -177,9 +179,10 @@ TEST_F(SaveQuestionsWalk, AReadOnlyProjectStaysAsItWas)
     menu("Save Project");
     EXPECT_EQ(takeMessages(), QStringList{refused});
     EXPECT_EQ(Bytes(path), before);
+    // Beside it only the lock of the window that holds it open.
     EXPECT_EQ(QDir(folder.file(QStringLiteral("projects")))
                   .entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList{"guarded.csp"});
+              (QStringList{QFileInfo(CProjectLock::LockPath(path)).fileName(), "guarded.csp"}));
     EXPECT_EQ(dlg->Project().m_szFilePath, path);
 }
 
