@@ -202,11 +202,9 @@ CHandChoices::CHandChoices(const CUnitSystem& system)
 
 void CHandChoices::FitToTree(CUnitSystem& system)
 {
-    for (Sizes& kept : m_Sizes) {
+    for (Sizes& kept : m_Sizes)
         if (kept.pipe->m_szGasPipe1.isEmpty())
             kept.kinds &= ~kHandGas1;
-        kept.pipe->m_nSizedByHand = kept.kinds;
-    }
     const CPipeCalRule& rule = PipeCalRuleOf(system.m_OutUnit);
     QStringList replaced;
     std::erase_if(m_Models, [&](const Model& kept) {

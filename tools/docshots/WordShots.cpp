@@ -8,7 +8,6 @@
 #include "core/base/AppPaths.h"
 #include "core/image/ResourceLibrary.h"
 #include "core/services/OutUnit.h"
-#include "core/services/PriceTable.h"
 #include "core/testing/OfficeSuite.h"
 #include "diagrams/Controllers.h"
 #include "diagrams/pipedraw/CapacityTableModels.h"
@@ -89,9 +88,8 @@ bool Shots(const QDir& out)
     }
     CControllerCatalogue controllers;
     const QString report = ExportWordReport(project, controllers);
-    // The quotation as the results page's Excel button writes it: prices loaded, controllers
-    // counted afresh.
-    LoadPriceTable(project.m_PriceTable);
+    // The quotation as the results page's Excel button writes it: controllers counted afresh
+    // (it reads the prices itself).
     CControllerCatalogue counted;
     LoadControllerCatalogue(counted);
     project.CountControllers(counted);
