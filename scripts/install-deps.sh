@@ -14,7 +14,7 @@ packages=(
   # tests, benchmarks and fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # the walk tests in a real X server with a window manager, and their screenshots
-  xvfb xdotool openbox x11-utils imagemagick
+  xvfb xdotool openbox x11-utils imagemagick libxcb1-dev
   # the documents read back by a real office suite
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
   # Qt's own texts (standard buttons, file dialogs) in every offered language

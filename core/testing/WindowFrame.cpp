@@ -1,6 +1,7 @@
 #include "core/testing/WindowFrame.h"
 
 #include "core/testing/EventWait.h"
+#include "core/ui/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -18,11 +19,17 @@ std::string RectText(const QRect& rect)
         .toStdString();
 }
 
-void WaitForFrame(QWidget& window)
+QRect WaitForFrame(QWidget& window)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); },
-                                    kEventWaitMs));
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        ADD_FAILURE() << "the window never showed";
+        return {};
     }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return window.frameGeometry();
+    std::optional<QRect> frame;
+    if (!QTest::qWaitFor([&] { return (frame = FramedGeometry(window)).has_value(); },
+                         kEventWaitMs))
+        ADD_FAILURE() << "the window manager never framed the window";
+    return frame.value_or(QRect());
 }

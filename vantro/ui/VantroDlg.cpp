@@ -10,6 +10,7 @@
 #include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/Units.h"
+#include "core/ui/WindowFrame.h"
 #include "core/ui/WizardPages.h"
 #include "dbaccess/DatabaseSettings.h"
 #include "vantro/lib/DeleteFolder.h"
@@ -371,7 +372,7 @@ void CVantroDlg::toggleWindowSize()
         if (QWindow* window = windowHandle())
             window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
         // A window not shown yet is framed where the window manager places it.
-        const QRect inner = geometry(), outer = isVisible() ? frameGeometry() : geometry();
+        const QRect inner = geometry(), outer = isVisible() ? FrameGeometry(*this) : geometry();
         setGeometry(place.marginsRemoved(
             QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                      outer.right() - inner.right(), outer.bottom() - inner.bottom())));
@@ -412,7 +413,7 @@ void CVantroDlg::layoutChildren()
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize room;
     if (const QScreen* screen = this->screen()) {
-        const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+        const QSize frame = isVisible() ? FrameGeometry(*this).size() - size() : QSize(0, 0);
         room = screen->availableGeometry().size() - frame;
         // Pages scrolled sideways keep their height above the scroll bar.
         if (least.width() > room.width())
@@ -427,7 +428,7 @@ void CVantroDlg::layoutChildren()
     // is kept there by the window manager, which a move would make restore it.
     if (const QScreen* screen = this->screen(); screen && !m_bMaximised) {
         const QRect work = screen->availableGeometry();
-        const QRect frame = frameGeometry();
+        const QRect frame = FrameGeometry(*this);
         const QPoint back(
             std::max(work.left() - frame.left(), std::min(0, work.right() - frame.right())),
             std::max(work.top() - frame.top(), std::min(0, work.bottom() - frame.bottom())));

@@ -3,6 +3,7 @@
 #include "core/services/Language.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
+#include "core/testing/WindowFrame.h"
 #include "platform/grid/GridCtrl.h"
 #include "reports/testing/SampleProject.h"
 #include "reports/ui/CapaticyTableDlg.h"
@@ -46,8 +47,7 @@ TEST(CapacityTableTexts, EveryHeadingIsWholeInEveryLanguage)
         ASSERT_EQ(language.LoadTranslations(), 1);
         CCapaticyTableDlg dialog(kModels);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        const QRect frame = dialog.frameGeometry();
+        const QRect frame = WaitForFrame(dialog);
         EXPECT_TRUE(screen.contains(frame)) << frame.width() << "x" << frame.height();
         EXPECT_LE(frame.width(), 1280);
         EXPECT_LE(frame.height(), 800);

@@ -3,6 +3,7 @@
 // onto the drawing, calculated, and the report.
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/WindowFrame.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/pipedraw/PlacementRules.h"
 #include "diagrams/ui/pipedraw/DrawPictureStatic.h"
@@ -116,7 +117,7 @@ TEST_F(WalkTest, DrawDirectly)
         const auto onScreen = [](const QWidget* widget) {
             return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         };
-        const QRect panel = result->frameGeometry();
+        const QRect panel = WaitForFrame(*result);
         EXPECT_TRUE(onScreen(Canvas(piping)).contains(panel));
         for (const QWidget* clear : {static_cast<QWidget*>(dlg->Bar(StepBar::Piping)),
                                      piping->Strip(), static_cast<QWidget*>(piping->ZoomSlider())})

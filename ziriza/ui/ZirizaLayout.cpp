@@ -1,6 +1,7 @@
 #include "ziriza/ui/ZirizaLayout.h"
 
 #include "core/ui/DialogUnits.h"
+#include "core/ui/WindowFrame.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -11,7 +12,7 @@ namespace {
 
 QMargins FrameOf(const QWidget* window)
 {
-    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    const QRect inner = window->geometry(), outer = FrameGeometry(*window);
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
 }

@@ -186,11 +186,10 @@ TEST_F(ManageWindow, EveryEditorOpensWhollyOnTheScreen)
     for (int button : {1001, 1005, 1007, 1009, 1002, 1003, 1006, 1004, 1010}) {
         SCOPED_TRACE(button);
         OnModal<QDialog> editor([&](QDialog& shown) {
-            WaitForFrame(shown);
+            const QRect frame = WaitForFrame(shown);
             const QRect work = shown.screen()->availableGeometry();
-            EXPECT_GE(shown.frameGeometry().top(), work.top());
-            EXPECT_TRUE(work.contains(shown.frameGeometry()))
-                << RectText(shown.frameGeometry()) << " outside " << RectText(work);
+            EXPECT_GE(frame.top(), work.top());
+            EXPECT_TRUE(work.contains(frame)) << RectText(frame) << " outside " << RectText(work);
             EXPECT_TRUE(work.contains(shown.geometry()));
             shown.reject();
         });
