@@ -56,3 +56,10 @@ QRect FrameGeometry(const QWidget& window)
 {
     return FramedGeometry(window).value_or(window.frameGeometry());
 }
+
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect inner = window.geometry(), outer = FrameGeometry(window);
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <optional>
 
@@ -13,3 +14,6 @@ std::optional<QRect> FramedGeometry(const QWidget& window);
 
 // The window's frame: as the window manager has it where it tells, else as Qt knows it.
 QRect FrameGeometry(const QWidget& window);
+
+// How far the frame reaches beyond the window on each side; none before it is framed.
+QMargins FrameMargins(const QWidget& window);

@@ -372,10 +372,7 @@ void CVantroDlg::toggleWindowSize()
         if (QWindow* window = windowHandle())
             window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized);
         // A window not shown yet is framed where the window manager places it.
-        const QRect inner = geometry(), outer = isVisible() ? FrameGeometry(*this) : geometry();
-        setGeometry(place.marginsRemoved(
-            QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                     outer.right() - inner.right(), outer.bottom() - inner.bottom())));
+        setGeometry(place.marginsRemoved(isVisible() ? FrameMargins(*this) : QMargins()));
     }
     if (m_pOpenPage)
         m_pOpenPage->setGeometry(rect());
@@ -413,8 +410,8 @@ void CVantroDlg::layoutChildren()
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize room;
     if (const QScreen* screen = this->screen()) {
-        const QSize frame = isVisible() ? FrameGeometry(*this).size() - size() : QSize(0, 0);
-        room = screen->availableGeometry().size() - frame;
+        const QMargins frame = isVisible() ? FrameMargins(*this) : QMargins();
+        room = screen->availableGeometry().marginsRemoved(frame).size();
         // Pages scrolled sideways keep their height above the scroll bar.
         if (least.width() > room.width())
             least.rheight() += bar;

@@ -10,22 +10,16 @@
 
 namespace {
 
-QMargins FrameOf(const QWidget* window)
-{
-    const QRect inner = window->geometry(), outer = FrameGeometry(*window);
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 // The frame the window manager gives the window: until it has framed it, the frame of
 // another window it framed stands for it.
 QMargins ExpectedFrame(const QWidget* window)
 {
-    if (!FrameOf(window).isNull())
-        return FrameOf(window);
+    if (const QMargins own = FrameMargins(*window); !own.isNull())
+        return own;
     for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != window && other->isVisible() && !FrameOf(other).isNull())
-            return FrameOf(other);
+        if (other != window && other->isVisible())
+            if (const QMargins frame = FrameMargins(*other); !frame.isNull())
+                return frame;
     return {};
 }
 
