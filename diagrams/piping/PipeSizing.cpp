@@ -220,7 +220,7 @@ void CHandChoices::FitToTree(CUnitSystem& system)
     });
 }
 
-void CHandChoices::Restore()
+void CHandChoices::Restore() const
 {
     for (const Sizes& kept : m_Sizes) {
         PIPE& pipe = *kept.pipe;
@@ -241,7 +241,6 @@ void CHandChoices::Restore()
                                       "pipes their joints now carry; the pipe rule's models are "
                                       "taken:\n%s",
                                       m_Replaced.join(QLatin1Char('\n'))));
-    m_Replaced.clear();
 }
 
 void ForgetHandChoices(CUnitSystem& system)

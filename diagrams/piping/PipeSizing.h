@@ -38,9 +38,9 @@ public:
     // the rule gives none goes, and a joint model chosen for the other number of pipes gives
     // way to the rule's; their marks go with them.
     void FitToTree(CUnitSystem& system);
-    // Each choice kept, only the kinds of size the user chose, and its mark. The user is told
-    // once of the models FitToTree replaced.
-    void Restore();
+    // Each choice kept, only the kinds of size the user chose, and its mark; the user is told of
+    // the models FitToTree replaced.
+    void Restore() const;
 
 private:
     struct Sizes
