@@ -15,16 +15,36 @@
 
 namespace {
 
-QString OneSizeUp(const QString& size)
+// One kind of size of a pipe and the mark that tells it was chosen by hand.
+struct SizeKind
 {
-    return size.isEmpty() ? size : NextLargerPipeSize(size);
+    QString PIPE::*size;
+    int byHand;
+};
+constexpr SizeKind kLiquid{&PIPE::m_szLiquitPipe, kHandLiquid};
+constexpr SizeKind kEverySize[] = {
+    kLiquid, {&PIPE::m_szGasPipe, kHandGas}, {&PIPE::m_szGasPipe1, kHandGas1}};
+
+bool ChosenByHand(const PIPE& pipe, SizeKind kind)
+{
+    return pipe.m_nSizedByHand & kind.byHand;
 }
 
-// Down until no larger than the limit, or until no smaller size is listed. A parent without
-// that size sets no limit.
-void StepDownTo(QString& size, const QString& limit)
+// An unsized pipe stays unsized, and a size the user chose stays as chosen.
+void OneSizeUp(PIPE& pipe, SizeKind kind)
 {
-    if (limit.isEmpty())
+    QString& size = pipe.*kind.size;
+    if (!size.isEmpty() && !ChosenByHand(pipe, kind))
+        size = NextLargerPipeSize(size);
+}
+
+// Down until no larger than the parent's size, or until no smaller size is listed. A parent
+// without that size sets no limit; a size the user chose is not limited.
+void StepDownTo(PIPE& pipe, const PIPE& parent, SizeKind kind)
+{
+    QString& size = pipe.*kind.size;
+    const QString& limit = parent.*kind.size;
+    if (limit.isEmpty() || ChosenByHand(pipe, kind))
         return;
     while (PipeSizeValue(size) > PipeSizeValue(limit)) {
         const QString smaller = NextSmallerPipeSize(size);
@@ -86,24 +106,20 @@ CMP2Map* FindFirstBranchJoint(const CUnitSystem& system)
 void EnlargeBranchPipes(CMP2Map& joint)
 {
     ForEachJointBelow(joint, [](CMP2Map& below, CMP2Map&) {
-        PIPE& pipe = below.m_Pipe;
-        pipe.m_szGasPipe = OneSizeUp(pipe.m_szGasPipe);
-        pipe.m_szLiquitPipe = OneSizeUp(pipe.m_szLiquitPipe);
-        pipe.m_szGasPipe1 = OneSizeUp(pipe.m_szGasPipe1);
+        for (SizeKind kind : kEverySize)
+            OneSizeUp(below.m_Pipe, kind);
     });
 }
 
 void EnlargeBranchLiquid(CMP2Map& joint)
 {
-    ForEachJointBelow(joint, [](CMP2Map& below, CMP2Map&) {
-        below.m_Pipe.m_szLiquitPipe = OneSizeUp(below.m_Pipe.m_szLiquitPipe);
-    });
+    ForEachJointBelow(joint, [](CMP2Map& below, CMP2Map&) { OneSizeUp(below.m_Pipe, kLiquid); });
 }
 
 void LimitBranchLiquid(CMP2Map& joint)
 {
     ForEachJointBelow(joint, [](CMP2Map& below, CMP2Map& parent) {
-        StepDownTo(below.m_Pipe.m_szLiquitPipe, parent.m_Pipe.m_szLiquitPipe);
+        StepDownTo(below.m_Pipe, parent.m_Pipe, kLiquid);
     });
 }
 
@@ -113,10 +129,8 @@ void LimitBranchPipes(CMP2Map& joint)
         CEquipmentMap* child = joint.Child(slot);
         if (child->m_nStyle != kBranchJoint)
             continue;
-        PIPE& pipe = child->m_Pipe;
-        StepDownTo(pipe.m_szLiquitPipe, joint.m_Pipe.m_szLiquitPipe);
-        StepDownTo(pipe.m_szGasPipe, joint.m_Pipe.m_szGasPipe);
-        StepDownTo(pipe.m_szGasPipe1, joint.m_Pipe.m_szGasPipe1);
+        for (SizeKind kind : kEverySize)
+            StepDownTo(child->m_Pipe, joint.m_Pipe, kind);
         LimitBranchLiquid(*static_cast<CMP2Map*>(child));
     }
 }

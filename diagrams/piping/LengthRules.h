@@ -29,6 +29,9 @@ int CheckPipeLengthRules(CUnitSystem& system, QString& output, Enlarge enlarge);
 int CheckPipeLengthRules(CUnitSystem& system, const CPipePermittedPara& limits, QString& output,
                          Enlarge enlarge);
 
+// The rules enlarge and limit the rule's sizes: a size the user chose by hand (its mark on the
+// pipe) stays as chosen, and it is what limits the joints below it.
+//
 // One size up for every joint below the joint, reached through joints, left side first: all
 // three pipes, or the liquid pipe alone.
 void EnlargeBranchPipes(CMP2Map& joint);

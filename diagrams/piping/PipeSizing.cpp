@@ -206,7 +206,6 @@ void CHandChoices::FitToTree(CUnitSystem& system)
         if (kept.pipe->m_szGasPipe1.isEmpty())
             kept.kinds &= ~kHandGas1;
     const CPipeCalRule& rule = PipeCalRuleOf(system.m_OutUnit);
-    QStringList replaced;
     std::erase_if(m_Models, [&](const Model& kept) {
         if (kept.node->m_nStyle != kBranchJoint)
             return false;
@@ -215,15 +214,10 @@ void CHandChoices::FitToTree(CUnitSystem& system)
         if (!rule.BranchParts(otherRows).contains(kept.model))
             return false;
         kept.node->m_bModelByHand = false;
-        replaced << FormatNumber("(%d) ", kept.node->m_nNo) + kept.model + QStringLiteral(" → ") +
-                        kept.node->m_szModel;
+        m_Replaced << FormatNumber("(%d) ", kept.node->m_nNo) + kept.model + QStringLiteral(" → ") +
+                          kept.node->m_szModel;
         return true;
     });
-    if (!replaced.isEmpty())
-        ShowMessage(TranslateWithText("The branch joint models chosen by hand do not fit the "
-                                      "pipes their joints now carry; the pipe rule's models are "
-                                      "taken:\n%s",
-                                      replaced.join(QLatin1Char('\n'))));
 }
 
 void CHandChoices::Restore() const
@@ -242,6 +236,11 @@ void CHandChoices::Restore() const
         kept.node->m_szModel = kept.model;
         kept.node->m_bModelByHand = true;
     }
+    if (!m_Replaced.isEmpty())
+        ShowMessage(TranslateWithText("The branch joint models chosen by hand do not fit the "
+                                      "pipes their joints now carry; the pipe rule's models are "
+                                      "taken:\n%s",
+                                      m_Replaced.join(QLatin1Char('\n'))));
 }
 
 void ForgetHandChoices(CUnitSystem& system)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class CBranchMap;
@@ -27,17 +28,18 @@ void ClearPipeSizes(CUnitSystem& system);
 int JointRowStyle(const CMP2Map& joint);
 
 // The sizes chosen in the pipe dialog and the models chosen in the node dialogs, taken before
-// a sizing and put back after it, so that a sizing after an edit leaves the user's own
-// choices as they were, as far as the tree still takes them.
+// a sizing and put back after it (or after a full sizing that failed), so that a sizing after
+// an edit leaves the user's own choices as they were, as far as the tree still takes them.
 class CHandChoices
 {
 public:
     explicit CHandChoices(const CUnitSystem& system);
     // Right after the rule sized the tree as it is now: a second gas chosen by hand for a pipe
     // the rule gives none goes, and a joint model chosen for the other number of pipes gives
-    // way to the rule's; their marks go with them. The user is told of the models replaced.
+    // way to the rule's; their marks go with them.
     void FitToTree(CUnitSystem& system);
-    // Each choice kept, and its mark.
+    // Each choice kept, only the kinds of size the user chose, and its mark; the user is told of
+    // the models FitToTree replaced.
     void Restore() const;
 
 private:
@@ -54,6 +56,7 @@ private:
     };
     std::vector<Sizes> m_Sizes;
     std::vector<Model> m_Models;
+    QStringList m_Replaced; // "(number) hand model → rule's model"
 };
 
 // Every size and model counts as the rule's again (a full sizing replaces them all).

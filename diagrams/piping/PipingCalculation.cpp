@@ -216,27 +216,29 @@ public:
     }
 
     // Sizes, the extra length rules, the charge, the result lines and the images. A failure
-    // leaves the choices the user made by hand as they were, also those a full sizing was to
-    // replace.
+    // leaves the choices the user made by hand as they were, as far as the tree still takes
+    // them, also those a full sizing was to replace.
     bool Finish(Sizing how)
     {
-        const CHandChoices before(m_System);
+        CHandChoices hand(m_System);
         if (how == Sizing::All)
             ForgetHandChoices(m_System);
-        if (SizeAndConclude())
+        SizePipes(m_System);
+        // On the rule's sizes of the tree as it is now, also for the put-back after a failure.
+        hand.FitToTree(m_System);
+        // Before the extra length rules, which limit each joint by what its parent has.
+        if (how == Sizing::KeepHandChoices)
+            hand.Restore();
+        if (ConcludeSized())
             return true;
         if (how == Sizing::All)
-            before.Restore();
+            hand.Restore();
         return false;
     }
 
 private:
-    bool SizeAndConclude()
+    bool ConcludeSized()
     {
-        CHandChoices hand(m_System);
-        SizePipes(m_System);
-        hand.FitToTree(m_System);
-        hand.Restore();
         if (CEquipmentMap* unsized = FindUnsizedPipe(m_System)) {
             m_Host.SelectNode(unsized);
             return Refuse(
@@ -245,9 +247,7 @@ private:
         }
         if (m_Limits->m_bDnCheck) {
             QString lines;
-            const bool kept = CheckPipeLengthRules(m_System, *m_Limits, lines, Enlarge::Yes);
-            hand.Restore(); // the rules enlarge the rule's sizes, not the user's
-            if (!kept) {
+            if (!CheckPipeLengthRules(m_System, *m_Limits, lines, Enlarge::Yes)) {
                 ClearPipeSizes(m_System); // the sizes chosen by hand stay
                 m_Host.RebuildCanvas();
                 return false;

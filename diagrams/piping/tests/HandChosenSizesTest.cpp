@@ -1,10 +1,6 @@
 #include "diagrams/piping/AdditionalCharge.h"
-#include "diagrams/piping/Material.h"
 #include "diagrams/piping/PipeSizing.h"
-#include "diagrams/piping/tests/MaterialLines.h"
-#include "diagrams/piping/tests/WorkedExamples.h"
-#include "diagrams/properties/BranchNodeEdit.h"
-#include "diagrams/properties/PipeEdit.h"
+#include "diagrams/piping/tests/HandChoices.h"
 
 namespace {
 
@@ -41,78 +37,6 @@ TEST_F(HandChosenSizes, TheExtraRulesKeepWhatTheUserChose)
         EXPECT_NEAR(*CalcAdditionalCharge(ex.system, nullptr), 9.878, 1e-9);
     }
 }
-
-// The user's choices made as in the dialogs: the pipe dialog's boxes (an empty text leaves a
-// box as shown) and the joint dialog's model, each confirmed with OK, after which a system that
-// passed is calculated again keeping them.
-class HandChoices : public WorkedExamples
-{
-protected:
-    void ChooseSizes(CEquipmentMap* node, const char* liquid, const char* gas,
-                     const char* gas1 = "")
-    {
-        CPipeEdit edit(*node);
-        edit.Refresh();
-        if (*liquid)
-            edit.ChooseLiquid(QString::fromUtf8(liquid));
-        if (*gas)
-            edit.ChooseGas(QString::fromUtf8(gas));
-        if (*gas1)
-            edit.ChooseGas1(QString::fromUtf8(gas1));
-        EXPECT_EQ(edit.Apply(edit.m_szLength, &host), EditResult::Written);
-    }
-    void ChooseModel(CEquipmentMap* node, const char* model)
-    {
-        CBranchNodeEdit edit(static_cast<CBranchMap&>(*node));
-        edit.Refresh();
-        edit.m_szBranchModel = QString::fromUtf8(model);
-        EXPECT_EQ(edit.Apply(edit.m_szLength, &host), EditResult::Written);
-    }
-    // NEXT, Calculate All, a dialog's edit: sized again, the user's choices kept.
-    int CalculateKeepingChoices(const Example& ex)
-    {
-        user.messages.clear();
-        return calculation.CalculateSystem(ex.system, 0);
-    }
-    static QString Model(const CEquipmentMap* node)
-    {
-        return static_cast<const CBranchMap*>(node)->m_szModel;
-    }
-    // What two calculations keeping the choices leave of a joint whose tree changed: the first
-    // tells of the model replaced, the second nothing more.
-    struct JointAfter
-    {
-        const char* replaced; // "(number) hand model → rule's model"
-        const char* sizes;
-        const char* model;
-        int byHand;
-        const char* charge;
-        std::vector<const char*> pipeLines; // of the material list
-    };
-    void ExpectToldOnce(const Example& ex, const CEquipmentMap* joint, const JointAfter& after)
-    {
-        const QString replaced =
-            QStringLiteral("The branch joint models chosen by hand do not fit the pipes their "
-                           "joints now carry; the pipe rule's models are taken:\n") +
-            QString::fromUtf8(after.replaced);
-        for (const QStringList& told : {QStringList{replaced}, QStringList()}) {
-            EXPECT_EQ(CalculateKeepingChoices(ex), 1);
-            EXPECT_EQ(user.messageTexts(), told);
-            EXPECT_EQ(Sizes(joint), QString::fromUtf8(after.sizes));
-            EXPECT_EQ(Model(joint), QString::fromUtf8(after.model));
-            EXPECT_FALSE(static_cast<const CBranchMap*>(joint)->m_bModelByHand);
-            EXPECT_EQ(joint->m_Pipe.m_nSizedByHand, after.byHand);
-            EXPECT_EQ(ex.system->m_ResultLines.value(2),
-                      QStringLiteral("Additional Refrigerant: ") + QString::fromUtf8(after.charge));
-            CMaterial material(ex.system);
-            material.BuildFromSystem();
-            const QStringList pipes = PipeLines(material);
-            for (const char* line : after.pipeLines)
-                EXPECT_TRUE(pipes.contains(QString::fromUtf8(line)))
-                    << line << " in " << pipes.join(" | ").toStdString();
-        }
-    }
-};
 
 // The heat-recovery example (HeatRecoveryExampleTest.cpp); J2 feeds p and q without MS boxes:
 // Φ9.52/Φ15.88, FQ-01. The user sets its gas to Φ19.05 and its model to FQ-02, then puts an MS
@@ -167,18 +91,7 @@ TEST_F(HandChoices, UnitsHungInPlaceOfMsBoxesTakeTheSecondGasAndModelFromAJointS
     const Example ex = HeatRecovery();
     ASSERT_TRUE(CalculatedQuietly(ex));
     CEquipmentMap* j3 = ex["J3"];
-    ChooseSizes(j3, "", "Φ19.05*1.2", "Φ15.88*1.0");
-    ChooseModel(j3, "FQH-02");
-    EXPECT_EQ(Sizes(j3), "Φ9.52*0.8/Φ19.05*1.2/Φ15.88*1.0");
-    EXPECT_EQ(j3->m_Pipe.m_nSizedByHand, kHandGas | kHandGas1);
-
-    for (const char* box : {"M1", "M2"}) {
-        CEquipmentMap* unit = ex[box]->Child(0);
-        j3->SetChild(j3->FindSlot(ex[box]), unit);
-        ex.system->RemoveEquipment(ex[box]);
-    }
-    NumberPipes(*ex.system);
-    ASSERT_EQ(j3->m_nNo, 4);
+    TakeBoxesFromAJointSizedByHand(ex, j3);
 
     ExpectToldOnce(ex, j3,
                    {"(4) FQH-02 → FQ-01",
@@ -187,6 +100,48 @@ TEST_F(HandChoices, UnitsHungInPlaceOfMsBoxesTakeTheSecondGasAndModelFromAJointS
                     kHandGas,
                     "2.618kg",
                     {"Φ15.88*1.0 14", "Φ19.05*1.2 24"}});
+}
+
+// The drawing cannot be written (a full disk, a result folder made read-only).
+class ImagesNotWritten : public IPipingCalculationHost
+{
+public:
+    bool ExportImages(const QString&) override { return false; }
+};
+
+// The same change, then a full sizing that fails as its drawing cannot be written: what it puts
+// back of the user's choices is what the tree now takes, as a calculation keeping them would
+// leave it: J3's gas with its mark; the second gas and FQH-02 go with theirs, and the user is
+// told once. The next calculation keeping the choices passes quietly: 2.618 kg as above.
+TEST_F(HandChoices, AFailedFullSizingPutsBackOnlyWhatTheTreeStillTakes)
+{
+    for (const Way& way : Ways(true)) {
+        SCOPED_TRACE(way.name);
+        const Example ex = HeatRecovery();
+        ASSERT_TRUE(CalculatedQuietly(ex));
+        CEquipmentMap* j3 = ex["J3"];
+        TakeBoxesFromAJointSizedByHand(ex, j3);
+
+        ImagesNotWritten refusing;
+        CPipingCalculation failing(&refusing);
+        user.messages.clear();
+        way.calculate(failing, ex.system);
+        EXPECT_EQ(ex.system->m_bCalcPassed, 0);
+        const QString notWritten =
+            CPipingCalculation::ImageNotWrittenText(CPipingCalculation::ImagePath(*ex.system));
+        EXPECT_EQ(user.messageTexts(),
+                  QStringList({notWritten, ToldReplaced("(4) FQH-02 → FQ-01")}));
+        EXPECT_EQ(Sizes(j3), "Φ9.52*0.8/Φ19.05*1.2/");
+        EXPECT_EQ(j3->m_Pipe.m_nSizedByHand, kHandGas);
+        EXPECT_EQ(Model(j3), "FQ-01");
+        EXPECT_FALSE(static_cast<const CBranchMap*>(j3)->m_bModelByHand);
+
+        EXPECT_EQ(CalculateKeepingChoices(ex), 1);
+        EXPECT_EQ(user.messageTexts(), QStringList());
+        EXPECT_EQ(Sizes(j3), "Φ9.52*0.8/Φ19.05*1.2/");
+        EXPECT_EQ(ex.system->m_ResultLines.value(2),
+                  QStringLiteral("Additional Refrigerant: 2.618kg"));
+    }
 }
 
 // A heat-recovery system made a heat pump carries two pipes: a second gas chosen by hand goes at
@@ -216,26 +171,7 @@ TEST_F(HandChoices, ASecondGasChosenByHandGoesWhenTheSystemIsMadeAHeatPump)
 // the choices charges the user's sizes again: 9.878 kg, not the rule's 10.938 kg.
 TEST_F(HandChoices, AFailedCalculationLeavesTheSizesChosenByHand)
 {
-    struct Way
-    {
-        const char* name;
-        std::function<void(CPipingCalculation&, CUnitSystem*)> calculate;
-    };
-    const Way ways[] = {
-        {"NEXT",
-         [](CPipingCalculation& c, CUnitSystem* s) {
-             c.CalculateSystem(s, 0);
-         }},
-        {"the manager's Calculate",
-         [](CPipingCalculation& c, CUnitSystem* s) {
-             c.CalculateSystem(s, 1);
-         }},
-        {"the canvas's Calculate",
-         [](CPipingCalculation& c, CUnitSystem* s) {
-             c.OnCalculate(s);
-         }},
-    };
-    for (const Way& way : ways) {
+    for (const Way& way : Ways()) {
         SCOPED_TRACE(way.name);
         const Example ex = Combination();
         ASSERT_TRUE(CalculatedQuietly(ex));
