@@ -6,8 +6,11 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -75,17 +78,41 @@ TEST_F(FramedWindow, ItsFrameIsReadRightInTheTurnItIsFramed)
 }
 
 // The window grown to what the work area holds, frame included, and placed in the same turn,
-// before the window manager has acted on the growth.
+// before the window manager has acted on the growth: the one place that keeps the frame wholly
+// on the screen is the work area itself. The window manager would bring a window it finds off
+// the screen back on its own; the place asked for is checked before it can.
 TEST_F(FramedWindow, APlacementInTheTurnItIsFramedKeepsTheFrameOnTheScreen)
 {
     window.setGeometry(QRect(work().center() - QPoint(150, 100), QSize(300, 200)));
     window.show();
     const std::optional<QRect> frame = framedUnhandled();
     ASSERT_TRUE(frame) << "the window manager never framed the window";
-    window.resize(work().size() - (frame->size() - window.size()));
+    const QRect shown = window.geometry();
+    const QMargins margins(shown.left() - frame->left(), shown.top() - frame->top(),
+                           frame->right() - shown.right(), frame->bottom() - shown.bottom());
+    window.resize(work().size().shrunkBy(margins));
     window.setGeometry(PlacedWithin(window.geometry(), FrameMargins(window), work()));
-    const QRect settled = WaitForFrame(window);
-    EXPECT_TRUE(work().contains(settled)) << RectText(settled) << " outside " << RectText(work());
+    EXPECT_EQ(RectText(window.geometry().marginsAdded(margins)), RectText(work()));
+    EXPECT_EQ(RectText(WaitForFrame(window)), RectText(work()));
+}
+
+// The window manager is held from acting on a move until the wait handles events: what the
+// wait returns is the frame where the window went, not the one the window manager still has.
+TEST_F(FramedWindow, TheWaitForTheFrameEndsWhenTheWindowManagerHasActed)
+{
+    window.setGeometry(QRect(work().topLeft() + QPoint(100, 100), QSize(300, 200)));
+    window.show();
+    const QRect before = WaitForFrame(window);
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_grab_server(connection);
+    xcb_flush(connection);
+    QTimer::singleShot(0, &window, [connection] {
+        xcb_ungrab_server(connection);
+        xcb_flush(connection);
+    });
+    window.setGeometry(window.geometry().translated(200, 100));
+    EXPECT_EQ(RectText(WaitForFrame(window)), RectText(before.translated(200, 100)));
 }
 
 } // namespace
