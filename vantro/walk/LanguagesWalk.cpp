@@ -6,6 +6,8 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/testing/EventWait.h"
+#include "core/testing/WindowFrame.h"
+#include "core/ui/WindowFrame.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/PipeLineEntity.h"
@@ -138,8 +140,7 @@ protected:
     // The window's largest size on its screen.
     QSize room() const
     {
-        return dlg->screen()->availableGeometry().size() -
-               (dlg->frameGeometry().size() - dlg->size());
+        return dlg->screen()->availableGeometry().size().shrunkBy(FrameMargins(*dlg));
     }
 
     // The texts cut in the window, kept with the place where they were seen. A page larger
@@ -581,11 +582,8 @@ TEST_F(RestoreWalk, AWindowRestoredFromMaximisedStaysOnTheScreen)
     // The window that fills the screen at start is maximised already; the window manager has
     // framed it on the whole work area before it is restored, as a person sees it.
     dlg->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] {
-            return dlg->isMaximized() && dlg->frameGeometry() == dlg->screen()->availableGeometry();
-        },
-        kEventWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dlg->isMaximized(); }, kEventWaitMs));
+    ASSERT_EQ(RectText(WaitForFrame(*dlg)), RectText(dlg->screen()->availableGeometry()));
     dlg->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg->isMaximized(); }, kEventWaitMs));
     // The window manager puts the restored window back in place after it is resized: the
