@@ -6,7 +6,6 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/testing/EventWait.h"
-#include "core/testing/WindowFrame.h"
 #include "core/ui/WindowFrame.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
@@ -582,8 +581,12 @@ TEST_F(RestoreWalk, AWindowRestoredFromMaximisedStaysOnTheScreen)
     // The window that fills the screen at start is maximised already; the window manager has
     // framed it on the whole work area before it is restored, as a person sees it.
     dlg->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dlg->isMaximized(); }, kEventWaitMs));
-    ASSERT_EQ(RectText(WaitForFrame(*dlg)), RectText(dlg->screen()->availableGeometry()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return dlg->isMaximized() && dlg->geometry().marginsAdded(FrameMargins(*dlg)) ==
+                                             dlg->screen()->availableGeometry();
+        },
+        kEventWaitMs));
     dlg->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dlg->isMaximized(); }, kEventWaitMs));
     // The window manager puts the restored window back in place after it is resized: the
