@@ -62,6 +62,20 @@ function(vantro_start_test program title)
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/core/testing/lsan-system.supp:print_suppressions=0")
 endfunction()
 
+# vantro_xvfb_test(<name> <test target> <gtest filter>)
+# Runs the filtered tests of a test executable again under an X server with a window manager
+# (core/testing/xvfb-wm.sh), which frames, places and activates the windows.
+function(vantro_xvfb_test name target filter)
+  if(NOT TARGET ${target}) # the fuzz configuration builds no tests
+    return()
+  endif()
+  add_test(NAME ${name}
+           COMMAND "${CMAKE_SOURCE_DIR}/core/testing/xvfb-wm.sh" $<TARGET_FILE:${target}>
+                   "--gtest_filter=${filter}")
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 ENVIRONMENT
+    "VANTRO_SOURCE_DIR=${CMAKE_SOURCE_DIR};VANTRO_PROGRAM_DIR=${VANTRO_PROGRAM_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/core/testing/lsan-system.supp:print_suppressions=0")
+endfunction()
+
 # vantro_shared_library(<name> SOURCES <files...> [LIBS <targets...>] [OUTPUT_DIRECTORY <dir>])
 # A shared library that a program loads by name at run time; only what its sources mark
 # visible is exported. It lies in the program folder unless OUTPUT_DIRECTORY says otherwise.

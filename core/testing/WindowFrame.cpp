@@ -6,8 +6,29 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtCore/qtestsupport_core.h>
+#include <QtGui/qguiapplication_platform.h>
 #include <QtWidgets/qtestsupport_widgets.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+
+template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> Own(Reply* reply)
+{
+    return {reply, &std::free};
+}
+
+xcb_connection_t* Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
 
 std::string RectText(const QRect& rect)
 {
@@ -19,17 +40,51 @@ std::string RectText(const QRect& rect)
         .toStdString();
 }
 
+std::optional<QRect> ServerFrame(const QWidget& window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window.isWindow() || !window.testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto shown = Own(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, id), nullptr));
+    if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE)
+        return std::nullopt;
+    // The window manager's window is the one below the root that holds the window.
+    xcb_window_t frame = id;
+    for (;;) {
+        const auto tree =
+            Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == tree->root)
+            break;
+        frame = tree->parent;
+    }
+    if (frame == id)
+        return std::nullopt;
+    const auto place =
+        Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    if (!place)
+        return std::nullopt;
+    const int border = place->border_width;
+    return QRect(place->x, place->y, place->width + 2 * border, place->height + 2 * border);
+}
+
 QRect WaitForFrame(QWidget& window)
 {
     if (!QTest::qWaitForWindowExposed(&window)) {
         ADD_FAILURE() << "the window never showed";
         return {};
     }
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!Connection())
         return window.frameGeometry();
     std::optional<QRect> frame;
-    if (!QTest::qWaitFor([&] { return (frame = FramedGeometry(window)).has_value(); },
-                         kEventWaitMs))
-        ADD_FAILURE() << "the window manager never framed the window";
+    const auto settled = [&] {
+        frame = ServerFrame(window);
+        return frame && window.geometry().marginsAdded(FrameMargins(window)) == *frame;
+    };
+    if (!QTest::qWaitFor(settled, kEventWaitMs))
+        ADD_FAILURE() << "the window manager never framed the window, or its frame never settled";
     return frame.value_or(QRect());
 }

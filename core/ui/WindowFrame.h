@@ -2,18 +2,16 @@
 
 #include <QMargins>
 #include <QRect>
-#include <optional>
 
 class QWidget;
 
-// A shown window's frame, title bar included, as the window manager has put it around the
-// window; none where the window system does not tell (not X11) or before the window is framed.
-// Qt keeps a frame it read while the window manager was still framing a window until that
-// window next moves, so a window may never learn its own title bar from Qt.
-std::optional<QRect> FramedGeometry(const QWidget& window);
-
-// The window's frame: as the window manager has it where it tells, else as Qt knows it.
-QRect FrameGeometry(const QWidget& window);
-
-// How far the frame reaches beyond the window on each side; none before it is framed.
+// How far a shown window's frame, title bar included, reaches beyond the window on each side:
+// under X11 as the window manager tells it, none before it has framed the window; elsewhere as
+// Qt knows it. The window's frame is its geometry() with these margins. Under X11 the margins
+// never come from the server's idea of where the window is: Qt's geometry changes at once with
+// resize() and move(), the server's only once the window manager has acted on them.
 QMargins FrameMargins(const QWidget& window);
+
+// Where a window goes so that its frame lies within the work area; a frame larger than the work
+// area keeps its top-left corner, the title bar, inside.
+QRect PlacedWithin(const QRect& window, const QMargins& frame, const QRect& work);

@@ -408,9 +408,10 @@ void CVantroDlg::layoutChildren()
     // Never more than the screen's work area takes, frame included: a window beyond it cannot
     // be used at all. Pages that need more scroll in their place.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Read once: the sizing below lays the window out again inside it.
+    const QMargins frame = isVisible() ? FrameMargins(*this) : QMargins();
     QSize room;
     if (const QScreen* screen = this->screen()) {
-        const QMargins frame = isVisible() ? FrameMargins(*this) : QMargins();
         room = screen->availableGeometry().marginsRemoved(frame).size();
         // Pages scrolled sideways keep their height above the scroll bar.
         if (least.width() > room.width())
@@ -424,11 +425,8 @@ void CVantroDlg::layoutChildren()
     // A window grown for the texts of a longer language stays on its screen; a maximised one
     // is kept there by the window manager, which a move would make restore it.
     if (const QScreen* screen = this->screen(); screen && !m_bMaximised) {
-        const QRect work = screen->availableGeometry();
-        const QRect frame = FrameGeometry(*this);
-        const QPoint back(
-            std::max(work.left() - frame.left(), std::min(0, work.right() - frame.right())),
-            std::max(work.top() - frame.top(), std::min(0, work.bottom() - frame.bottom())));
+        const QPoint back = PlacedWithin(geometry(), frame, screen->availableGeometry()).topLeft() -
+                            geometry().topLeft();
         if (!back.isNull())
             move(pos() + back);
     }

@@ -6,6 +6,7 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/testing/EventWait.h"
+#include "core/ui/WindowFrame.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/PipeLineEntity.h"
@@ -138,8 +139,7 @@ protected:
     // The window's largest size on its screen.
     QSize room() const
     {
-        return dlg->screen()->availableGeometry().size() -
-               (dlg->frameGeometry().size() - dlg->size());
+        return dlg->screen()->availableGeometry().size().shrunkBy(FrameMargins(*dlg));
     }
 
     // The texts cut in the window, kept with the place where they were seen. A page larger
@@ -583,7 +583,8 @@ TEST_F(RestoreWalk, AWindowRestoredFromMaximisedStaysOnTheScreen)
     dlg->showMaximized();
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
-            return dlg->isMaximized() && dlg->frameGeometry() == dlg->screen()->availableGeometry();
+            return dlg->isMaximized() && dlg->geometry().marginsAdded(FrameMargins(*dlg)) ==
+                                             dlg->screen()->availableGeometry();
         },
         kEventWaitMs));
     dlg->showNormal();

@@ -200,15 +200,13 @@ void WalkTest::chooseLanguage(const QString& language,
     walker->waitAnswered();
 }
 
-// A window manager places the frame after it is shown.
+// Where the window manager has settled the frame.
 void ExpectOnTheScreen(CVantroDlg& dlg)
 {
     const QRect work = dlg.screen()->availableGeometry();
-    const auto inside = [&] {
-        return work.contains(dlg.frameGeometry());
-    };
-    EXPECT_TRUE(inside() || QTest::qWaitFor(inside, kEventWaitMs))
-        << "frame " << RectText(dlg.frameGeometry()) << " in the work area " << RectText(work);
+    const QRect frame = WaitForFrame(dlg);
+    EXPECT_TRUE(work.contains(frame))
+        << "frame " << RectText(frame) << " in the work area " << RectText(work);
     for (int index : {CVantroDlg::kMainButton, CVantroDlg::kHelpButton, CVantroDlg::kPreviousButton,
                       CVantroDlg::kNextButton}) {
         const QWidget* button = dlg.NavButton(index);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace {
 
@@ -49,7 +48,7 @@ void KeepOnScreen(QWidget* window)
         return;
     const QRect work = screen->availableGeometry();
     const QMargins frame = ExpectedFrame(window);
-    QRect outer = window->geometry().marginsAdded(frame);
+    const QRect outer = window->geometry().marginsAdded(frame);
     // One larger than the work area is maximised: the window manager then fits it, frame and
     // all, where a guess of its frame (a resizable one has a grip) may fall short.
     const bool resizable = window->minimumSize() != window->maximumSize();
@@ -57,8 +56,5 @@ void KeepOnScreen(QWidget* window)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return;
     }
-    // The title bar comes first: a window that cannot fit keeps its top-left corner inside.
-    outer.moveLeft(std::max(work.left(), std::min(outer.left(), work.right() + 1 - outer.width())));
-    outer.moveTop(std::max(work.top(), std::min(outer.top(), work.bottom() + 1 - outer.height())));
-    window->setGeometry(outer.marginsRemoved(frame));
+    window->setGeometry(PlacedWithin(window->geometry(), frame, work));
 }
