@@ -2,6 +2,7 @@
 
 #include "core/base/Translate.h"
 #include "core/ui/MyDialog.h"
+#include "load/Room.h"
 #include "load/ui/CopyFloorDlg.h"
 #include "load/ui/CopyRoomDlg.h"
 #include "load/ui/DelRoomDlg.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -122,6 +124,7 @@ CLoadDialog::CLoadDialog(QWidget* parent)
     tree->focused = [this] {
         m_pLoadEstimateDlg->HideLoadList();
     };
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &CLoadDialog::showChosenRoom);
     connect(m_new, &QPushButton::clicked, this, &CLoadDialog::OnNew);
     connect(m_delete, &QPushButton::clicked, this, &CLoadDialog::OnDelete);
 
@@ -129,7 +132,11 @@ CLoadDialog::CLoadDialog(QWidget* parent)
     UpdateTexts();
 }
 
-CLoadDialog::~CLoadDialog() = default;
+CLoadDialog::~CLoadDialog()
+{
+    // The tree empties itself as it goes: the pages beside it need not follow.
+    disconnect(m_tree, nullptr, this, nullptr);
+}
 
 ILoadEstimatePage* CLoadDialog::EstimatePage()
 {
@@ -183,17 +190,28 @@ LoadTreeItem CLoadDialog::selected() const
 
 void CLoadDialog::FillTree()
 {
+    // The room the pages show stays chosen while it is there; otherwise the project is.
+    const CRoom* shown = m_pLoadEstimateDlg->CurrentRoom();
+    const QString shownFloor = shown && shown->m_pFloor ? shown->m_pFloor->m_szName : QString();
     const LoadTreeContent content = m_commands.FillTree();
-    m_tree->clear();
-    auto* root = new QTreeWidgetItem(m_tree, {content.project});
-    for (const LoadTreeFloor& floor : content.floors) {
-        auto* floorItem = new QTreeWidgetItem(root, {floor.name});
-        for (const QString& room : floor.rooms)
-            new QTreeWidgetItem(floorItem, {room});
-        floorItem->setExpanded(true);
+    {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->clear();
+        auto* root = new QTreeWidgetItem(m_tree, {content.project});
+        QTreeWidgetItem* chosen = root;
+        for (const LoadTreeFloor& floor : content.floors) {
+            auto* floorItem = new QTreeWidgetItem(root, {floor.name});
+            for (const QString& room : floor.rooms) {
+                auto* roomItem = new QTreeWidgetItem(floorItem, {room});
+                if (shown && floor.name == shownFloor && room == shown->m_szRoomNo)
+                    chosen = roomItem;
+            }
+            floorItem->setExpanded(true);
+        }
+        root->setExpanded(true);
+        m_tree->setCurrentItem(chosen);
     }
-    root->setExpanded(true);
-    m_tree->setCurrentItem(root);
+    showChosenRoom();
 }
 
 void CLoadDialog::ShowChildPage()
@@ -210,6 +228,20 @@ void CLoadDialog::chooseRoom(CRoom* room)
     if (g_pProject->m_nLoadCalculation == 1)
         m_pLoadEstimateDlg->FillRoomGrid();
     m_pRoomSetDlg->SetRoom(room); // fills its list
+}
+
+// Whatever chose the item (a click, the keys, NEW, the tree filled again), the child pages
+// edit the room the tree shows chosen and no other: none while a floor or the project is.
+void CLoadDialog::showChosenRoom()
+{
+    const LoadTreeItem item = selected();
+    if (CRoom* room =
+            item.level == 2 ? g_pProject->FindRoom(item.floorName, item.roomNo) : nullptr) {
+        chooseRoom(room);
+        return;
+    }
+    m_pLoadEstimateDlg->ForgetRoom();
+    m_pRoomSetDlg->ForgetRoom();
 }
 
 void CLoadDialog::refreshRoomPages()
@@ -276,8 +308,11 @@ void CLoadDialog::OnNew()
         item->setExpanded(true);
     } else if (added.level == 2) {
         QTreeWidgetItem* floorItem = GetItemLevel(item) == 2 ? item->parent() : item;
-        new QTreeWidgetItem(floorItem, {added.roomNo});
+        auto* roomItem = new QTreeWidgetItem(floorItem, {added.roomNo});
         floorItem->setExpanded(true);
+        // The room made is the one the user goes on to type into.
+        m_tree->setCurrentItem(roomItem);
+        m_commands.Click(added);
     }
 }
 

@@ -71,6 +71,7 @@ protected:
 private:
     LoadTreeItem selected() const;
     void chooseRoom(CRoom* room);
+    void showChosenRoom();
     void refreshRoomPages();
 
     CLoadTreeCommands m_commands;

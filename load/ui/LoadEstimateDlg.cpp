@@ -113,6 +113,7 @@ void CLoadEstimateDlg::ForgetRoom()
     m_commands.SetRoom(nullptr);
     m_Grid->SetRowCount(1);
     m_Grid->Refresh();
+    showInputDirectly();
 }
 
 void CLoadEstimateDlg::applyCellStates()

@@ -20,7 +20,7 @@ public:
 
     CRoom* CurrentRoom() const { return m_commands.Room(); }
     void SetCurrentRoom(CRoom* room) { m_commands.SetRoom(room); }
-    // No room, and the grid cut back to its header row (a new or opened project).
+    // No room, and the grid cut back to its header row: nothing to type into.
     void ForgetRoom() override;
     void HideLoadIndexList() override { HideLoadList(); }
     void UpdateTexts() override;

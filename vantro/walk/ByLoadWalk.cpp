@@ -554,8 +554,9 @@ CRoom* ByLoadWalk::addRoom(int floor)
     QTreeWidget* tree = loadPage()->Tree();
     ClickItem(*walker, tree, model().Floors()[size_t(floor)]->m_szName);
     walker->click(Find(loadPage(), QStringLiteral("NEW")));
+    // As the README tells it: the room made is chosen, and what is typed next goes into it.
     CRoom* added = model().Floors()[size_t(floor)]->Rooms().back().get();
-    ClickItem(*walker, tree, added->m_szRoomNo);
+    EXPECT_EQ(tree->currentItem() ? tree->currentItem()->text(0) : QString(), added->m_szRoomNo);
     return added;
 }
 

@@ -5,8 +5,12 @@
 #include "project/Project.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <cmath>
 
 CDrawShowDialog* g_pDrawShowDlg = nullptr;
 
@@ -56,6 +60,27 @@ void CDrawShowDialog::ShowResult(const QStringList& lines)
     for (const QString& line : lines)
         cursor.insertText(line + QLatin1Char('\n'), plain);
     m_pText->moveCursor(QTextCursor::Start); // the heading in view
+
+    // Every line whole: the panel grows to its longest line, as far as its screen allows.
+    const int needed = int(std::ceil(m_pText->document()->idealWidth())) +
+                       2 * m_pText->frameWidth() + m_pText->verticalScrollBar()->sizeHint().width();
+    resize(std::min(std::max(width(), needed), workArea(pos()).width()), height());
+    if (isVisible())
+        PlaceAt(pos());
+}
+
+QRect CDrawShowDialog::workArea(const QPoint& at) const
+{
+    const QScreen* on = QGuiApplication::screenAt(at);
+    return (on ? on : screen())->availableGeometry();
+}
+
+void CDrawShowDialog::PlaceAt(const QPoint& topLeft)
+{
+    const QRect area = workArea(topLeft);
+    const int x = std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - width()));
+    const int y = std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - height()));
+    move(x, y);
 }
 
 QString CDrawShowDialog::Text() const

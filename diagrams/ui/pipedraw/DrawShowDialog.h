@@ -26,6 +26,8 @@ public:
     {
         m_Recalculate = std::move(recalculate);
     }
+    // Moves the panel there, as far as its screen's work area lets it lie wholly inside.
+    void PlaceAt(const QPoint& topLeft);
     // As a choice in the unit list: the project's length unit becomes the position given.
     void ChooseUnit(int position);
 
@@ -34,6 +36,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect workArea(const QPoint& at) const;
+
     QTextEdit* m_pText;
     QComboBox* m_pUnit;
     std::function<void()> m_Recalculate;

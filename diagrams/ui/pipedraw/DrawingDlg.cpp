@@ -294,7 +294,7 @@ void CDrawingDlg::ToggleResultPanel(const QPoint& topLeft)
 {
     if (!m_pResult)
         return;
-    m_pResult->move(topLeft);
+    m_pResult->PlaceAt(topLeft);
     m_pResult->setVisible(!m_pResult->isVisible());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/base/tests/PrintQString.h"
 #include "core/ui/testing/FakeMainDlg.h"
+#include "core/ui/testing/PointerInput.h"
 #include "load/LoadItems.h"
 #include "load/ui/LoadEstimateDlg.h"
 #include "load/ui/RoomSetDlg.h"
@@ -10,10 +11,12 @@
 #include "platform/widgets/OptionTree.h"
 #include "platform/widgets/TreeListCtrl.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -48,6 +51,22 @@ protected:
     {
         tree()->scrollToItem(at);
         QTest::mouseClick(tree()->viewport(), button, {}, tree()->visualItemRect(at).center());
+    }
+    // Double-clicks where the estimate grid shows its room's area and types the text there,
+    // when an editor opens.
+    void typeArea(const QString& text)
+    {
+        CGridCtrl* grid = page->m_pLoadEstimateDlg->Grid();
+        int x = grid->GetColumnWidth(CEstimateCommands::ColArea) / 2;
+        for (int c = 0; c < CEstimateCommands::ColArea; ++c)
+            x += grid->GetColumnWidth(c);
+        DoubleClickAt(grid->viewport(), QPoint(x, grid->GetRowHeight(0) + 10));
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        if (!editor || !editor->isVisible())
+            return;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
     }
     QStringList treeTexts() const
     {
@@ -86,11 +105,80 @@ TEST_F(FloorRoomPage, TheTreeShowsTheBuildingAndAClickChoosesARoom)
     EXPECT_EQ(page->Commands().CurrentFloor(), floor(0));
     EXPECT_EQ(main.subSteps, (QList<int>{2, 1}));
 
-    // Moving with the keys changes neither the current room nor the child pages.
+    // Moving with the keys leaves the current room; the child pages show the room reached.
     tree()->setCurrentItem(item("Floor1", "1001"));
     QTest::keyClick(tree(), Qt::Key_Down);
     EXPECT_EQ(page->Commands().CurrentRoom(), room(1, 1));
-    EXPECT_EQ(page->m_pLoadEstimateDlg->CurrentRoom(), room(1, 1));
+    EXPECT_EQ(page->m_pLoadEstimateDlg->CurrentRoom(), room(0, 1));
+}
+
+// Typed into the estimate grid, a value reaches the room the tree shows chosen, or none while
+// a floor, the project or nothing is chosen: never the room shown before.
+TEST_F(FloorRoomPage, TypingReachesOnlyTheRoomTheTreeShowsChosen)
+{
+    project.m_nLoadCalculation = 1;
+    page->hide();
+    ShowActive(page.get());
+    const auto clickOn = [this](QTreeWidgetItem* at) {
+        tree()->scrollToItem(at);
+        ASSERT_TRUE(ClickAt(tree()->viewport(), tree()->visualItemRect(at).center()));
+    };
+    const auto pressNew = [this] {
+        ASSERT_TRUE(Click(page->findChild<QPushButton*>("NEW")));
+    };
+    struct Case
+    {
+        const char* chosen;
+        std::function<void()> choose;
+        const char* floor; // where the typed area goes; none: nowhere
+        const char* roomNo;
+    };
+    const Case cases[] = {
+        {"a floor", [&] { clickOn(item("Floor2")); }, nullptr, nullptr},
+        {"the project", [&] { clickOn(tree()->topLevelItem(0)); }, nullptr, nullptr},
+        {"nothing",
+         [&] {
+             ClickAt(tree()->viewport(), {5, tree()->viewport()->height() - 5});
+         },
+         nullptr, nullptr},
+        {"a floor by the keys", [&] { QTest::keyClick(tree(), Qt::Key_Up); }, nullptr, nullptr},
+        {"a room by the keys", [&] { QTest::keyClick(tree(), Qt::Key_Down); }, "Floor1", "1002"},
+        {"NEW on a floor",
+         [&] {
+             clickOn(item("Floor2"));
+             pressNew();
+         },
+         "Floor2", "2003"},
+        {"NEW on a room", pressNew, "Floor1", "1003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        room(0, 0)->m_szEstimateArea = "40";
+        clickOn(item("Floor1", "1001"));
+        c.choose();
+        typeArea("25");
+        EXPECT_EQ(room(0, 0)->m_szEstimateArea, "40");
+        if (c.roomNo) {
+            EXPECT_EQ(tree()->currentItem()->text(0), c.roomNo);
+            const CRoom* typedInto = project.FindRoom(c.floor, c.roomNo);
+            ASSERT_NE(typedInto, nullptr);
+            EXPECT_EQ(typedInto->m_szEstimateArea, "25");
+        } else {
+            EXPECT_EQ(page->m_pLoadEstimateDlg->Grid()->GetRowCount(), 1);
+        }
+    }
+
+    // The room editor of the detailed calculation likewise edits no room while a floor is
+    // chosen.
+    project.m_nLoadCalculation = 0;
+    page->hide();
+    ShowActive(page.get());
+    QPushButton* add = page->m_pRoomSetDlg->findChild<QPushButton*>("ADD");
+    clickOn(item("Floor1", "1001"));
+    EXPECT_TRUE(add->isEnabled());
+    clickOn(item("Floor2"));
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_EQ(page->m_pRoomSetDlg->Commands().Room(), nullptr);
 }
 
 TEST_F(FloorRoomPage, TheChildPageFollowsTheCalculationMode)

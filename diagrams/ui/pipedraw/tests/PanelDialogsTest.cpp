@@ -2,11 +2,16 @@
 #include "diagrams/ui/pipedraw/DeleteEntityDlg.h"
 #include "diagrams/ui/pipedraw/DrawShowDialog.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(DeleteEntityDlg, EachButtonGivesItsChoiceAndEscapeCancels)
@@ -75,4 +80,65 @@ TEST(DrawShowDialog, OnlyTheHeadingIsColouredAndBold)
     const QTextCharFormat lineFormat = line.begin().fragment().charFormat();
     EXPECT_FALSE(lineFormat.hasProperty(QTextFormat::ForegroundBrush));
     EXPECT_NE(lineFormat.fontWeight(), QFont::Bold);
+}
+
+// On the screens of 1366 and 1024 pixels the program is used on, each result line shows whole
+// in the panel, and the panel lies wholly on its screen, wherever the page places it and
+// whether the result comes before the panel is shown or while it is.
+TEST(DrawShowDialog, EveryLineShowsWholeWithinTheScreen)
+{
+    const QStringList lines = {
+        "IU quantity: 3/13",
+        "Combination Ratio: 95.09%",
+        "Additional Refrigerant: 1.800kg",
+        "Total pipe length: 101.7ft/328.1ft",
+        "Furthest Actual: 65.6ft/164ft",
+        "Furthest equivalent: 68.9ft/196.9ft",
+        "Drop height between IU and IU: 9.8ft/16.4ft",
+        "After first branch length: 34.4ft/98.4ft",
+        "Drop height between IU and OU(Above OU): 6.6ft/32.8ft",
+        "Drop height between IU and OU(Below OU): 3.3ft/65.6ft",
+        "Available Capacity Cooling: 21.5 kW",
+        "Available Capacity Heating: 24.25 kW",
+        "1 branch = 1.64ft Copper pipe.",
+    };
+    for (const int wide : {1366, 1024}) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        const auto on = std::find_if(screens.begin(), screens.end(),
+                                     [wide](QScreen* s) { return s->geometry().width() == wide; });
+        if (on == screens.end())
+            GTEST_SKIP() << "screens 1366 and 1024 wide are needed, as the test "
+                            "diagrams_result_panel_screens gives";
+        const QRect area = (*on)->availableGeometry();
+        for (const QPoint& corner :
+             {area.topLeft() + QPoint(20, 20), QPoint(area.right() - 100, area.bottom() - 100)}) {
+            for (const bool whileShown : {false, true}) {
+                SCOPED_TRACE(testing::Message() << wide << " wide, at " << corner.x() << ","
+                                                << corner.y() << (whileShown ? ", shown" : ""));
+                CDrawShowDialog panel;
+                if (!whileShown)
+                    panel.ShowResult(lines);
+                panel.PlaceAt(corner);
+                panel.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+                if (whileShown)
+                    panel.ShowResult(lines);
+                const QRect placed = panel.frameGeometry();
+                EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " "
+                                                   << placed.width() << "x" << placed.height();
+
+                auto* text = panel.findChild<QTextEdit*>("result");
+                const int room = text->viewport()->width();
+                for (QTextBlock block = text->document()->begin(); block.isValid();
+                     block = block.next()) {
+                    const QTextLayout* layout = block.layout();
+                    for (int i = 0; i < layout->lineCount(); ++i)
+                        EXPECT_LE(layout->position().x() + layout->lineAt(i).naturalTextWidth(),
+                                  room)
+                            << block.text().toStdString();
+                }
+                EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+            }
+        }
+    }
 }

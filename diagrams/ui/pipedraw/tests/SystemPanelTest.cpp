@@ -7,6 +7,7 @@
 #include "project/tests/ProjectBuilder.h"
 #include "selection/ui/manager/SystemMangerDlg.h"
 
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ TEST(DrawingPageSystemManager, MoreTogglesTheResultPanelBesideTheList)
     auto* panel = dynamic_cast<CSystemMangerDlg*>(page.SystemManager());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel, g_pSystemManagerDlg);
-    panel->resize(200, 400);
+    // At the screen's left, so that the result panel has room beside the list.
+    panel->setGeometry(QRect(panel->screen()->availableGeometry().topLeft(), QSize(200, 400)));
     panel->show();
     ASSERT_NE(page.ResultPanel(), nullptr);
     page.ResultPanel()->hide();
