@@ -115,7 +115,7 @@ void BuildCapacityDocument(WordDocument& document, const QStringList& entries)
             writer.AddWordTable(int(table.records.size()) + 1, int(table.fields.size()));
         AutoFitWordTable(word);
         for (int column = 0; column < table.fields.size(); ++column)
-            SetWordTableCell(1, column + 1, table.fields[column], word);
+            SetWordTableCell(1, column + 1, CapacityHeading(table.fields[column]), word);
         for (int row = 0; row < table.records.size(); ++row) {
             for (int column = 0; column < table.records[row].size(); ++column)
                 SetWordTableCell(row + 2, column + 1, table.records[row][column], word);

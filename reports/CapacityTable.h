@@ -35,9 +35,9 @@ QString CapacityHeading(const QString& field);
 // record are left out.
 std::vector<std::pair<int, int>> EqualRuns(const CapacityTable& table);
 
-// The printout of every entry: its name as a heading and its table below, the field names as
-// stored in the first row. A table that is missing gives the heading alone; one that fails
-// while read ends where it failed, and the user is told. One progress window per table.
+// The printout of every entry: its name as a heading and its table below, headed by the
+// columns' headings as the dialog shows them. A table that is missing gives the heading alone; one
+// that fails while read ends where it failed, and the user is told. One progress window per table.
 void BuildCapacityDocument(WordDocument& document, const QStringList& entries);
 
 // Writes the printout into a new file below result\ from the capacity-table template and

@@ -226,7 +226,7 @@ void COutUnit::SumModuleSpecifications()
     const QString table = IndexTableName();
     double noise = 0;
     double weight = 0;
-    QString dimensions;
+    QStringList dimensions; // one line each
     for (const QString& module : modules) {
         QString sound;
         QString dimension;
@@ -236,9 +236,9 @@ void COutUnit::SumModuleSpecifications()
             return;
         noise = std::max(noise, LeadingNumber(sound));
         weight += LeadingNumber(moduleWeight);
-        dimensions += dimension + QLatin1Char('\n');
+        dimensions << dimension;
     }
     m_szSound = FormatNumber("%.0f", noise);
     m_szWeight = FormatNumber("%.0f", weight);
-    m_szDimension = dimensions;
+    m_szDimension = dimensions.join(QLatin1Char('\n'));
 }

@@ -132,15 +132,16 @@ constexpr int kTextSize = 20; // half-points
 constexpr int kSmallestTextSize = 14;
 constexpr double kCellMargins = 2 * 108;
 
-// What a column holds beyond its widest word's estimate so that an office suite sets the word
-// whole: a hundredth of the word for a font drawn a little wider than Arial's widths, and
-// 2 twips for the rounding of column edges (LibreOffice loses up to 2 twips a column where
-// every column is at its estimate); the table's vertical border comes on top.
+// What a column holds beyond its widest word's measure so that an office suite sets the word
+// whole: a hundredth of the word for its rounding of the letters' advances, and 2 twips for the
+// rounding of column edges (LibreOffice loses up to 2 twips a column where every column is at its
+// estimate); the table's vertical border comes on top.
 constexpr double kFontSafety = 0.01;
 constexpr double kEdgeRounding = 2;
 
 // Each column's widest word, in twips at a text size.
-std::vector<double> WidestWords(const WordTable& table, int halfPoints)
+std::vector<double> WidestWords(const WordTable& table, const office::PrintedFonts& fonts,
+                                int halfPoints)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
     std::vector<double> widest(size_t(table.columns()), 0);
@@ -148,7 +149,7 @@ std::vector<double> WidestWords(const WordTable& table, int halfPoints)
         for (int r = 1; r <= table.rows(); ++r)
             for (const QString& word : table.text(r, c).split(space))
                 widest[size_t(c - 1)] =
-                    std::max(widest[size_t(c - 1)], office::PrintedWidth(word, halfPoints));
+                    std::max(widest[size_t(c - 1)], fonts.width(word, halfPoints));
     return widest;
 }
 
@@ -228,19 +229,21 @@ struct TableLayout
 // long name without a space) breaks in its own column, which takes what the other columns
 // leave it. Room to spare goes equally to the columns or, for an auto-fitted table, after
 // their widest words, each at least a quarter of the mean.
-TableLayout LayOutTable(const WordTable& table, int textWidth, double border)
+TableLayout LayOutTable(const WordTable& table, const office::PrintedFonts& fonts, int textWidth,
+                        double border)
 {
     auto broken = [&](const std::vector<double>& needs) {
         const double cap = SharedCap(needs, textWidth);
         return std::count_if(needs.begin(), needs.end(), [&](double n) { return n > cap; });
     };
     // The largest size at which no more columns break than at the smallest.
-    const auto unavoidable = broken(SafeWidths(WidestWords(table, kSmallestTextSize), border));
+    const auto unavoidable =
+        broken(SafeWidths(WidestWords(table, fonts, kSmallestTextSize), border));
     TableLayout layout;
-    std::vector<double> widest = WidestWords(table, layout.textSize);
+    std::vector<double> widest = WidestWords(table, fonts, layout.textSize);
     std::vector<double> minimums = SafeWidths(widest, border);
     while (layout.textSize > kSmallestTextSize && broken(minimums) > unavoidable) {
-        widest = WidestWords(table, layout.textSize -= 2);
+        widest = WidestWords(table, fonts, layout.textSize -= 2);
         minimums = SafeWidths(widest, border);
     }
 
@@ -303,8 +306,8 @@ class DocxBuilder
 {
 public:
     DocxBuilder(OfficePackage& package, const QString& mainPart,
-                const QHash<QString, QString>& styleIds)
-        : m_package(package), m_mainPart(mainPart), m_styleIds(styleIds)
+                const QHash<QString, QString>& styleIds, office::PrintedFonts fonts)
+        : m_package(package), m_mainPart(mainPart), m_styleIds(styleIds), m_fonts(std::move(fonts))
     {}
 
     bool build(const WordDocument& document, QString* error);
@@ -319,6 +322,7 @@ private:
     OfficePackage& m_package;
     QString m_mainPart;
     const QHash<QString, QString>& m_styleIds;
+    office::PrintedFonts m_fonts;
     pugi::xml_document m_doc;
     pugi::xml_document m_rels;
     pugi::xml_document m_modelTableProperties; // w:tblPr of the first table
@@ -448,8 +452,8 @@ void DocxBuilder::appendParagraph(pugi::xml_node before, const WordParagraph& pa
 void DocxBuilder::appendTable(pugi::xml_node before, const WordTable& table)
 {
     const int textWidth = m_page.textWidth(m_orientation);
-    const TableLayout fitted =
-        LayOutTable(table, textWidth, VerticalBorder(m_modelTableProperties.child("w:tblPr")));
+    const TableLayout fitted = LayOutTable(table, m_fonts, textWidth,
+                                           VerticalBorder(m_modelTableProperties.child("w:tblPr")));
     const std::vector<int>& widths = fitted.widths;
     pugi::xml_document smaller; // the runs' properties of a table in a smaller text
     if (fitted.textSize != kTextSize) {
@@ -604,6 +608,18 @@ std::optional<DocxTemplate> DocxTemplate::load(const QString& path,
                 result.m_styleIds.insert(
                     QString::fromUtf8(style.child("w:name").attribute("w:val").value()),
                     QString::fromUtf8(style.attribute("w:styleId").value()));
+    // Where the template names no font, Word prints in Times New Roman.
+    const pugi::xml_node fonts = styles.document_element()
+                                     .child("w:docDefaults")
+                                     .child("w:rPrDefault")
+                                     .child("w:rPr")
+                                     .child("w:rFonts");
+    auto family = [&](const char* attribute, const QString& otherwise) {
+        const pugi::xml_attribute named = fonts.attribute(attribute);
+        return named ? QString::fromUtf8(named.value()) : otherwise;
+    };
+    result.m_westernFont = family("w:ascii", QStringLiteral("Times New Roman"));
+    result.m_eastAsianFont = family("w:eastAsia", result.m_westernFont);
     for (const QString& name : requiredStyles)
         if (!result.m_styleIds.contains(name)) {
             *error = QStringLiteral("style \"%1\" missing").arg(name);
@@ -642,10 +658,15 @@ QString DocxTemplate::styleId(const QString& name) const
     return m_styleIds.value(name);
 }
 
+office::PrintedFonts DocxTemplate::printedFonts() const
+{
+    return office::PrintedFonts(m_westernFont, m_eastAsianFont);
+}
+
 bool DocxTemplate::write(const WordDocument& document, const QString& path, QString* error) const
 {
     OfficePackage package = m_package;
-    DocxBuilder builder(package, m_mainPart, m_styleIds);
+    DocxBuilder builder(package, m_mainPart, m_styleIds, printedFonts());
     if (!builder.build(document, error))
         return false;
     pugi::xml_document types;

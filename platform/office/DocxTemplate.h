@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/office/OfficePackage.h"
+#include "platform/office/PrintedWidth.h"
 #include "platform/office/WordDocument.h"
 
 #include <QHash>
@@ -33,6 +34,9 @@ public:
     int tableCount() const;
     // The style id of a paragraph style name; empty when the template has no such style.
     QString styleId(const QString& name) const;
+    // The fonts the template's text is printed in, which the added tables' widths are measured
+    // in.
+    office::PrintedFonts printedFonts() const;
 
     // Writes the template's content followed by the document as a .docx, atomically. False,
     // with the reason in *error, when the document uses a style the template lacks or the file
@@ -43,6 +47,7 @@ private:
     OfficePackage m_package;
     QString m_mainPart;
     QHash<QString, QString> m_styleIds; // paragraph style name -> id
+    QString m_westernFont, m_eastAsianFont;
     WordTable m_lastTable;
     int m_tableCount = 0;
 };

@@ -190,9 +190,13 @@ TEST_F(DeliveredCapacityTables, PrintoutHeadsEachTableWithItsEntry)
     ASSERT_TRUE(printed);
     EXPECT_EQ(printed->rows(), cooling.records.size() + 1);
     EXPECT_EQ(printed->columns(), cooling.fields.size());
-    // Field names as stored, then the records in the table's order.
-    EXPECT_EQ(printed->text(1, 1), QStringLiteral("pre"));
-    EXPECT_EQ(printed->text(1, 2), QStringLiteral("DB"));
+    // The headings the dialog shows, then the records in the table's order.
+    EXPECT_EQ(printed->text(1, 1), QStringLiteral("Combination ratio (%)"));
+    EXPECT_EQ(printed->text(1, 2), QStringLiteral("Outdoor dry bulb (℃)"));
+    ASSERT_EQ(cooling.fields[2], QStringLiteral("14TC"));
+    EXPECT_EQ(printed->text(1, 3), QStringLiteral("Total capacity at 14℃ (kW)"));
+    for (int column = 1; column <= printed->columns(); ++column)
+        EXPECT_EQ(printed->text(1, column), CapacityHeading(cooling.fields[column - 1]));
     EXPECT_EQ(printed->text(2, 3), cooling.records[0][2]);
     EXPECT_EQ(printed->text(printed->rows(), printed->columns()), cooling.records.back().back());
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();

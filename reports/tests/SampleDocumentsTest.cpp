@@ -1,11 +1,14 @@
 #include "core/base/Table.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/services/Language.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/OfficeSuite.h"
 #include "core/testing/TempProgramFolder.h"
 #include "diagrams/Controllers.h"
 #include "diagrams/piping/Material.h"
 #include "diagrams/piping/PipingCalculation.h"
+#include "load/Room.h"
+#include "project/Floor.h"
 #include "project/Project.h"
 #include "reports/CapacityTable.h"
 #include "reports/EconomicsReport.h"
@@ -16,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -133,80 +137,149 @@ TEST_F(SampleDocuments, TheWordReportAsAnOfficeSuiteShowsIt)
                             [](const QSizeF& page) { return page.width() > page.height(); }));
 }
 
+namespace {
+
+// The program's language while it lives.
+class LanguageInUse
+{
+public:
+    explicit LanguageInUse(const QString& name) : m_language(name) { g_pLanguage = &m_language; }
+    ~LanguageInUse() { g_pLanguage = nullptr; }
+    bool loaded() { return m_language.LoadTranslations() == 1; }
+
+private:
+    CLanguage m_language;
+};
+
+// A word of a printed text whole: between blanks or the text's ends.
+bool Whole(const QString& text, const QString& word)
+{
+    return text.contains(QRegularExpression(
+        QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) + QStringLiteral("(\\s|$)")));
+}
+
+} // namespace
+
 // The sample office with a fourth system on a combined outdoor unit, whose specifications
-// table is too wide for a landscape page at the table's usual text size: every number, model,
-// size and dimension of the system chapters' tables stays whole on one line, every row on one
-// page, and the report ends on a page that holds something.
+// table is too wide for a landscape page at the table's usual text size, in each language
+// written with blanks between its words, and in English with Cyrillic room names: every word
+// of the system chapters' tables (a heading, a name, a number, a model, a size, a dimension)
+// stays whole on one line, every row on one page, and the report ends on a page that holds
+// something. Chinese and Korean lines may break between any two characters.
 TEST_F(SampleDocuments, TheWordReportBreaksNoWordNorRowAndEndsWithoutABlankPage)
 {
     ASSERT_TRUE(folder.copyWholeBuild()); // with the controllers' pictures
-    CProject project;
-    BuildSampleProject(project);
-    AddCombinedSystem(project);
-    ASSERT_EQ(CalculateSampleProject(project), 4) << user.messageTexts().join('\n').toStdString();
-    // A central controller chosen: the report ends with the controllers' pictures.
-    CControllerCatalogue controllers;
-    LoadControllerCatalogue(controllers);
-    ASSERT_FALSE(controllers.m_CentrAr.isEmpty());
-    controllers.m_CentrAr[0].m_bSelect = 1;
-    controllers.m_CentrAr[0].m_nNum = 1;
-    const QString report = ExportWordReport(project, controllers);
-    ASSERT_FALSE(report.isEmpty()) << user.messageTexts().join('\n').toStdString();
-    const QString pdf = Pdf(report);
-    if (const QString keep = qEnvironmentVariable("VANTRO_KEEP_DOCUMENTS"); !keep.isEmpty())
-        QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("combined-report.pdf")));
-    QStringList pages = OfficeSuite::PdfText(pdf).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast(); // pdftotext ends every page with a form feed
-    ASSERT_GT(pages.size(), 4);
-    // Every page shows something: text, or a picture where it has none.
-    for (int page = 1; page <= pages.size(); ++page) {
-        if (!pages[page - 1].trimmed().isEmpty())
-            continue;
-        const QString png = out.filePath(QStringLiteral("page-%1.png").arg(page));
-        ASSERT_TRUE(OfficeSuite::RenderPage(pdf, page, png, 20));
-        const QImage image(png);
-        bool shown = false;
-        for (int y = 0; y < image.height() && !shown; ++y)
-            for (int x = 0; x < image.width() && !shown; ++x)
-                shown = qGray(image.pixel(x, y)) < 200;
-        EXPECT_TRUE(shown) << "page " << page << " of " << pages.size() << " is blank";
+    struct Case
+    {
+        QString language;
+        QStringList rooms; // the names the rooms are given in turn, if any
+    };
+    std::vector<Case> cases = {
+        {QStringLiteral("English"),
+         {QStringLiteral("Общежитие"), QStringLiteral("Служебное помещение")}}};
+    for (const QString& language : LoadOfferedLanguages())
+        if (language != QLatin1String("Chinese") && language != QLatin1String("Korean"))
+            cases.push_back({language, {}});
+    ASSERT_EQ(cases.size(), 10u);
+
+    // Each report with the words of its tables' rows, row by row.
+    struct Report
+    {
+        std::string what;
+        QString docx;
+        std::vector<QStringList> rows;
+    };
+    std::vector<Report> reports;
+    for (const Case& c : cases) {
+        Report& report = reports.emplace_back();
+        report.what = (c.language + u' ' + c.rooms.join(u',')).toStdString();
+        SCOPED_TRACE(report.what);
+        LanguageInUse language(c.language);
+        ASSERT_TRUE(language.loaded());
+        CProject project;
+        BuildSampleProject(project);
+        AddCombinedSystem(project);
+        qsizetype named = 0;
+        for (const auto& floor : project.Floors())
+            for (const auto& room : floor->Rooms())
+                if (!c.rooms.isEmpty())
+                    room->m_szRoomName = c.rooms[named++ % c.rooms.size()];
+        ASSERT_EQ(CalculateSampleProject(project), 4)
+            << user.messageTexts().join('\n').toStdString();
+        // A central controller chosen: the report ends with the controllers' pictures.
+        CControllerCatalogue controllers;
+        LoadControllerCatalogue(controllers);
+        ASSERT_FALSE(controllers.m_CentrAr.isEmpty());
+        controllers.m_CentrAr[0].m_bSelect = 1;
+        controllers.m_CentrAr[0].m_nNum = 1;
+        report.docx = ExportWordReport(project, controllers);
+        ASSERT_FALSE(report.docx.isEmpty()) << user.messageTexts().join('\n').toStdString();
+        for (const auto& system : project.UnitSystems()) {
+            std::vector<std::unique_ptr<CTable>> tables;
+            tables.push_back(SystemMaterialTable(project, *system));
+            tables.push_back(SpecificationsTable(project, *system, SpecHeader::Document).table);
+            tables.push_back(PipeTable(project, *system, QStringLiteral(",")));
+            for (const auto& table : tables)
+                for (int row = 0; row < table->GetRowCount(); ++row) {
+                    QStringList words;
+                    for (int column = 0; column < table->GetColumnCount(); ++column)
+                        words << table->GetItem(row, column)
+                                     .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+                    report.rows.push_back(words);
+                }
+        }
     }
 
-    auto whole = [](const QString& text, const QString& word) {
-        return text.contains(QRegularExpression(QStringLiteral("(^|\\s)") +
-                                                QRegularExpression::escape(word) +
-                                                QStringLiteral("(\\s|$)")));
-    };
-    const QString all = pages.join(u'\n');
-    int checked = 0;
-    for (const auto& system : project.UnitSystems()) {
-        SCOPED_TRACE(system->m_szSystemName.toStdString());
-        std::vector<std::unique_ptr<CTable>> tables;
-        tables.push_back(SystemMaterialTable(project, *system));
-        tables.push_back(SpecificationsTable(project, *system, SpecHeader::Document).table);
-        tables.push_back(PipeTable(project, *system, QStringLiteral(",")));
-        for (const auto& table : tables)
-            for (int row = 0; row < table->GetRowCount(); ++row) {
-                QStringList words;
-                for (int column = 0; column < table->GetColumnCount(); ++column)
-                    words << table->GetItem(row, column)
-                                 .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-                for (const QString& word : words) {
-                    EXPECT_TRUE(whole(all, word)) << "broken: " << word.toStdString();
-                    ++checked;
-                }
-                EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
-                                        [&](const QString& page) {
-                                            return std::all_of(words.begin(), words.end(),
-                                                               [&](const QString& word) {
-                                                                   return whole(page, word);
-                                                               });
-                                        }))
-                    << "split across pages: " << words.join(' ').toStdString();
+    // One start of the office suite for all of them.
+    QStringList documents;
+    for (const Report& report : reports)
+        documents << report.docx;
+    QString error;
+    const QStringList pdfs =
+        OfficeSuite::Convert(documents, QStringLiteral("pdf"), out.path(), &error);
+    ASSERT_EQ(pdfs.size(), documents.size()) << error.toStdString();
+    for (size_t r = 0; r < reports.size(); ++r) {
+        const Report& report = reports[r];
+        SCOPED_TRACE(report.what);
+        const QString& pdf = pdfs[qsizetype(r)];
+        if (const QString keep = qEnvironmentVariable("VANTRO_KEEP_DOCUMENTS"); !keep.isEmpty())
+            QFile::copy(pdf, QDir(keep).filePath(QFileInfo(report.docx).baseName() +
+                                                 QStringLiteral("-combined-%1.pdf").arg(r)));
+        QStringList pages = OfficeSuite::PdfText(pdf).split(u'\f');
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast(); // pdftotext ends every page with a form feed
+        ASSERT_GT(pages.size(), 4);
+        // Every page shows something: text, or a picture where it has none.
+        for (int page = 1; page <= pages.size(); ++page) {
+            if (!pages[page - 1].trimmed().isEmpty())
+                continue;
+            const QString png = out.filePath(QStringLiteral("page-%1-%2.png").arg(r).arg(page));
+            ASSERT_TRUE(OfficeSuite::RenderPage(pdf, page, png, 20));
+            const QImage image(png);
+            bool shown = false;
+            for (int y = 0; y < image.height() && !shown; ++y)
+                for (int x = 0; x < image.width() && !shown; ++x)
+                    shown = qGray(image.pixel(x, y)) < 200;
+            EXPECT_TRUE(shown) << "page " << page << " of " << pages.size() << " is blank";
+        }
+
+        const QString all = pages.join(u'\n');
+        int checked = 0;
+        for (const QStringList& words : report.rows) {
+            for (const QString& word : words) {
+                EXPECT_TRUE(Whole(all, word)) << "broken: " << word.toStdString();
+                ++checked;
             }
+            EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                                    [&](const QString& page) {
+                                        return std::all_of(
+                                            words.begin(), words.end(),
+                                            [&](const QString& word) { return Whole(page, word); });
+                                    }))
+                << "split across pages: " << words.join(' ').toStdString();
+        }
+        EXPECT_GT(checked, 500);
     }
-    EXPECT_GT(checked, 500);
 }
 
 TEST_F(SampleDocuments, TheCapacityTablesAsAnOfficeSuiteShowsThem)
@@ -218,8 +291,15 @@ TEST_F(SampleDocuments, TheCapacityTablesAsAnOfficeSuiteShowsThem)
     const QString text = OfficeSuite::PdfText(Pdf(tables));
     EXPECT_TRUE(text.contains(QStringLiteral("VMA-224_C")));
     EXPECT_TRUE(text.contains(QStringLiteral("VMA-224_H")));
-    // Every heading whole on one line, the two-letter ones beside the columns of numbers too.
-    EXPECT_TRUE(HasRow(text, cooling.fields)) << text.left(600).toStdString();
+    // The headings the dialog shows, wrapped in their columns word by word, not the tables'
+    // own column names.
+    ASSERT_EQ(cooling.fields.mid(0, 3), (QStringList{"pre", "DB", "14TC"}));
+    for (const QString& field : cooling.fields) {
+        EXPECT_FALSE(Whole(text, field)) << field.toStdString();
+        for (const QString& word : CapacityHeading(field).split(u' '))
+            EXPECT_TRUE(Whole(text, word)) << word.toStdString() << '\n'
+                                           << text.left(1200).toStdString();
+    }
     EXPECT_TRUE(HasRow(text, cooling.records.front().mid(0, 4)));
     EXPECT_TRUE(HasRow(text, cooling.records.back().mid(0, 4)));
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();

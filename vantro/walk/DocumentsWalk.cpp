@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <iostream>
@@ -123,11 +124,12 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
     EXPECT_EQ(entries,
               (QStringList{outdoor + QStringLiteral("_C"), outdoor + QStringLiteral("_H")}));
     EXPECT_GT(shownRows, 2);
-    // Headings in words on screen; the printout keeps the tables' own column names.
+    // Headings in words on screen, and the same in the printout, not the tables' own column
+    // names.
     EXPECT_EQ(shownHeader, (QStringList{"Combination ratio (%)", "Outdoor dry bulb (℃)",
                                         "Total capacity at 16℃ (kW)", "Power input at 16℃ (kW)"}));
-    const QStringList printedHeader = ReadCapacityTable(entries.value(1)).fields.mid(0, 4);
-    ASSERT_EQ(printedHeader.size(), 4);
+    const QStringList codes = ReadCapacityTable(entries.value(1)).fields.mid(0, 4);
+    ASSERT_EQ(codes, (QStringList{"pre", "DB", "16TC", "16PI"}));
     const QString capacity = opened(QStringLiteral("docx"));
     EXPECT_EQ(takeMessages(), QStringList());
 
@@ -172,8 +174,19 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
         for (const QString& text : expected)
             EXPECT_TRUE(reportText.contains(text)) << text.toStdString();
     }
-    for (const QString& text : entries + printedHeader)
+    for (const QString& text : entries)
         EXPECT_TRUE(capacityText.isEmpty() || capacityText.contains(text)) << text.toStdString();
+    // Each heading wraps in its column, word by word.
+    auto printed = [&](const QString& word) {
+        return capacityText.contains(QRegularExpression(QStringLiteral("(^|\\s)") +
+                                                        QRegularExpression::escape(word) +
+                                                        QStringLiteral("(\\s|$)")));
+    };
+    for (const QString& heading : shownHeader)
+        for (const QString& word : heading.split(u' '))
+            EXPECT_TRUE(capacityText.isEmpty() || printed(word)) << word.toStdString();
+    for (const QString& code : codes)
+        EXPECT_FALSE(printed(code)) << code.toStdString();
     const QStringList csvs =
         converted({quotation}, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"));
     if (!csvs.isEmpty()) {

@@ -118,7 +118,8 @@ TEST_F(DeliveredCatalogueTest, EveryOfferedOutdoorModelLoadsItsWholeRecord)
             if (unit.GetModuleCount() >= 2) {
                 // the detail dialog lists the modules, read from the same index table
                 unit.SumModuleSpecifications();
-                EXPECT_EQ(unit.m_szDimension.count(QLatin1Char('\n')), unit.GetModuleCount());
+                EXPECT_EQ(unit.m_szDimension.split(QLatin1Char('\n')).size(),
+                          unit.GetModuleCount());
                 EXPECT_GT(LeadingNumber(unit.m_szWeight), 0);
                 ++combinations;
             }

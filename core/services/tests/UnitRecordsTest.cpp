@@ -278,11 +278,11 @@ TEST_F(UnitRecordsTest, CombinationSumsItsModules)
         const char* weight;
         const char* dimension;
     } cases[] = {
-        {"C18", 2, "60", "410", "930*1690*765\n1240*1690*765\n"},
+        {"C18", 2, "60", "410", "930*1690*765\n1240*1690*765"},
         // The empty part is dropped; the loudest module, the summed weight.
-        {"C3", 3, "60", "620", "930*1690*765\n1240*1690*765\n1240*1690*765\n"},
+        {"C3", 3, "60", "620", "930*1690*765\n1240*1690*765\n1240*1690*765"},
         // A module missing from its table adds nothing, not the previous module again.
-        {"C4", 3, "60", "410", "930*1690*765\n\n1240*1690*765\n"},
+        {"C4", 3, "60", "410", "930*1690*765\n\n1240*1690*765"},
         {"C1", 1, "own", "own", "own"}, // a single module keeps its texts
     };
     for (const Case& c : cases) {

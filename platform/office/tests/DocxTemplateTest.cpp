@@ -73,6 +73,38 @@ TEST(DocxTemplate, DeliveredTemplatesHoldTheStylesAndTheTwelveRowProjectTable)
     }
 }
 
+// Tables are measured in the fonts the template names for its text: Arial (Liberation Sans
+// here) in the delivered ones, a monospaced font where one is named, and Times New Roman
+// (Liberation Serif) where none is, as Word prints then. Widths in the fonts' units, 2048 an
+// em: "Dim" is 1479 + 455 + 1706 in Arial, 3 × 1229 in Liberation Mono, 1479 + 569 + 1593 in
+// Times New Roman.
+TEST(DocxTemplate, TablesAreMeasuredInTheFontsTheTemplateNames)
+{
+    const struct
+    {
+        const char* fonts;
+        QString from, to;
+        double units;
+    } cases[] = {
+        {"the delivered template's", {}, {}, 1479 + 455 + 1706},
+        {"a monospaced font", QStringLiteral("w:ascii=\"Arial\""),
+         QStringLiteral("w:ascii=\"Liberation Mono\""), 3 * 1229},
+        {"none", QStringLiteral("<w:rFonts "), QStringLiteral("<w:noFonts "), 1479 + 569 + 1593},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fonts);
+        QTemporaryDir dir;
+        const QString path = SpoiltCopy(
+            BuiltTemplate(kReport), QStringLiteral("word/styles.xml"),
+            [&](const QString& xml) { return QString(xml).replace(c.from, c.to); }, dir.path());
+        QString error;
+        const auto tmpl = DocxTemplate::load(path, {}, &error);
+        ASSERT_TRUE(tmpl) << error.toStdString();
+        EXPECT_NEAR(tmpl->printedFonts().width(QStringLiteral("Dim"), 20), c.units / 2048 * 200,
+                    1e-2);
+    }
+}
+
 TEST(DocxTemplate, DamagedOrIncompleteTemplatesAreRefusedWithAReason)
 {
     QTemporaryDir dir;
@@ -208,62 +240,91 @@ TEST(DocxTemplate, AddedTablesCopyTheModelTablesBordersAndRepeatedHeader)
     EXPECT_EQ(row3[2].node().child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), 2);
 }
 
-// Auto-fitted columns share the text width after the longest word of each column plus three
-// characters of cell margins, none below a quarter of the mean share; widths in twips, cut to
-// whole twips. The text width: A4 less two 1-inch margins, 11906 - 2880 = 9026 in portrait,
-// 16838 - 2880 = 13958 in landscape.
+namespace {
+
+constexpr double kArial = 2048, kNoto = 1000; // the fonts' units per em
+
+// A column's weight in twips: its widest word of `ems` at 10 pt, where an em is 200 twips, and
+// the cells' margins of 216 twips.
+double Weight(double ems)
+{
+    return ems * 200 + 216;
+}
+
+// The text width shared in proportion to the weights, cut to whole twips.
+std::vector<int> Shares(int textWidth, const std::vector<double>& weights)
+{
+    double sum = 0;
+    for (double weight : weights)
+        sum += weight;
+    std::vector<int> shares;
+    for (double weight : weights)
+        shares.push_back(int(textWidth * weight / sum));
+    return shares;
+}
+
+} // namespace
+
+// Auto-fitted columns share the text width after the longest word of each column plus the
+// cells' margins, none below a quarter of the mean share; widths in twips, cut to whole twips.
+// The text width: A4 less two 1-inch margins, 11906 - 2880 = 9026 in portrait, 16838 - 2880 =
+// 13958 in landscape. The words' advances are those of the fonts' own tables: Arial's
+// (Liberation Sans) for letters, and for signs both scripts share, digits and punctuation, the
+// wider of Arial's and Noto Sans CJK's.
 TEST(DocxTemplate, AutoFittedColumnsTakeTheirWidthsFromTheirLongestWords)
 {
+    // "VMA-224": V 1366, M 1706, A 1366, three digits 1139 each, and Noto's hyphen 347.
+    const double model = (1366 + 1706 + 1366 + 3 * 1139) / kArial + 347 / kNoto;
+    // "RTC": R 1479, T 1251, C 1479 (wider than "12.5": a number is one word).
+    const double rtc = 4209 / kArial;
+    // "Dimension": D 1479, i 455 twice, m 1706, e, n, o and n 1139 each, s 1024.
+    const double dimension = 9675 / kArial;
+    // "Indoor": I 569, n, d, o and o 1139 each, r 682; "19.0": three digits and Noto's 278.
+    const double indoor = 5807 / kArial, number = 3 * 1139 / kArial + 278 / kNoto;
+    // "A" 1366, sixty x of 1024 and an empty cell, which has its margins: the quarter of the
+    // mean share lifts the narrow columns.
+    const double narrow = (Weight(1366 / kArial) + Weight(60 * 1024 / kArial) + Weight(0)) / 12;
     struct Case
     {
         const char* name;
         bool landscape;
         std::vector<QStringList> rows;
         std::vector<WordTable::Merge> merges;
-        std::vector<int> columns;            // the expected w:gridCol widths
-        std::vector<std::vector<int>> cells; // the expected w:tcW widths, row by row
+        std::vector<double> weights;         // twips
+        std::vector<std::vector<int>> spans; // the columns each cell spans, row by row
     } cases[] = {
-        // The widest words' advances in thousandths of an em, Arial's: "VMA-224" 4168, "RTC"
-        // 2055 ("12.5": a number is one word, 1946), "Dimension" 4723. At 10 pt an em is 200
-        // twips; with the cells' 216 twips of margins the weights, in fifths of a twip, are
-        // 5248, 3135 and 5803 of 14186.
         {"words and numbers",
          false,
          {{"Model", "RTC\nkW", "Dimension mm"}, {"VMA-224", "12.5", "840*230"}},
          {},
-         {9026 * 5248 / 14186, 9026 * 3135 / 14186, 9026 * 5803 / 14186},
-         {{3339, 1994, 3692}, {3339, 1994, 3692}}},
+         {Weight(model), Weight(rtc), Weight(dimension)},
+         {{1, 1, 1}, {1, 1, 1}}},
         {"the same on a landscape page",
          true,
          {{"Model", "RTC\nkW", "Dimension mm"}, {"VMA-224", "12.5", "840*230"}},
          {},
-         {13958 * 5248 / 14186, 13958 * 3135 / 14186, 13958 * 5803 / 14186},
-         {{5163, 3084, 5709}, {5163, 3084, 5709}}},
-        // Weights 667 + 1080, 60 × 500 + 1080 and 1080 (an empty cell has its margins): the
-        // mean share is 33907 / 3 and its quarter 33907 / 12 lifts the narrow columns; in
-        // twelfths the weights are 33907, 372960 and 33907 of 440774.
+         {Weight(model), Weight(rtc), Weight(dimension)},
+         {{1, 1, 1}, {1, 1, 1}}},
         {"narrow columns kept readable",
          false,
          {{"A", QString(60, u'x'), ""}},
          {},
-         {9026 * 33907 / 440774, int(9026LL * 372960 / 440774), 9026 * 33907 / 440774},
-         {{694, 7637, 694}}},
-        // Weights 2835 ("Indoor") + 1080, 1946 ("19.0") + 1080 and 1946 + 1080 of 9967; the
-        // merged cell is as wide as its two columns.
+         {narrow, Weight(60 * 1024 / kArial), narrow},
+         {{1, 1, 1}}},
+        // The merged cell is as wide as its two columns.
         {"a merged cell spans its columns' widths",
          false,
          {{"Indoor", "", "kW"}, {"27", "19.0", "12.5"}},
          {{1, 1, 1, 2}},
-         {9026 * 3915 / 9967, 9026 * 3026 / 9967, 9026 * 3026 / 9967},
-         {{3545 + 2740, 2740}, {3545, 2740, 2740}}},
-        // A Chinese character takes a whole em, twice a digit: weights 5 × 1000 + 1080 and
-        // 4168 ("VMA-224") + 1080 of 11328.
+         {Weight(indoor), Weight(number), Weight(number)},
+         {{2, 1}, {1, 1, 1}}},
+        // A Chinese character takes a whole em, nearly twice a digit.
         {"wide characters",
          false,
          {{"室内机型号", "Model"}, {"内机", "VMA-224"}},
          {},
-         {9026 * 6080 / 11328, 9026 * 5248 / 11328},
-         {{4844, 4181}, {4844, 4181}}},
+         {Weight(5 * 1000 / kNoto), Weight(model)},
+         {{1, 1}, {1, 1}}},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -287,8 +348,9 @@ TEST(DocxTemplate, AutoFittedColumnsTakeTheirWidthsFromTheirLongestWords)
         EXPECT_STREQ(properties.child("w:tblW").attribute("w:type").value(), "auto");
         EXPECT_EQ(properties.child("w:tblW").attribute("w:w").as_int(), 0);
         EXPECT_STREQ(properties.child("w:tblLayout").attribute("w:type").value(), "autofit");
-        EXPECT_EQ(GridWidths(added), c.columns);
-        std::vector<std::vector<int>> cells;
+        const std::vector<int> columns = Shares(c.landscape ? 13958 : 9026, c.weights);
+        EXPECT_EQ(GridWidths(added), columns);
+        std::vector<std::vector<int>> cells, expected;
         for (auto row : added.select_nodes("w:tr")) {
             cells.emplace_back();
             for (auto cell : row.node().select_nodes("w:tc")) {
@@ -297,7 +359,17 @@ TEST(DocxTemplate, AutoFittedColumnsTakeTheirWidthsFromTheirLongestWords)
                 cells.back().push_back(width.attribute("w:w").as_int());
             }
         }
-        EXPECT_EQ(cells, c.cells);
+        for (const std::vector<int>& row : c.spans) {
+            expected.emplace_back();
+            size_t column = 0;
+            for (int span : row) {
+                int width = 0;
+                for (int k = 0; k < span; ++k)
+                    width += columns[column++];
+                expected.back().push_back(width);
+            }
+        }
+        EXPECT_EQ(cells, expected);
     }
 }
 
@@ -320,13 +392,16 @@ TEST(DocxTemplate, AutoFittedColumnsOfACrowdedTableHoldTheirWidestWords)
     QTemporaryDir dir;
     pugi::xml_document xml;
     WriteAndRead(doc, kReport, dir.filePath("crowded.docx"), xml);
-    // In fifths of a twip: "pre" 1445 + 1080, "DB" 1389 + 1080, "32.12" 2502 + 1080, of
-    // 65888. "DB" needs 1389 / 5 = 277.8 twips, a hundredth more, the margins' 216, the
-    // border's 10 and 2 for rounding: 509 twips.
-    std::vector<int> expected{13958 * 2525 / 65888, 13958 * 2469 / 65888};
-    expected.resize(19, 13958 * 3582 / 65888);
+    // "pre": p 1139, r 682, e 1139; "DB": D 1479, B 1366; "32.12": four digits 1139 each and
+    // Noto's point 278.
+    const double db = 2845 / kArial;
+    std::vector<double> weights{Weight(2960 / kArial), Weight(db)};
+    weights.resize(19, Weight(4 * 1139 / kArial + 278 / kNoto));
     const std::vector<int> widths = GridWidths(xml.select_node("//w:body/w:tbl[2]").node());
-    EXPECT_EQ(widths, expected);
+    EXPECT_EQ(widths, Shares(13958, weights));
+    // "DB" needs its 277.8 twips, a hundredth more, the margins' 216, the border's 10 and 2 for
+    // rounding: 509 twips.
+    EXPECT_NEAR(db * 200, 277.8, 0.05);
     EXPECT_GE(widths[1], 509);
 }
 
@@ -414,11 +489,15 @@ TEST(DocxTemplate, ATableTooWideForThePageKeepsEveryWordWholeInASmallerText)
 {
     WordDocument doc;
     const WordTable& table = *SpecificationLikeTable(doc, 3);
+    QString error;
+    const auto tmpl = DocxTemplate::load(BuiltTemplate(kReport), {}, &error);
+    ASSERT_TRUE(tmpl) << error.toStdString();
+    const office::PrintedFonts fonts = tmpl->printedFonts();
     auto widest = [&](int column, int halfPoints) {
         double w = 0;
         for (int r = 1; r <= table.rows(); ++r)
             for (const QString& word : table.text(r, column).split(u' '))
-                w = std::max(w, office::PrintedWidth(word, halfPoints));
+                w = std::max(w, fonts.width(word, halfPoints));
         return w + 216;
     };
     // The largest of 10, 9, 8 and 7 pt at which the widest words fit.
@@ -489,7 +568,7 @@ TEST(DocxTemplate, AWordWiderThanThePageBreaksInItsOwnColumnOnly)
         ASSERT_EQ(widths.size(), 4u);
         int others = 0;
         for (int column : {0, 2, 3}) {
-            const double word = office::PrintedWidth(cells[column], 20);
+            const double word = tmpl->printedFonts().width(cells[column], 20);
             EXPECT_EQ(widths[size_t(column)], int(std::ceil(word * 1.01 + 216 + c.twips + 2)))
                 << column;
             others += widths[size_t(column)];

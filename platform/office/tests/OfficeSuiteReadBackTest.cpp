@@ -1,7 +1,6 @@
 #include "OfficeTestFiles.h"
 #include "core/testing/OfficeSuite.h"
 #include "platform/office/DocxTemplate.h"
-#include "platform/office/PrintedWidth.h"
 #include "platform/office/XlsxTemplate.h"
 
 #include <QImage>
@@ -97,12 +96,12 @@ void AddTable(WordDocument& doc, const QList<QStringList>& rows)
 // Names of increasing width, one for each width: the stem and up to six characters more from
 // a set whose widths differ by as little as a thousandth of an em, so that the widths of
 // neighbouring names differ by about a twip at 10 pt, five at the most.
-QStringList NamesOfIncreasingWidth(const QString& stem)
+QStringList NamesOfIncreasingWidth(const office::PrintedFonts& fonts, const QString& stem,
+                                   const QString& extra)
 {
-    const QString extra = QStringLiteral("'ifr\"*^ka+mW@");
     std::map<double, QString> byWidth;
     std::function<void(const QString&, qsizetype)> grow = [&](const QString& name, qsizetype from) {
-        byWidth.try_emplace(office::PrintedWidth(name, 20), name);
+        byWidth.try_emplace(fonts.width(name, 20), name);
         if (name.size() < stem.size() + 6)
             for (qsizetype k = from; k < extra.size(); ++k)
                 grow(name + extra[k], k);
@@ -137,8 +136,10 @@ qsizetype WholeWords(const QString& text, const QString& word)
 // Tables whose widest words fill a landscape page to the twip, at 10 pt and, where they do not
 // fit there, at 9 pt: LibreOffice prints every number, model, dimension and name of them whole.
 // Each fill is found as the layout lays the table out: the widest of the names (or models) of
-// increasing width at which the table keeps its text size. German room names as they come
-// beside them (Kundenempfang, filling a report's table to the twip, broke "220-240/1/50").
+// increasing width at which the table keeps its text size, in Latin letters, in Latin letters
+// with marks and in Cyrillic ones, which are wider than Latin letters of their case. Room
+// names as they come beside them: German ones (Kundenempfang, filling a report's table to the
+// twip, broke "220-240/1/50"), and Russian ones, which broke before their last letter.
 TEST(OfficeSuiteReadBack, TablesThatFillThePageToTheTwipPrintEveryWordWhole)
 {
     if (const QString reason = OfficeSuite::Reason(); !reason.isEmpty())
@@ -155,18 +156,27 @@ TEST(OfficeSuiteReadBack, TablesThatFillThePageToTheTwipPrintEveryWordWhole)
     };
     std::vector<Table> tables = {{QStringLiteral("Kundenempfang"), QStringLiteral("VCA-728")},
                                  {QStringLiteral("Aufenthaltsraum"), QStringLiteral("VCA-728")},
-                                 {QStringLiteral("Konferenzraum"), QStringLiteral("VCA-728")}};
+                                 {QStringLiteral("Konferenzraum"), QStringLiteral("VCA-728")},
+                                 {QStringLiteral("Общежитие"), QStringLiteral("VCA-728")},
+                                 {QStringLiteral("Служебное помещение"), QStringLiteral("VCA-728")},
+                                 {QStringLiteral("Шумозащита"), QStringLiteral("VCA-728")}};
+    const QString latin = QStringLiteral("'ifr\"*^ka+mW@");
+    const QString marked = QStringLiteral("'ïéßäÖÜŒœ");
+    const QString cyrillic = QStringLiteral("тнибжмыюшщШ");
     const struct
     {
         const char* varies;
-        QString stem, other; // the name's or the model's stem; the other cell
+        QString stem, extra, other; // the name's or the model's stem and more; the other cell
         bool model;
         int halfPoints;
     } fills[] = {
-        {"room names at 10 pt", "Aufenthalts", "VCA-728", false, 20},
-        {"models beside Kundenempfang at 10 pt", "VCA-", "Kundenempfang", true, 20},
-        {"models beside Aufenthaltsraum at 10 pt", "VCA-", "Aufenthaltsraum", true, 20},
-        {"room names at 9 pt", "Kundenempfangsbereich", "VCA-728", false, 18},
+        {"room names at 10 pt", "Aufenthalts", latin, "VCA-728", false, 20},
+        {"models beside Kundenempfang at 10 pt", "VCA-", latin, "Kundenempfang", true, 20},
+        {"models beside Aufenthaltsraum at 10 pt", "VCA-", latin, "Aufenthaltsraum", true, 20},
+        {"room names at 9 pt", "Kundenempfangsbereich", latin, "VCA-728", false, 18},
+        {"names with marks at 10 pt", "Größenbüro", marked, "VCA-728", false, 20},
+        {"Cyrillic names at 10 pt", "Общежити", cyrillic, "VCA-728", false, 20},
+        {"Cyrillic names at 9 pt", "Переговорнаякомната", cyrillic, "VCA-728", false, 18},
     };
     for (const auto& fill : fills) {
         SCOPED_TRACE(fill.varies);
@@ -180,7 +190,8 @@ TEST(OfficeSuiteReadBack, TablesThatFillThePageToTheTwipPrintEveryWordWhole)
             return WrittenTextSize(*tmpl, doc, dir.filePath(QStringLiteral("probe.docx")));
         };
         // The text size falls as the varied cell widens: halve the names to the fill.
-        const QStringList names = NamesOfIncreasingWidth(fill.stem);
+        const QStringList names =
+            NamesOfIncreasingWidth(tmpl->printedFonts(), fill.stem, fill.extra);
         qsizetype fits = 0, smaller = names.size() - 1;
         ASSERT_GE(size(names[fits]), fill.halfPoints) << names[fits].toStdString();
         ASSERT_LT(size(names[smaller]), fill.halfPoints) << names[smaller].toStdString();
