@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -80,6 +81,12 @@ QString PdfText(const QString& pdf)
                &text)
                ? text
                : QString();
+}
+
+qsizetype WholeWordCount(const QString& text, const QString& word)
+{
+    return text.count(QRegularExpression(
+        QStringLiteral("(?<!\\S)") + QRegularExpression::escape(word) + QStringLiteral("(?!\\S)")));
 }
 
 bool RenderFirstPage(const QString& pdf, const QString& png, int dpi)

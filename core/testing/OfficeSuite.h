@@ -25,6 +25,10 @@ QStringList Convert(const QStringList& documents, const QString& format, const Q
 // The text of a PDF in reading order (pdftotext -layout); empty on failure.
 QString PdfText(const QString& pdf);
 
+// How often the word stands whole in a PDF's text: blanks or a line's ends either side, never
+// cut by a line's end inside it.
+qsizetype WholeWordCount(const QString& text, const QString& word);
+
 // The first page of a PDF as a PNG at the resolution given (pdftoppm); false on failure.
 bool RenderFirstPage(const QString& pdf, const QString& png, int dpi = 110);
 // The same for the page given, counted from 1.

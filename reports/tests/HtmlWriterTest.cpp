@@ -457,43 +457,53 @@ TEST_F(HtmlPage, FailedPageLeavesTheOldFile)
     EXPECT_EQ(ReadFile(path), "<html><title>new</title><body></body></html>");
 }
 
-// The Korean report as the program folder's template writes it: words kept whole, where Korean
-// would break between any two syllables, and a cell of one word of Latin letters, digits and
-// signs kept on its line, where a browser would break a model after its hyphen.
-TEST(HtmlKorean, WordsAndModelsStayWhole)
+// The report of every language as the program folder's templates write it: a cell of one word
+// of Latin letters, digits and signs (a model, a size, a dimension, a power supply) kept on its
+// line, where a browser would break a model after its hyphen; Korean words kept whole too,
+// where Korean would break between any two syllables.
+TEST(HtmlStyles, WordsAndModelsStayWhole)
 {
     TempProgramFolder folder;
-    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("style/Html_Korean.dat")));
-    CHtmlTemplate style;
-    ASSERT_TRUE(style.Read(folder.file(QStringLiteral("style/Html_Korean.dat"))));
-    static const QRegularExpression cellRule(QStringLiteral("td, th \\{[^}]*\\}"));
-    const QString rule = cellRule.match(style.PageSection()).captured();
-    EXPECT_TRUE(rule.contains(QStringLiteral("word-break: keep-all"))) << qPrintable(rule);
+    const QStringList styles =
+        QDir(BuiltProgramDir() + QStringLiteral("/style")).entryList({"Html*.dat"}, QDir::Files);
+    ASSERT_TRUE(styles.contains(QStringLiteral("Html.dat")));
+    ASSERT_TRUE(styles.contains(QStringLiteral("Html_Korean.dat")));
+    for (const QString& name : styles) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("style/") + name));
+        CHtmlTemplate style;
+        ASSERT_TRUE(style.Read(folder.file(QStringLiteral("style/") + name)));
+        if (name == QLatin1String("Html_Korean.dat")) {
+            static const QRegularExpression cellRule(QStringLiteral("td, th \\{[^}]*\\}"));
+            const QString rule = cellRule.match(style.PageSection()).captured();
+            EXPECT_TRUE(rule.contains(QStringLiteral("word-break: keep-all"))) << qPrintable(rule);
+        }
 
-    struct Case
-    {
-        const char* text;
-        bool whole;
-    } cases[] = {
-        {"AC-71", true},      {"220-240/1/50", true},   {"940*1615*760", true},
-        {"Φ15.88*1.0", true}, {"3.43", true},           {"실내기", false},
-        {"해당없음", false},  {"실외기 AC-280", false}, {"Meeting room", false},
-        {"", false},
-    };
-    std::vector<const char*> row;
-    for (const Case& k : cases)
-        row.push_back(k.text);
-    const auto table = Table({row, row});
-    CHtmlTable html;
-    ASSERT_EQ(html.SetTable(*table, 1), 1);
-    html.Build(style);
-    static const QRegularExpression cell(
-        QStringLiteral("<T([DH])[^>]*style=\"([^\"]*)\"[^>]*>(.*?)</T\\1>"));
-    int seen = 0;
-    for (const auto& m : cell.globalMatch(html.Html())) {
-        const Case& k = cases[seen++ % std::size(cases)];
-        SCOPED_TRACE(k.text);
-        EXPECT_EQ(m.captured(2).contains(QStringLiteral("white-space: nowrap")), k.whole);
+        struct Case
+        {
+            const char* text;
+            bool whole;
+        } cases[] = {
+            {"AC-71", true},      {"220-240/1/50", true},   {"940*1615*760", true},
+            {"Φ15.88*1.0", true}, {"3.43", true},           {"실내기", false},
+            {"해당없음", false},  {"실외기 AC-280", false}, {"Meeting room", false},
+            {"", false},
+        };
+        std::vector<const char*> row;
+        for (const Case& k : cases)
+            row.push_back(k.text);
+        const auto table = Table({row, row});
+        CHtmlTable html;
+        ASSERT_EQ(html.SetTable(*table, 1), 1);
+        html.Build(style);
+        static const QRegularExpression cell(
+            QStringLiteral("<T([DH])[^>]*style=\"([^\"]*)\"[^>]*>(.*?)</T\\1>"));
+        int seen = 0;
+        for (const auto& m : cell.globalMatch(html.Html())) {
+            const Case& k = cases[seen++ % std::size(cases)];
+            SCOPED_TRACE(k.text);
+            EXPECT_EQ(m.captured(2).contains(QStringLiteral("white-space: nowrap")), k.whole);
+        }
+        EXPECT_EQ(seen, 2 * int(std::size(cases))) << "header and data cells";
     }
-    EXPECT_EQ(seen, 2 * int(std::size(cases))) << "header and data cells";
 }

@@ -1,3 +1,4 @@
+#include "core/services/Language.h"
 #include "core/services/PriceTable.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/OfficeSuite.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -22,27 +24,39 @@ double Number(const QString& text)
     return text.isEmpty() ? 0 : text.toDouble();
 }
 
+// The sample office calculated, priced and its controllers counted, in a program folder holding
+// the catalogues and the quotation's templates.
+class QuotationOfficeSuite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const QString reason = OfficeSuite::Reason(); !reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+        for (const QString& name : QDir(BuiltProgramDir()).entryList({"*.mdb", "Quotation*.xlsx"}))
+            ASSERT_TRUE(folder.copyFromBuild(name)) << name.toStdString();
+        catalogue.emplace();
+        ASSERT_TRUE(catalogue->ok());
+        BuildSampleProject(project);
+        ASSERT_EQ(CalculateSampleProject(project), 3);
+        LoadPriceTable(project.m_PriceTable);
+        LoadControllerCatalogue(controllers);
+        project.CountControllers(controllers);
+    }
+
+    TempProgramFolder folder;
+    InteractionRecorder user;
+    std::optional<SampleCatalogue> catalogue;
+    CProject project;
+    CControllerCatalogue controllers;
+};
+
 } // namespace
 
 // The quotation of the sample office as an office suite shows it: models, quantities, every
 // line's amount and the total.
-TEST(QuotationOfficeSuite, TheSampleOfficesQuotationShowsItsLinesAndComputedTotal)
+TEST_F(QuotationOfficeSuite, TheSampleOfficesQuotationShowsItsLinesAndComputedTotal)
 {
-    if (const QString reason = OfficeSuite::Reason(); !reason.isEmpty())
-        GTEST_SKIP() << reason.toStdString();
-    TempProgramFolder folder;
-    InteractionRecorder user;
-    for (const char* name : {"Product.mdb", "Price.mdb", "Quotation.xlsx"})
-        ASSERT_TRUE(folder.copyFromBuild(QLatin1String(name))) << name;
-    const SampleCatalogue catalogue;
-    ASSERT_TRUE(catalogue.ok());
-    CProject project;
-    BuildSampleProject(project);
-    ASSERT_EQ(CalculateSampleProject(project), 3);
-    LoadPriceTable(project.m_PriceTable);
-    CControllerCatalogue controllers;
-    LoadControllerCatalogue(controllers);
-    project.CountControllers(controllers);
     const QString xlsx = CPrintExcel::ExportQuotation(project, controllers);
     ASSERT_FALSE(xlsx.isEmpty()) << user.messageTexts().join('\n').toStdString();
 
@@ -87,5 +101,52 @@ TEST(QuotationOfficeSuite, TheSampleOfficesQuotationShowsItsLinesAndComputedTota
         EXPECT_TRUE(text.contains(system->m_szSystemName));
         EXPECT_TRUE(text.contains(system->m_OutUnit.m_szModel))
             << system->m_OutUnit.m_szModel.toStdString();
+    }
+}
+
+// The quotation in every language the catalogue offers, printed by an office suite: each
+// word of its title and column headings whole on its line (a heading wraps at its blanks
+// only), and every language on as many pages.
+TEST_F(QuotationOfficeSuite, EveryHeadingIsPrintedWholeInEveryLanguage)
+{
+    const QStringList languages = LoadOfferedLanguages();
+    ASSERT_EQ(languages.size(), 11) << languages.join(' ').toStdString();
+    QStringList quotations;
+    QList<QStringList> headings;
+    for (const QString& name : languages) {
+        // The headings as the template's texts give them.
+        QFile texts(SourceDir() + QStringLiteral("/data/office/texts/%1.txt").arg(name));
+        ASSERT_TRUE(texts.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
+        QStringList own;
+        for (const QString& line : QString::fromUtf8(texts.readAll()).split(u'\n'))
+            if (line.startsWith(QLatin1String("quotation.")))
+                own << line.section(u'\t', 1);
+        ASSERT_EQ(own.size(), 9) << name.toStdString();
+        headings << own;
+        CLanguage language(name);
+        ASSERT_EQ(language.LoadTranslations(), 1);
+        CLanguage* kept = g_pLanguage;
+        g_pLanguage = &language;
+        quotations << CPrintExcel::ExportQuotation(project, controllers);
+        g_pLanguage = kept;
+        ASSERT_FALSE(quotations.last().isEmpty()) << user.messageTexts().join('\n').toStdString();
+    }
+    QTemporaryDir out;
+    QString error;
+    const QStringList pdfs =
+        OfficeSuite::Convert(quotations, QStringLiteral("pdf"), out.path(), &error);
+    ASSERT_EQ(pdfs.size(), languages.size()) << error.toStdString();
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        SCOPED_TRACE(languages[i].toStdString());
+        if (const QString keep = qEnvironmentVariable("VANTRO_KEEP_DOCUMENTS"); !keep.isEmpty()) {
+            const QString kept = QDir(keep).filePath("quotation-" + languages[i] + ".pdf");
+            QFile::remove(kept);
+            QFile::copy(pdfs[i], kept);
+        }
+        const QString text = OfficeSuite::PdfText(pdfs[i]);
+        for (const QString& heading : headings[i])
+            for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts))
+                EXPECT_GE(OfficeSuite::WholeWordCount(text, word), 1) << word.toStdString();
+        EXPECT_EQ(text.count(u'\f'), OfficeSuite::PdfText(pdfs[0]).count(u'\f'));
     }
 }
