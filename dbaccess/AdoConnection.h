@@ -50,8 +50,11 @@ public:
     int SetConnectTimeOut(long seconds);
 
     // What to tell the user after a failure: the file is in use by another program when it
-    // stayed locked, else "Database error"; translated.
+    // stayed locked, else "Database error" or the text set below; translated.
     QString FailureText() const;
+    // The text FailureText gives in place of "Database error" when this file is missing,
+    // damaged or without a table its reader needs: a translation key whose %1 is the path.
+    void SetUnreadableText(const QString& key);
     // Shows FailureText unless this opening has told the user of a failure already: for a
     // reader that cannot go on without what it failed to read (a missing table included).
     void ShowFailure();
@@ -86,6 +89,7 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    QString m_unreadableKey;
     int m_busyMilliseconds = 0;
     qint64 m_busySince = 0;
     int m_transactionLevel = 0;
