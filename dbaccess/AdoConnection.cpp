@@ -369,6 +369,11 @@ void CAdoConnection::ShowFailure()
     ShowMessage(FailureText());
 }
 
+void CAdoConnection::TellNextFailure()
+{
+    m_failureReported = false;
+}
+
 void CAdoConnection::close()
 {
     if (m_db)
