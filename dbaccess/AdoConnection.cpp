@@ -208,7 +208,14 @@ QString CAdoConnection::FailureText() const
         return Translate(QStringLiteral("This file is in use by another program:\n%1\nWait until "
                                         "that program has finished with it, then try again."))
             .arg(QDir::toNativeSeparators(m_path));
+    if (!m_unreadableKey.isEmpty())
+        return Translate(m_unreadableKey).arg(QDir::toNativeSeparators(m_path));
     return Translate(QStringLiteral("Database error"));
+}
+
+void CAdoConnection::SetUnreadableText(const QString& key)
+{
+    m_unreadableKey = key;
 }
 
 AdoRecordsetPtr CAdoConnection::OpenSchema(int schema)
@@ -360,6 +367,11 @@ void CAdoConnection::ShowFailure()
         return;
     m_failureReported = true;
     ShowMessage(FailureText());
+}
+
+void CAdoConnection::TellNextFailure()
+{
+    m_failureReported = false;
 }
 
 void CAdoConnection::close()

@@ -13,10 +13,11 @@ struct sqlite3;
 // (see DatabaseSettings.h). Nothing here throws; every member reports failure by its result
 // and GetLastError describes the last provider error. The password never appears in an error
 // text. The one thing shown is a read that fails because the database itself is damaged,
-// unreadable or gone (rather than a query that is wrong): "Database error", once per opening,
-// as every reader would catch it, so a damaged file never passes for an empty one. A file
-// another program holds locked is waited for (setting "Database/BusyTimeout", milliseconds)
-// and, when it stays locked, told as in use by another program, never as damaged.
+// unreadable or gone (rather than a query that is wrong): "Database error", once per opening
+// (or per action the user takes again, see TellNextFailure), as every reader would catch it,
+// so a damaged file never passes for an empty one. A file another program holds locked is
+// waited for (setting "Database/BusyTimeout", milliseconds) and, when it stays locked, told as
+// in use by another program, never as damaged.
 class CAdoConnection
 {
 public:
@@ -50,11 +51,17 @@ public:
     int SetConnectTimeOut(long seconds);
 
     // What to tell the user after a failure: the file is in use by another program when it
-    // stayed locked, else "Database error"; translated.
+    // stayed locked, else "Database error" or the text set below; translated.
     QString FailureText() const;
+    // The text FailureText gives in place of "Database error" when this file is missing,
+    // damaged or without a table its reader needs: a translation key whose %1 is the path.
+    void SetUnreadableText(const QString& key);
     // Shows FailureText unless this opening has told the user of a failure already: for a
     // reader that cannot go on without what it failed to read (a missing table included).
     void ShowFailure();
+    // The next failure is told even when this opening has told one: for an action the user
+    // takes again after it failed (a language change), which must never fail without a word.
+    void TellNextFailure();
 
     // Schema kind 20, the table list: a rowset with the columns TABLE_CATALOG, TABLE_SCHEMA,
     // TABLE_NAME and TABLE_TYPE ("TABLE"), for CAdoRecordSet::operator=. Null on failure.
@@ -86,11 +93,12 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    QString m_unreadableKey;
     int m_busyMilliseconds = 0;
     qint64 m_busySince = 0;
     int m_transactionLevel = 0;
     QList<AdoError> m_errors;
-    bool m_failureReported = false; // since the last AdoConnect
+    bool m_failureReported = false; // since the last AdoConnect or TellNextFailure
 };
 
 // Called (in the waiting thread) each time a connection begins to wait for a database another

@@ -5,6 +5,7 @@
 #include "core/base/Translate.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/QtTranslations.h"
+#include "dbaccess/AdoConnection.h"
 #include "dbaccess/AdoRecordSet.h"
 
 CLanguage* g_pLanguage = nullptr;
@@ -31,29 +32,7 @@ int CLanguage::LoadTranslations()
         ShowMessage(ProductDbFailureText());
         return 0;
     }
-    m_mapTexts.clear();
-    CAdoRecordSet records(ProductDb());
-    const bool read = OpenTable(records, QStringLiteral("_TRANSLATE")) == 1;
-    // Qt's own texts follow the program's, which are English without the table
-    LoadQtTranslations(read ? m_szLanguage : QString());
-    if (!read)
-        return 0;
-    long textColumn = 1;
-    const long fields = records.GetFieldsCount();
-    for (long i = 1; i < fields; ++i) {
-        if (records.GetFieldName(i) == m_szLanguage) {
-            textColumn = i;
-            break;
-        }
-    }
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        QString key;
-        QString text;
-        records.GetValueString(key, 1);
-        records.GetValueString(text, textColumn);
-        m_mapTexts.insert(key, text);
-    }
-    return 1;
+    return load(m_szLanguage) ? 1 : 0;
 }
 
 int CLanguage::ChangeLanguage(const QString& language)
@@ -62,8 +41,40 @@ int CLanguage::ChangeLanguage(const QString& language)
         ShowMessage(ProductDbFailureText());
         return 0;
     }
+    ProductDb()->TellNextFailure();
+    if (load(language))
+        return 1;
+    // A table that is gone fails quietly where a held or damaged file is told at once.
+    ProductDb()->ShowFailure();
+    return 0;
+}
+
+bool CLanguage::load(const QString& language)
+{
+    CAdoRecordSet records(ProductDb());
+    if (OpenTable(records, QStringLiteral("_TRANSLATE")) != 1)
+        return false;
+    long textColumn = 1;
+    const long fields = records.GetFieldsCount();
+    for (long i = 1; i < fields; ++i) {
+        if (records.GetFieldName(i) == language) {
+            textColumn = i;
+            break;
+        }
+    }
+    // The texts shown change only once the new ones are read whole.
+    QHash<QString, QString> texts;
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        QString key;
+        QString text;
+        records.GetValueString(key, 1);
+        records.GetValueString(text, textColumn);
+        texts.insert(key, text);
+    }
+    m_mapTexts.swap(texts);
     m_szLanguage = language;
-    return LoadTranslations();
+    LoadQtTranslations(language);
+    return true;
 }
 
 QString CLanguage::TranslateText(const QString& key) const

@@ -16,13 +16,14 @@ public:
     explicit CLanguage(const QString& language);
     virtual ~CLanguage();
 
-    // Refills the texts of m_szLanguage: 1 read, 0 not (every text then shows in English).
-    // When the product database is closed and cannot be opened again, the user is told and
-    // the texts already loaded stay.
+    // Refills the texts of m_szLanguage: 1 read, 0 not. Texts already loaded stay when they
+    // cannot be read again (none at start-up: every text then shows in English); when the
+    // product database is closed and cannot be opened again, the user is told.
     int LoadTranslations();
 
-    // The main window's language change: 1 when the new language is loaded. When the product
-    // database cannot be reached the user is told and the current language stays.
+    // The main window's language change: 1 when the new language is loaded. When its texts
+    // cannot be read whole, the user is told, every time, and the current language stays
+    // with all its texts.
     int ChangeLanguage(const QString& language);
 
     // The text of a key; the key itself when there is none or it is empty.
@@ -31,6 +32,11 @@ public:
     QString m_szLanguage;
     CMetric m_Metric;
     QHash<QString, QString> m_mapTexts;
+
+private:
+    // Reads every text of `language`, then shows them (Qt's own too); false, with nothing
+    // changed, when the table cannot be read.
+    bool load(const QString& language);
 };
 
 // Set by the main window before any page exists; cleared when the service is deleted.

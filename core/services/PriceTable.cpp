@@ -23,6 +23,10 @@ bool LoadPriceTable(CPriceTable& table)
     table.Clear();
     table.m_bLoaded = 0;
     CAdoConnection db;
+    // The quotation asked with prices stops here: the user learns which file and the ways on.
+    db.SetUnreadableText(QStringLiteral(
+        "The price list cannot be read:\n%1\nRestore the price list, or choose NO for \"Output "
+        "price\" in the main menu's \"Unit selection\" to write the quotation without prices."));
     CAdoRecordSet records(&db);
     if (!db.AdoConnect(DatabaseConnectionText(QStringLiteral("Price.mdb")), -1) ||
         OpenTable(records, QStringLiteral("Price")) < 0) {

@@ -331,15 +331,21 @@ double IceVapour(double t)
     return 6.112 * std::exp(22.46 * t / (272.62 + t));
 }
 
-// The winter wet bulb follows from the design dry bulb and relative humidity at the station's
-// pressure. The expectation here uses the WMO psychrometer formula (CIMO guide: Magnus
-// vapour pressures, psychrometer coefficient 6.53e-4 (1 + 0.000944 Tw) per K over water,
-// 5.75e-4 per K over ice) with the sources' relative humidity; thin air lowers the wet bulb,
-// by about 1 K at Lhasa. Below 0 C the bulb is ice; just above 0 C an ice bulb and a water bulb
-// can both balance the air, and the ice bulb is taken.
-double WmoWetBulb(double dry, double rh, double hPa)
+// Vapour pressure (hPa) at a dew point; below 0 C the handbook's dew point is a frost point,
+// saturation over ice.
+double DewPointVapour(double dewPoint)
 {
-    const double vapour = rh / 100 * WaterVapour(dry);
+    return dewPoint < 0 ? IceVapour(dewPoint) : WaterVapour(dewPoint);
+}
+
+// The winter wet bulb follows from the design dry bulb and the air's vapour pressure `vapour`
+// (hPa) at the station's pressure. The expectation here uses the WMO psychrometer formula (CIMO
+// guide: Magnus vapour pressures, psychrometer coefficient 6.53e-4 (1 + 0.000944 Tw) per K over
+// water, 5.75e-4 per K over ice); thin air lowers the wet bulb, by about 1 K at Lhasa. Below
+// 0 C the bulb is ice; just above 0 C an ice bulb and a water bulb can both balance the air,
+// and the ice bulb is taken.
+double WmoWetBulbOfVapour(double dry, double vapour, double hPa)
+{
     const auto iceBalance = [&](double t) {
         return IceVapour(t) - 5.75e-4 * hPa * (dry - t);
     };
@@ -356,11 +362,18 @@ double WmoWetBulb(double dry, double rh, double hPa)
     return (low + high) / 2;
 }
 
-// Relative humidity (%, over water as stations report it) of air at `dry` whose dew point is
-// `dewPoint`; below 0 C the handbook's dew point is a frost point, saturation over ice.
-double HumidityOfDewPoint(double dewPoint, double dry)
+// The same at a relative humidity `rh` (%, over water as stations report it).
+double WmoWetBulb(double dry, double rh, double hPa)
 {
-    return 100 * (dewPoint < 0 ? IceVapour(dewPoint) : WaterVapour(dewPoint)) / WaterVapour(dry);
+    return WmoWetBulbOfVapour(dry, rh / 100 * WaterVapour(dry), hPa);
+}
+
+// The air's vapour pressure (hPa) by the same psychrometer formula, from its dry and wet bulb.
+double WmoVapour(double dry, double wet, double hPa)
+{
+    if (wet <= 0)
+        return IceVapour(wet) - 5.75e-4 * hPa * (dry - wet);
+    return WaterVapour(wet) - 6.53e-4 * (1 + 0.000944 * wet) * hPa * (dry - wet);
 }
 
 TEST(CatalogueCities, WinterWetBulbAtTheStationPressure)
@@ -533,10 +546,10 @@ const AshraeStation kAshrae[] = {
 
 // One city's design values against its station's record: cooling and heating dry bulbs, the
 // cooling wet bulb and wind, the pressure of the standard atmosphere at the station's elevation
-// (ASHRAE Fundamentals, chapter 1), and the winter wet bulb at `winterHumidity`.
+// (ASHRAE Fundamentals, chapter 1), and the winter wet bulb of air holding `winterVapour` (hPa).
 void ExpectHandbookCity(const char* nation, const char* city, double coolingDry, double coolingWet,
                         double coolingWind, double heatingDry, double elevation,
-                        double winterHumidity)
+                        double winterVapour)
 {
     SCOPED_TRACE(city);
     const QList<Row> rows = db().rowsWhere("_Meteorology", "City", city);
@@ -550,15 +563,69 @@ void ExpectHandbookCity(const char* nation, const char* city, double coolingDry,
     const double pascal = 101325 * std::pow(1 - 2.25577e-5 * elevation, 5.2559);
     EXPECT_NEAR(LeadingNumber(c.value("Press")), pascal, 10);
     EXPECT_NEAR(LeadingNumber(c.value("WinterWet")),
-                WmoWetBulb(heatingDry, winterHumidity, pascal / 100), 0.15);
+                WmoWetBulbOfVapour(heatingDry, winterVapour, pascal / 100), 0.15);
 }
 
+// The winter design air keeps the moisture of the record's humidification dew point at the
+// colder heating dry bulb.
 TEST(CatalogueCities, StationsOfTheHandbookAsItPublishesThem)
 {
     for (const AshraeStation& s : kAshrae) {
         ExpectHandbookCity(s.nation, s.city, s.coolingDry, s.coolingWet, s.coolingWind,
-                           s.heatingDry, s.elevation,
-                           HumidityOfDewPoint(s.humidificationDewPoint, s.humidificationDry));
+                           s.heatingDry, s.elevation, DewPointVapour(s.humidificationDewPoint));
+    }
+}
+
+// The humidity ratio of the winter design air the program reads (dry and wet bulb at the
+// station's pressure), against the record's dew point, by hand: W = 621.945 e / (P - e) g/kg
+// with e the vapour pressure at the dew point (Magnus, over ice below 0 C). Brasilia: e(1.2 C) =
+// 6.112 exp(17.62 * 1.2 / 244.32) = 6.665 hPa, at 892.2 hPa W = 4.681 g/kg; carried down as a
+// relative humidity the record's moisture was 1.6 g/kg.
+TEST(CatalogueCities, WinterAirHoldsTheRecordsMoisture)
+{
+    const struct
+    {
+        const char* city;
+        double dewPoint; // the record's, C
+        double ratio;    // g/kg, by hand
+    } cases[] = {
+        {"Brasilia", 1.2, 4.681}, {"Sao Paulo", 3.2, 5.235}, {"Lisbon", -3.1, 2.936},
+        {"Madrid", -9.0, 1.874},  {"Milan", -11.4, 1.429},   {"Berlin", -15.6, 0.966},
+        {"Seoul", -22.0, 0.528},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        const QList<Row> rows = db().rowsWhere("_Meteorology", "City", c.city);
+        ASSERT_EQ(rows.size(), 1);
+        const double hPa = LeadingNumber(rows[0].value("Press")) / 100;
+        const double vapour = WmoVapour(LeadingNumber(rows[0].value("WinterDry")),
+                                        LeadingNumber(rows[0].value("WinterWet")), hPa);
+        // the wet bulb's tenth of a degree and the two psychrometer formulas: 0.04 g/kg
+        EXPECT_NEAR(621.945 * vapour / (hPa - vapour), c.ratio, 0.04);
+        EXPECT_NEAR(621.945 * DewPointVapour(c.dewPoint) / (hPa - DewPointVapour(c.dewPoint)),
+                    c.ratio, 0.001)
+            << "the hand calculation";
+    }
+}
+
+// Coordinates of a city's station as the handbook's 2013 table prints them (degrees, two
+// decimals), to the catalogue's tenth.
+TEST(CatalogueCities, StationsLieWhereTheHandbookPutsThem)
+{
+    const struct
+    {
+        const char* city;
+        double latitude, longitude;
+    } cases[] = {
+        {"Munich", 48.13, 11.55},   {"Daegu", 35.88, 128.62}, {"Seoul", 37.57, 126.97},
+        {"Frankfurt", 50.05, 8.60}, {"Gdansk", 54.38, 18.47},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        const QList<Row> rows = db().rowsWhere("_Meteorology", "City", c.city);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_NEAR(LeadingNumber(rows[0].value("Latitude")), c.latitude, 0.051);
+        EXPECT_NEAR(LeadingNumber(rows[0].value("Longitude")), c.longitude, 0.051);
     }
 }
 
@@ -592,7 +659,8 @@ TEST(CatalogueCities, OneCityOfEachOtherNationAsTheHandbookPublishesIt)
         pinned << QString::fromUtf8(s.nation);
     for (const OtherNationCity& c : kOtherNations) {
         ExpectHandbookCity(c.nation, c.city, c.coolingDry, c.coolingWet, c.coolingWind,
-                           c.heatingDry, c.elevation, c.winterHumidity);
+                           c.heatingDry, c.elevation,
+                           c.winterHumidity / 100 * WaterVapour(c.heatingDry));
         pinned << QString::fromUtf8(c.nation);
     }
     for (const Row& c : db().rows("_Meteorology"))

@@ -19,3 +19,7 @@ struct UnreadableDatabase
 // damaged. `file` names it in the program folder ("Price.mdb").
 std::vector<UnreadableDatabase> UnreadableDatabases(const QString& file,
                                                     std::optional<LockingProgram>& holder);
+
+// The ways the program folder's price list cannot be read, and what a reader of its prices
+// tells then: held past the wait (`holder` holds it), damaged, missing, without its table.
+std::vector<UnreadableDatabase> UnreadablePriceLists(std::optional<LockingProgram>& holder);

@@ -405,14 +405,15 @@ TEST_F(SampleQuotation, AMissingDamagedOrUnwritableQuotationIsToldOnceAndWritesN
     }
 }
 
-// A price list held by the price editor past the wait, or damaged, gives no quotation, also
-// after an earlier one read it: only the message. Without prices asked for, the price list is
-// not read, and the quotation is written.
+// A price list held by the price editor past the wait, damaged, missing or without its table
+// gives no quotation, also after an earlier one read it: only the message, which names the file
+// and the ways on. Without prices asked for, the price list is not read, and the quotation is
+// written.
 TEST_F(SampleQuotation, APriceListThatCannotBeReadWritesNoQuotation)
 {
     ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Quotation.xlsx")));
     std::optional<LockingProgram> ledgra;
-    for (const UnreadableDatabase& c : UnreadableDatabases(QStringLiteral("Price.mdb"), ledgra)) {
+    for (const UnreadableDatabase& c : UnreadablePriceLists(ledgra)) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Price.mdb")));
         project.m_bPrintPrice = 1;

@@ -42,13 +42,12 @@ def _ratio_at_wet_bulb(dry, wet, pressure, ice):
             / (2830 + 1.86 * dry - 2.1 * wet))
 
 
-def wet_bulb(dry, rh, pressure):
-    """Wet bulb (C) of air at dry bulb `dry` (C), relative humidity `rh` (%, over water, as
-    weather stations report it) and station pressure `pressure` (Pa). Thin air cools the
-    wet bulb more: at Lhasa's 653 hPa a winter wet bulb lies about 1 K below the sea-level
-    value. Below 0 C the bulb is ice; just above 0 C the ice bulb and the water bulb can both
-    balance the air, and the ice bulb is taken."""
-    ratio = _humidity_ratio(rh / 100 * _saturation(dry, False), pressure)
+def wet_bulb(dry, ratio, pressure):
+    """Wet bulb (C) of air at dry bulb `dry` (C) holding `ratio` kg of water per kg of dry air
+    at station pressure `pressure` (Pa). Thin air cools the wet bulb more: at Lhasa's 653 hPa a
+    winter wet bulb lies about 1 K below the sea-level value. Below 0 C the bulb is ice; just
+    above 0 C the ice bulb and the water bulb can both balance the air, and the ice bulb is
+    taken."""
     ice = dry < 0 or _ratio_at_wet_bulb(dry, 0.0, pressure, True) >= ratio
     low, high = (dry - 40.0, min(dry, 0.0)) if ice else (0.0, dry)
     for _ in range(60):
@@ -60,23 +59,28 @@ def wet_bulb(dry, rh, pressure):
     return (low + high) / 2
 
 
-def humidification_rh(dew_point, dry):
-    """Relative humidity (%, over water, as weather stations report it) of air at dry bulb
-    `dry` whose dew point is `dew_point`. Below 0 C the handbook's humidification dew point is a
-    frost point: its vapour pressure is saturation over ice."""
-    return 100 * _saturation(dew_point, dew_point < 0) / _saturation(dry, False)
-
-
-def winter_rh(city):
-    """The row's winter relative humidity: that of its handbook humidification dew point at the
-    mean coincident dry bulb where the row has them, else the row's own value."""
+def winter_vapour(city):
+    """Vapour pressure (Pa) of the row's winter design air: that of its handbook humidification
+    dew point (below 0 C a frost point, over ice) where the row has one, so the air keeps the
+    record's moisture at the colder heating dry bulb; else the row's typical relative humidity
+    (over water, as weather stations report it) at the heating dry bulb. Never above
+    saturation at the heating dry bulb, over ice at 0 C and below as the program reckons it."""
+    dry = float(city["wdb"])
     if city["hdp"] != "-":
-        return humidification_rh(float(city["hdp"]), float(city["hdb"]))
-    return float(city["wrh"])
+        dew_point = float(city["hdp"])
+        vapour = _saturation(dew_point, dew_point < 0)
+    else:
+        vapour = float(city["wrh"]) / 100 * _saturation(dry, False)
+    return min(vapour, _saturation(dry, dry <= 0))
 
 
 def cities(folder):
     return read_tsv(os.path.join(folder, "cities.tsv"))
+
+
+def winter_wet_bulb(city, pressure):
+    ratio = _humidity_ratio(winter_vapour(city), pressure)
+    return wet_bulb(float(city["wdb"]), ratio, pressure)
 
 
 def meteorology_rows(folder):
@@ -85,7 +89,7 @@ def meteorology_rows(folder):
         pressure = float(c["press"]) * 100
         rows.append((c["nation"], c["city"], c["lon"], c["lat"], f"{pressure:.0f}", c["wind"],
                      c["sdb"], c["swb"], c["wdb"],
-                     f"{wet_bulb(float(c['wdb']), winter_rh(c), pressure):.1f}"))
+                     f"{winter_wet_bulb(c, pressure):.1f}"))
     return rows
 
 

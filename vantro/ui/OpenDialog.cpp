@@ -2,10 +2,14 @@
 
 #include "core/base/AppPaths.h"
 #include "core/base/Files.h"
+#include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "core/image/ResourceLibrary.h"
 #include "core/services/Language.h"
+#include "core/services/ProductDatabase.h"
 #include "core/ui/LanguageSelectionDlg.h"
+#include "dbaccess/AdoConnection.h"
+#include "platform/widgets/ReportCtrl.h"
 #include "vantro/lib/HelpFiles.h"
 #include "vantro/lib/StartScreenIcons.h"
 #include "vantro/lib/WindowLayout.h"
@@ -113,7 +117,17 @@ void COpenDialog::UpdateTexts()
 
 void COpenDialog::OnLanguage()
 {
+    if (!EnsureProductDbOpen()) {
+        ShowMessage(ProductDbFailureText());
+        return;
+    }
+    // A change asked for again after one failed is told again, its list's reading included.
+    ProductDb()->TellNextFailure();
     CLanguageSelectionDlg dialog(this);
+    if (dialog.m_List->GetItemCount() == 0) {
+        ProductDb()->ShowFailure();
+        return;
+    }
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_MainDlg.SetLanguage(dialog.m_szLanguage);

@@ -73,15 +73,7 @@ TEST_F(PriceTableTest, ReloadShowsTheTableAsItIsNow)
 TEST_F(PriceTableTest, ReloadThatCannotReadTheTableForgetsThePrices)
 {
     std::optional<LockingProgram> ledgra;
-    std::vector<UnreadableDatabase> cases = UnreadableDatabases("Price.mdb", ledgra);
-    cases.push_back({"no table",
-                     [] {
-                         CAdoConnection db;
-                         ASSERT_EQ(db.AdoConnect(DatabaseConnectionText("Price.mdb"), -1), 1);
-                         ASSERT_EQ(db.Execute(R"(DROP TABLE "price")"), 1);
-                     },
-                     "Database error"});
-    for (const UnreadableDatabase& c : cases) {
+    for (const UnreadableDatabase& c : UnreadablePriceLists(ledgra)) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(MakeFixtureDatabase(m_folder.file("Price.mdb"), QString::fromUtf8(kPriceSql)));
         CPriceTable table;
@@ -104,7 +96,9 @@ TEST_F(PriceTableTest, MissingDatabaseIsReportedOnce)
     CPriceTable table;
     table.Add("S", "P", "M", "1", "1");
     EXPECT_FALSE(LoadPriceTable(table));
-    EXPECT_EQ(m_user.messageTexts(), QStringList({"Database error"}));
+    ASSERT_EQ(m_user.messages.size(), 1);
+    EXPECT_TRUE(m_user.messageTexts()[0].startsWith("The price list cannot be read:\n" +
+                                                    m_folder.file("Price.mdb") + "\n"));
     EXPECT_EQ(table.m_bLoaded, 0);
     EXPECT_EQ(table.Count(), 0) << "no price of an earlier read";
 }

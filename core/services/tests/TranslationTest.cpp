@@ -7,6 +7,8 @@
 #include "dbaccess/testing/LockingProgram.h"
 
 #include <QCoreApplication>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -79,14 +81,15 @@ TEST_F(TranslationTest, WithoutAServiceTheKeyComesBack)
 
 TEST_F(TranslationTest, MissingTableGivesEnglish)
 {
-    startWith("Chinese");
     ASSERT_EQ(m_db.Execute(QStringLiteral(R"(DROP TABLE "_TRANSLATE")")), 1);
+    m_language = std::make_unique<CLanguage>(QStringLiteral("Chinese"));
+    g_pLanguage = m_language.get();
     EXPECT_EQ(m_language->LoadTranslations(), 0);
     EXPECT_EQ(Translate("Floor"), "Floor");
 }
 
 // Qt's standard buttons and file dialogs speak the chosen language, from Qt's own translations;
-// without the table every text, Qt's too, is English.
+// a reload that finds no table keeps every text, Qt's too.
 TEST_F(TranslationTest, QtsOwnTextsFollowTheLanguage)
 {
     const auto cancel = [] {
@@ -116,7 +119,8 @@ TEST_F(TranslationTest, QtsOwnTextsFollowTheLanguage)
     startWith("French");
     ASSERT_EQ(m_db.Execute(QStringLiteral(R"(DROP TABLE "_TRANSLATE")")), 1);
     EXPECT_EQ(m_language->LoadTranslations(), 0);
-    EXPECT_EQ(cancel(), "Cancel");
+    EXPECT_EQ(Translate("Floor"), "Étage");
+    EXPECT_EQ(cancel(), "Annuler");
 }
 
 TEST_F(TranslationTest, OfferedLanguagesAreTheYesRows)
@@ -163,6 +167,46 @@ TEST_F(TranslationTest, LanguageChangeOnAHeldDatabaseSaysItIsInUse)
     EXPECT_EQ(m_language->ChangeLanguage("French"), 1);
     EXPECT_EQ(Translate("Floor"), "Étage");
     EXPECT_TRUE(user.messages.isEmpty());
+}
+
+// A change whose texts cannot be read (the open database held by another program past the
+// wait, its table gone) keeps every text of the current language, Qt's too, and is told each
+// time it is asked for.
+TEST_F(TranslationTest, LanguageChangeThatCannotReadKeepsTheLanguageAndIsToldEachTime)
+{
+    SetAppSetting(QStringLiteral("Database/BusyTimeout"), 0);
+    ASSERT_EQ(m_db.AdoConnect(m_connectionText, -1), 1);
+    startWith("Chinese");
+    InteractionRecorder user;
+    std::optional<LockingProgram> other;
+    other.emplace(m_connectionText);
+    ASSERT_TRUE(other->held());
+    const QString inUse = InUseMessage(m_folder.file("Product.mdb"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> spoil;
+        QString message;
+    } cases[] = {
+        {"held", [] {}, inUse},
+        {"held again", [] {}, inUse},
+        {"table gone",
+         [&] {
+             other.reset();
+             ASSERT_EQ(m_db.Execute(QStringLiteral(R"(DROP TABLE "_TRANSLATE")")), 1);
+         },
+         QStringLiteral("数据库错误")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        EXPECT_EQ(m_language->ChangeLanguage("French"), 0);
+        EXPECT_EQ(m_language->m_szLanguage, "Chinese");
+        EXPECT_EQ(Translate("Floor"), "楼层");
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
+        EXPECT_EQ(user.messageTexts(), QStringList{c.message});
+        user.messages.clear();
+    }
 }
 
 } // namespace

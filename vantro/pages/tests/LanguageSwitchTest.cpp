@@ -1,3 +1,4 @@
+#include "core/base/AppSettings.h"
 #include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/image/ResourceLibrary.h"
@@ -6,6 +7,8 @@
 #include "core/testing/TempProgramFolder.h"
 #include "core/ui/LanguageSelectionDlg.h"
 #include "core/ui/MyWebBrowser.h"
+#include "dbaccess/DatabaseSettings.h"
+#include "dbaccess/testing/LockingProgram.h"
 #include "platform/widgets/ReportCtrl.h"
 #include "reports/HtmlTemplate.h"
 #include "vantro/pages/PageFactory.h"
@@ -28,6 +31,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -107,6 +111,12 @@ protected:
             for (const QString& file : QDir(built.filePath(sub)).entryList(QDir::Files))
                 ASSERT_TRUE(folder.copyFromBuild(sub + QLatin1Char('/') + file));
         }
+        startWindow();
+    }
+
+    void startWindow()
+    {
+        dlg.reset();
         dlg = std::make_unique<CVantroDlg>(pages);
         ASSERT_TRUE(dlg->OnInitDialog());
         // the whole screen: every click lands on it
@@ -208,6 +218,74 @@ TEST_F(LanguageSwitch, TheChosenLanguageReachesEveryTextAndIcon)
     EXPECT_GT(texts.size(), 20);
     EXPECT_EQ(Untranslated(texts), QStringList());
     EXPECT_TRUE(texts.contains("Klimadaten"));
+}
+
+// Another program holds the product database (past no wait) while the user changes the
+// language: each try is told, naming the file, the window keeps every text of its language,
+// Qt's too, and once the file is free the change goes through.
+TEST_F(LanguageSwitch, AHeldProductDatabaseKeepsTheLanguageAndEveryTryIsTold)
+{
+    SetAppSetting(QStringLiteral("Database/BusyTimeout"), 0);
+    startWindow();
+    switchTo(QStringLiteral("German"));
+    ASSERT_EQ(g_pLanguage->m_szLanguage, "German");
+    recorder.messages.clear(); // this folder holds no unit pictures: the pages said so
+    const QString path = folder.file(QStringLiteral("Product.mdb"));
+    const QString inUse = Translate(QStringLiteral("This file is in use by another program:\n%1\n"
+                                                   "Wait until that program has finished with "
+                                                   "it, then try again."))
+                              .arg(QDir::toNativeSeparators(path));
+    ASSERT_NE(inUse, InUseMessage(path)) << "told in German";
+    const auto expectGerman = [this] {
+        EXPECT_EQ(g_pLanguage->m_szLanguage, "German");
+        EXPECT_EQ(startButton("LANGUAGE")->text(), "SPRACHE");
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+    };
+
+    // The file is taken while the list is open, twice.
+    std::optional<LockingProgram> other;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        WhenDialogShows([&other](QWidget* dialog) {
+            other.emplace(DatabaseConnectionText(QStringLiteral("Product.mdb")));
+            ASSERT_TRUE(other->held());
+            ChooseLanguage(dialog, QStringLiteral("French"));
+        });
+        ClickOn(startButton("LANGUAGE"));
+        QApplication::processEvents();
+        EXPECT_EQ(recorder.messageTexts(), QStringList{inUse});
+        recorder.messages.clear();
+        expectGerman();
+        other.reset();
+    }
+
+    // Held before the click: the list cannot be read, and no empty list opens.
+    other.emplace(DatabaseConnectionText(QStringLiteral("Product.mdb")));
+    ASSERT_TRUE(other->held());
+    bool listShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&listShown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            listShown = true;
+            dialog->close();
+        }
+    });
+    watch.start(10);
+    ClickOn(startButton("LANGUAGE"));
+    QApplication::processEvents();
+    watch.stop();
+    EXPECT_FALSE(listShown);
+    EXPECT_EQ(recorder.messageTexts(), QStringList{inUse});
+    recorder.messages.clear();
+    expectGerman();
+
+    other.reset();
+    switchTo(QStringLiteral("French"));
+    EXPECT_EQ(g_pLanguage->m_szLanguage, "French");
+    EXPECT_EQ(startButton("LANGUAGE")->text(), Translate(QStringLiteral("LANGUAGE")));
+    EXPECT_NE(startButton("LANGUAGE")->text(), "LANGUAGE");
+    EXPECT_TRUE(recorder.messages.isEmpty());
 }
 
 } // namespace
