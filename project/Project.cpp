@@ -93,6 +93,13 @@ void CProject::RoomDeleting(CRoom* room)
 
 void CProject::Clear()
 {
+    Empty();
+    m_Lock.Release();
+    m_bHeldTold = false;
+}
+
+void CProject::Empty()
+{
     DeleteContents();
     Host().ForgetSystems();
     ForgetOldProject();
@@ -113,8 +120,6 @@ void CProject::ForgetOldProject()
     const CProjectData fresh;
     m_szFilePath = fresh.m_szFilePath;
     m_DiskCopy.Forget();
-    m_Lock.Release();
-    m_bHeldTold = false;
     m_bLoad = m_bSelect = m_bIUGroup = m_bOUSelect = m_bPipeDraw = m_bControlSelct =
         m_bElectricDraw = m_bResult = m_bEnd = 0;
     m_nTempDegree = fresh.m_nTempDegree;

@@ -68,6 +68,7 @@ public:
     // and the controller choices go back to a new project's; the user's other choices stay
     // (name, site, engineer, city, pressure, position, indoor temperatures, selection method,
     // power unit, price printing, labels), for the project page or the opened file to set.
+    // The window lets go of the project's file.
     void Clear();
     void DeleteAllUnitSystems();
     CUnitSystem* FindUnitSystem(const QString& name) const;
@@ -113,10 +114,13 @@ public:
     // Another window of this program has the project's file open: it opened or saved it
     // first and has not closed it. When no other window holds the file, this one takes it.
     bool FileHeldElsewhere();
-    // A message about the window holding the project's file, as FileHeldElsewhere last
-    // found it: in the translated key, %1 is the path, %2 the user, %3 the machine and %4 the
-    // process.
-    QString HeldElsewhereText(const QString& key) const;
+    // Another window of this program has the file at path open; never this window's own file.
+    bool OpenInAnotherWindow(const QString& path);
+    // A message about the window holding a file, as FileHeldElsewhere or OpenInAnotherWindow
+    // last found it: in the translated key, %1 is the path (the project's file when none is
+    // given), %2 the user, %3 the machine and %4 the process ("?" for what the lock does not
+    // tell).
+    QString HeldElsewhereText(const QString& key, const QString& path = {}) const;
     // The user agreed to write over the project's file as it is now: the next Save may
     // replace it.
     void AgreeToOverwrite();
@@ -137,11 +141,12 @@ public:
     // once: the saves that fail after it, tried again and again while the disk stays full, are
     // quiet until one succeeds.
     int AutoSave();
-    // 1 opened; 0 with the project empty, without a file path, and the user told why. A file
+    // 1 opened; 0 with the project empty, without a file path, and the user told why, the
+    // window still holding the file it had until the project is given back or cleared. A file
     // another window holds opens, and the user is told so.
     int Load(const QString& path);
-    // The project as a node tree, and back: ReadTree empties the project first and refuses
-    // (0, with the user told) a tree of another format version.
+    // The project as a node tree, and back: ReadTree empties the project first (its file stays
+    // held) and refuses (0, with the user told) a tree of another format version.
     void WriteTree(CIDPEx& tree) const;
     // A digest of the project-wide values a calculation of a system's piping reads
     // (SystemFingerprint.cpp): not the project's names, the engineer's, the print-price tick
@@ -162,6 +167,8 @@ public:
     CDiskCopy m_DiskCopy;
 
 private:
+    // Clear, but the window keeps holding the file it has.
+    void Empty();
     void DeleteContents();
     void ForgetOldProject();
     void ReadKeys(const CIDPEx& tree);

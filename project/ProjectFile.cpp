@@ -177,10 +177,19 @@ bool CProject::FileHeldElsewhere()
     return !m_szFilePath.isEmpty() && !m_Lock.Take(m_szFilePath);
 }
 
-QString CProject::HeldElsewhereText(const QString& key) const
+bool CProject::OpenInAnotherWindow(const QString& path)
+{
+    return m_Lock.HeldElsewhere(path);
+}
+
+QString CProject::HeldElsewhereText(const QString& key, const QString& path) const
 {
     const LockOwner& holder = m_Lock.Holder();
-    return Translate(key).arg(m_szFilePath, holder.user, holder.host, QString::number(holder.pid));
+    const QString unknown = QStringLiteral("?");
+    return Translate(key).arg(path.isEmpty() ? m_szFilePath : path,
+                              holder.user.isEmpty() ? unknown : holder.user,
+                              holder.host.isEmpty() ? unknown : holder.host,
+                              holder.pid > 0 ? QString::number(holder.pid) : unknown);
 }
 
 void CProject::AgreeToOverwrite()
@@ -278,7 +287,9 @@ int CProject::Write(const QString& path, bool asked, bool tellFailure)
 
 int CProject::Load(const QString& path)
 {
-    Clear();
+    // The file held so far stays held until another one opened: a project given back after a
+    // failed open keeps it, and no other window takes it meanwhile.
+    Empty();
     if (!Host().PagesReady())
         return 0;
     CIDPEx tree;
@@ -291,6 +302,7 @@ int CProject::Load(const QString& path)
         return 0;
     // Only a file that opened becomes the project's file; a failed one is never overwritten.
     m_szFilePath = path;
+    m_bHeldTold = false;
     // What this window read, not what the file holds by now.
     m_DiskCopy.Remember(path, read.result(), ProjectDigest());
     if (FileHeldElsewhere())
@@ -301,7 +313,7 @@ int CProject::Load(const QString& path)
 
 int CProject::ReadTree(const CIDPEx& tree)
 {
-    Clear();
+    Empty();
     QString version;
     tree.GetString("VER", version);
     if (version != kVersion) {

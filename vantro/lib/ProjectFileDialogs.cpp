@@ -31,7 +31,8 @@ QString ProposedProjectFile(const QString& projectName, const QString& filePath)
     return (name.isEmpty() ? QStringLiteral("*") : name) + QStringLiteral(".csp");
 }
 
-QString ChooseProjectFileToSave(QObject* owner, const QString& filterWord, const QString& proposed)
+QString ChooseProjectFileToSave(QObject* owner, CProject& project, const QString& filterWord,
+                                const QString& proposed)
 {
     const QStringList chosen =
         Interaction().chooseFiles(ProjectFileRequest(owner, true, filterWord, proposed));
@@ -39,10 +40,18 @@ QString ChooseProjectFileToSave(QObject* owner, const QString& filterWord, const
         return {};
     const QString path = chosen.first();
     if (QFileInfo::exists(path)) {
-        const MessageAnswer answer =
-            Interaction().message({owner, Translate(QStringLiteral("Notice")),
-                                   Translate(QStringLiteral("This file have been existed,Cover?")),
-                                   MessageButtons::OkCancel, MessageIcon::Question});
+        const bool held = project.OpenInAnotherWindow(path);
+        const QString question =
+            held ? project.HeldElsewhereText(
+                       QStringLiteral("This file is open in another window of this program "
+                                      "(user %2, computer %3, process %4):\n%1\nOverwrite it "
+                                      "with this project?"),
+                       path)
+                 : Translate(QStringLiteral("This file have been existed,Cover?"));
+        const MessageAnswer answer = Interaction().message(
+            {owner, Translate(held ? QStringLiteral("Warning") : QStringLiteral("Notice")),
+             question, MessageButtons::OkCancel,
+             held ? MessageIcon::Warning : MessageIcon::Question});
         if (answer != MessageAnswer::Ok)
             return {};
     }

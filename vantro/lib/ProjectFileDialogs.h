@@ -11,9 +11,11 @@ class QObject;
 // is a translation key ("Data File", "datafile", "DataFile"); "All Files" stays English.
 
 // A file to save the project in, `proposed` offered: the user may type a new name; an existing
-// file is overwritten only after "This file have been existed,Cover?" was answered OK. Empty
-// when the user cancelled either.
-QString ChooseProjectFileToSave(QObject* owner, const QString& filterWord, const QString& proposed);
+// file is overwritten only after "This file have been existed,Cover?" was answered OK, or,
+// when another window has it open, a question that says so. Empty when the user cancelled
+// either.
+QString ChooseProjectFileToSave(QObject* owner, CProject& project, const QString& filterWord,
+                                const QString& proposed);
 
 // The file the save dialog offers: the project's own file, else its name as a file name (no
 // separators in it); "*.csp" for a project without a name.

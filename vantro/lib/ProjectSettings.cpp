@@ -679,7 +679,7 @@ int CProjectSettings::save(bool alwaysChoose, const QString& filterWord)
         choose = answer == MessageAnswer::No;
     }
     if (choose) {
-        path = ChooseProjectFileToSave(m_View.Owner(), filterWord,
+        path = ChooseProjectFileToSave(m_View.Owner(), p, filterWord,
                                        ProposedProjectFile(p.m_szProjectName, p.m_szFilePath));
         if (path.isEmpty())
             return 0;

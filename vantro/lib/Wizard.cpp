@@ -297,7 +297,7 @@ bool CWizard::chooseFileBeforeLoad()
     if (!m_Project.m_szFilePath.isEmpty() || m_Save.m_nSaveStyle != 0)
         return true;
     const QString path =
-        ChooseProjectFileToSave(m_View.Owner(), QStringLiteral("Data File"),
+        ChooseProjectFileToSave(m_View.Owner(), m_Project, QStringLiteral("Data File"),
                                 ProposedProjectFile(m_Project.m_szProjectName, QString()));
     if (path.isEmpty())
         return false;

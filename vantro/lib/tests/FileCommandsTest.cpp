@@ -7,6 +7,7 @@
 #include "core/testing/TempProgramFolder.h"
 #include "load/LoadProject.h"
 #include "project/Project.h"
+#include "project/ProjectLock.h"
 #include "vantro/lib/Wizard.h"
 #include "vantro/lib/tests/FakeWizardView.h"
 
@@ -85,6 +86,17 @@ protected:
         g_pProject = &project;
         SetLoadProject(&project);
         return path;
+    }
+    // bad.csp, no project file; newer.csp, a project of a later format version.
+    void writeFilesThatDoNotOpen()
+    {
+        QFile bad(folder.file(QStringLiteral("bad.csp")));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("not a project");
+        bad.close();
+        CIDPEx otherVersion;
+        otherVersion.SetString("VER", QStringLiteral("QJ9.9"));
+        ASSERT_TRUE(otherVersion.SaveFile(folder.file(QStringLiteral("newer.csp"))));
     }
     QByteArray contents(const QString& path)
     {
@@ -193,13 +205,7 @@ TEST_F(FileCommands, OpenKeepsTheProjectUntilAFileHasOpened)
     addFloor();
     project.m_szProjectName = QStringLiteral("Mine");
     project.m_szFilePath = folder.file(QStringLiteral("mine.csp"));
-    QFile bad(folder.file(QStringLiteral("bad.csp")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("not a project");
-    bad.close();
-    CIDPEx otherVersion;
-    otherVersion.SetString("VER", QStringLiteral("QJ9.9"));
-    ASSERT_TRUE(otherVersion.SaveFile(folder.file(QStringLiteral("newer.csp"))));
+    writeFilesThatDoNotOpen();
 
     struct Case
     {
@@ -225,6 +231,37 @@ TEST_F(FileCommands, OpenKeepsTheProjectUntilAFileHasOpened)
         EXPECT_EQ(project.m_szFilePath, folder.file("mine.csp")) << c.name;
         EXPECT_EQ(wizard.m_nStep, kStepStart) << c.name;
         EXPECT_TRUE(host.calls.isEmpty()) << c.name;
+    }
+}
+
+// A file that does not open leaves the window holding the file it had: another window that
+// opens it then is told, and never saves over it unasked.
+TEST_F(FileCommands, AFailedOpenKeepsTheWindowsHoldOnItsFile)
+{
+    const QString shared = savedProject(QStringLiteral("shared.csp"));
+    writeFilesThatDoNotOpen();
+    recorder.files = {{shared}};
+    commands.OnOpen();
+    ASSERT_EQ(project.m_szFilePath, shared);
+    const QByteArray lock = contents(CProjectLock::LockPath(shared));
+    ASSERT_FALSE(lock.isEmpty());
+    for (const char* chosen : {"bad.csp", "newer.csp"}) {
+        SCOPED_TRACE(chosen);
+        recorder.messages.clear();
+        recorder.files = {{folder.file(QString::fromLatin1(chosen))}};
+        commands.OnOpen();
+        ASSERT_EQ(recorder.messages.size(), 1) << "the failure";
+        EXPECT_EQ(project.m_szFilePath, shared);
+        EXPECT_EQ(contents(CProjectLock::LockPath(shared)), lock);
+        EXPECT_FALSE(project.FileHeldElsewhere());
+
+        CProject other; // another window
+        recorder.messages.clear();
+        ASSERT_EQ(other.Load(shared), 1);
+        EXPECT_EQ(recorder.messages.size(), 1) << "told that this window has it";
+        EXPECT_TRUE(other.FileHeldElsewhere());
+        g_pProject = &project;
+        SetLoadProject(&project);
     }
 }
 

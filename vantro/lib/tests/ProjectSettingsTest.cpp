@@ -19,7 +19,10 @@
 #include "vantro/lib/tests/FakeWizardView.h"
 
 #include <QFile>
+#include <QSysInfo>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -530,6 +533,47 @@ TEST_F(ProjectPage, SaveAsOntoAFileTheUserKeepsWritesNothing)
     EXPECT_EQ(page.OnSave(), 0);
     EXPECT_EQ(recorder.fileRequests.size(), 2);
     EXPECT_EQ(recorder.fileRequests[1].filter, "datafile(*.csp);;All Files(*.*)");
+}
+
+// Save As onto a file another window has open says so, and names who has it; a file this
+// window has open is asked about as any other.
+TEST_F(ProjectPage, SaveAsOntoAFileAnotherWindowHasOpenSaysSo)
+{
+    const QString held = folder.file("held.csp");
+    CProject other; // another window, holding its file
+    ASSERT_EQ(other.Save(held), 1);
+    g_pProject = &project;
+    const QString mine = folder.file("mine.csp");
+    recorder.files = {{mine}};
+    ASSERT_EQ(page.OnSaveAs(), 1);
+
+    struct Case
+    {
+        QString chosen;
+        QString text;
+        QString caption;
+    };
+    const Case cases[] = {
+        {held,
+         QStringLiteral("This file is open in another window of this program (user %2, computer "
+                        "%3, process %4):\n%1\nOverwrite it with this project?")
+             .arg(held, QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
+                  QSysInfo::machineHostName(), QString::number(::getpid())),
+         "Warning"},
+        {mine, "This file have been existed,Cover?", "Notice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        recorder.messages.clear();
+        recorder.files = {{c.chosen}};
+        recorder.answers = {MessageAnswer::Cancel};
+        EXPECT_EQ(page.OnSaveAs(), 0);
+        ASSERT_EQ(recorder.messages.size(), 1);
+        EXPECT_EQ(recorder.messages[0].text, c.text);
+        EXPECT_EQ(recorder.messages[0].caption, c.caption);
+        EXPECT_EQ(recorder.messages[0].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(project.m_szFilePath, mine);
+    }
 }
 
 TEST_F(ProjectPage, AFileThatCouldNotBeWrittenDoesNotBecomeTheProjectsFile)
