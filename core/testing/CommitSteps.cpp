@@ -1,6 +1,7 @@
 #include "core/testing/CommitSteps.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -67,12 +68,7 @@ extern "C" int flock(int fd, int operation)
 SaveAtNextRename::SaveAtNextRename(std::function<int()> save) : m_save(std::move(save))
 {
     OnNextRename([this] {
-        OnNextLockWait([this] {
-            std::unique_lock lock(m_mutex);
-            m_bWaiting = true;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_bGo; });
-        });
+        OnNextLockWait(WaitHere());
         m_thread = std::thread([this] {
             const int result = m_save();
             const std::lock_guard lock(m_mutex);
@@ -81,8 +77,20 @@ SaveAtNextRename::SaveAtNextRename(std::function<int()> save) : m_save(std::move
             m_changed.notify_all();
         });
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_bWaiting || m_bEnded; });
+        m_changed.wait(lock, [this] { return m_nWaits > 0 || m_bEnded; });
     });
+}
+
+// Run by the save's thread as it is about to wait for a lock held: each wait waits for a go.
+std::function<void()> SaveAtNextRename::WaitHere()
+{
+    return [this] {
+        OnNextLockWait(WaitHere());
+        std::unique_lock lock(m_mutex);
+        const int wait = ++m_nWaits;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this, wait] { return m_nGoes >= wait; });
+    };
 }
 
 SaveAtNextRename::~SaveAtNextRename()
@@ -92,11 +100,19 @@ SaveAtNextRename::~SaveAtNextRename()
     OnNextLockWait({});
 }
 
+void SaveAtNextRename::GoOn()
+{
+    std::unique_lock lock(m_mutex);
+    ++m_nGoes;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_bEnded || m_nWaits > m_nGoes; });
+}
+
 int SaveAtNextRename::Result()
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_bGo = true;
+        m_nGoes = INT_MAX;
         m_changed.notify_all();
     }
     if (m_thread.joinable())
@@ -107,5 +123,5 @@ int SaveAtNextRename::Result()
 bool SaveAtNextRename::Waited()
 {
     const std::lock_guard lock(m_mutex);
-    return m_bWaiting;
+    return m_nWaits > 0;
 }

@@ -17,8 +17,8 @@ void OnNextLockWait(std::function<void()> before);
 
 // Another window's save run in the middle of this one's, at the next rename: on a thread of its
 // own, as another process would run it. The rename goes on once that save waits for a lock
-// held, or has ended without waiting; a save that waits goes on only when Result asks for it,
-// so that the two never run at once.
+// held, or has ended without waiting. A save that waits goes on only when asked to, so that the
+// two never run at once.
 class SaveAtNextRename
 {
 public:
@@ -27,18 +27,22 @@ public:
     SaveAtNextRename(const SaveAtNextRename&) = delete;
     SaveAtNextRename& operator=(const SaveAtNextRename&) = delete;
 
-    // The save's result once it ended; -1 when no rename came to run it.
+    // Lets the waiting save go on until it waits for a lock held once more, or ends.
+    void GoOn();
+    // Lets the save go on to its end; its result, or -1 when no rename came to run it.
     int Result();
-    // Whether the save found the lock held and waited for it.
+    // Whether the save found a lock held and waited for it.
     bool Waited();
 
 private:
+    std::function<void()> WaitHere();
+
     std::function<int()> m_save;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    bool m_bWaiting = false;
-    bool m_bGo = false;
+    int m_nWaits = 0;
+    int m_nGoes = 0;
     bool m_bEnded = false;
     int m_nResult = -1;
 };

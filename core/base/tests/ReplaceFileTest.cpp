@@ -484,6 +484,27 @@ TEST(ReplaceFile, AnotherCommitWaitsForThisOnesCheckAndRename)
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
 }
 
+// A writer waiting for the lock as its holder lets go, and a third that takes it first: the
+// waiter holds a lock file the holder removed, and so waits again for the third one's rename.
+TEST(ReplaceFile, AWriterThatWaitedWaitsForTheOneThatCameFirst)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Project.csp");
+    const auto save = [&](const QByteArray& bytes) {
+        CWholeFile file(path, DiskSync::Forced);
+        file.SetCommitCheck([] { return true; });
+        return file.Open() && file.write(bytes) == bytes.size() && file.Commit() ? 1 : 0;
+    };
+    SaveAtNextRename waiter([&] { return save("waiter"); });
+    ASSERT_EQ(save("holder"), 1);
+    ASSERT_TRUE(waiter.Waited());
+    OnNextRename([&] { waiter.GoOn(); });
+    EXPECT_EQ(save("third"), 1);
+    EXPECT_EQ(waiter.Result(), 1);
+    EXPECT_EQ(ReadAll(path), "waiter") << "the waiter's rename came last";
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
+}
+
 // Whatever is found at the lock's name, the save goes on: a lock file a killed save left goes
 // with it; what is not a plain file is neither waited on nor removed, nor is a file a link
 // there leads to written.
