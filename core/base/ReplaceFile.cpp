@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSysInfo>
 #include <atomic>
 #include <cerrno>
 #include <climits>
