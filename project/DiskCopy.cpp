@@ -4,26 +4,28 @@
 
 namespace {
 
-// Empty for a file that is gone or cannot be read.
-QByteArray FileDigest(const QString& path)
+// Empty for a file that is gone or cannot be read; the stamp is unknown when the file
+// changed while it was read.
+CDiskCopy::Seen Look(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    const FileStamp before = FileStamp::Of(file.handle());
     QCryptographicHash hash(CDiskCopy::kFileDigest);
     if (!hash.addData(&file))
         return {};
-    return hash.result();
+    const FileStamp after = FileStamp::Of(file.handle());
+    return {after == before ? after : FileStamp(), hash.result()};
 }
 
 } // namespace
 
-void CDiskCopy::Remember(const QString& path, const QByteArray& fileDigest,
-                         const QByteArray& projectDigest)
+void CDiskCopy::Remember(const QString& path, const Seen& file, const QByteArray& projectDigest)
 {
     *this = CDiskCopy();
     m_szPath = path;
-    m_FileDigest = fileDigest;
+    m_File = file;
     m_ProjectDigest = projectDigest;
 }
 
@@ -39,7 +41,7 @@ void CDiskCopy::Forget()
 
 void CDiskCopy::AgreeToOverwrite(const QString& path)
 {
-    m_AgreedDigest = path == m_szPath ? FileDigest(path) : QByteArray();
+    m_Agreed = path == m_szPath ? Look(path) : Seen();
 }
 
 bool CDiskCopy::FileChanged(const QString& path) const
@@ -49,10 +51,15 @@ bool CDiskCopy::FileChanged(const QString& path) const
 
 bool CDiskCopy::MayReplace(const QString& path, bool asked) const
 {
-    if (path.isEmpty() || path != m_szPath || m_FileDigest.isEmpty())
+    if (path.isEmpty() || path != m_szPath || m_File.digest.isEmpty())
         return true;
-    const QByteArray now = FileDigest(path);
-    return now.isEmpty() || now == m_FileDigest || (asked && now == m_AgreedDigest);
+    // A file put in its place, or written, has another stamp; the same stamp is the same bytes.
+    const FileStamp stamp = FileStamp::Of(path);
+    if (!stamp.Known() || stamp == m_File.stamp || (asked && stamp == m_Agreed.stamp))
+        return true;
+    // Another stamp may still be the same bytes: a copy of them, or a file whose rights changed.
+    const QByteArray now = Look(path).digest;
+    return now.isEmpty() || now == m_File.digest || (asked && now == m_Agreed.digest);
 }
 
 bool CDiskCopy::Holds(const QByteArray& projectDigest) const

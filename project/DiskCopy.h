@@ -1,22 +1,31 @@
 #pragma once
 
+#include "core/base/FileStamp.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QString>
 
-// What a window knows of its project file: the file's bytes as it last read or wrote them,
-// to see that another program (or another window) wrote the file since, and the project as it
-// was then, to see work that is not on disk yet.
+// What a window knows of its project file: the file as it last read or wrote it, to see that
+// another program (or another window) wrote the file since, and the project as it was then,
+// to see work that is not on disk yet. The file is looked at again by its stamp, which costs
+// no read; its bytes are read and digested again only when the stamp differs.
 class CDiskCopy
 {
 public:
     // How the file's bytes are digested, when read, written and looked at again.
     static constexpr QCryptographicHash::Algorithm kFileDigest = QCryptographicHash::Sha256;
 
-    // The file as this window just read or wrote it: the digest of those very bytes (the
-    // file on disk may already hold another window's) and the project they hold.
-    void Remember(const QString& path, const QByteArray& fileDigest,
-                  const QByteArray& projectDigest);
+    // A file as one window had it: the stamp of that file and the digest of its bytes.
+    struct Seen
+    {
+        FileStamp stamp;
+        QByteArray digest;
+    };
+
+    // The file as this window just read or wrote it: those very bytes and that very file (the
+    // path may already lead to another window's) and the project they hold.
+    void Remember(const QString& path, const Seen& file, const QByteArray& projectDigest);
     // The project as it is now counts as the one on disk (a new project, or an opened one
     // after the pages have adjusted it); the file's digest stays.
     void TakeProject(const QByteArray& projectDigest);
@@ -38,7 +47,7 @@ public:
 
 private:
     QString m_szPath;
-    QByteArray m_FileDigest;
-    QByteArray m_AgreedDigest;
+    Seen m_File;
+    Seen m_Agreed;
     QByteArray m_ProjectDigest;
 };

@@ -256,11 +256,13 @@ int CProject::Write(const QString& path, bool asked, bool tellFailure)
     // may have saved while this one wrote and forced its bytes to disk.
     bool changed = false;
     QCryptographicHash written(CDiskCopy::kFileDigest);
+    FileStamp placed;
+    const auto mayReplace = [&] {
+        changed = !m_DiskCopy.MayReplace(path, asked);
+        return !changed;
+    };
     // The store replaces the file only by a whole new one, so a failure leaves the old file.
-    if (!tree.SaveFile(path, &written, [&] {
-            changed = !m_DiskCopy.MayReplace(path, asked);
-            return !changed;
-        })) {
+    if (!tree.SaveFile(path, &written, mayReplace, &placed)) {
         if (changed && asked)
             ShowMessage(
                 Translate(QStringLiteral("Another program changed this file while this window "
@@ -277,7 +279,7 @@ int CProject::Write(const QString& path, bool asked, bool tellFailure)
     }
     m_szFailedSave.clear();
     // What this window wrote, not what the file holds by now.
-    m_DiskCopy.Remember(path, written.result(), TreeDigest(tree));
+    m_DiskCopy.Remember(path, {placed, written.result()}, TreeDigest(tree));
     if (m_Lock.Take(path))
         m_bHeldTold = false;
     Host().SetLastSaveTime(QDateTime::currentDateTime());
@@ -294,7 +296,8 @@ int CProject::Load(const QString& path)
         return 0;
     CIDPEx tree;
     QCryptographicHash read(CDiskCopy::kFileDigest);
-    if (!tree.LoadFile(path, &read)) {
+    FileStamp stamp;
+    if (!tree.LoadFile(path, &read, &stamp)) {
         ShowMessage(Translate(QStringLiteral("File open failed")));
         return 0;
     }
@@ -304,7 +307,7 @@ int CProject::Load(const QString& path)
     m_szFilePath = path;
     m_bHeldTold = false;
     // What this window read, not what the file holds by now.
-    m_DiskCopy.Remember(path, read.result(), ProjectDigest());
+    m_DiskCopy.Remember(path, {stamp, read.result()}, ProjectDigest());
     if (FileHeldElsewhere())
         TellHeldElsewhere();
     Host().RefreshTitle();

@@ -98,15 +98,15 @@ template <typename T> bool ReadNumber(const CInterDpData* node, T& out)
 CIDPEx::CIDPEx() = default;
 CIDPEx::~CIDPEx() = default;
 
-int CIDPEx::LoadFile(const QString& path, QCryptographicHash* read)
+int CIDPEx::LoadFile(const QString& path, QCryptographicHash* read, FileStamp* stamp)
 {
-    return ReadFile(path, read);
+    return ReadFile(path, read, stamp);
 }
 
 int CIDPEx::SaveFile(const QString& path, QCryptographicHash* written,
-                     const std::function<bool()>& mayReplace) const
+                     const std::function<bool()>& mayReplace, FileStamp* placed) const
 {
-    return WriteFile(path, written, mayReplace);
+    return WriteFile(path, written, mayReplace, placed);
 }
 
 void CIDPEx::AddNumberedChildren(const QString& prefix, int count)

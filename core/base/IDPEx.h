@@ -27,14 +27,15 @@ public:
     ~CIDPEx() override;
 
     // Clears the tree, then reads the file; 1, or 0 with the tree empty. The file's bytes as
-    // read are added to `read` when given.
-    int LoadFile(const QString& path, QCryptographicHash* read = nullptr);
+    // read are added to `read` when given, and `stamp` takes the file's stamp (ReadFile).
+    int LoadFile(const QString& path, QCryptographicHash* read = nullptr,
+                 FileStamp* stamp = nullptr);
     // Writes the tree through a temporary file renamed over the old one; 1, or 0 when the
     // file cannot be written (the old file then stays as it was). The bytes written are added
     // to `written` when given; `mayReplace`, when given, is asked right before the rename:
-    // false leaves the old file (0).
+    // false leaves the old file (0). `placed` takes the stamp of the new file in its place.
     int SaveFile(const QString& path, QCryptographicHash* written = nullptr,
-                 const std::function<bool()>& mayReplace = {}) const;
+                 const std::function<bool()>& mayReplace = {}, FileStamp* placed = nullptr) const;
 
     // Setters return 1, or 0 (nothing changed) when the key lies beyond what the format holds:
     // more than kMaxChildren children in one node or a path deeper than kMaxDepth.

@@ -342,15 +342,18 @@ void CInterDpData::WriteBlock(BlockWriter& out) const
         c.node->WriteBlock(out);
 }
 
-int CInterDpData::ReadFile(const QString& path, QCryptographicHash* read)
+int CInterDpData::ReadFile(const QString& path, QCryptographicHash* read, FileStamp* stamp)
 {
     Clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
+    const FileStamp before = FileStamp::Of(file.handle());
     QByteArray image = file.readAll();
     if (read)
         read->addData(image);
+    if (stamp)
+        *stamp = FileStamp::Of(file.handle()) == before ? before : FileStamp();
     return ReadImage(std::move(image));
 }
 
@@ -370,7 +373,7 @@ int CInterDpData::ReadImage(QByteArray image)
 }
 
 int CInterDpData::WriteFile(const QString& path, QCryptographicHash* written,
-                            const std::function<bool()>& mayReplace) const
+                            const std::function<bool()>& mayReplace, FileStamp* placed) const
 {
     if (MeasureBlock() < 0)
         return 0;
@@ -400,5 +403,9 @@ int CInterDpData::WriteFile(const QString& path, QCryptographicHash* written,
         return 0;
     WriteBlock(writer);
     writer.flush();
-    return whole && file.Commit() ? 1 : 0;
+    if (!whole || !file.Commit())
+        return 0;
+    if (placed)
+        *placed = file.Placed();
+    return 1;
 }

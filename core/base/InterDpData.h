@@ -12,6 +12,7 @@
 
 class CIDPEx;
 class QCryptographicHash;
+struct FileStamp;
 
 // One node of the node-tree store: an optional value (raw bytes) and children kept in
 // ascending order of their names. A node owns its value and its whole subtree.
@@ -45,16 +46,19 @@ public:
     void Clear();
 
     // Whole-file read into this node; 1 on success, 0 on failure with the node empty. The
-    // file's bytes as read are added to `read` when given.
-    int ReadFile(const QString& path, QCryptographicHash* read = nullptr);
+    // file's bytes as read are added to `read` when given, and `stamp` takes the stamp of the
+    // file they came from (unknown when it changed while it was read).
+    int ReadFile(const QString& path, QCryptographicHash* read = nullptr,
+                 FileStamp* stamp = nullptr);
     // The same from a whole file's bytes.
     int ReadImage(QByteArray image);
     // Whole-file write of this node. The file is replaced only once it is written completely,
     // so a failed write (0) leaves the old file as it was. The bytes written are added to
     // `written` when given; `mayReplace`, when given, is asked once the new file is complete,
-    // right before it takes the old one's place: false leaves the old file (0).
+    // right before it takes the old one's place: false leaves the old file (0). `placed` takes
+    // the stamp of the new file in its place.
     int WriteFile(const QString& path, QCryptographicHash* written = nullptr,
-                  const std::function<bool()>& mayReplace = {}) const;
+                  const std::function<bool()>& mayReplace = {}, FileStamp* placed = nullptr) const;
 
     // Builds this node's subtree from one unscrambled block; 1, or 0 with the node empty
     // when the block is malformed.

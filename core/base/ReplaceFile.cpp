@@ -1,16 +1,18 @@
 #include "core/base/ReplaceFile.h"
 
+#include "core/base/CommitLock.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSysInfo>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -20,6 +22,10 @@ namespace {
 // Writes smaller than this are gathered, so that a writer putting out a file in small pieces
 // does not pay a system call for each.
 constexpr qsizetype kBufferSize = 64 * 1024;
+
+// Names left by ended runs of one PID are a few at most; more taken names in a row say the
+// folder answers every name so.
+constexpr int kScratchTries = 100;
 
 // The scratch files of every run of the programs begin so.
 const QString kScratch = QStringLiteral(".~vantro-");
@@ -33,17 +39,14 @@ QByteArray Native(const QString& path)
 }
 
 // This computer in the scratch names: the PIDs of another computer that writes in a shared
-// folder say nothing here.
-const QString& HostName()
+// folder say nothing here. Every byte of its name counts, so that names differing only in
+// letters beyond ASCII keep two computers apart; read at each use, as a name can change.
+QString HostName()
 {
-    static const QString host = [] {
-        QString name = QSysInfo::machineHostName().left(64);
-        for (QChar& c : name)
-            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == u'.' || c == u'-'))
-                c = u'_';
-        return name;
-    }();
-    return host;
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return QString();
+    return QString::fromLatin1(QByteArray(name).toPercentEncoding());
 }
 
 // A name beside the file that no other writer, in this program or another, takes at once; short
@@ -55,37 +58,28 @@ QString ScratchPath(const QString& path)
            QStringLiteral("%1-%2-%3").arg(::getpid()).arg(++g_scratchNames).arg(HostName());
 }
 
-// A scratch file a run of the programs left when it was ended mid-way: its PID names no process
-// of this computer. Runs before took the file's name with ".~<PID>.<n>" added, beside that file.
-bool LeftByEndedRun(const QString& folder, const QString& name)
+// A scratch file a run of the programs on this computer left when it was ended mid-way: a name
+// only they make, whose PID names no process here. Nothing else goes, however like one it looks.
+bool LeftByEndedRun(const QString& name, const QString& host)
 {
     static const QRegularExpression scratch(QLatin1Char('^') +
                                             QRegularExpression::escape(kScratch) +
-                                            QStringLiteral("(\\d+)-\\d+-(.*)$"));
-    static const QRegularExpression older(QStringLiteral("^(.+)\\.~(\\d+)\\.\\d+$"));
-    qint64 pid = 0;
-    if (const QRegularExpressionMatch m = scratch.match(name); m.hasMatch()) {
-        if (m.captured(2) != HostName())
-            return false;
-        pid = m.captured(1).toLongLong();
-    } else if (const QRegularExpressionMatch m = older.match(name); m.hasMatch()) {
-        if (!QFileInfo::exists(folder + u'/' + m.captured(1)))
-            return false;
-        pid = m.captured(2).toLongLong();
-    } else {
+                                            QStringLiteral("([1-9]\\d{0,9})-\\d+-(.+)$"));
+    const QRegularExpressionMatch m = scratch.match(name);
+    if (!m.hasMatch() || m.captured(2) != host)
         return false;
-    }
-    return pid > 0 && pid <= INT_MAX && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    const qint64 pid = m.captured(1).toLongLong();
+    return pid <= INT_MAX && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 // A save killed half-way leaves its scratch file; the next save in the folder takes it away.
 void RemoveLeftScratch(const QString& folder)
 {
-    QDirIterator files(folder, {kScratch + u'*', QStringLiteral("*.~*")},
-                       QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QString host = HostName();
+    QDirIterator files(folder, {kScratch + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (files.hasNext()) {
         files.next();
-        if (LeftByEndedRun(folder, files.fileName()))
+        if (LeftByEndedRun(files.fileName(), host))
             ::unlink(Native(files.filePath()).constData());
     }
 }
@@ -121,13 +115,20 @@ bool CWholeFile::Open()
 {
     Discard();
     m_bFailed = false;
+    m_Placed = FileStamp();
     // A file the user may not write stays as it is, though a new one could take its place.
     if (::faccessat(AT_FDCWD, Native(m_szTarget).constData(), W_OK, AT_EACCESS) != 0 &&
         errno != ENOENT)
         return Fail("write");
     RemoveLeftScratch(QFileInfo(m_szTarget).absolutePath());
-    m_szScratch = ScratchPath(m_szTarget);
-    m_fd = ::open(Native(m_szScratch).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // PIDs come round again: a run ended before may have left the name this one takes next.
+    for (int tries = 0; m_fd < 0 && tries < kScratchTries; ++tries) {
+        m_szScratch = ScratchPath(m_szTarget);
+        m_fd =
+            ::open(Native(m_szScratch).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST)
+            break;
+    }
     if (m_fd < 0)
         return Fail("create");
     if (m_sync == DiskSync::Forced)
@@ -186,14 +187,12 @@ bool CWholeFile::Commit()
     if (whole && m_sync == DiskSync::Forced)
         whole = ::fsync(m_fd) == 0 || Fail("sync");
     const int fd = std::exchange(m_fd, -1);
+    // Open past the rename, to stamp the file in its place.
+    const int placed = ::dup(fd);
     // Some file systems report a failed write only when the file is closed.
-    whole = (::close(fd) == 0 || Fail("close")) && whole;
-    if (whole && m_commitCheck && !m_commitCheck()) {
-        errno = ECANCELED;
-        whole = Fail("replace");
-    }
-    if (whole && std::rename(Native(m_szScratch).constData(), Native(m_szTarget).constData()) != 0)
-        whole = Fail("rename");
+    whole = (::close(fd) == 0 || Fail("close")) && whole && TakePlace(placed);
+    if (placed >= 0)
+        ::close(placed);
     if (!whole) {
         ::unlink(Native(m_szScratch).constData());
     } else if (m_sync == DiskSync::Forced) {
@@ -204,6 +203,24 @@ bool CWholeFile::Commit()
     m_szScratch.clear();
     QIODevice::close();
     return whole;
+}
+
+bool CWholeFile::TakePlace(int placed)
+{
+    // Another window's check and rename come wholly before this one's or wholly after.
+    std::optional<CCommitLock> lock;
+    if (m_commitCheck) {
+        lock.emplace(QFileInfo(m_szTarget).absolutePath());
+        if (!m_commitCheck()) {
+            errno = ECANCELED;
+            return Fail("replace");
+        }
+    }
+    if (std::rename(Native(m_szScratch).constData(), Native(m_szTarget).constData()) != 0)
+        return Fail("rename");
+    // After the rename, which sets the file's change time.
+    m_Placed = FileStamp::Of(placed);
+    return true;
 }
 
 bool CWholeFile::Fail(const char* what)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/FileStamp.h"
+
 #include <QIODevice>
 #include <QString>
 #include <functional>
@@ -38,8 +40,13 @@ public:
     bool Commit();
     // Asked by Commit once the new file is complete, right before it takes the path's place:
     // false leaves the file at the path as it is and fails the Commit. For a writer that must
-    // not replace what someone else wrote there meanwhile.
+    // not replace what someone else wrote there meanwhile: the check and the rename after it
+    // are one step for every writer with a check in the folder (CCommitLock), so the check
+    // should be quick, as the file system's word on the file is (FileStamp).
     void SetCommitCheck(std::function<bool()> check) { m_commitCheck = std::move(check); }
+    // The file this writer's last Commit put in the path's place, as it was then; unknown
+    // before, after a failed Commit, or when it could not be looked at.
+    const FileStamp& Placed() const { return m_Placed; }
 
     bool isSequential() const override { return true; }
 
@@ -49,6 +56,7 @@ protected:
 
 private:
     bool WriteOut(const char* data, qint64 size);
+    bool TakePlace(int placed);
     bool Fail(const char* what);
     void Discard();
 
@@ -59,6 +67,7 @@ private:
     bool m_bFailed = false;
     QByteArray m_buffer;
     std::function<bool()> m_commitCheck;
+    FileStamp m_Placed;
 };
 
 // Replaces the file at path by what write puts into the device, only when write returns true

@@ -83,6 +83,16 @@ void BM_SaveProject(benchmark::State& state)
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 
+// The timer's save: it looks whether another program changed the file before it writes.
+void BM_AutoSaveProject(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    f.project.m_szFilePath = f.path;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.project.AutoSave());
+}
+BENCHMARK(BM_AutoSaveProject)->Unit(benchmark::kMillisecond);
+
 void BM_OpenProject(benchmark::State& state)
 {
     Fixture& f = Shared();

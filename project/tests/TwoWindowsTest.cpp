@@ -1,4 +1,5 @@
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/CommitSteps.h"
 #include "core/testing/DiskSyncs.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
@@ -108,6 +109,61 @@ TEST_F(TwoWindows, ASaveMadeWhileTheOtherWindowSavesIsNeverOverwritten)
         EXPECT_EQ(NameIn(path), "Second");
         EXPECT_EQ(user.messageTexts(),
                   (c.told && !c.asked) ? QStringList{} : QStringList{Message(kAutoSaveStops)});
+    }
+}
+
+// The first window holds the project and saves on its timer; the second was told, and its user
+// chose to overwrite and saves. One save comes while the other is between its last look at
+// the file and its rename: it waits for that rename, then sees the file changed and writes
+// nothing, and says so. The file holds what the save that said it saved wrote, whether the first
+// window last wrote the file or read it (the sample office).
+TEST_F(TwoWindows, ASaveInTheMiddleOfTheOthersLookAndRenameWaitsAndSeesIt)
+{
+    struct Case
+    {
+        const char* what;
+        bool sample;      // the first window opened the sample, else it saved a new project
+        bool timerInside; // the timer's save comes in the middle of the asked one
+    };
+    const Case cases[] = {
+        {"the asked save in the middle of the timer's", false, false},
+        {"the timer's save in the middle of the asked one", false, true},
+        {"the asked save in the middle of the timer's, after opening", true, false},
+        {"the timer's save in the middle of the asked one, after opening", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first.Clear();
+        second.Clear();
+        QFile::remove(path);
+        if (c.sample) {
+            ASSERT_TRUE(
+                QFile::copy(BuiltProgramDir() + QStringLiteral("/samples/office.csp"), path));
+            ASSERT_EQ(first.Load(path), 1);
+        } else {
+            first.m_szFilePath = path;
+            ASSERT_EQ(first.Save(path), 1);
+        }
+        first.m_szProjectName = QStringLiteral("First");
+        ASSERT_EQ(second.Load(path), 1);
+        ASSERT_TRUE(second.FileHeldElsewhere());
+        second.AgreeToOverwrite();
+        second.m_szProjectName = QStringLiteral("Second");
+        user.messages.clear();
+
+        const std::function<int()> timer = [&] {
+            return first.AutoSave();
+        };
+        const std::function<int()> asked = [&] {
+            return second.Save(path);
+        };
+        SaveAtNextRename inside(c.timerInside ? timer : asked);
+        EXPECT_EQ(c.timerInside ? asked() : timer(), 1);
+        EXPECT_TRUE(inside.Waited());
+        EXPECT_EQ(inside.Result(), 0);
+        EXPECT_EQ(NameIn(path), c.timerInside ? "Second" : "First");
+        EXPECT_EQ(user.messageTexts(),
+                  QStringList{Message(c.timerInside ? kAutoSaveStops : kChangedWhileSaving)});
     }
 }
 

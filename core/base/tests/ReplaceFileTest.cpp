@@ -1,6 +1,7 @@
 #include "core/base/ReplaceFile.h"
 
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/CommitSteps.h"
 #include "core/testing/DiskSyncs.h"
 #include "core/testing/NoWriteRight.h"
 #include "core/testing/SmallDisk.h"
@@ -9,10 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,34 +211,52 @@ TEST(ReplaceFile, ANameOfAnyLengthThatFitsIsWritten)
     }
 }
 
-// A save killed half-way leaves its new file behind; the next save in the folder takes it away,
-// and those older runs named after the file, but nothing another program or a running one may
-// still be writing.
-TEST(ReplaceFile, WhatASaveKilledHalfWayLeftGoesWithTheNextSave)
+// The name of what a save killed half-way left in the folder of path, made on the computer of
+// that name when one is given; empty when none was left, or the name could not be taken.
+QString LeftByKilledSave(const QString& path, const QByteArray& host = {})
 {
-    QTemporaryDir dir;
-    const QString project = dir.filePath("Project.csp");
-    ASSERT_TRUE(Put(project, "saved"));
+    const QStringList before = FilesIn(QFileInfo(path).absolutePath());
     const pid_t killed = ::fork();
-    ASSERT_GE(killed, 0);
     if (killed == 0) {
-        CWholeFile file(project, DiskSync::Forced);
+        if (!host.isEmpty() &&
+            (::unshare(CLONE_NEWUTS) != 0 || ::sethostname(host.constData(), host.size()) != 0))
+            ::_exit(1);
+        CWholeFile file(path, DiskSync::Forced);
         if (file.Open())
             file.write(QByteArray(200 * 1024, 'n'));
         ::raise(SIGKILL);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    QStringList left = FilesIn(dir.path());
-    left.removeOne("Project.csp");
-    ASSERT_EQ(left.size(), 1);
-    const QString leftover = left[0];
-    EXPECT_TRUE(leftover.startsWith(u'.')) << "hidden";
-    ASSERT_TRUE(leftover.contains(QString::number(killed))) << "known by the PID of its run";
+    if (killed < 0 || ::waitpid(killed, &status, 0) != killed || !WIFSIGNALED(status))
+        return {};
+    QStringList left = FilesIn(QFileInfo(path).absolutePath());
+    for (const QString& name : before)
+        left.removeOne(name);
+    return left.size() == 1 ? left[0] : QString();
+}
 
-    const QString dead = QString::number(killed);
+// A save killed half-way leaves its new file behind; the next save in the folder takes it away,
+// but nothing another program, a user or a running save may still want, however like one of
+// those names it looks.
+TEST(ReplaceFile, WhatASaveKilledHalfWayLeftGoesWithTheNextSave)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath("Project.csp");
+    ASSERT_TRUE(Put(project, "saved"));
+    ASSERT_TRUE(Put(dir.filePath("Offer.docx"), "offer"));
+    const QString leftover = LeftByKilledSave(project);
+    ASSERT_FALSE(leftover.isEmpty());
+    EXPECT_TRUE(leftover.startsWith(u'.')) << "hidden";
+    const QRegularExpression made(QStringLiteral("^\\.~vantro-(\\d+)-(\\d+)-(.+)$"));
+    const QRegularExpressionMatch parts = made.match(leftover);
+    ASSERT_TRUE(parts.hasMatch()) << leftover.toStdString();
+    const QString dead = parts.captured(1);
     const QString alive = QString::number(::getppid()); // what started the test runs on
+    const QString counter = parts.captured(2);
+    const QString host = parts.captured(3);
+    const auto ours = [&](const QString& pid, const QString& rest) {
+        return ".~vantro-" + pid + u'-' + rest;
+    };
     struct Case
     {
         QString name;
@@ -243,13 +264,20 @@ TEST(ReplaceFile, WhatASaveKilledHalfWayLeftGoesWithTheNextSave)
     };
     const Case cases[] = {
         {leftover, true},
-        {QString(leftover).replace(dead, alive), false}, // a running one may be writing it
-        {leftover + u'x', false},                        // another computer's run
-        {"Project.csp.~" + dead + ".3", true},           // an older run's
-        {"Project.csp.~" + alive + ".3", false},         // a running one's
-        {"Gone.csp.~" + dead + ".3", false},             // not beside a file of that name
-        {".~lock.Project.csp#", false},                  // an office suite's
-        {"Project.csp.~" + dead, false},                 // nor made like ours
+        {ours(dead, "7-" + host), true},
+        {ours(alive, counter + u'-' + host), false}, // a running one may be writing it
+        {leftover + u'x', false},                    // another computer's run
+        {ours(dead, counter + u'-' + host + ".docx"), false},
+        {ours(dead, counter), false},
+        {ours(dead, host), false},
+        {ours(QStringLiteral("0") + dead, counter + u'-' + host), false},
+        {ours(dead + u'x', counter + u'-' + host), false},
+        {".~vantro-commit", false},
+        // A user's copies: names that runs long ago gave their scratch files, beside the file.
+        {"Offer.docx.~20261216.1", false},
+        {"Project.csp.~" + dead + ".3", false},
+        {"Project.csp.~" + dead, false},
+        {".~lock.Project.csp#", false}, // an office suite's
     };
     for (const Case& c : cases) {
         if (!QFileInfo::exists(dir.filePath(c.name))) {
@@ -261,6 +289,62 @@ TEST(ReplaceFile, WhatASaveKilledHalfWayLeftGoesWithTheNextSave)
     for (const Case& c : cases)
         EXPECT_EQ(QFileInfo::exists(dir.filePath(c.name)), !c.goes) << c.name.toStdString();
     EXPECT_EQ(ReadAll(project), "saved");
+    EXPECT_EQ(ReadAll(dir.filePath("Offer.docx")), "offer");
+}
+
+// Two computers whose names differ only in letters beyond ASCII, saving into one shared
+// folder: each takes away what its own killed saves left, never the other's, whose PIDs say
+// nothing here. The name keeps every byte of the computer's name.
+TEST(ReplaceFile, ComputersNamedAlikeKeepTheirScratchFilesApart)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath("Project.csp");
+    ASSERT_TRUE(Put(project, "saved"));
+    const QByteArray here = QStringLiteral("ПК-1").toUtf8();
+    const QByteArray there = QStringLiteral("ДК-1").toUtf8();
+    const QString ownLeft = LeftByKilledSave(project, here);
+    if (ownLeft.isEmpty())
+        GTEST_SKIP() << "the computer's name cannot be changed for a process here";
+    const QString othersLeft = LeftByKilledSave(project, there);
+    EXPECT_TRUE(ownLeft.endsWith("-%D0%9F%D0%9A-1")) << ownLeft.toStdString();
+    EXPECT_TRUE(othersLeft.endsWith("-%D0%94%D0%9A-1")) << othersLeft.toStdString();
+
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        const bool saved = ::unshare(CLONE_NEWUTS) == 0 &&
+                           ::sethostname(here.constData(), here.size()) == 0 &&
+                           ReplaceFile(dir.filePath("Other.csp"), DiskSync::Deferred, WriteNew);
+        ::_exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(ownLeft)));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(othersLeft)));
+}
+
+// PIDs come round again: a later run of the same PID that comes to the name a killed save
+// left takes the next name, and leaves the file, which may as well be another's.
+TEST(ReplaceFile, ANameLeftByAnEarlierRunOfTheSamePidIsPassedOver)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath("Project.csp");
+    ASSERT_TRUE(Put(project, "saved"));
+    // The killed save was forked from this process: it took the name this one takes next.
+    const QString leftover = LeftByKilledSave(project);
+    ASSERT_FALSE(leftover.isEmpty());
+    const qsizetype pidAt = QStringLiteral(".~vantro-").size();
+    const qsizetype pidLength = leftover.indexOf(u'-', pidAt) - pidAt;
+    const QString taken = QString(leftover).replace(pidAt, pidLength, QString::number(::getpid()));
+    ASSERT_TRUE(QFile::rename(dir.filePath(leftover), dir.filePath(taken)));
+
+    const auto write = [](QIODevice& file) {
+        return file.write("new") == 3;
+    };
+    EXPECT_TRUE(ReplaceFile(project, DiskSync::Forced, write));
+    EXPECT_EQ(ReadAll(project), "new");
+    EXPECT_EQ(FilesIn(dir.path()), (QStringList{taken, "Project.csp"}));
 }
 
 // A link stays a link to the user's file, which takes the new bytes, wherever it leads.
@@ -376,4 +460,106 @@ TEST(ReplaceFile, ASyncFailingAfterTheRenameLeavesTheSaveDone)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"Project.csp"});
     }
+}
+
+// Another writer's save, with a check of its own, comes while this one is between its check
+// and its rename: it waits until this one's file took the place, then its check sees that
+// file and it writes nothing. Nothing of the lock between them stays in the folder.
+TEST(ReplaceFile, AnotherCommitWaitsForThisOnesCheckAndRename)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Project.csp");
+    ASSERT_TRUE(Put(path, "old"));
+    const FileStamp seen = FileStamp::Of(path);
+    const auto save = [&](const QByteArray& bytes) {
+        CWholeFile file(path, DiskSync::Forced);
+        file.SetCommitCheck([&] { return FileStamp::Of(path) == seen; });
+        return file.Open() && file.write(bytes) == bytes.size() && file.Commit() ? 1 : 0;
+    };
+    SaveAtNextRename other([&] { return save("other"); });
+    EXPECT_EQ(save("this"), 1);
+    EXPECT_TRUE(other.Waited());
+    EXPECT_EQ(other.Result(), 0);
+    EXPECT_EQ(ReadAll(path), "this");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
+}
+
+// A writer waiting for the lock as its holder lets go, and a third that takes it first: the
+// waiter holds a lock file the holder removed, and so waits again for the third one's rename.
+TEST(ReplaceFile, AWriterThatWaitedWaitsForTheOneThatCameFirst)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Project.csp");
+    const auto save = [&](const QByteArray& bytes) {
+        CWholeFile file(path, DiskSync::Forced);
+        file.SetCommitCheck([] { return true; });
+        return file.Open() && file.write(bytes) == bytes.size() && file.Commit() ? 1 : 0;
+    };
+    SaveAtNextRename waiter([&] { return save("waiter"); });
+    ASSERT_EQ(save("holder"), 1);
+    ASSERT_TRUE(waiter.Waited());
+    OnNextRename([&] { waiter.GoOn(); });
+    EXPECT_EQ(save("third"), 1);
+    EXPECT_EQ(waiter.Result(), 1);
+    EXPECT_EQ(ReadAll(path), "waiter") << "the waiter's rename came last";
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
+}
+
+// Whatever is found at the lock's name, the save goes on: a lock file a killed save left goes
+// with it; what is not a plain file is neither waited on nor removed, nor is a file a link
+// there leads to written.
+TEST(ReplaceFile, ACommitGoesOnWhateverIsAtTheLocksName)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const QString& lock, const QString& other)> make;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"a lock file left", [](const QString& lock, const QString&) { return Put(lock, ""); },
+         false},
+        {"a pipe",
+         [](const QString& lock, const QString&) {
+             return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0;
+         },
+         true},
+        {"a folder", [](const QString& lock, const QString&) { return QDir().mkdir(lock); }, true},
+        {"a link to a user's file",
+         [](const QString& lock, const QString& other) { return QFile::link(other, lock); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        const QString lock = dir.filePath(".~vantro-commit");
+        const QString other = dir.filePath("Offer.docx");
+        ASSERT_TRUE(Put(path, "old"));
+        ASSERT_TRUE(Put(other, "offer"));
+        ASSERT_TRUE(c.make(lock, other));
+        CWholeFile file(path, DiskSync::Forced);
+        file.SetCommitCheck([] { return true; });
+        ASSERT_TRUE(file.Open());
+        ASSERT_EQ(file.write("new"), 3);
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ(ReadAll(path), "new");
+        EXPECT_EQ(ReadAll(other), "offer");
+        EXPECT_EQ(QFileInfo(lock).exists() || QFileInfo(lock).isSymLink(), c.stays);
+    }
+}
+
+// The stamp of the file a save put in place is the one the path shows after it, rename
+// included, until another file takes the place.
+TEST(ReplaceFile, TheFilePutInPlaceIsKnownByItsStamp)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Project.csp");
+    ASSERT_TRUE(Put(path, "old"));
+    CWholeFile file(path, DiskSync::Forced);
+    EXPECT_FALSE(file.Placed().Known());
+    ASSERT_TRUE(file.Open() && file.write("new") == 3 && file.Commit());
+    EXPECT_TRUE(file.Placed().Known());
+    EXPECT_EQ(file.Placed(), FileStamp::Of(path));
+    ASSERT_TRUE(ReplaceFile(path, DiskSync::Forced, WriteNew));
+    EXPECT_NE(file.Placed(), FileStamp::Of(path)) << "the same bytes in another file";
 }

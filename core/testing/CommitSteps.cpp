@@ -1,0 +1,127 @@
+#include "core/testing/CommitSteps.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+std::mutex g_lock;
+std::function<void()> g_beforeRename;
+std::function<void()> g_beforeLockWait;
+
+void Arm(std::function<void()>& slot, std::function<void()> before)
+{
+    const std::lock_guard guard(g_lock);
+    slot = std::move(before);
+}
+
+std::function<void()> Take(std::function<void()>& slot)
+{
+    const std::lock_guard guard(g_lock);
+    return std::exchange(slot, {});
+}
+
+bool Armed(const std::function<void()>& slot)
+{
+    const std::lock_guard guard(g_lock);
+    return bool(slot);
+}
+
+} // namespace
+
+void OnNextRename(std::function<void()> before)
+{
+    Arm(g_beforeRename, std::move(before));
+}
+
+void OnNextLockWait(std::function<void()> before)
+{
+    Arm(g_beforeLockWait, std::move(before));
+}
+
+// Take the place of the C library's calls for everything linked into the test executable.
+extern "C" int rename(const char* from, const char* to)
+{
+    if (const std::function<void()> before = Take(g_beforeRename))
+        before();
+    return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+extern "C" int flock(int fd, int operation)
+{
+    if (operation == LOCK_EX && Armed(g_beforeLockWait)) {
+        if (::syscall(SYS_flock, fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno == EWOULDBLOCK)
+            if (const std::function<void()> before = Take(g_beforeLockWait))
+                before();
+    }
+    return int(::syscall(SYS_flock, fd, operation));
+}
+
+SaveAtNextRename::SaveAtNextRename(std::function<int()> save) : m_save(std::move(save))
+{
+    OnNextRename([this] {
+        OnNextLockWait(WaitHere());
+        m_thread = std::thread([this] {
+            const int result = m_save();
+            const std::lock_guard lock(m_mutex);
+            m_nResult = result;
+            m_bEnded = true;
+            m_changed.notify_all();
+        });
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_nWaits > 0 || m_bEnded; });
+    });
+}
+
+// Run by the save's thread as it is about to wait for a lock held: each wait waits for a go.
+std::function<void()> SaveAtNextRename::WaitHere()
+{
+    return [this] {
+        OnNextLockWait(WaitHere());
+        std::unique_lock lock(m_mutex);
+        const int wait = ++m_nWaits;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this, wait] { return m_nGoes >= wait; });
+    };
+}
+
+SaveAtNextRename::~SaveAtNextRename()
+{
+    Result();
+    OnNextRename({});
+    OnNextLockWait({});
+}
+
+void SaveAtNextRename::GoOn()
+{
+    std::unique_lock lock(m_mutex);
+    ++m_nGoes;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_bEnded || m_nWaits > m_nGoes; });
+}
+
+int SaveAtNextRename::Result()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_nGoes = INT_MAX;
+        m_changed.notify_all();
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_nResult;
+}
+
+bool SaveAtNextRename::Waited()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_nWaits > 0;
+}

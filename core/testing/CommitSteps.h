@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// The test executable's own rename(2) and flock(2), to put another writer's save between the
+// steps of one save: every call goes to the system, but a test can arm
+// - the next rename, to run something right before it, when the writer has taken its last
+//   look at the file it replaces;
+// - the next exclusive lock that finds its lock held, to run something before it waits (in
+//   the thread that is about to wait: it may tell the test so, and let it go on).
+// Each arming serves one call; calls made while it runs go to the system.
+void OnNextRename(std::function<void()> before);
+void OnNextLockWait(std::function<void()> before);
+
+// Another window's save run in the middle of this one's, at the next rename: on a thread of its
+// own, as another process would run it. The rename goes on once that save waits for a lock
+// held, or has ended without waiting. A save that waits goes on only when asked to, so that the
+// two never run at once.
+class SaveAtNextRename
+{
+public:
+    explicit SaveAtNextRename(std::function<int()> save);
+    ~SaveAtNextRename();
+    SaveAtNextRename(const SaveAtNextRename&) = delete;
+    SaveAtNextRename& operator=(const SaveAtNextRename&) = delete;
+
+    // Lets the waiting save go on until it waits for a lock held once more, or ends.
+    void GoOn();
+    // Lets the save go on to its end; its result, or -1 when no rename came to run it.
+    int Result();
+    // Whether the save found a lock held and waited for it.
+    bool Waited();
+
+private:
+    std::function<void()> WaitHere();
+
+    std::function<int()> m_save;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_nWaits = 0;
+    int m_nGoes = 0;
+    bool m_bEnded = false;
+    int m_nResult = -1;
+};
