@@ -348,9 +348,14 @@ TEST_F(SampleDocuments, TheWidestCapacityTablesPrintEveryWordWholeInPartsRepeati
     for (size_t p = 0; p < printouts.size(); ++p) {
         const Printout& printout = printouts[p];
         SCOPED_TRACE(printout.language.toStdString());
-        const QString text = OfficeSuite::PdfText(pdfs[qsizetype(p)]);
+        const QString all = OfficeSuite::PdfText(pdfs[qsizetype(p)]);
         for (qsizetype e = 0; e < entries.size(); ++e) {
             SCOPED_TRACE(entries[e].toStdString());
+            // The table's own pages: from its heading to the next one.
+            const qsizetype from = all.indexOf(entries[e]);
+            ASSERT_GE(from, 0);
+            const QString text =
+                all.mid(from, e + 1 < entries.size() ? all.indexOf(entries[e + 1]) - from : -1);
             const CapacityTable table = ReadCapacityTable(entries[e]);
             ASSERT_GE(table.fields.size(), 12);
             for (const QString& heading : printout.headings[size_t(e)])
