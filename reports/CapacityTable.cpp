@@ -22,6 +22,13 @@ QString Tr(const char* key)
     return Translate(QString::fromLatin1(key));
 }
 
+// The figures' columns are named by the indoor temperature and the quantity: "19TC".
+QRegularExpressionMatch FigureColumn(const QString& field)
+{
+    static const QRegularExpression figures(QStringLiteral("^(\\d+)(TC|SC|PI)$"));
+    return figures.match(field);
+}
+
 } // namespace
 
 QStringList CapacityTableEntries(const QStringList& models)
@@ -69,9 +76,7 @@ QString CapacityHeading(const QString& field)
         return Translate(QStringLiteral("Water inlet temperature (℃)"));
     if (field == QLatin1String("Water_Flow"))
         return Translate(QStringLiteral("Water flow (m^3/h)"));
-    // The figures' columns are named by the indoor temperature and the quantity: "19TC".
-    static const QRegularExpression figures(QStringLiteral("^(\\d+)(TC|SC|PI)$"));
-    const QRegularExpressionMatch match = figures.match(field);
+    const QRegularExpressionMatch match = FigureColumn(field);
     if (!match.hasMatch())
         return field;
     const QString temperature = match.captured(1), quantity = match.captured(2);
@@ -80,6 +85,23 @@ QString CapacityHeading(const QString& field)
     if (quantity == QLatin1String("SC"))
         return Translate(QStringLiteral("Sensible capacity at %1℃ (kW)")).arg(temperature);
     return Translate(QStringLiteral("Power input at %1℃ (kW)")).arg(temperature);
+}
+
+WordTable::ColumnGroups CapacityColumnGroups(const QStringList& fields)
+{
+    WordTable::ColumnGroups groups;
+    while (groups.keyColumns < fields.size() && !FigureColumn(fields[groups.keyColumns]).hasMatch())
+        ++groups.keyColumns;
+    QString temperature;
+    for (qsizetype i = groups.keyColumns; i < fields.size(); ++i) {
+        const QRegularExpressionMatch match = FigureColumn(fields[i]);
+        if (match.hasMatch() && match.captured(1) == temperature && !groups.sizes.empty())
+            ++groups.sizes.back();
+        else
+            groups.sizes.push_back(1);
+        temperature = match.captured(1);
+    }
+    return groups;
 }
 
 std::vector<std::pair<int, int>> EqualRuns(const CapacityTable& table)
@@ -114,6 +136,7 @@ void BuildCapacityDocument(WordDocument& document, const QStringList& entries)
         WordTable* word =
             writer.AddWordTable(int(table.records.size()) + 1, int(table.fields.size()));
         AutoFitWordTable(word);
+        word->columnGroups = CapacityColumnGroups(table.fields);
         for (int column = 0; column < table.fields.size(); ++column)
             SetWordTableCell(1, column + 1, CapacityHeading(table.fields[column]), word);
         for (int row = 0; row < table.records.size(); ++row) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/office/WordDocument.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,7 +9,6 @@
 #include <vector>
 
 class IProgress;
-class WordDocument;
 
 // The cooling and heating tables of outdoor models as the product database holds them, for the
 // capacity-table viewer and its printout.
@@ -30,6 +31,10 @@ CapacityTable ReadCapacityTable(const QString& entry);
 // The heading of a column in the program's language: what the field holds and its unit. A
 // field of another name shows as stored.
 QString CapacityHeading(const QString& field);
+
+// How a printed table too wide for the page is cut into consecutive tables: the columns before
+// the figures' repeated in each, the figures of one indoor temperature kept together.
+WordTable::ColumnGroups CapacityColumnGroups(const QStringList& fields);
 
 // The runs of equal texts in the first column, from record index to record index; runs of one
 // record are left out.

@@ -1,5 +1,6 @@
 #include "platform/office/DocxTemplate.h"
 
+#include "platform/office/ColumnParts.h"
 #include "platform/office/OoxmlParts.h"
 #include "platform/office/PrintedWidth.h"
 
@@ -316,6 +317,7 @@ private:
     void fillTemplateTable(pugi::xml_node table, const WordTable& cells);
     void appendParagraph(pugi::xml_node before, const WordParagraph& paragraph);
     void appendTable(pugi::xml_node before, const WordTable& table);
+    void appendPart(pugi::xml_node before, const WordTable& table, double border);
     pugi::xml_node makeSection(PageOrientation orientation, std::optional<SectionStart> start);
     void appendPicture(pugi::xml_node paragraph, const WordPicture& picture);
 
@@ -451,9 +453,26 @@ void DocxBuilder::appendParagraph(pugi::xml_node before, const WordParagraph& pa
 
 void DocxBuilder::appendTable(pugi::xml_node before, const WordTable& table)
 {
+    const double border = VerticalBorder(m_modelTableProperties.child("w:tblPr"));
+    if (table.columnGroups.sizes.empty()) {
+        appendPart(before, table, border);
+        return;
+    }
+    const std::vector<std::vector<int>> parts =
+        office::ColumnParts(SafeWidths(WidestWords(table, m_fonts, kTextSize), border),
+                            table.columnGroups, m_page.textWidth(m_orientation));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        // Tables that touch are joined into one.
+        if (i > 0)
+            before.parent().insert_child_before("w:p", before);
+        appendPart(before, parts.size() == 1 ? table : table.columnsOf(parts[i]), border);
+    }
+}
+
+void DocxBuilder::appendPart(pugi::xml_node before, const WordTable& table, double border)
+{
     const int textWidth = m_page.textWidth(m_orientation);
-    const TableLayout fitted = LayOutTable(table, m_fonts, textWidth,
-                                           VerticalBorder(m_modelTableProperties.child("w:tblPr")));
+    const TableLayout fitted = LayOutTable(table, m_fonts, textWidth, border);
     const std::vector<int>& widths = fitted.widths;
     pugi::xml_document smaller; // the runs' properties of a table in a smaller text
     if (fitted.textSize != kTextSize) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 
 WordTable::WordTable(int rows, int columns)
     : m_rows(std::max(rows, 0)), m_columns(std::max(columns, 0)),
@@ -47,6 +48,24 @@ void WordTable::merge(int firstRow, int firstColumn, int lastRow, int lastColumn
             m.firstColumn <= lastColumn)
             return;
     m_merges.push_back({firstRow, firstColumn, lastRow, lastColumn});
+}
+
+WordTable WordTable::columnsOf(const std::vector<int>& columns) const
+{
+    WordTable part(m_rows, int(columns.size()));
+    part.autoFit = autoFit;
+    for (int r = 1; r <= m_rows; ++r)
+        for (size_t c = 0; c < columns.size(); ++c)
+            part.setText(r, int(c) + 1, text(r, columns[c]));
+    for (const Merge& m : m_merges) {
+        const auto first = std::find(columns.begin(), columns.end(), m.firstColumn);
+        const auto span = m.lastColumn - m.firstColumn;
+        if (first != columns.end() && columns.end() - first > span &&
+            *(first + span) == m.lastColumn)
+            part.merge(m.firstRow, int(first - columns.begin()) + 1, m.lastRow,
+                       int(first - columns.begin()) + 1 + span);
+    }
+    return part;
 }
 
 void WordPicture::setPixelSize(QSize pixels)

@@ -58,6 +58,23 @@ public:
     // Column widths fitted to the contents (else equal widths over the text width).
     bool autoFit = false;
 
+    // A table whose words cannot all be printed whole on the page at the usual text size may be
+    // printed in parts: consecutive tables, each repeating the first `keyColumns` columns and
+    // followed by as many whole groups of the other columns as fit. `sizes` are the groups'
+    // column counts in order; columns behind the last group form one more. Without groups the
+    // table is printed whole.
+    struct ColumnGroups
+    {
+        int keyColumns = 0;
+        std::vector<int> sizes;
+        bool operator==(const ColumnGroups&) const = default;
+    };
+    ColumnGroups columnGroups;
+
+    // The table of the given columns (from 1, in order), every row, keeping the merges that lie
+    // wholly within adjacent columns of it.
+    WordTable columnsOf(const std::vector<int>& columns) const;
+
 private:
     int m_rows = 0;
     int m_columns = 0;

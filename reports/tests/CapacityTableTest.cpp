@@ -104,6 +104,32 @@ TEST(CapacityTable, HeadingsNameWhatEachColumnHoldsAndItsUnit)
             << k.field;
 }
 
+// The columns before the figures are repeated in every part of a table cut for the page; the
+// figures of one indoor temperature stay together.
+TEST(CapacityTable, ColumnsGroupedByIndoorTemperatureBehindTheKeys)
+{
+    const struct
+    {
+        QStringList fields;
+        int keys;
+        std::vector<int> sizes;
+    } cases[] = {
+        {{"pre", "DB", "14TC", "14SC", "14PI", "16TC", "16SC", "16PI"}, 2, {3, 3}},
+        {{"pre", "DB", "16TC", "16PI", "18TC", "18PI", "20TC", "20PI"}, 2, {2, 2, 2}},
+        {{"pre", "Water_Inlet_Temperature", "Water_Flow", "20TC", "20PI"}, 3, {2}},
+        {{"pre", "DB", "19TC", "22TC", "22PI"}, 2, {1, 2}},
+        {{"pre", "DB"}, 2, {}},
+        {{"14TC", "14SC"}, 0, {2}},
+        // A column of another name behind the figures goes alone.
+        {{"pre", "14TC", "14PI", "Remark", "16TC"}, 1, {2, 1, 1}},
+    };
+    for (const auto& k : cases) {
+        const WordTable::ColumnGroups groups = CapacityColumnGroups(k.fields);
+        EXPECT_EQ(groups.keyColumns, k.keys) << k.fields.join(',').toStdString();
+        EXPECT_EQ(groups.sizes, k.sizes) << k.fields.join(',').toStdString();
+    }
+}
+
 // Every column of the delivered tables gets a heading of words from the translation table, in
 // every language, the indoor temperature put in.
 TEST_F(DeliveredCapacityTables, EveryColumnIsHeadedInEveryLanguage)
@@ -198,6 +224,9 @@ TEST_F(DeliveredCapacityTables, PrintoutHeadsEachTableWithItsEntry)
     for (int column = 1; column <= printed->columns(); ++column)
         EXPECT_EQ(printed->text(1, column), CapacityHeading(cooling.fields[column - 1]));
     EXPECT_EQ(printed->text(2, 3), cooling.records[0][2]);
+    // Too wide a table is printed in parts of whole temperatures.
+    EXPECT_EQ(printed->columnGroups, CapacityColumnGroups(cooling.fields));
+    EXPECT_FALSE(printed->columnGroups.sizes.empty());
     EXPECT_EQ(printed->text(printed->rows(), printed->columns()), cooling.records.back().back());
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }

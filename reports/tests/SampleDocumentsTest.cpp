@@ -77,6 +77,16 @@ protected:
         return pdf;
     }
 
+    // The same for several documents in one start of the office suite.
+    QStringList Pdfs(const QStringList& documents)
+    {
+        QString error;
+        const QStringList pdfs =
+            OfficeSuite::Convert(documents, QStringLiteral("pdf"), out.path(), &error);
+        EXPECT_EQ(pdfs.size(), documents.size()) << error.toStdString();
+        return pdfs;
+    }
+
     TempProgramFolder folder;
     InteractionRecorder user;
     QTemporaryDir out;
@@ -234,10 +244,8 @@ TEST_F(SampleDocuments, TheWordReportBreaksNoWordNorRowAndEndsWithoutABlankPage)
     QStringList documents;
     for (const Report& report : reports)
         documents << report.docx;
-    QString error;
-    const QStringList pdfs =
-        OfficeSuite::Convert(documents, QStringLiteral("pdf"), out.path(), &error);
-    ASSERT_EQ(pdfs.size(), documents.size()) << error.toStdString();
+    const QStringList pdfs = Pdfs(documents);
+    ASSERT_EQ(pdfs.size(), documents.size());
     for (size_t r = 0; r < reports.size(); ++r) {
         const Report& report = reports[r];
         SCOPED_TRACE(report.what);
@@ -302,6 +310,87 @@ TEST_F(SampleDocuments, TheCapacityTablesAsAnOfficeSuiteShowsThem)
     }
     EXPECT_TRUE(HasRow(text, cooling.records.front().mid(0, 4)));
     EXPECT_TRUE(HasRow(text, cooling.records.back().mid(0, 4)));
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+// The widest delivered tables, an outdoor module's, in languages of long words and in Hangul,
+// which an office suite otherwise breaks between syllables: every word of the headings and the
+// figures stays whole, each table too wide for the page printed in parts that begin with the
+// key columns, so that every record's figures stand on lines led by its key values.
+TEST_F(SampleDocuments, TheWidestCapacityTablesPrintEveryWordWholeInPartsRepeatingTheirKeys)
+{
+    const QStringList entries = {"VMA-615_C", "VMA-615_H"};
+    struct Printout
+    {
+        QString language, docx;
+        std::vector<QStringList> headings; // of each entry's table
+    };
+    std::vector<Printout> printouts;
+    QStringList documents;
+    for (const char* name : {"English", "German", "Russian", "Korean"}) {
+        Printout& printout = printouts.emplace_back();
+        printout.language = QLatin1String(name);
+        LanguageInUse language(printout.language);
+        ASSERT_TRUE(language.loaded()) << name;
+        printout.docx = ExportCapacityTables(entries);
+        ASSERT_FALSE(printout.docx.isEmpty()) << user.messageTexts().join('\n').toStdString();
+        documents << printout.docx;
+        for (const QString& entry : entries) {
+            QStringList headings;
+            for (const QString& field : ReadCapacityTable(entry).fields)
+                headings << CapacityHeading(field);
+            printout.headings.push_back(headings);
+        }
+    }
+    const QStringList pdfs = Pdfs(documents);
+    ASSERT_EQ(pdfs.size(), documents.size());
+
+    for (size_t p = 0; p < printouts.size(); ++p) {
+        const Printout& printout = printouts[p];
+        SCOPED_TRACE(printout.language.toStdString());
+        const QString all = OfficeSuite::PdfText(pdfs[qsizetype(p)]);
+        for (qsizetype e = 0; e < entries.size(); ++e) {
+            SCOPED_TRACE(entries[e].toStdString());
+            // The table's own pages: from its heading to the next one.
+            const qsizetype from = all.indexOf(entries[e]);
+            ASSERT_GE(from, 0);
+            const QString text =
+                all.mid(from, e + 1 < entries.size() ? all.indexOf(entries[e + 1]) - from : -1);
+            const CapacityTable table = ReadCapacityTable(entries[e]);
+            ASSERT_GE(table.fields.size(), 12);
+            for (const QString& heading : printout.headings[size_t(e)])
+                for (const QString& word : heading.split(u' '))
+                    EXPECT_TRUE(Whole(text, word)) << "broken: " << word.toStdString();
+            const WordTable::ColumnGroups groups = CapacityColumnGroups(table.fields);
+            ASSERT_GE(groups.keyColumns, 2);
+            for (const QStringList& record : table.records) {
+                QStringList keys;
+                for (const QString& key : record.mid(0, groups.keyColumns))
+                    keys << QRegularExpression::escape(key);
+                const QString led =
+                    QStringLiteral("^[ \\t]*") + keys.join(QStringLiteral("[ \\t]+"));
+                // The cooling table, the widest, is printed in parts: the record's keys lead
+                // more than one line.
+                if (entries[e].endsWith(QLatin1String("_C")))
+                    EXPECT_GT(text.count(QRegularExpression(led + QStringLiteral("[ \\t]"),
+                                                            QRegularExpression::MultilineOption)),
+                              1)
+                        << record.join(' ').toStdString();
+                qsizetype column = groups.keyColumns;
+                for (const int size : groups.sizes) {
+                    QStringList figures;
+                    for (const QString& figure : record.mid(column, size))
+                        figures << QRegularExpression::escape(figure);
+                    column += size;
+                    const QRegularExpression line(led + QStringLiteral("([ \\t]+\\S+)*?[ \\t]+") +
+                                                      figures.join(QStringLiteral("[ \\t]+")) +
+                                                      QStringLiteral("([ \\t]|$)"),
+                                                  QRegularExpression::MultilineOption);
+                    EXPECT_TRUE(text.contains(line)) << record.join(' ').toStdString();
+                }
+            }
+        }
+    }
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -575,6 +576,106 @@ TEST(DocxTemplate, AWordWiderThanThePageBreaksInItsOwnColumnOnly)
         }
         EXPECT_NEAR(widths[1], 9026 - others, 2);
         EXPECT_EQ(RunSizes(added), std::set<int>{0});
+    }
+}
+
+namespace {
+
+// A table of capacities: two key columns, then the total, sensible and power columns of each
+// of `temperatures` indoor temperatures, headed in words; grouped by temperature or not.
+void CapacityLikeTable(WordDocument& doc, int temperatures, bool grouped)
+{
+    const int columns = 2 + 3 * temperatures;
+    WordTable* table = doc.AddTable(3, columns);
+    table->autoFit = true;
+    table->setText(1, 1, QStringLiteral("Combination ratio (%)"));
+    table->setText(1, 2, QStringLiteral("Outdoor dry bulb (℃)"));
+    for (int t = 0; t < temperatures; ++t) {
+        const int degrees = 14 + 2 * t;
+        table->setText(1, 3 + 3 * t, QStringLiteral("Total capacity at %1℃ (kW)").arg(degrees));
+        table->setText(1, 4 + 3 * t, QStringLiteral("Sensible capacity at %1℃ (kW)").arg(degrees));
+        table->setText(1, 5 + 3 * t, QStringLiteral("Power input at %1℃ (kW)").arg(degrees));
+    }
+    for (int r = 2; r <= 3; ++r)
+        for (int c = 1; c <= columns; ++c)
+            table->setText(r, c, QString::number(r * 100 + c));
+    if (grouped)
+        table->columnGroups = {2, std::vector<int>(size_t(temperatures), 3)};
+}
+
+// The texts of a written table's row.
+QStringList RowTexts(pugi::xml_node row)
+{
+    QStringList texts;
+    for (auto cell : row.select_nodes("w:tc")) {
+        QString text;
+        for (auto t : cell.node().select_nodes(".//w:t"))
+            text += QString::fromUtf8(t.node().text().get());
+        texts << text;
+    }
+    return texts;
+}
+
+} // namespace
+
+// A grouped table whose words do not all fit the page whole at the usual text size is written
+// as consecutive tables at that size, apart from each other, each with the key columns and
+// whole groups, every group once and in order, each within the page's text width; one that
+// fits, or has no groups, stays one table.
+TEST(DocxTemplate, AGroupedTableTooWideForThePageIsWrittenInPartsRepeatingItsKeys)
+{
+    const struct
+    {
+        int temperatures;
+        bool grouped, parted;
+    } cases[] = {{6, true, true}, {6, false, false}, {1, true, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.temperatures) + (k.grouped ? " grouped" : ""));
+        WordDocument doc;
+        CapacityLikeTable(doc, k.temperatures, k.grouped);
+        WordTable whole = std::get<WordTable>(doc.blocks()[0]);
+        QTemporaryDir dir;
+        pugi::xml_document xml;
+        WriteAndRead(doc, kCapacity, dir.filePath("parts.docx"), xml);
+        const pugi::xml_node body = xml.select_node("//w:body").node();
+        const pugi::xml_node section = body.child("w:sectPr");
+        const int textWidth = section.child("w:pgSz").attribute("w:w").as_int() -
+                              section.child("w:pgMar").attribute("w:left").as_int() -
+                              section.child("w:pgMar").attribute("w:right").as_int();
+        std::vector<pugi::xml_node> parts;
+        for (pugi::xml_node t = body.child("w:tbl").next_sibling("w:tbl"); t;
+             t = t.next_sibling("w:tbl")) {
+            // Tables that touch would be one.
+            EXPECT_STREQ(t.previous_sibling().name(), "w:p");
+            parts.push_back(t);
+        }
+        ASSERT_FALSE(parts.empty());
+        if (!k.parted) {
+            ASSERT_EQ(parts.size(), 1u);
+            EXPECT_EQ(GridWidths(parts[0]).size(), size_t(whole.columns()));
+            continue;
+        }
+        EXPECT_GT(parts.size(), 1u);
+        int nextColumn = 3;
+        for (pugi::xml_node part : parts) {
+            const auto rows = part.select_nodes("w:tr");
+            ASSERT_EQ(rows.size(), 3u);
+            const QStringList heading = RowTexts(rows[0].node());
+            ASSERT_GE(heading.size(), 5);
+            EXPECT_EQ((heading.size() - 2) % 3, 0);
+            for (size_t r = 0; r < rows.size(); ++r) {
+                const QStringList texts = RowTexts(rows[r].node());
+                ASSERT_EQ(texts.size(), heading.size());
+                for (int c = 0; c < texts.size(); ++c)
+                    EXPECT_EQ(texts[c], whole.text(int(r) + 1, c < 2 ? c + 1 : nextColumn + c - 2))
+                        << r << "," << c;
+            }
+            nextColumn += int(heading.size()) - 2;
+            const std::vector<int> widths = GridWidths(part);
+            EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0), textWidth);
+            EXPECT_EQ(RunSizes(part), std::set<int>{0});
+        }
+        EXPECT_EQ(nextColumn, whole.columns() + 1);
     }
 }
 

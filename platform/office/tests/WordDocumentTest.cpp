@@ -175,3 +175,44 @@ TEST(WordTable, MergesOutsideTheTableOrOverlappingAnotherAreIgnored)
     EXPECT_EQ(table.merges()[0].lastRow, 3);
     EXPECT_EQ(table.merges()[1].lastColumn, 3);
 }
+
+// A part of a table's columns keeps every row's texts and the merges that lie wholly in it.
+TEST(WordTable, ColumnsOfATableKeepTheirTextsAndTheMergesWhollyInThem)
+{
+    WordTable table(4, 5);
+    table.autoFit = true;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c)
+            table.setText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+    table.merge(2, 1, 3, 1); // a run of equal keys
+    table.merge(1, 2, 1, 3); // two columns
+    table.merge(4, 3, 4, 5); // three columns
+    const struct
+    {
+        std::vector<int> columns;
+        std::vector<WordTable::Merge> merges; // as the part addresses them
+    } cases[] = {
+        {{1, 2, 3}, {{2, 1, 3, 1}, {1, 2, 1, 3}}},
+        {{1, 4, 5}, {{2, 1, 3, 1}}}, // parts of wider merges are not merged
+        {{1, 3, 4, 5}, {{2, 1, 3, 1}, {4, 2, 4, 4}}},
+        {{1, 2, 4}, {{2, 1, 3, 1}}}, // the merge's columns not side by side
+        {{2, 3}, {{1, 1, 1, 2}}},
+    };
+    for (const auto& k : cases) {
+        const WordTable part = table.columnsOf(k.columns);
+        SCOPED_TRACE(part.text(1, 1).toStdString() + " " + std::to_string(k.columns.size()));
+        ASSERT_EQ(part.rows(), 4);
+        ASSERT_EQ(part.columns(), int(k.columns.size()));
+        EXPECT_TRUE(part.autoFit);
+        for (int r = 1; r <= 4; ++r)
+            for (size_t c = 0; c < k.columns.size(); ++c)
+                EXPECT_EQ(part.text(r, int(c) + 1), table.text(r, k.columns[c]));
+        ASSERT_EQ(part.merges().size(), k.merges.size());
+        for (size_t m = 0; m < k.merges.size(); ++m) {
+            const WordTable::Merge& got = part.merges()[m];
+            const WordTable::Merge& want = k.merges[m];
+            EXPECT_EQ(std::tie(got.firstRow, got.firstColumn, got.lastRow, got.lastColumn),
+                      std::tie(want.firstRow, want.firstColumn, want.lastRow, want.lastColumn));
+        }
+    }
+}
