@@ -5,6 +5,8 @@
 #include "core/services/ProductIndex.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/DatabaseSettings.h"
+#include "diagrams/Controllers.h"
+#include "diagrams/EquipmentMap.h"
 #include "diagrams/piping/CalculationBatch.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "diagrams/piping/PipingCalculationHost.h"
@@ -299,4 +301,23 @@ int CalculateSampleProject(CProject& project)
     for (const auto& system : project.UnitSystems())
         passed += calculation.CalculateSystem(system.get(), 1);
     return passed;
+}
+
+void ChooseSampleControllers(CProject& project, CControllerCatalogue& catalogue)
+{
+    LoadControllerCatalogue(catalogue);
+    for (const auto& system : project.UnitSystems())
+        for (const auto& node : system->m_EquipmentAr)
+            if (node->m_nStyle == kIndoorUnit) {
+                auto& unit = static_cast<CInUnitMap&>(*node);
+                unit.m_szControlModel =
+                    unit.m_pUnit && unit.m_pUnit->m_szModel == QLatin1String("AD-28")
+                        ? QStringLiteral("WC-02T")
+                        : QStringLiteral("WC-01");
+                unit.m_bDrawController = 1;
+            }
+    if (!catalogue.m_CentrAr.isEmpty())
+        catalogue.m_CentrAr[0].m_nNum = 1;
+    if (!catalogue.m_NetWorkAr.isEmpty())
+        catalogue.m_NetWorkAr[0].m_nNum = 1;
 }

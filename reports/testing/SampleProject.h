@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class CControllerCatalogue;
 class CProject;
 
 // Projects on the delivered catalogue for the report's tests, benchmark and pictures. The
@@ -34,3 +35,7 @@ void AddCombinedSystem(CProject& project);
 void BuildLargeProject(CProject& project, int systems, int units);
 // Sizes and checks every system's piping as Calculate All does; returns how many passed.
 int CalculateSampleProject(CProject& project);
+// Each indoor unit of the sample with a wired controller (the meeting room's a touch one), a
+// central controller and a gateway, in the delivered catalogue: what the controller page would
+// have given.
+void ChooseSampleControllers(CProject& project, CControllerCatalogue& catalogue);

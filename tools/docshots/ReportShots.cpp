@@ -7,7 +7,6 @@
 #include "core/base/AppPaths.h"
 #include "core/image/EmfToBmp.h"
 #include "diagrams/Controllers.h"
-#include "diagrams/EquipmentMap.h"
 #include "diagrams/framework/Container.h"
 #include "diagrams/framework/DiagramPicture.h"
 #include "diagrams/pipedraw/PipingDrawing.h"
@@ -69,27 +68,6 @@ QList<QImage> PrintedPages(const QString& path)
     return pages;
 }
 
-// Each indoor unit with a wired controller (the meeting room's a touch one), a central
-// controller and a gateway: what the controller page would have given.
-void ChooseControllers(CProject& project, CControllerCatalogue& catalogue)
-{
-    LoadControllerCatalogue(catalogue);
-    for (const auto& system : project.UnitSystems())
-        for (const auto& node : system->m_EquipmentAr)
-            if (node->m_nStyle == kIndoorUnit) {
-                auto& unit = static_cast<CInUnitMap&>(*node);
-                unit.m_szControlModel =
-                    unit.m_pUnit && unit.m_pUnit->m_szModel == QLatin1String("AD-28")
-                        ? QStringLiteral("WC-02T")
-                        : QStringLiteral("WC-01");
-                unit.m_bDrawController = 1;
-            }
-    if (!catalogue.m_CentrAr.isEmpty())
-        catalogue.m_CentrAr[0].m_nNum = 1;
-    if (!catalogue.m_NetWorkAr.isEmpty())
-        catalogue.m_NetWorkAr[0].m_nNum = 1;
-}
-
 // Each system's piping and wiring drawings, as the piping and wiring pages write them.
 bool DrawSystems(CProject& project)
 {
@@ -126,7 +104,7 @@ int Shots(const QDir& out)
         std::fprintf(stderr, "report_docshots: the sample did not pass its calculation\n");
         return 1;
     }
-    ChooseControllers(project, host.catalogue);
+    ChooseSampleControllers(project, host.catalogue);
     if (!DrawSystems(project)) {
         std::fprintf(stderr, "report_docshots: a drawing could not be written\n");
         return 1;

@@ -10,7 +10,6 @@
 #include "core/services/OutUnit.h"
 #include "core/testing/OfficeSuite.h"
 #include "diagrams/Controllers.h"
-#include "diagrams/EquipmentMap.h"
 #include "diagrams/pipedraw/CapacityTableModels.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "diagrams/ui/pipedraw/DrawEquipmentEditor.h"
@@ -91,15 +90,8 @@ bool Shots(const QDir& out)
     const QString report = ExportWordReport(project, controllers);
     // The quotation as the results page's Excel button writes it: controllers counted afresh
     // (it reads the prices itself).
-    // Each system's first unit with a wired controller, as the controller page would give it.
-    for (const auto& system : project.UnitSystems())
-        for (const auto& node : system->m_EquipmentAr)
-            if (node->m_nStyle == kIndoorUnit) {
-                static_cast<CInUnitMap&>(*node).m_szControlModel = QStringLiteral("WC-01");
-                break;
-            }
     CControllerCatalogue counted;
-    LoadControllerCatalogue(counted);
+    ChooseSampleControllers(project, counted);
     project.CountControllers(counted);
     const QString quotation = CPrintExcel::ExportQuotation(project, counted);
     COutUnit unit;
