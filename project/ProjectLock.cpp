@@ -1,5 +1,7 @@
 #include "project/ProjectLock.h"
 
+#include "core/base/ReplaceFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -235,10 +237,8 @@ CProjectLock::~CProjectLock()
 
 QString CProjectLock::LockPath(const QString& projectPath)
 {
-    // The lock of the file a link leads to, which is the file a save writes.
-    QFileInfo info(projectPath);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
-        info.setFile(info.canonicalFilePath());
+    // The lock of the file a save writes, the one a link leads to.
+    const QFileInfo info(WrittenPath(projectPath));
     const QByteArray name = QFile::encodeName(info.fileName());
     QByteArray lock = kPrefix + name + kSuffix;
     if (lock.size() > kMaxNameBytes) {

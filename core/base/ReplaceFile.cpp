@@ -98,13 +98,17 @@ void SyncFolder(const QString& path)
 
 } // namespace
 
-CWholeFile::CWholeFile(const QString& path, DiskSync sync) : m_szTarget(path), m_sync(sync)
+QString WrittenPath(const QString& path)
 {
     // A link keeps leading to the user's file, which is what gets replaced.
     const QFileInfo info(path);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
-        m_szTarget = info.canonicalFilePath();
+    return info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath()
+                                                                   : path;
 }
+
+CWholeFile::CWholeFile(const QString& path, DiskSync sync)
+    : m_szTarget(WrittenPath(path)), m_sync(sync)
+{}
 
 CWholeFile::~CWholeFile()
 {

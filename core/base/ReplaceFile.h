@@ -18,6 +18,9 @@ enum class DiskSync
     Deferred,
 };
 
+// The file a write to path replaces: the file a link at path leads to, else path itself.
+QString WrittenPath(const QString& path);
+
 // The one way the programs write a file: written whole or not at all. The bytes go to a new
 // file beside the path; Commit takes that file into the path's place only when every byte,
 // the last buffered ones included, reached it (and the disk, when forced). A failed write

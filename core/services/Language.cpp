@@ -1,7 +1,6 @@
 #include "core/services/Language.h"
 
 #include "core/base/CapacityIndex.h"
-#include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/QtTranslations.h"
@@ -27,20 +26,16 @@ CLanguage::~CLanguage()
 
 int CLanguage::LoadTranslations()
 {
-    if (!EnsureProductDbOpen()) {
-        // Ending the program here would lose the user's project without a word.
-        ShowMessage(ProductDbFailureText());
+    // Ending the program here would lose the user's project without a word.
+    if (!ProductDbOpenOrTold())
         return 0;
-    }
     return load(m_szLanguage) ? 1 : 0;
 }
 
 int CLanguage::ChangeLanguage(const QString& language)
 {
-    if (!EnsureProductDbOpen()) {
-        ShowMessage(ProductDbFailureText());
+    if (!ProductDbOpenOrTold())
         return 0;
-    }
     ProductDb()->TellNextFailure();
     if (load(language))
         return 1;

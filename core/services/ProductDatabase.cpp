@@ -1,5 +1,6 @@
 #include "core/services/ProductDatabase.h"
 
+#include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/AdoRecordSet.h"
@@ -40,6 +41,14 @@ bool EnsureProductDbOpen()
     if (connection() && connection()->IsOpen())
         return true;
     return reopener() && reopener()() && connection() && connection()->IsOpen();
+}
+
+bool ProductDbOpenOrTold()
+{
+    if (EnsureProductDbOpen())
+        return true;
+    ShowMessage(ProductDbFailureText());
+    return false;
 }
 
 QString ProductDbFailureText()

@@ -18,6 +18,8 @@ void SetProductDbReopener(ProductDbReopener reopener);
 
 // True when the product database is open, after one try to reopen it.
 bool EnsureProductDbOpen();
+// EnsureProductDbOpen, the user told why when it is not (ProductDbFailureText).
+bool ProductDbOpenOrTold();
 // Why it is not open, as the user is told it: in use by another program, naming the file, or
 // "Database error"; translated.
 QString ProductDbFailureText();

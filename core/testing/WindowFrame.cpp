@@ -2,33 +2,14 @@
 
 #include "core/testing/EventWait.h"
 #include "core/ui/WindowFrame.h"
+#include "core/ui/X11Connection.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtCore/qtestsupport_core.h>
-#include <QtGui/qguiapplication_platform.h>
 #include <QtWidgets/qtestsupport_widgets.h>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <memory>
 #include <xcb/xcb.h>
-
-namespace {
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> Own(Reply* reply)
-{
-    return {reply, &std::free};
-}
-
-xcb_connection_t* Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
 
 std::string RectText(const QRect& rect)
 {
@@ -42,11 +23,11 @@ std::string RectText(const QRect& rect)
 
 std::optional<QRect> ServerFrame(const QWidget& window)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection || !window.isWindow() || !window.testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto shown = Own(xcb_get_window_attributes_reply(
+    const auto shown = OwnReply(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, id), nullptr));
     if (!shown || shown->map_state != XCB_MAP_STATE_VIEWABLE)
         return std::nullopt;
@@ -54,7 +35,7 @@ std::optional<QRect> ServerFrame(const QWidget& window)
     xcb_window_t frame = id;
     for (;;) {
         const auto tree =
-            Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
+            OwnReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
         if (!tree)
             return std::nullopt;
         if (tree->parent == tree->root)
@@ -64,7 +45,7 @@ std::optional<QRect> ServerFrame(const QWidget& window)
     if (frame == id)
         return std::nullopt;
     const auto place =
-        Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+        OwnReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
     if (!place)
         return std::nullopt;
     const int border = place->border_width;
@@ -77,7 +58,7 @@ QRect WaitForFrame(QWidget& window)
         ADD_FAILURE() << "the window never showed";
         return {};
     }
-    if (!Connection())
+    if (!X11Connection())
         return window.frameGeometry();
     std::optional<QRect> frame;
     const auto settled = [&] {

@@ -1,28 +1,22 @@
 #include "core/ui/WindowFrame.h"
 
+#include "core/ui/X11Connection.h"
+
 #include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <xcb/xcb.h>
 
 namespace {
-
-template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> Own(Reply* reply)
-{
-    return {reply, &std::free};
-}
 
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
 {
     // Made when missing, so that a window manager that sets it later is still read.
     static const xcb_atom_t atom = [connection] {
         const char name[] = "_NET_FRAME_EXTENTS";
-        const auto reply = Own(xcb_intern_atom_reply(
+        const auto reply = OwnReply(xcb_intern_atom_reply(
             connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }();
@@ -35,7 +29,7 @@ QMargins WindowManagerMargins(const QWidget& window, xcb_connection_t* connectio
     if (atom == XCB_ATOM_NONE || !window.testAttribute(Qt::WA_WState_Created))
         return {};
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto extents = Own(xcb_get_property_reply(
+    const auto extents = OwnReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16)
         return {};
@@ -55,11 +49,9 @@ QMargins FrameMargins(const QWidget& window)
 {
     if (!window.isWindow())
         return {};
-    // Other platforms may answer for X11 too (offscreen) without a connection of their own.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        return x11 && x11->connection() ? WindowManagerMargins(window, x11->connection())
-                                        : QMargins();
+        xcb_connection_t* connection = X11Connection();
+        return connection ? WindowManagerMargins(window, connection) : QMargins();
     }
     const QRect inner = window.geometry(), outer = window.frameGeometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),

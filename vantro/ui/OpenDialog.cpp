@@ -2,7 +2,6 @@
 
 #include "core/base/AppPaths.h"
 #include "core/base/Files.h"
-#include "core/base/Messages.h"
 #include "core/base/Translate.h"
 #include "core/image/ResourceLibrary.h"
 #include "core/services/Language.h"
@@ -117,10 +116,8 @@ void COpenDialog::UpdateTexts()
 
 void COpenDialog::OnLanguage()
 {
-    if (!EnsureProductDbOpen()) {
-        ShowMessage(ProductDbFailureText());
+    if (!ProductDbOpenOrTold())
         return;
-    }
     // A change asked for again after one failed is told again, its list's reading included.
     ProductDb()->TellNextFailure();
     CLanguageSelectionDlg dialog(this);

@@ -2,6 +2,7 @@
 
 #include "core/base/Translate.h"
 #include "core/ui/DialogUnits.h"
+#include "core/ui/WindowFrame.h"
 #include "project/Project.h"
 
 #include <QComboBox>
@@ -77,10 +78,7 @@ QRect CDrawShowDialog::workArea(const QPoint& at) const
 
 void CDrawShowDialog::PlaceAt(const QPoint& topLeft)
 {
-    const QRect area = workArea(topLeft);
-    const int x = std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - width()));
-    const int y = std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - height()));
-    move(x, y);
+    move(PlacedWithin(QRect(topLeft, size()), QMargins(), workArea(topLeft)).topLeft());
 }
 
 QString CDrawShowDialog::Text() const
