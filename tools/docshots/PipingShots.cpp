@@ -162,10 +162,10 @@ bool ShotsIn(const ShotLanguage& language, const QDir& out)
                 std::fprintf(stderr, "piping_docshots: %s does not calculate\n", plan.model);
                 ok = false;
             }
-            // The result panel floats over the canvas, here in its free bottom-right corner.
+            // The result panel floats over the canvas, here in its free bottom-right corner, as
+            // large as its result makes it.
             QImage shot = GrabShot(page);
             CDrawShowDialog& panel = *page.ResultPanel();
-            panel.resize(290, 250);
             const QImage result = GrabShot(panel);
             QPainter painter(&shot);
             painter.drawImage(shot.width() - result.width() - 40,

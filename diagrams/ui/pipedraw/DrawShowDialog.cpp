@@ -62,10 +62,16 @@ void CDrawShowDialog::ShowResult(const QStringList& lines)
         cursor.insertText(line + QLatin1Char('\n'), plain);
     m_pText->moveCursor(QTextCursor::Start); // the heading in view
 
-    // Every line whole: the panel grows to its longest line, as far as its screen allows.
-    const int needed = int(std::ceil(m_pText->document()->idealWidth())) +
-                       2 * m_pText->frameWidth() + m_pText->verticalScrollBar()->sizeHint().width();
-    resize(std::min(std::max(width(), needed), workArea(pos()).width()), height());
+    // Every line whole and in view: the panel grows to its longest line and to all its lines
+    // (a taller script's lines need more), as far as its screen allows.
+    const int frame = 2 * m_pText->frameWidth();
+    const int wide = int(std::ceil(m_pText->document()->idealWidth())) + frame +
+                     m_pText->verticalScrollBar()->sizeHint().width();
+    const int tall =
+        int(std::ceil(m_pText->document()->size().height())) + frame + m_pUnit->sizeHint().height();
+    const QRect area = workArea(pos());
+    resize(std::min(std::max(width(), wide), area.width()),
+           std::min(std::max(height(), tall), area.height()));
     if (isVisible())
         PlaceAt(pos());
 }

@@ -83,11 +83,12 @@ TEST(DrawShowDialog, OnlyTheHeadingIsColouredAndBold)
 }
 
 // On the screens of 1366 and 1024 pixels the program is used on, each result line shows whole
-// in the panel, and the panel lies wholly on its screen, wherever the page places it and
-// whether the result comes before the panel is shown or while it is.
+// and in view in the panel, and the panel lies wholly on its screen, wherever the page places it
+// and whether the result comes before the panel is shown or while it is. The lines come twice
+// over: the height a taller script's lines take.
 TEST(DrawShowDialog, EveryLineShowsWholeWithinTheScreen)
 {
-    const QStringList lines = {
+    const QStringList once = {
         "IU quantity: 3/13",
         "Combination Ratio: 95.09%",
         "Additional Refrigerant: 1.800kg",
@@ -102,6 +103,7 @@ TEST(DrawShowDialog, EveryLineShowsWholeWithinTheScreen)
         "Available Capacity Heating: 24.25 kW",
         "1 branch = 1.64ft Copper pipe.",
     };
+    const QStringList lines = once + once;
     for (const int wide : {1366, 1024}) {
         const QList<QScreen*> screens = QGuiApplication::screens();
         const auto on = std::find_if(screens.begin(), screens.end(),
@@ -138,6 +140,7 @@ TEST(DrawShowDialog, EveryLineShowsWholeWithinTheScreen)
                             << block.text().toStdString();
                 }
                 EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+                EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
             }
         }
     }
