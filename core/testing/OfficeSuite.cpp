@@ -83,6 +83,31 @@ QString PdfText(const QString& pdf)
                : QString();
 }
 
+QList<PdfWord> PdfWords(const QString& pdf, int page)
+{
+    QString html;
+    if (!Run(QStringLiteral("pdftotext"),
+             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")},
+             &html))
+        return {};
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+                       "yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&#39;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
 qsizetype WholeWordCount(const QString& text, const QString& word)
 {
     return text.count(QRegularExpression(

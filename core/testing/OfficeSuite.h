@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,16 @@ QStringList Convert(const QStringList& documents, const QString& format, const Q
 
 // The text of a PDF in reading order (pdftotext -layout); empty on failure.
 QString PdfText(const QString& pdf);
+
+// A word printed on a PDF page and its box, in points from the page's top left corner.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+};
+// The words of a page, counted from 1, as poppler places them (pdftotext -bbox); empty on
+// failure.
+QList<PdfWord> PdfWords(const QString& pdf, int page);
 
 // How often the word stands whole in a PDF's text: blanks or a line's ends either side, never
 // cut by a line's end inside it.

@@ -629,9 +629,9 @@ TEST(CatalogueCities, StationsLieWhereTheHandbookPutsThem)
     }
 }
 
-// One city of each other nation, and TaiPei, at its station's record of the handbook's 2013
-// table (cities-sources.md): the values of AshraeStation but the humidification record; their
-// winter relative humidity (%) stays the round typical value of the coldest month.
+// One city of each other nation, TaiPei and Wellington, at its station's record of the
+// handbook's 2013 table (cities-sources.md): the values of AshraeStation but the humidification
+// record; their winter relative humidity (%) stays the round typical value of the coldest month.
 struct OtherNationCity
 {
     const char* nation;
@@ -646,6 +646,7 @@ const OtherNationCity kOtherNations[] = {
     {"Canada", "Toronto", 31.4, 22.4, 5.8, -18.1, 173.0, 75},
     {"Australia", "Melbourne", 34.9, 18.1, 7.5, 2.8, 119.0, 75},
     {"New Zealand", "Auckland", 25.2, 19.7, 5.8, 1.9, 6.0, 85},
+    {"New Zealand", "Wellington", 23.8, 17.8, 8.0, 1.8, 8.0, 85},
     {"South Africa", "CapeTown", 31.2, 19.3, 5.5, 3.8, 42.0, 80},
     {"India", "NewDelhi", 42.2, 22.7, 3.1, 6.2, 216.0, 75},
     {"Singapore", "Singapore", 33.2, 26.4, 3.9, 23.1, 16.0, 80},

@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -22,6 +24,79 @@ namespace {
 double Number(const QString& text)
 {
     return text.isEmpty() ? 0 : text.toDouble();
+}
+
+// The lines of a rendered page along one direction: each run of adjacent dark pixel rows (or
+// columns) as its first and last index.
+using Lines = QList<std::pair<int, int>>;
+
+void AddLine(Lines& lines, int at)
+{
+    if (!lines.isEmpty() && lines.last().second + 1 == at)
+        lines.last().second = at;
+    else
+        lines.append({at, at});
+}
+
+bool Dark(const QImage& page, int x, int y)
+{
+    return qGray(page.pixel(x, y)) < 128;
+}
+
+// Every heading of the first page lies within the borders of its cell in the headings' row,
+// clear of them, as the page is printed: the row's top and bottom borders are the first two
+// lines across most of the page (the title above has none), its cells' borders the lines
+// through the whole row. A heading too tall for the row runs into or across its borders.
+void ExpectHeadingsWithinTheirCells(const QString& pdf)
+{
+    constexpr int dpi = 144;
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_TRUE(OfficeSuite::RenderPage(pdf, 1, png, dpi));
+    const QImage page(png);
+    ASSERT_FALSE(page.isNull());
+    Lines across;
+    for (int y = 0; y < page.height() && across.size() <= 2; ++y) {
+        int run = 0, longest = 0;
+        for (int x = 0; x < page.width(); ++x)
+            longest = std::max(longest, run = Dark(page, x, y) ? run + 1 : 0);
+        if (longest > page.width() * 6 / 10)
+            AddLine(across, y);
+    }
+    ASSERT_GE(across.size(), 2) << "no bordered headings' row";
+    const int top = across[0].second, bottom = across[1].first;
+    Lines through;
+    for (int x = 0; x < page.width(); ++x) {
+        int dark = 0;
+        for (int y = top + 1; y < bottom; ++y)
+            dark += Dark(page, x, y);
+        if (dark * 10 >= (bottom - top - 1) * 9)
+            AddLine(through, x);
+    }
+    ASSERT_EQ(through.size(), 9) << "eight cells in the headings' row";
+    int headings = 0;
+    for (const OfficeSuite::PdfWord& word : OfficeSuite::PdfWords(pdf, 1)) {
+        const QRectF box(word.box.topLeft() * dpi / 72, word.box.bottomRight() * dpi / 72);
+        if (box.center().y() <= top || box.center().y() >= bottom)
+            continue;
+        ++headings;
+        const auto right = std::find_if(through.begin(), through.end(), [&](const auto& line) {
+            return line.first > box.center().x();
+        });
+        ASSERT_TRUE(right != through.begin() && right != through.end()) << word.text.toStdString();
+        // the box reaches from the font's highest to its lowest point, above and below the
+        // letters' own, so a tenth of it is air between the letters and a border; beside them,
+        // where the box is the letters' own, a quarter
+        const double clear = box.height() / 10;
+        EXPECT_GE(box.top() - top, clear) << word.text.toStdString() << " meets the top border";
+        EXPECT_GE(bottom - box.bottom(), clear)
+            << word.text.toStdString() << " meets the bottom border";
+        EXPECT_GE(box.left() - std::prev(right)->second, 2.5 * clear)
+            << word.text.toStdString() << " meets its cell's left border";
+        EXPECT_GE(right->first - box.right(), 2.5 * clear)
+            << word.text.toStdString() << " meets its cell's right border";
+    }
+    EXPECT_GE(headings, 8);
 }
 
 // The sample office calculated, priced and its controllers counted, in a program folder holding
@@ -106,7 +181,7 @@ TEST_F(QuotationOfficeSuite, TheSampleOfficesQuotationShowsItsLinesAndComputedTo
 
 // The quotation in every language the catalogue offers, printed by an office suite: each
 // word of its title and column headings whole on its line (a heading wraps at its blanks
-// only), and every language on as many pages.
+// only) and within its cell, and every language on as many pages.
 TEST_F(QuotationOfficeSuite, EveryHeadingIsPrintedWholeInEveryLanguage)
 {
     const QStringList languages = LoadOfferedLanguages();
@@ -147,6 +222,7 @@ TEST_F(QuotationOfficeSuite, EveryHeadingIsPrintedWholeInEveryLanguage)
         for (const QString& heading : headings[i])
             for (const QString& word : heading.split(u' ', Qt::SkipEmptyParts))
                 EXPECT_GE(OfficeSuite::WholeWordCount(text, word), 1) << word.toStdString();
+        ExpectHeadingsWithinTheirCells(pdfs[i]);
         EXPECT_EQ(text.count(u'\f'), OfficeSuite::PdfText(pdfs[0]).count(u'\f'));
     }
 }

@@ -86,7 +86,11 @@ def main(argv):
     if len(argv) != 4 or argv[1] not in scripts:
         sys.stderr.write(__doc__)
         return 2
-    text = scripts[argv[1]](argv[2])
+    try:
+        text = scripts[argv[1]](argv[2])
+    except ValueError as fault:  # a fault of the catalogue's data, told in its words
+        sys.stderr.write(f"build_catalogue.py: {fault}\n")
+        return 1
     with open(argv[3], "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     return 0

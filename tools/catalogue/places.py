@@ -63,15 +63,27 @@ def winter_vapour(city):
     """Vapour pressure (Pa) of the row's winter design air: that of its handbook humidification
     dew point (below 0 C a frost point, over ice) where the row has one, so the air keeps the
     record's moisture at the colder heating dry bulb; else the row's typical relative humidity
-    (over water, as weather stations report it) at the heating dry bulb. Never above
-    saturation at the heating dry bulb, over ice at 0 C and below as the program reckons it."""
+    (over water, as weather stations report it) at the heating dry bulb. Air cannot hold more
+    than saturation at the heating dry bulb (over ice at 0 C and below, as the program reckons
+    it), so a row asking for more is a fault of the data and is refused."""
     dry = float(city["wdb"])
     if city["hdp"] != "-":
         dew_point = float(city["hdp"])
-        vapour = _saturation(dew_point, dew_point < 0)
-    else:
-        vapour = float(city["wrh"]) / 100 * _saturation(dry, False)
-    return min(vapour, _saturation(dry, dry <= 0))
+        if dew_point > dry:
+            raise ValueError(f"{city['city']}: humidification dew point {dew_point} C lies above "
+                             f"the heating dry bulb {dry} C")
+        return _saturation(dew_point, dew_point < 0)
+    humidity = float(city["wrh"])
+    over_water = _saturation(dry, False)
+    most = _saturation(dry, dry <= 0)
+    vapour = humidity / 100 * over_water
+    if vapour > most:
+        surface = "ice" if dry <= 0 else "water"
+        ceiling = 100 * most / over_water
+        raise ValueError(f"{city['city']}: winter relative humidity {humidity:g} % lies above "
+                         f"saturation over {surface} at the heating dry bulb {dry} C "
+                         f"(at most {ceiling:.1f} %)")
+    return vapour
 
 
 def cities(folder):
