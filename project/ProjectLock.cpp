@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
@@ -47,9 +48,10 @@ struct ProcessRun
 {
     QString name;
     qint64 started = 0; // clock ticks after the boot
+    bool ended = false; // a zombie: ended, though its id is not given again yet
 };
 
-// Nothing for a process that has ended, a zombie included.
+// Nothing where /proc shows no process of that id.
 std::optional<ProcessRun> RunOf(qint64 pid)
 {
     if (pid <= 0 || pid > INT_MAX)
@@ -63,10 +65,17 @@ std::optional<ProcessRun> RunOf(qint64 pid)
     if (open < 0 || close < open)
         return {};
     const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-    if (fields.size() < 20 || fields[0] == "Z" || fields[0] == "X")
+    if (fields.size() < 20)
         return {};
     return ProcessRun{QString::fromUtf8(stat.mid(open + 1, close - open - 1)),
-                      fields[19].toLongLong()};
+                      fields[19].toLongLong(), fields[0] == "Z" || fields[0] == "X"};
+}
+
+// Whether a process that /proc does not show goes on: /proc may show each user only their own
+// processes (hidepid), but the system still says that another user's may not be signalled.
+bool Alive(qint64 pid)
+{
+    return pid > 0 && pid <= INT_MAX && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
 const ProcessRun& ThisRun()
@@ -130,16 +139,22 @@ LockOwner Owner(const QByteArray& text)
 }
 
 // Whether the run that wrote a lock of this machine has ended: its id names no process now, or
-// one of another program or another run. Another machine's runs are out of sight: held.
+// one of another run. Another machine's runs are out of sight: held; so is the run of a process
+// that /proc hides, while it goes on.
 bool Ended(const LockOwner& owner, const LockOwner& self)
 {
     if (owner.host != self.host)
         return false;
     const std::optional<ProcessRun> run = RunOf(owner.pid);
-    if (!run || run->name != ThisRun().name)
+    if (!run)
+        return !Alive(owner.pid);
+    if (run->ended)
         return true;
+    // The run, not the name: the program may have been started through a link of another name.
+    if (!owner.boot.isEmpty())
+        return owner.boot != self.boot || owner.started != run->started;
     // A lock of a version that kept no run: held while a process of this program has its id.
-    return !owner.boot.isEmpty() && (owner.boot != self.boot || owner.started != run->started);
+    return run->name != ThisRun().name;
 }
 
 bool Young(const struct stat& file)

@@ -24,7 +24,9 @@ struct LockOwner
 // each for the user, the machine, the process id, the window, the boot and the process's start.
 // The window that opened or saved the file first holds it until it closes the project; another
 // window sees who does. A lock of this machine whose run has ended is taken over, whatever
-// process has its id now; one of another machine is held, as nothing here can see its end.
+// process has its id now; a run is known by its boot and start, whatever its program is called
+// there, and one of a process this user may not look at goes on while that process does. A
+// lock of another machine is held, as nothing here can see its end.
 class CProjectLock
 {
 public:

@@ -64,7 +64,7 @@ bool LeftByEndedRun(const QString& name, const QString& host)
 {
     static const QRegularExpression scratch(QLatin1Char('^') +
                                             QRegularExpression::escape(kScratch) +
-                                            QStringLiteral("([1-9]\\d{0,9})-\\d+-(.+)$"));
+                                            QStringLiteral("([1-9]\\d{0,9})-\\d+-(.*)$"));
     const QRegularExpressionMatch m = scratch.match(name);
     if (!m.hasMatch() || m.captured(2) != host)
         return false;

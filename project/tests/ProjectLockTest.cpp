@@ -7,12 +7,17 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <optional>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -114,6 +119,75 @@ void ObeyFileModes()
     ::syscall(SYS_capset, &header, data);
 }
 
+// A child of this process until the object goes: given a name, one that goes on under that
+// name, as the program started through a link of that name does; else one that has ended but
+// is not waited for yet (a zombie), whose id is not given again meanwhile.
+class ChildProcess
+{
+public:
+    explicit ChildProcess(const char* name = nullptr)
+    {
+        int ready[2] = {-1, -1};
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::alarm(20);
+            if (name)
+                ::prctl(PR_SET_NAME, name);
+            if (::write(ready[1], "r", 1) != 1 || !name)
+                ::_exit(0);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char told = 0;
+        siginfo_t ended = {};
+        if (m_pid < 0 || ::read(ready[0], &told, 1) != 1 ||
+            (!name && ::waitid(P_PID, id_t(m_pid), &ended, WEXITED | WNOWAIT) != 0))
+            m_pid = -1;
+        ::close(ready[0]);
+    }
+    ~ChildProcess()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return m_pid; } // -1 when it could not be made so
+
+private:
+    pid_t m_pid = -1;
+};
+
+// What a call run as another user where /proc shows each user only their own processes
+// (hidepid=2) returns, or kCannotHide when the child cannot be made so. The child mounts such
+// a /proc in a mount namespace of its own, so the machine's /proc stays as it is.
+constexpr int kCannotHide = 99;
+
+std::optional<int> AsAnotherUserUnderHidepid(const std::function<int()>& call)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return kCannotHide;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const QByteArray parent = QByteArray("/proc/") + QByteArray::number(::getpid());
+    return InChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, "hidepid=2") != 0 ||
+            ::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+            ::setresuid(uid, uid, uid) != 0 || ::access(parent.constData(), F_OK) == 0)
+            return kCannotHide;
+        return call();
+    });
+}
+
 bool SetAge(const QString& path, time_t seconds)
 {
     const timespec now = {::time(nullptr) - seconds, 0};
@@ -162,11 +236,11 @@ TEST(ProjectLock, TheFirstWindowHoldsTheFileAndTheSecondLearnsWho)
     EXPECT_FALSE(first.Take(project));
 }
 
-// A lock found beside the file is held while the run that wrote it goes on: the same process
-// of this program, started at the same time after the same boot. A lock of this machine whose
-// run has ended is taken over without a word, whatever process has its id now; one of
-// another machine (which this one cannot see) is held. Locks that name no run, written before
-// runs were kept, are held while a process of this program has their id.
+// A lock found beside the file is held while the run that wrote it goes on: the same process,
+// started at the same time after the same boot, whatever name it was started by. A lock of
+// this machine whose run has ended is taken over without a word, whatever process has its id
+// now; one of another machine (which this one cannot see) is held. Locks that name no run,
+// written before runs were kept, are held while a process of this program's name has their id.
 TEST(ProjectLock, ALockIsHeldWhileTheRunThatWroteItGoesOn)
 {
     const QString host = QSysInfo::machineHostName();
@@ -175,6 +249,9 @@ TEST(ProjectLock, ALockIsHeldWhileTheRunThatWroteItGoesOn)
     const QByteArray boot = Boot();
     ASSERT_FALSE(boot.isEmpty());
     const qint64 started = Started(self);
+    const ChildProcess renamed("vantro-link"), zombie;
+    ASSERT_GT(renamed.pid(), 0);
+    ASSERT_GT(zombie.pid(), 0);
     struct Case
     {
         const char* what;
@@ -187,13 +264,20 @@ TEST(ProjectLock, ALockIsHeldWhileTheRunThatWroteItGoesOn)
          RunLockText("someone", host, self, 9, boot, started + 1), true},
         {"this process id and start, another boot",
          RunLockText("someone", host, self, 9, boot.left(boot.size() - 1) + "x", started), true},
-        {"another program's process, as it started",
-         RunLockText("someone", host, 1, 1, boot, Started(1)), true},
+        {"this program under another name, as it started",
+         RunLockText("someone", host, renamed.pid(), 1, boot, Started(renamed.pid())), false},
+        {"this program under another name, started at another time",
+         RunLockText("someone", host, renamed.pid(), 1, boot, Started(renamed.pid()) + 1), true},
         {"an ended process", RunLockText("someone", host, ended, 1, boot, started), true},
+        {"an ended process not waited for yet",
+         RunLockText("someone", host, zombie.pid(), 1, boot, Started(zombie.pid())), true},
         {"another machine", RunLockText("someone", "elsewhere", ended, 1, boot, started), false},
         {"no run: a process of this program", LockText("someone", host, self, 9), false},
         {"no run: another program's process", LockText(Me(), host, 1, 1), true},
+        {"no run: this program under another name", LockText(Me(), host, renamed.pid(), 1), true},
         {"no run: an ended process", LockText("someone", host, ended, 1), true},
+        {"no run: an ended process not waited for yet", LockText("someone", host, zombie.pid(), 1),
+         true},
         {"no run: another machine", LockText("someone", "elsewhere", ended, 1), false},
     };
     for (const Case& c : cases) {
@@ -210,6 +294,45 @@ TEST(ProjectLock, ALockIsHeldWhileTheRunThatWroteItGoesOn)
             EXPECT_EQ(ReadAll(lock), c.text);
             EXPECT_EQ(window.Holder().user, "someone");
         }
+    }
+}
+
+// Another user's window, where /proc shows each user only their own processes, cannot look at
+// the run that wrote a lock: while the system says that process goes on, the lock is held,
+// whether it names the run or not; an ended process's lock is taken over all the same.
+TEST(ProjectLock, ARunHiddenFromAnotherUserIsHeldWhileItsProcessGoesOn)
+{
+    const QString host = QSysInfo::machineHostName();
+    const qint64 self = ::getpid();
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"this run", RunLockText("someone", host, self, 9, Boot(), Started(self)), false},
+        {"no run: this process", LockText("someone", host, self, 9), false},
+        {"an ended process", RunLockText("someone", host, EndedProcess(), 9, Boot(), 1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectFolder folder;
+        const QString &project = folder.project, &lock = folder.lock;
+        // A folder every user shares.
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.dir.path()).constData(), 0777), 0);
+        ASSERT_TRUE(Put(lock, c.text));
+        const std::optional<int> taken = AsAnotherUserUnderHidepid([&] {
+            if (!QFile::exists(lock))
+                return kCannotHide;
+            CProjectLock window;
+            return window.Take(project) ? 1 : window.Holder().user == "someone" ? 0 : 2;
+        });
+        if (taken == kCannotHide)
+            GTEST_SKIP() << "no child here may mount a /proc of its own and become nobody";
+        EXPECT_EQ(taken, c.taken ? 1 : 0) << "2: held by another";
+        if (!c.taken)
+            EXPECT_EQ(ReadAll(lock), c.text);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -211,15 +212,21 @@ TEST(ReplaceFile, ANameOfAnyLengthThatFitsIsWritten)
     }
 }
 
+// Whether this process now runs on a computer of that name (an empty one too), as far as the
+// system lets it rename the computer for itself alone.
+bool OnComputer(const QByteArray& host)
+{
+    return ::unshare(CLONE_NEWUTS) == 0 && ::sethostname(host.constData(), host.size()) == 0;
+}
+
 // The name of what a save killed half-way left in the folder of path, made on the computer of
 // that name when one is given; empty when none was left, or the name could not be taken.
-QString LeftByKilledSave(const QString& path, const QByteArray& host = {})
+QString LeftByKilledSave(const QString& path, const std::optional<QByteArray>& host = {})
 {
     const QStringList before = FilesIn(QFileInfo(path).absolutePath());
     const pid_t killed = ::fork();
     if (killed == 0) {
-        if (!host.isEmpty() &&
-            (::unshare(CLONE_NEWUTS) != 0 || ::sethostname(host.constData(), host.size()) != 0))
+        if (host && !OnComputer(*host))
             ::_exit(1);
         CWholeFile file(path, DiskSync::Forced);
         if (file.Open())
@@ -292,36 +299,52 @@ TEST(ReplaceFile, WhatASaveKilledHalfWayLeftGoesWithTheNextSave)
     EXPECT_EQ(ReadAll(dir.filePath("Offer.docx")), "offer");
 }
 
-// Two computers whose names differ only in letters beyond ASCII, saving into one shared
-// folder: each takes away what its own killed saves left, never the other's, whose PIDs say
-// nothing here. The name keeps every byte of the computer's name.
-TEST(ReplaceFile, ComputersNamedAlikeKeepTheirScratchFilesApart)
+// Two computers saving into one shared folder: each takes away what its own killed saves left,
+// never the other's, whose PIDs say nothing here. The name keeps every byte of the computer's
+// name, so that names differing only in letters beyond ASCII stay apart; a computer without a
+// name sweeps its own as any other.
+TEST(ReplaceFile, ComputersKeepTheirScratchFilesApart)
 {
-    QTemporaryDir dir;
-    const QString project = dir.filePath("Project.csp");
-    ASSERT_TRUE(Put(project, "saved"));
-    const QByteArray here = QStringLiteral("ПК-1").toUtf8();
-    const QByteArray there = QStringLiteral("ДК-1").toUtf8();
-    const QString ownLeft = LeftByKilledSave(project, here);
-    if (ownLeft.isEmpty())
-        GTEST_SKIP() << "the computer's name cannot be changed for a process here";
-    const QString othersLeft = LeftByKilledSave(project, there);
-    EXPECT_TRUE(ownLeft.endsWith("-%D0%9F%D0%9A-1")) << ownLeft.toStdString();
-    EXPECT_TRUE(othersLeft.endsWith("-%D0%94%D0%9A-1")) << othersLeft.toStdString();
+    struct Computer
+    {
+        QByteArray name;
+        const char* inScratchName;
+    };
+    const Computer pk = {QStringLiteral("ПК-1").toUtf8(), "%D0%9F%D0%9A-1"};
+    const Computer dk = {QStringLiteral("ДК-1").toUtf8(), "%D0%94%D0%9A-1"};
+    const Computer unnamed = {"", ""};
+    const std::pair<Computer, Computer> pairs[] = {{pk, dk}, {unnamed, pk}, {pk, unnamed}};
+    for (const auto& [here, there] : pairs) {
+        SCOPED_TRACE(("'" + here.name + "' beside '" + there.name + "'").toStdString());
+        QTemporaryDir dir;
+        const QString project = dir.filePath("Project.csp");
+        ASSERT_TRUE(Put(project, "saved"));
+        const QString ownLeft = LeftByKilledSave(project, here.name);
+        if (ownLeft.isEmpty())
+            GTEST_SKIP() << "the computer's name cannot be changed for a process here";
+        const QString othersLeft = LeftByKilledSave(project, there.name);
+        for (const auto& [left, computer] :
+             {std::pair(ownLeft, here), std::pair(othersLeft, there)})
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.~vantro-\\d+-\\d+-%1$")
+                                               .arg(QRegularExpression::escape(
+                                                   QString::fromLatin1(computer.inScratchName))))
+                            .match(left)
+                            .hasMatch())
+                << left.toStdString();
 
-    const pid_t saver = ::fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        const bool saved = ::unshare(CLONE_NEWUTS) == 0 &&
-                           ::sethostname(here.constData(), here.size()) == 0 &&
-                           ReplaceFile(dir.filePath("Other.csp"), DiskSync::Deferred, WriteNew);
-        ::_exit(saved ? 0 : 1);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            const bool saved = OnComputer(here.name) &&
+                               ReplaceFile(dir.filePath("Other.csp"), DiskSync::Deferred, WriteNew);
+            ::_exit(saved ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(ownLeft)));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(othersLeft)));
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(ownLeft)));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(othersLeft)));
 }
 
 // PIDs come round again: a later run of the same PID that comes to the name a killed save

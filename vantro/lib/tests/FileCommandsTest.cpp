@@ -11,11 +11,15 @@
 #include "vantro/lib/Wizard.h"
 #include "vantro/lib/tests/FakeWizardView.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSysInfo>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -459,6 +463,92 @@ TEST_F(FileCommands, SaveAsksBeforeOverwritingAFileChangedOnDisk)
             EXPECT_EQ(commands.OnSaveProject(), 1) << c.name;
             EXPECT_EQ(recorder.messages.size(), 1) << c.name;
         }
+    }
+}
+
+// Another program puts a project of the same size in the file's place and gives it the
+// modification time the file had, as rsync -t, cp -p, touch -r or an unpacked archive do: by a
+// rename, or by writing the file itself. Save asks before it writes there, and the timer's
+// saves leave the file alone.
+TEST_F(FileCommands, AChangeKeepingTheSizeAndModificationTimeIsSeen)
+{
+    const auto stamp = [](const QString& path) {
+        struct stat info = {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return info;
+    };
+    const auto put = [](const QString& path, const QByteArray& bytes, const timespec& modified) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        const timespec times[2] = {{0, UTIME_OMIT}, modified};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    };
+    struct Way
+    {
+        const char* name;
+        std::function<bool(const QString& path, const QByteArray& bytes)> put;
+    };
+    const Way ways[] = {
+        {"renamed.csp",
+         [&](const QString& path, const QByteArray& bytes) {
+             const QString copy = path + QStringLiteral(".part");
+             return put(copy, bytes, stamp(path).st_mtim) &&
+                    std::rename(QFile::encodeName(copy).constData(),
+                                QFile::encodeName(path).constData()) == 0;
+         }},
+        {"written.csp",
+         [&](const QString& path, const QByteArray& bytes) {
+             return put(path, bytes, stamp(path).st_mtim);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString name = QString::fromLatin1(way.name);
+        const QString path = savedProject(name);
+        ASSERT_EQ(project.Load(path), 1);
+        project.AddFloor();
+        // Their project: the same size, other bytes.
+        CIDPEx theirs;
+        ASSERT_TRUE(theirs.LoadFile(path));
+        theirs.SetString("ProjectName", name.toUpper());
+        const QString theirsPath = folder.file(QStringLiteral("theirs.csp"));
+        ASSERT_EQ(theirs.SaveFile(theirsPath), 1);
+        const QByteArray theirBytes = contents(theirsPath);
+        ASSERT_EQ(theirBytes.size(), contents(path).size());
+        ASSERT_NE(theirBytes, contents(path));
+        // File systems stamp change times by a clock coarser than their nanoseconds: the other
+        // program comes after it moved on, as it would after the user's work in this window.
+        const QString probe = folder.file(QStringLiteral("probe"));
+        QElapsedTimer waited;
+        waited.start();
+        const auto clockMoved = [&] {
+            const timespec now = stamp(probe).st_ctim, saved = stamp(path).st_ctim;
+            return now.tv_sec != saved.tv_sec ? now.tv_sec > saved.tv_sec
+                                              : now.tv_nsec > saved.tv_nsec;
+        };
+        while (!(put(probe, "x", {0, UTIME_NOW}) && clockMoved()))
+            ASSERT_LT(waited.elapsed(), 2000) << "the file system's clock stood still for 2 s";
+
+        const struct stat before = stamp(path);
+        ASSERT_TRUE(way.put(path, theirBytes));
+        const struct stat after = stamp(path);
+        ASSERT_EQ(after.st_size, before.st_size);
+        ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+        recorder.messages.clear();
+        recorder.answers = {MessageAnswer::Cancel};
+        EXPECT_EQ(commands.OnSaveProject(), 0);
+        EXPECT_EQ(recorder.messages.size(), 1);
+        EXPECT_TRUE(
+            recorder.messages.value(0).text.startsWith("Another program changed this file"));
+        EXPECT_EQ(contents(path), theirBytes);
+        wizard.m_Save = {0, 0.0, 1, 0}; // by time, at every tick
+        commands.OnTimer(1000);
+        EXPECT_EQ(contents(path), theirBytes);
+        EXPECT_EQ(recorder.messages.size(), 2) << "the timer tells once";
     }
 }
 
