@@ -145,6 +145,9 @@ bool Ended(const LockOwner& owner, const LockOwner& self)
 {
     if (owner.host != self.host)
         return false;
+    // Written before this boot: whatever has its id now is another run, seen or hidden.
+    if (!owner.boot.isEmpty() && owner.boot != self.boot)
+        return true;
     const std::optional<ProcessRun> run = RunOf(owner.pid);
     if (!run)
         return !Alive(owner.pid);
@@ -152,7 +155,7 @@ bool Ended(const LockOwner& owner, const LockOwner& self)
         return true;
     // The run, not the name: the program may have been started through a link of another name.
     if (!owner.boot.isEmpty())
-        return owner.boot != self.boot || owner.started != run->started;
+        return owner.started != run->started;
     // A lock of a version that kept no run: held while a process of this program has its id.
     return run->name != ThisRun().name;
 }

@@ -299,7 +299,8 @@ TEST(ProjectLock, ALockIsHeldWhileTheRunThatWroteItGoesOn)
 
 // Another user's window, where /proc shows each user only their own processes, cannot look at
 // the run that wrote a lock: while the system says that process goes on, the lock is held,
-// whether it names the run or not; an ended process's lock is taken over all the same.
+// whether it names the run or not; the lock of an ended process, or of a run before this boot,
+// is taken over all the same.
 TEST(ProjectLock, ARunHiddenFromAnotherUserIsHeldWhileItsProcessGoesOn)
 {
     const QString host = QSysInfo::machineHostName();
@@ -313,6 +314,8 @@ TEST(ProjectLock, ARunHiddenFromAnotherUserIsHeldWhileItsProcessGoesOn)
     const Case cases[] = {
         {"this run", RunLockText("someone", host, self, 9, Boot(), Started(self)), false},
         {"no run: this process", LockText("someone", host, self, 9), false},
+        {"this process id and start, another boot",
+         RunLockText("someone", host, self, 9, Boot() + "x", Started(self)), true},
         {"an ended process", RunLockText("someone", host, EndedProcess(), 9, Boot(), 1), true},
     };
     for (const Case& c : cases) {
