@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
@@ -78,6 +80,29 @@ QRect ReachableRect(const QWidget* widget, const QWidget* window)
     return reach & window->rect();
 }
 
+// Whether a view's columns cut at its right edge are the view's nature: it scrolls on to them
+// and already reaches its page's right edge (the page being the window's part that holds it).
+// Elsewhere the user, who sees the view scrolled to its left, finds such a column cut, as a box
+// left short.
+bool ScrollsOnToItsColumns(const QAbstractScrollArea* view)
+{
+    const QWidget* page = view->parentWidget();
+    while (page && !page->isWindow() && page->parentWidget() && !page->parentWidget()->isWindow())
+        page = page->parentWidget();
+    const bool atPageEdge =
+        !page || view->mapTo(page, QPoint(view->width(), 0)).x() >= page->width() - kPageMargin;
+    const QScrollBar* sideways = view->horizontalScrollBar();
+    return sideways->value() < sideways->maximum() && atPageEdge;
+}
+
+// The width of a column or item, from `left` in the view's viewport, that the user sees there.
+int InView(const QAbstractScrollArea* view, int left, int width)
+{
+    if (ScrollsOnToItsColumns(view))
+        return width;
+    return std::clamp(view->viewport()->width() - left, 0, width);
+}
+
 class Measure
 {
 public:
@@ -93,6 +118,8 @@ public:
     void grid(const CGridCtrl* grid);
     void gridInParents(const CGridCtrl* grid, const QWidget* window);
     void treeItems(const QTreeView* tree);
+    void listItems(const QListView* list);
+    void tableItems(const QTableView* table);
 
 private:
     void check(const QString& widget, const QString& text, int needed, int given,
@@ -248,6 +275,7 @@ void Measure::header(const QHeaderView* header)
     if (!model || header->orientation() != Qt::Horizontal)
         return;
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(header->parentWidget());
     for (int i = 0; i < header->count(); ++i) {
         if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
             continue; // a column hidden by its width
@@ -262,7 +290,9 @@ void Measure::header(const QHeaderView* header)
             width +=
                 header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
         const QString name = Name(header) + QStringLiteral(" section %1").arg(i);
-        check(name, text, width, header->sectionSize(i));
+        const int left = header->sectionViewportPosition(i);
+        check(name, text, width,
+              view ? InView(view, left, header->sectionSize(i)) : header->sectionSize(i));
         check(name, text, size.height() + 2 * margin, header->height(), true);
     }
 }
@@ -270,17 +300,7 @@ void Measure::header(const QHeaderView* header)
 void Measure::grid(const CGridCtrl* grid)
 {
     const int viewRight = grid->viewport()->width();
-    // A column cut at the grid's right edge is cut for the user, who sees the grid scrolled to
-    // its left, unless the grid already reaches its page's right edge (the page being the
-    // window's part that holds it): only then is scrolling on to the column the grid's nature
-    // rather than a box left short.
-    const QWidget* page = grid->parentWidget();
-    while (page && !page->isWindow() && page->parentWidget() && !page->parentWidget()->isWindow())
-        page = page->parentWidget();
-    const bool atPageEdge =
-        !page || grid->mapTo(page, QPoint(grid->width(), 0)).x() >= page->width() - kPageMargin;
-    const QScrollBar* sideways = grid->horizontalScrollBar();
-    const bool scrollsOn = sideways->value() < sideways->maximum() && atPageEdge;
+    const bool scrollsOn = ScrollsOnToItsColumns(grid);
     for (int row = 0; row < grid->GetRowCount(); ++row) {
         for (int col = 0; col < grid->GetColumnCount(); ++col) {
             const CGridCellBase* cell = grid->GetCell(row, col);
@@ -354,10 +374,57 @@ void Measure::treeItems(const QTreeView* tree)
             if (text.isEmpty() || tree->isColumnHidden(column) || tree->columnWidth(column) == 0)
                 continue;
             // The index's rectangle leaves out the branch's indentation.
-            const int given = tree->visualRect(index).width();
+            const QRect place = tree->visualRect(index);
+            const int given = InView(tree, place.left(), place.width());
             const int needed = tree->itemDelegateForIndex(index)->sizeHint(option, index).width();
             check(Name(tree) + QStringLiteral(" item %1,%2").arg(row.row()).arg(column), text,
                   needed, given);
+        }
+    }
+}
+
+void Measure::listItems(const QListView* list)
+{
+    const QAbstractItemModel* model = list->model();
+    if (!model)
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+        const QString text = index.data().toString();
+        const QRect place = list->visualRect(index);
+        if (text.isEmpty() || list->isRowHidden(row) || !place.intersects(list->viewport()->rect()))
+            continue;
+        // An item is drawn no wider than the view's contents, and seen only within the view.
+        const int needed = list->itemDelegateForIndex(index)->sizeHint(option, index).width();
+        check(Name(list) + QStringLiteral(" item %1").arg(row), text, needed,
+              InView(list, place.left(), place.width()));
+    }
+}
+
+void Measure::tableItems(const QTableView* table)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(table);
+    option.font = table->font();
+    const QRect view = table->viewport()->rect();
+    for (int row = 0; row < model->rowCount(table->rootIndex()); ++row) {
+        for (int column = 0; column < model->columnCount(table->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, table->rootIndex());
+            const QString text = index.data().toString();
+            // The cell's rectangle leaves out its grid line.
+            const QRect place = table->visualRect(index);
+            if (text.isEmpty() || !place.isValid() || !place.intersects(view) ||
+                table->isRowHidden(row) || table->isColumnHidden(column))
+                continue;
+            const int needed = table->itemDelegateForIndex(index)->sizeHint(option, index).width();
+            check(Name(table) + QStringLiteral(" cell %1,%2").arg(row).arg(column), text, needed,
+                  InView(table, place.left(), place.width()));
         }
     }
 }
@@ -538,6 +605,10 @@ std::vector<CutText> CutTexts(QWidget* window)
             measure.gridInParents(grid, window);
         } else if (auto* tree = qobject_cast<QTreeView*>(widget))
             measure.treeItems(tree);
+        else if (auto* list = qobject_cast<QListView*>(widget))
+            measure.listItems(list);
+        else if (auto* table = qobject_cast<QTableView*>(widget))
+            measure.tableItems(table);
     }
     UnreachableTexts(shown, window, cut);
     CoveredTexts(shown, window, cut);
