@@ -117,6 +117,7 @@ public:
     void header(const QHeaderView* header);
     void grid(const CGridCtrl* grid);
     void gridInParents(const CGridCtrl* grid, const QWidget* window);
+    void viewItem(const QAbstractItemView* view, const QModelIndex& index, const QString& name);
     void treeItems(const QTreeView* tree);
     void listItems(const QListView* list);
     void tableItems(const QTableView* table);
@@ -354,32 +355,36 @@ void Measure::gridInParents(const CGridCtrl* grid, const QWidget* window)
     check(Name(grid), text, grid->height(), shown.height(), true);
 }
 
+// An item as its view's delegate draws it: in its rectangle (a tree's leaves out the branch's
+// indentation, a table's the grid line), by the rectangle's part in view.
+void Measure::viewItem(const QAbstractItemView* view, const QModelIndex& index, const QString& name)
+{
+    const QString text = index.data().toString();
+    const QRect place = view->visualRect(index);
+    if (text.isEmpty() || !place.isValid())
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    check(name, text, view->itemDelegateForIndex(index)->sizeHint(option, index).width(),
+          InView(view, place.left(), place.width()));
+}
+
 void Measure::treeItems(const QTreeView* tree)
 {
     const QAbstractItemModel* model = tree->model();
     if (!model)
         return;
-    QStyleOptionViewItem option;
-    option.initFrom(tree);
-    option.font = tree->font();
     // The rows in view, down the expanded branches.
     for (QModelIndex row = tree->indexAt(QPoint(1, 1)); row.isValid();
          row = tree->indexBelow(row)) {
         const QRect line = tree->visualRect(row);
         if (line.top() > tree->viewport()->height())
             break;
-        for (int column = 0; column < model->columnCount(row.parent()); ++column) {
-            const QModelIndex index = row.siblingAtColumn(column);
-            const QString text = index.data().toString();
-            if (text.isEmpty() || tree->isColumnHidden(column) || tree->columnWidth(column) == 0)
-                continue;
-            // The index's rectangle leaves out the branch's indentation.
-            const QRect place = tree->visualRect(index);
-            const int given = InView(tree, place.left(), place.width());
-            const int needed = tree->itemDelegateForIndex(index)->sizeHint(option, index).width();
-            check(Name(tree) + QStringLiteral(" item %1,%2").arg(row.row()).arg(column), text,
-                  needed, given);
-        }
+        for (int column = 0; column < model->columnCount(row.parent()); ++column)
+            if (!tree->isColumnHidden(column) && tree->columnWidth(column) > 0)
+                viewItem(tree, row.siblingAtColumn(column),
+                         Name(tree) + QStringLiteral(" item %1,%2").arg(row.row()).arg(column));
     }
 }
 
@@ -388,19 +393,10 @@ void Measure::listItems(const QListView* list)
     const QAbstractItemModel* model = list->model();
     if (!model)
         return;
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.font = list->font();
     for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
         const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
-        const QString text = index.data().toString();
-        const QRect place = list->visualRect(index);
-        if (text.isEmpty() || list->isRowHidden(row) || !place.intersects(list->viewport()->rect()))
-            continue;
-        // An item is drawn no wider than the view's contents, and seen only within the view.
-        const int needed = list->itemDelegateForIndex(index)->sizeHint(option, index).width();
-        check(Name(list) + QStringLiteral(" item %1").arg(row), text, needed,
-              InView(list, place.left(), place.width()));
+        if (!list->isRowHidden(row) && list->visualRect(index).intersects(list->viewport()->rect()))
+            viewItem(list, index, Name(list) + QStringLiteral(" item %1").arg(row));
     }
 }
 
@@ -409,24 +405,14 @@ void Measure::tableItems(const QTableView* table)
     const QAbstractItemModel* model = table->model();
     if (!model)
         return;
-    QStyleOptionViewItem option;
-    option.initFrom(table);
-    option.font = table->font();
-    const QRect view = table->viewport()->rect();
-    for (int row = 0; row < model->rowCount(table->rootIndex()); ++row) {
+    for (int row = 0; row < model->rowCount(table->rootIndex()); ++row)
         for (int column = 0; column < model->columnCount(table->rootIndex()); ++column) {
             const QModelIndex index = model->index(row, column, table->rootIndex());
-            const QString text = index.data().toString();
-            // The cell's rectangle leaves out its grid line.
-            const QRect place = table->visualRect(index);
-            if (text.isEmpty() || !place.isValid() || !place.intersects(view) ||
-                table->isRowHidden(row) || table->isColumnHidden(column))
-                continue;
-            const int needed = table->itemDelegateForIndex(index)->sizeHint(option, index).width();
-            check(Name(table) + QStringLiteral(" cell %1,%2").arg(row).arg(column), text, needed,
-                  InView(table, place.left(), place.width()));
+            if (!table->isRowHidden(row) && !table->isColumnHidden(column) &&
+                table->visualRect(index).intersects(table->viewport()->rect()))
+                viewItem(table, index,
+                         Name(table) + QStringLiteral(" cell %1,%2").arg(row).arg(column));
         }
-    }
 }
 
 // Where a label or button draws its text, in its own coordinates.
