@@ -1,5 +1,6 @@
 #include "gridext/ColumnFit.h"
 
+#include "core/base/TextWrap.h"
 #include "platform/grid/GridCtrl.h"
 
 #include <QFontMetrics>
@@ -16,25 +17,6 @@ namespace {
 constexpr int kTextMargin = 4;
 constexpr int kLineAndRounding = 2;
 constexpr int kTitleMargins = 2 * kTextMargin + kLineAndRounding;
-
-// The text broken between words into lines no wider than the width, where a word allows.
-QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
-            line = joined;
-            continue;
-        }
-        lines << line;
-        line = word;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
 
 int g_measured = 0;
 
@@ -163,14 +145,12 @@ void SetTitleRow(CGridCtrl& grid, const QStringList& titles)
         // A shown column is at least as wide as the longest word of its title: words of
         // longer languages are not broken.
         if (grid.GetColumnWidth(c) > 0) {
-            int widest = 0;
-            for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                widest = std::max(widest, metrics.horizontalAdvance(word));
-            grid.SetColumnWidth(c, std::max(grid.GetColumnWidth(c), widest + kTitleMargins));
+            grid.SetColumnWidth(
+                c, std::max(grid.GetColumnWidth(c), WidestWord(title, metrics) + kTitleMargins));
         }
         const int width = grid.GetColumnWidth(c) - kTitleMargins;
         if (width > 0 && metrics.horizontalAdvance(title) > width)
-            title = Wrapped(title, metrics, width).join(QLatin1Char('\n'));
+            title = WrappedLines(title, metrics, width).join(QLatin1Char('\n'));
         if (width > 0)
             tallest =
                 std::max(tallest, metrics

@@ -33,6 +33,7 @@ private:
     // 1 when the table was read.
     int showRows(const QString& table, const QString& nation);
     void setColumnTitles();
+    void fitToTexts();
 
     QListWidget* m_NationList;
     CReportCtrl* m_IndexList;

@@ -1,5 +1,6 @@
 #include "load/ui/RoomSetDlg.h"
 
+#include "core/base/TextWrap.h"
 #include "core/base/Translate.h"
 #include "load/Room.h"
 #include "load/ui/LoadDiagramDlg.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -44,6 +46,8 @@ CRoomSetDlg::CRoomSetDlg(QWidget* parent)
     m_list->Create(QRect(0, 0, 400, 200), this, 5540);
     for (int c = 0; c < kListColumns; ++c)
         m_list->InsertColumn(c, QString(), kListWidths[c]); // titled in UpdateTexts
+    // Headings broken over lines are drawn as broken, not cut short on their first line.
+    m_list->header()->setTextElideMode(Qt::ElideNone);
     fillCategories();
     showPage();
 
@@ -105,6 +109,7 @@ void CRoomSetDlg::FillTreeList()
         m_list->SetItemData(item, rows[i].item);
     }
     m_list->Expand(roomRow);
+    fitColumns();
     m_list->setUpdatesEnabled(true);
 }
 
@@ -131,13 +136,42 @@ void CRoomSetDlg::fillCategories()
 
 void CRoomSetDlg::setColumnTitles(bool withUnit)
 {
-    const QStringList titles = CRoomEditorCommands::ColumnTitles(withUnit);
-    for (int c = 0; c < titles.size(); ++c) {
-        if (m_list->GetColumnText(c) == titles[c])
-            continue; // a header change lays the list out again
-        m_list->SetColumnText(c, titles[c]);
-        // As wide as its title, where the language writes it longer.
-        m_list->setColumnWidth(c, std::max(kListWidths[c], m_list->header()->sectionSizeHint(c)));
+    m_titles = CRoomEditorCommands::ColumnTitles(withUnit);
+    fitColumns();
+}
+
+// Every name, figure and heading whole in the list, in any language: the columns as wide as
+// their texts, the loads' headings broken between words where the list has no room for them
+// on one line.
+void CRoomSetDlg::fitColumns()
+{
+    QHeaderView* header = m_list->header();
+    if (m_titles.size() != header->count())
+        return;
+    const QFontMetrics metrics(header->font());
+    // A heading's width beside its text's, as the style draws it: the first, which stays on
+    // one line, measured.
+    if (m_list->GetColumnText(0) != m_titles[0]) // a header change lays the list out again
+        m_list->SetColumnText(0, m_titles[0]);
+    const int margins = header->sectionSizeHint(0) - metrics.size(0, m_titles[0]).width();
+    // The items' widths, the first column's indented as their level.
+    const QAbstractItemView* items = m_list;
+    const auto itemWidth = [&](int c) {
+        return std::max(kListWidths[c], items->sizeHintForColumn(c));
+    };
+    int needed = 0;
+    for (int c = 0; c < m_titles.size(); ++c)
+        needed += std::max(itemWidth(c), metrics.horizontalAdvance(m_titles[c]) + margins);
+    const int room = m_list->width() - 2 * m_list->frameWidth() -
+                     m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < m_titles.size(); ++c) {
+        QString title = m_titles[c];
+        if (c > 0 && needed > room)
+            title =
+                WrappedLines(title, metrics, WidestWord(title, metrics)).join(QLatin1Char('\n'));
+        if (m_list->GetColumnText(c) != title) // a header change lays the list out again
+            m_list->SetColumnText(c, title);
+        m_list->setColumnWidth(c, std::max(itemWidth(c), metrics.size(0, title).width() + margins));
     }
 }
 
@@ -297,6 +331,7 @@ void CRoomSetDlg::layOut()
     // The item grid takes three tenths, or what its labels need.
     const int split = page.right() - std::max(int(0.3 * w), m_grid->minimumSizeHint().width() + 5);
     m_list->setGeometry(QRect(QPoint(page.left(), page.top()), QPoint(split, page.bottom() - 40)));
+    fitColumns();
     m_delete->setGeometry(split - 300, page.bottom() - 30, 145, 25);
     m_diagram->setGeometry(split - 150, page.bottom() - 30, 150, 25);
     const int left = split + 5;

@@ -43,6 +43,7 @@ protected:
 private:
     void fillCategories();
     void setColumnTitles(bool withUnit);
+    void fitColumns();
     // The commands' page into the grid, and what was typed there back into the page.
     void showPage();
     // The list, the item grid beside it and the buttons below.
@@ -53,6 +54,7 @@ private:
     CParameterBase* selectedItem(bool& roomRow) const;
 
     CRoomEditorCommands m_commands;
+    QStringList m_titles; // of the list's columns, each on one line
     QComboBox* m_category;
     COptionTree* m_grid;
     CTreeListCtrl* m_list;

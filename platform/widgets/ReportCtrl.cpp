@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 namespace {
@@ -80,16 +81,36 @@ QString CReportCtrl::GetColumnHeading(int column) const
 
 void CReportCtrl::FitColumnsToHeadings()
 {
+    setMinimumWidth(std::max(minimumWidth(), fitColumns(false)));
+}
+
+int CReportCtrl::FitColumnsToTexts()
+{
+    return fitColumns(true);
+}
+
+int CReportCtrl::fitColumns(bool cells)
+{
     QHeaderView& header = *horizontalHeader();
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.font = font();
     int total = frameWidth() * 2 + verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < columnCount(); ++column) {
         if (header.isSectionHidden(column) || columnWidth(column) == 0)
             continue;
-        const int width = std::max(columnWidth(column), header.sectionSizeHint(column));
+        int width = std::max(columnWidth(column), header.sectionSizeHint(column));
+        // Every row, not only those in view, as the list is scrolled through; a cell shows its
+        // text left of its grid line.
+        for (int row = 0; cells && row < rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, column);
+            width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width() +
+                                        (showGrid() ? 1 : 0));
+        }
         setColumnWidth(column, width);
         total += width;
     }
-    setMinimumWidth(std::max(minimumWidth(), total));
+    return total;
 }
 
 void CReportCtrl::SetColumnWidth(int column, int width)

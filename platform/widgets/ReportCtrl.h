@@ -32,6 +32,10 @@ public:
     // Widens the shown columns where their headings of the current language need it (never
     // below their widths), and the list with them.
     void FitColumnsToHeadings();
+    // Widens the shown columns where their headings or their cells' texts need it (never below
+    // their widths) and answers the list's width that shows them all, its frame and vertical
+    // scroll bar counted.
+    int FitColumnsToTexts();
 
     // Inserts a row before row (at the end when row is negative or beyond the last) with text
     // in its first cell, and answers its index. New cells have the default colours.
@@ -71,6 +75,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The width that shows every shown column, each widened to its heading and, with `cells`,
+    // to its cells' texts.
+    int fitColumns(bool cells);
     QTableWidgetItem* cell(int row, int column) const;
     QTableWidgetItem* newCell(int column) const;
     bool setCellColor(int row, int column, int role, const QColor& color);

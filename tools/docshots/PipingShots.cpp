@@ -154,7 +154,8 @@ bool ShotsIn(const ShotLanguage& language, const QDir& out)
         {
             CDrawingDlg page;
             host.page = &page;
-            page.resize(1100, 760);
+            // Wide enough that the panel at its place leaves the drawing in view.
+            page.resize(1480, 760);
             project.CurrentSystem().Set(system);
             page.show();
             QApplication::processEvents();
@@ -162,15 +163,16 @@ bool ShotsIn(const ShotLanguage& language, const QDir& out)
                 std::fprintf(stderr, "piping_docshots: %s does not calculate\n", plan.model);
                 ok = false;
             }
-            // The result panel floats over the canvas, here in its free bottom-right corner, as
-            // large as its result makes it.
+            // The result panel, a window of its own, where the page's Calculation Result puts
+            // it and as large as its result makes it.
             QImage shot = GrabShot(page);
+            page.ToggleResultPanel();
             CDrawShowDialog& panel = *page.ResultPanel();
             const QImage result = GrabShot(panel);
             QPainter painter(&shot);
-            painter.drawImage(shot.width() - result.width() - 40,
-                              shot.height() - result.height() - 40, result);
+            painter.drawImage(page.mapFromGlobal(panel.pos()), result);
             painter.end();
+            page.HideResultPanel();
             ok &= SaveShot(
                 shot, out,
                 QStringLiteral("%1-%2.png")
@@ -186,18 +188,21 @@ bool ShotsIn(const ShotLanguage& language, const QDir& out)
 
 int main(int argc, char** argv)
 {
-    return ShotProgram(argc, argv, "piping_docshots", [](const QString& from, const QDir& out) {
-        // The drawings go into a program folder of its own; the delivered one is only read.
-        // The page's pictures come from the delivered resource file.
-        SetAppDirectory(from);
-        LoadResourceLibrary();
-        QTemporaryDir folder;
-        if (!CopyProgramFiles(from, folder.path(), "piping_docshots"))
-            return 1;
-        SetAppDirectory(folder.path());
-        return ShotsInEachLanguage(
-            "piping_docshots",
-            [&out](const ShotLanguage& language) { return ShotsIn(language, out); },
-            kWithLongestWords);
-    });
+    return ShotProgram(
+        argc, argv, "piping_docshots",
+        [](const QString& from, const QDir& out) {
+            // The drawings go into a program folder of its own; the delivered one is only read.
+            // The page's pictures come from the delivered resource file.
+            SetAppDirectory(from);
+            LoadResourceLibrary();
+            QTemporaryDir folder;
+            if (!CopyProgramFiles(from, folder.path(), "piping_docshots"))
+                return 1;
+            SetAppDirectory(folder.path());
+            return ShotsInEachLanguage(
+                "piping_docshots",
+                [&out](const ShotLanguage& language) { return ShotsIn(language, out); },
+                kWithLongestWords);
+        },
+        QSize(1920, 1080)); // holds the page, so the panel is placed as on a desktop
 }

@@ -127,9 +127,8 @@ int main(int argc, char** argv)
 {
     return ShotProgram(argc, argv, "report_docshots", [](const QString& from, const QDir& out) {
         QTemporaryDir folder;
-        if (!CopyProgramFiles(from, folder.path(), "report_docshots") ||
-            !CopyProgramFiles(from, folder.path(), {"Price.mdb", "style/Html.dat"},
-                              "report_docshots"))
+        if (!CopyProgramFiles(from, folder.path(), "report_docshots",
+                              {"Price.mdb", "style/Html.dat"}))
             return 1;
         SetAppDirectory(folder.path());
         return Shots(out);

@@ -10,13 +10,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QWidget>
 #include <cstdio>
 
 int ShotProgram(int argc, char** argv, const char* program,
-                const std::function<int(const QString& programFolder, const QDir& out)>& run)
+                const std::function<int(const QString& programFolder, const QDir& out)>& run,
+                QSize screen)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QByteArray platform("offscreen");
+    QTemporaryFile screens;
+    if (screen.isValid() && screens.open()) {
+        // Windows placed within their screen are placed as on a desktop of that size.
+        screens.write(QStringLiteral(R"({"screens": [{"name": "shots", "x": 0, "y": 0, )"
+                                     R"("width": %1, "height": %2, "logicalDpiX": 96, )"
+                                     R"("logicalDpiY": 96, "dpr": 1}]})")
+                          .arg(screen.width())
+                          .arg(screen.height())
+                          .toUtf8());
+        screens.flush();
+        platform += ":configfile=" + QFile::encodeName(screens.fileName());
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <program folder> <out folder>\n", program);
@@ -97,10 +112,12 @@ bool CopyProgramFiles(const QString& from, const QString& to, const QStringList&
     return true;
 }
 
-bool CopyProgramFiles(const QString& from, const QString& to, const char* program)
+bool CopyProgramFiles(const QString& from, const QString& to, const char* program,
+                      const QStringList& more)
 {
     QDir(to).mkpath(QStringLiteral("bmp"));
-    QStringList files{QStringLiteral("Product.mdb"), QStringLiteral("settings.ini")};
+    QStringList files =
+        QStringList{QStringLiteral("Product.mdb"), QStringLiteral("settings.ini")} + more;
     for (const QString& name :
          QDir(QDir(from).filePath(QStringLiteral("bmp"))).entryList(QDir::Files))
         files << QStringLiteral("bmp/") + name;

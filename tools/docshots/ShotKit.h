@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -16,10 +17,12 @@ struct ShotLanguage
     bool chinese;
 };
 
-// The main of a picture program "<program> <program folder> <out folder>", run offscreen:
-// the usage when the arguments are not these, else the exit code of run.
+// The main of a picture program "<program> <program folder> <out folder>", run offscreen on a
+// screen of the size given (else the platform's own): the usage when the arguments are not
+// these, else the exit code of run.
 int ShotProgram(int argc, char** argv, const char* program,
-                const std::function<int(const QString& programFolder, const QDir& out)>& run);
+                const std::function<int(const QString& programFolder, const QDir& out)>& run,
+                QSize screen = {});
 
 // The text of the picture's language.
 QString ShotText(const ShotLanguage& language, const char* english, const char* chinese);
@@ -47,5 +50,7 @@ int ShotsInEachLanguage(const char* program, const std::function<bool(const Shot
 // said on the error output, when a file is missing.
 bool CopyProgramFiles(const QString& from, const QString& to, const QStringList& names,
                       const char* program);
-// The product database, the settings and the pictures of bmp/.
-bool CopyProgramFiles(const QString& from, const QString& to, const char* program);
+// The product database, the settings and the pictures of bmp/, which every drawing takes its
+// units' pictures from, and the named files `more`.
+bool CopyProgramFiles(const QString& from, const QString& to, const char* program,
+                      const QStringList& more = {});

@@ -123,11 +123,11 @@ int main(int argc, char** argv)
         SetAppDirectory(from);
         LoadResourceLibrary();
         QTemporaryDir folder;
-        if (!CopyProgramFiles(from, folder.path(),
-                              {"Product.mdb", "Price.mdb", "Quotation.xlsx", "settings.ini",
+        // The drawings take their units' pictures from its bmp/, as the program's do.
+        if (!CopyProgramFiles(from, folder.path(), "word_docshots",
+                              {"Price.mdb", "Quotation.xlsx",
                                "result/Calculate And Selection Result.dotx",
-                               "result/Capacity Table.dotx"},
-                              "word_docshots"))
+                               "result/Capacity Table.dotx"}))
             return 1;
         SetAppDirectory(folder.path());
         return Shots(out) ? 0 : 1;

@@ -14,6 +14,7 @@
 #include "diagrams/pipedraw/NodeViews.h"
 #include "diagrams/pipedraw/PipingDrawing.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
+#include "load/LoadItems.h"
 #include "load/Room.h"
 #include "load/ui/EstimateCommands.h"
 #include "load/ui/LoadDialog.h"
@@ -116,6 +117,23 @@ protected:
         for (const auto& [room, load] : loads) {
             room->m_szLoad = QString::number(load.first);
             room->m_szHeatLoad = QString::number(load.second);
+        }
+        // The room the pages show is estimated by its area, so that its right click offers the
+        // load indices, at the loads its unit's row carries; its items, which the room editor
+        // lists beside their loads, count where it is calculated in detail.
+        CRoom* reception = dlg->Project().Floors().front()->Rooms().front().get();
+        EXPECT_EQ(reception->m_szRoomNo, QStringLiteral("G01"));
+        reception->m_bLoadCalculate = 1;
+        reception->m_szEstimateArea = QStringLiteral("20");
+        reception->m_szIndex = QString::number(loads[reception].first / 20.0);
+        reception->m_szHeatIndex = QString::number(loads[reception].second / 20.0);
+        for (const auto& [kind, inputs] :
+             {std::pair{ItemWall, QStringList{"18", "0.8", "SOUTH"}},
+              std::pair{ItemWindow, QStringList{"6", "2.8", "SOUTH", "0.6"}}}) {
+            CParameterBase* item = reception->AddItem(CreateLoadItem(kind));
+            QStringList texts = inputs;
+            for (const ItemInput& input : item->Inputs())
+                *input.text = texts.isEmpty() ? QString() : texts.takeFirst();
         }
         for (int flag = 0; flag < kStepFlagCount; ++flag)
             dlg->Wizard().EnableStep(flag);
@@ -285,8 +303,10 @@ protected:
         ASSERT_TRUE(estimate &&
                     estimate->Grid()->GetMergedCellRect(1, CEstimateCommands::ColArea, cell));
         walker->rightClick(estimate->Grid()->viewport(), cell.center());
-        if (QWidget* list = QApplication::activePopupWidget())
-            measure(list, QStringLiteral("load indices"));
+        QWidget* indices = QApplication::activePopupWidget();
+        EXPECT_TRUE(indices) << "no load indices on the right click";
+        if (indices)
+            measure(indices, QStringLiteral("load indices"));
         walker->key(Qt::Key_Escape);
 
         showStep(button(CVantroDlg::kSelectionButton), kStepIUSelection,

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
@@ -78,6 +80,29 @@ QRect ReachableRect(const QWidget* widget, const QWidget* window)
     return reach & window->rect();
 }
 
+// Whether a view's columns cut at its right edge are the view's nature: it scrolls on to them
+// and already reaches its page's right edge (the page being the window's part that holds it).
+// Elsewhere the user, who sees the view scrolled to its left, finds such a column cut, as a box
+// left short.
+bool ScrollsOnToItsColumns(const QAbstractScrollArea* view)
+{
+    const QWidget* page = view->parentWidget();
+    while (page && !page->isWindow() && page->parentWidget() && !page->parentWidget()->isWindow())
+        page = page->parentWidget();
+    const bool atPageEdge =
+        !page || view->mapTo(page, QPoint(view->width(), 0)).x() >= page->width() - kPageMargin;
+    const QScrollBar* sideways = view->horizontalScrollBar();
+    return sideways->value() < sideways->maximum() && atPageEdge;
+}
+
+// The width of a column or item, from `left` in the view's viewport, that the user sees there.
+int InView(const QAbstractScrollArea* view, int left, int width)
+{
+    if (ScrollsOnToItsColumns(view))
+        return width;
+    return std::clamp(view->viewport()->width() - left, 0, width);
+}
+
 class Measure
 {
 public:
@@ -92,7 +117,10 @@ public:
     void header(const QHeaderView* header);
     void grid(const CGridCtrl* grid);
     void gridInParents(const CGridCtrl* grid, const QWidget* window);
+    void viewItem(const QAbstractItemView* view, const QModelIndex& index, const QString& name);
     void treeItems(const QTreeView* tree);
+    void listItems(const QListView* list);
+    void tableItems(const QTableView* table);
 
 private:
     void check(const QString& widget, const QString& text, int needed, int given,
@@ -248,6 +276,7 @@ void Measure::header(const QHeaderView* header)
     if (!model || header->orientation() != Qt::Horizontal)
         return;
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(header->parentWidget());
     for (int i = 0; i < header->count(); ++i) {
         if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
             continue; // a column hidden by its width
@@ -262,7 +291,9 @@ void Measure::header(const QHeaderView* header)
             width +=
                 header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
         const QString name = Name(header) + QStringLiteral(" section %1").arg(i);
-        check(name, text, width, header->sectionSize(i));
+        const int left = header->sectionViewportPosition(i);
+        check(name, text, width,
+              view ? InView(view, left, header->sectionSize(i)) : header->sectionSize(i));
         check(name, text, size.height() + 2 * margin, header->height(), true);
     }
 }
@@ -270,17 +301,7 @@ void Measure::header(const QHeaderView* header)
 void Measure::grid(const CGridCtrl* grid)
 {
     const int viewRight = grid->viewport()->width();
-    // A column cut at the grid's right edge is cut for the user, who sees the grid scrolled to
-    // its left, unless the grid already reaches its page's right edge (the page being the
-    // window's part that holds it): only then is scrolling on to the column the grid's nature
-    // rather than a box left short.
-    const QWidget* page = grid->parentWidget();
-    while (page && !page->isWindow() && page->parentWidget() && !page->parentWidget()->isWindow())
-        page = page->parentWidget();
-    const bool atPageEdge =
-        !page || grid->mapTo(page, QPoint(grid->width(), 0)).x() >= page->width() - kPageMargin;
-    const QScrollBar* sideways = grid->horizontalScrollBar();
-    const bool scrollsOn = sideways->value() < sideways->maximum() && atPageEdge;
+    const bool scrollsOn = ScrollsOnToItsColumns(grid);
     for (int row = 0; row < grid->GetRowCount(); ++row) {
         for (int col = 0; col < grid->GetColumnCount(); ++col) {
             const CGridCellBase* cell = grid->GetCell(row, col);
@@ -334,32 +355,64 @@ void Measure::gridInParents(const CGridCtrl* grid, const QWidget* window)
     check(Name(grid), text, grid->height(), shown.height(), true);
 }
 
+// An item as its view's delegate draws it: in its rectangle (a tree's leaves out the branch's
+// indentation, a table's the grid line), by the rectangle's part in view.
+void Measure::viewItem(const QAbstractItemView* view, const QModelIndex& index, const QString& name)
+{
+    const QString text = index.data().toString();
+    const QRect place = view->visualRect(index);
+    if (text.isEmpty() || !place.isValid())
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    check(name, text, view->itemDelegateForIndex(index)->sizeHint(option, index).width(),
+          InView(view, place.left(), place.width()));
+}
+
 void Measure::treeItems(const QTreeView* tree)
 {
     const QAbstractItemModel* model = tree->model();
     if (!model)
         return;
-    QStyleOptionViewItem option;
-    option.initFrom(tree);
-    option.font = tree->font();
     // The rows in view, down the expanded branches.
     for (QModelIndex row = tree->indexAt(QPoint(1, 1)); row.isValid();
          row = tree->indexBelow(row)) {
         const QRect line = tree->visualRect(row);
         if (line.top() > tree->viewport()->height())
             break;
-        for (int column = 0; column < model->columnCount(row.parent()); ++column) {
-            const QModelIndex index = row.siblingAtColumn(column);
-            const QString text = index.data().toString();
-            if (text.isEmpty() || tree->isColumnHidden(column) || tree->columnWidth(column) == 0)
-                continue;
-            // The index's rectangle leaves out the branch's indentation.
-            const int given = tree->visualRect(index).width();
-            const int needed = tree->itemDelegateForIndex(index)->sizeHint(option, index).width();
-            check(Name(tree) + QStringLiteral(" item %1,%2").arg(row.row()).arg(column), text,
-                  needed, given);
-        }
+        for (int column = 0; column < model->columnCount(row.parent()); ++column)
+            if (!tree->isColumnHidden(column) && tree->columnWidth(column) > 0)
+                viewItem(tree, row.siblingAtColumn(column),
+                         Name(tree) + QStringLiteral(" item %1,%2").arg(row.row()).arg(column));
     }
+}
+
+void Measure::listItems(const QListView* list)
+{
+    const QAbstractItemModel* model = list->model();
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+        if (!list->isRowHidden(row) && list->visualRect(index).intersects(list->viewport()->rect()))
+            viewItem(list, index, Name(list) + QStringLiteral(" item %1").arg(row));
+    }
+}
+
+void Measure::tableItems(const QTableView* table)
+{
+    const QAbstractItemModel* model = table->model();
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(table->rootIndex()); ++row)
+        for (int column = 0; column < model->columnCount(table->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, table->rootIndex());
+            if (!table->isRowHidden(row) && !table->isColumnHidden(column) &&
+                table->visualRect(index).intersects(table->viewport()->rect()))
+                viewItem(table, index,
+                         Name(table) + QStringLiteral(" cell %1,%2").arg(row).arg(column));
+        }
 }
 
 // Where a label or button draws its text, in its own coordinates.
@@ -538,6 +591,10 @@ std::vector<CutText> CutTexts(QWidget* window)
             measure.gridInParents(grid, window);
         } else if (auto* tree = qobject_cast<QTreeView*>(widget))
             measure.treeItems(tree);
+        else if (auto* list = qobject_cast<QListView*>(widget))
+            measure.listItems(list);
+        else if (auto* table = qobject_cast<QTableView*>(widget))
+            measure.tableItems(table);
     }
     UnreachableTexts(shown, window, cut);
     CoveredTexts(shown, window, cut);

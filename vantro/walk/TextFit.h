@@ -20,10 +20,10 @@ struct CutText
 
 // Every text cut in the shown part of the window: labels (wrapped ones by their wrapped
 // height), push, tool, check and radio buttons, group box titles, tabs, the sections of table
-// and tree headers, the cells of grids (a cell at the grid's right edge by its part in view,
-// unless the grid reaches its page's right edge, so that it must scroll to show them)
-// and the items of trees in view; grids whose right part the window or a parent cuts off; the
-// texts of labels and buttons that a parent cuts off where no scroll bar reaches them (past the
-// end of a scroll area's contents); and those that another widget stacked above them is
-// painted over.
+// and tree headers, the cells of grids and tables and the items of trees and lists in view (a
+// section, cell or item at its view's right edge by its part in view, unless the view reaches
+// its page's right edge, so that it must scroll to show them); grids whose right part the
+// window or a parent cuts off; the texts of labels and buttons that a parent cuts off where no
+// scroll bar reaches them (past the end of a scroll area's contents); and those that another
+// widget stacked above them is painted over.
 std::vector<CutText> CutTexts(QWidget* window);

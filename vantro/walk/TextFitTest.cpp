@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -224,6 +225,59 @@ const Case kCases[] = {
      [](QWidget* w) {
          QTableWidget* table = Table(w, {kTwoLines});
          table->horizontalHeader()->setFixedHeight(table->fontMetrics().height());
+     },
+     true},
+    {"a header section running past its view's right edge, room beside the view",
+     [](QWidget* w) {
+         QTableWidget* table = Table(w, {QStringLiteral("m"), kWord});
+         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+         table->setGeometry(0, 0, Advance(*table, kWord), 100);
+     },
+     true},
+    {"the same header in a view as wide as its page, scrolling on to the section",
+     [](QWidget* w) {
+         auto* page = new QWidget(w);
+         page->setGeometry(0, 0, Advance(*w, kWord), 200);
+         QTableWidget* table = Table(page, {QStringLiteral("m"), kWord});
+         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+         table->setGeometry(0, 0, Advance(*table, kWord), 100);
+     },
+     false},
+    {"a list's item wider than its view",
+     [](QWidget* w) {
+         auto* list = new QListWidget(w);
+         list->addItems({QStringLiteral("m"), kWord});
+         list->setGeometry(0, 0, Advance(*list, kWord) / 2, 100);
+     },
+     true},
+    {"a list's items with room",
+     [](QWidget* w) {
+         auto* list = new QListWidget(w);
+         list->addItems({QStringLiteral("m"), kWord});
+         list->setGeometry(0, 0, Advance(*list, kWord) + 40, 100);
+     },
+     false},
+    {"a table's cell as wide as its text, less its grid line",
+     [](QWidget* w) {
+         QTableWidget* table = Table(w, {QStringLiteral("m")});
+         table->setItem(0, 0, new QTableWidgetItem(kWord));
+         table->resizeColumnToContents(0);
+         table->setColumnWidth(0, table->columnWidth(0) - 1);
+     },
+     true},
+    {"a table's cell sized to its text",
+     [](QWidget* w) {
+         QTableWidget* table = Table(w, {QStringLiteral("m")});
+         table->setItem(0, 0, new QTableWidgetItem(kWord));
+         table->resizeColumnToContents(0);
+     },
+     false},
+    {"a tree's item running past the tree's right edge",
+     [](QWidget* w) {
+         QTreeWidget* tree = Tree(w, {QStringLiteral("m"), kWord}, QStringLiteral("m"),
+                                  [](const QTreeWidget&) { return 60; });
+         tree->setColumnWidth(1, Advance(*tree, kWord) + 20);
+         tree->setGeometry(0, 0, 60 + Advance(*tree, kWord) / 2, 150);
      },
      true},
     {"a tree's item narrower than its text",

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +37,21 @@ bool DoubleClickAt(const QWidget* widget, QPoint at)
     // As a server sends it: press and release, then the second press as a double click.
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
     QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+    return true;
+}
+
+bool RightClickAt(const QWidget* widget, QPoint at)
+{
+    QPoint local;
+    QWidget* target = under(widget, at, local);
+    if (!target)
+        return false;
+    const QPoint global = target->mapToGlobal(local);
+    QWindow* window = target->window()->windowHandle();
+    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, window->mapFromGlobal(global));
+    if (QWidget* popup = QApplication::activePopupWidget())
+        window = popup->windowHandle();
+    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, window->mapFromGlobal(global));
     return true;
 }
 

@@ -10,6 +10,10 @@ class QWidget;
 // coordinates; false, and nothing sent, when no widget of the program lies under it.
 bool ClickAt(const QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 bool DoubleClickAt(const QWidget* widget, QPoint at);
+// A right click as an X server delivers it: the press to the window under the pointer, which
+// gives the widget there its press and then its context-menu event; the release to the pop-up
+// the press opened, which holds the pointer, or else to the same window.
+bool RightClickAt(const QWidget* widget, QPoint at);
 // The centre of the widget.
 bool Click(const QWidget* widget);
 

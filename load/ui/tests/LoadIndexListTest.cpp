@@ -2,17 +2,23 @@
 #include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
 #include "core/testing/TempProgramFolder.h"
+#include "core/ui/testing/PointerInput.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/ConnectionText.h"
 #include "dbaccess/DatabaseSettings.h"
 #include "dbaccess/testing/FixtureDatabase.h"
+#include "load/ui/EstimateCommands.h"
 #include "load/ui/LoadEstimateDlg.h"
 #include "load/ui/LoadIndexTables.h"
 #include "load/ui/LoadListDlg.h"
 #include "load/ui/tests/LoadUiFixture.h"
+#include "platform/grid/GridCtrl.h"
 #include "platform/widgets/ReportCtrl.h"
 
+#include <QHeaderView>
 #include <QListWidget>
+#include <QScreen>
+#include <QStyleOptionViewItem>
 #include <memory>
 
 namespace {
@@ -35,6 +41,12 @@ CREATE TABLE "_LoadIndex_Chinese" ("ID" INTEGER PRIMARY KEY, "Function of room" 
 CREATE TABLE "_LoadIndex_French" ("ID" INTEGER PRIMARY KEY, "Function of room" TEXT,
   "Estimated Cooling load index by area" TEXT, "Estimated Heating load index by area" TEXT);
 INSERT INTO "_LoadIndex_French" VALUES (1, 'Bureau', '120', '90');
+CREATE TABLE "_LoadIndex_German" ("ID" INTEGER PRIMARY KEY, "Function of room" TEXT,
+  "Estimated Cooling load index by area" TEXT, "Estimated Heating load index by area" TEXT,
+  "Nation" TEXT);
+INSERT INTO "_LoadIndex_German" VALUES
+  (1, 'Besprechungsraum mit Konferenztechnik', '200', '100', 'Vereinigtes Königreich'),
+  (2, 'Büro', '140', '80', 'Vereinigtes Königreich'), (3, 'Besprechungsraum', '140', '80', 'Kanada');
 )sql";
 
 class LoadIndexList : public LoadUiFixture
@@ -57,6 +69,51 @@ protected:
     {
         m_language = std::make_unique<CLanguage>(language);
         g_pLanguage = m_language.get();
+    }
+    // A room of 10 m² estimated by its area, the language spoken.
+    void roomByArea(const QString& language)
+    {
+        speak(language);
+        project.m_nLoadCalculation = 1;
+        buildBuilding(1, 1);
+        room(0, 0)->m_szEstimateArea = "10";
+    }
+    // The texts of the popup that it does not show whole: a heading or cell narrower than its
+    // text, a column or a nation running past the edge of its list.
+    static QStringList cutTexts(CLoadListDlg& popup)
+    {
+        QStringList cut;
+        CReportCtrl* list = popup.IndexList();
+        const QHeaderView* header = list->horizontalHeader();
+        const QRect popupArea = popup.rect();
+        for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list),
+                                        static_cast<QAbstractItemView*>(popup.NationList())}) {
+            if (!popupArea.contains(QRect(view->mapTo(&popup, QPoint(0, 0)), view->size())))
+                cut << view->objectName() + QStringLiteral(" past the popup");
+        }
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        for (int c = 0; c < list->GetColumnCount(); ++c) {
+            const QString heading = list->GetColumnHeading(c);
+            if (header->sectionSize(c) < header->sectionSizeHint(c) ||
+                header->sectionViewportPosition(c) + header->sectionSize(c) > header->width())
+                cut << heading;
+            for (int row = 0; row < list->GetItemCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, c);
+                if (list->itemDelegateForIndex(index)->sizeHint(option, index).width() >
+                    list->visualRect(index).width()) // less its grid line
+                    cut << list->GetItemText(row, c);
+            }
+        }
+        QListWidget* nations = popup.NationList();
+        option.initFrom(nations);
+        for (int row = 0; row < nations->count(); ++row) {
+            const QModelIndex index = nations->model()->index(row, 0);
+            if (nations->itemDelegateForIndex(index)->sizeHint(option, index).width() >
+                nations->viewport()->width())
+                cut << nations->item(row)->text();
+        }
+        return cut;
     }
     static QStringList functions(const QList<LoadIndexRow>& rows)
     {
@@ -115,10 +172,7 @@ TEST_F(LoadIndexList, RowsOfANationInTableOrder)
 
 TEST_F(LoadIndexList, ThePopupShowsTheFirstSortedNationAndGivesAPickToTheRoom)
 {
-    speak("Korean");
-    project.m_nLoadCalculation = 1;
-    buildBuilding(1, 1);
-    room(0, 0)->m_szEstimateArea = "10";
+    roomByArea("Korean");
     CLoadEstimateDlg page;
     page.SetCurrentRoom(room(0, 0));
     CLoadListDlg* popup = page.LoadList();
@@ -144,4 +198,32 @@ TEST_F(LoadIndexList, ThePopupShowsTheFirstSortedNationAndGivesAPickToTheRoom)
     // Shown again, it starts at the first nation.
     popup->show();
     EXPECT_EQ(nations->currentItem()->text(), "N1");
+}
+
+// The list a right click on the room's grid opens shows every heading, function of room and
+// nation whole, here the long ones of German.
+TEST_F(LoadIndexList, ARightClickOnTheRoomShowsEveryTextOfTheListWhole)
+{
+    roomByArea("German");
+    CLoadEstimateDlg page;
+    page.resize(800, 300);
+    ShowActive(&page);
+    page.SetCurrentRoom(room(0, 0));
+    page.FillRoomGrid();
+    CGridCtrl* grid = page.Grid();
+    QRect cell;
+    ASSERT_TRUE(grid->GetMergedCellRect(1, CEstimateCommands::ColArea, cell));
+    ASSERT_TRUE(RightClickAt(grid->viewport(), cell.center()));
+    CLoadListDlg* popup = page.LoadList();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->m_szTableName, "_LoadIndex_German");
+    ASSERT_EQ(popup->IndexList()->GetItemCount(), 1); // Kanada's, the first nation
+    EXPECT_EQ(cutTexts(*popup), QStringList());
+    // Another nation's rows, longer, are shown whole too.
+    QListWidget* nations = popup->NationList();
+    ASSERT_TRUE(ClickAt(nations->viewport(), nations->visualItemRect(nations->item(1)).center()));
+    ASSERT_EQ(popup->IndexList()->GetItemCount(), 2);
+    EXPECT_EQ(cutTexts(*popup), QStringList());
+    const QRect screen = popup->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(popup->geometry()));
 }
