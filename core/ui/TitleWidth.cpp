@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QWidget>
 
 int TitleBarWidth(const QString& title)
 {
@@ -12,4 +13,14 @@ int TitleBarWidth(const QString& title)
     // keeps as much again as room beside the title.
     constexpr int kSquares = 6;
     return metrics.horizontalAdvance(title) + kSquares * (metrics.height() + 6);
+}
+
+void WidenForTitle(QWidget& dialog)
+{
+    const int extra = TitleBarWidth(dialog.windowTitle()) - dialog.width();
+    if (extra <= 0)
+        return;
+    dialog.setFixedWidth(dialog.width() + extra);
+    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->move(control->x() + extra / 2, control->y());
 }
