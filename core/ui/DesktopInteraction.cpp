@@ -1,8 +1,12 @@
 #include "core/ui/DesktopInteraction.h"
 
+#include "core/ui/TitleWidth.h"
+
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -49,12 +53,30 @@ QMessageBox::Icon iconOf(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Qt sizes a message box to its text and leaves its title less room than a window manager's
+// bar takes for its buttons: the title of a short message was cut ("Te... .0"). A spacer as wide
+// as the title needs, beside the buttons, makes Qt's own sizing give the room each time.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    const int at = grid && buttons ? grid->indexOf(buttons) : -1;
+    if (at < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    const QMargins margins = grid->contentsMargins();
+    const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0), row, 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 MessageAnswer DesktopInteraction::message(const MessageRequest& request)
 {
     QMessageBox box(iconOf(request.icon), request.caption, request.text, buttonsOf(request.buttons),
                     ownerWidget(request.owner));
+    MakeRoomForTitle(box);
     for (const auto& [button, text] :
          {std::pair{QMessageBox::Yes, request.yesText}, std::pair{QMessageBox::No, request.noText}})
         if (QAbstractButton* shown = box.button(button); shown && !text.isEmpty())

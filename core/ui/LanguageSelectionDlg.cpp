@@ -3,6 +3,7 @@
 #include "core/base/Translate.h"
 #include "core/image/ResourceLibrary.h"
 #include "core/services/Language.h"
+#include "core/ui/TitleWidth.h"
 #include "platform/widgets/ReportCtrl.h"
 
 #include <QFont>
@@ -53,6 +54,8 @@ CLanguageSelectionDlg::CLanguageSelectionDlg(QWidget* parent) : CMyDialog(parent
         if (row >= 0)
             OnOK();
     });
+    // The title of a longer language takes more room than the list.
+    WidenForTitle(*this);
     fill();
 }
 

@@ -335,6 +335,7 @@ void CProjectSettings::OnLoadMethodClicked(bool ticked)
     m_View.EnableSelectionButton();
     m_View.RefreshControls();
     m_View.MarkSubStep(2);
+    rememberMethods();
 }
 
 void CProjectSettings::OnDrawDirectlyClicked(bool ticked)
@@ -346,6 +347,7 @@ void CProjectSettings::OnDrawDirectlyClicked(bool ticked)
     m_bCalculationEnabled = !ticked;
     m_View.RefreshControls();
     m_View.MarkSubStep(2);
+    rememberMethods();
 }
 
 void CProjectSettings::OnDetailedClicked(bool ticked)
@@ -355,6 +357,7 @@ void CProjectSettings::OnDetailedClicked(bool ticked)
     m_Project.m_nLoadCalculation = ticked ? 0 : 1;
     m_View.RefreshControls();
     m_View.MarkSubStep(2);
+    rememberMethods();
 }
 
 void CProjectSettings::OnEstimateClicked(bool ticked)
@@ -364,6 +367,7 @@ void CProjectSettings::OnEstimateClicked(bool ticked)
     m_Project.m_nLoadCalculation = ticked ? 1 : 0;
     m_View.RefreshControls();
     m_View.MarkSubStep(2);
+    rememberMethods();
 }
 
 void CProjectSettings::FillNations(const QString& nation)
@@ -625,6 +629,18 @@ void CProjectSettings::writeDefaults(CIDPEx& ini) const
         ini.SetDouble(kIndoorKeys[i], p.*TemperatureMember(kIndoor[i]));
     ini.SetInt("m_bDegree", Checked(m_bDegree));
     ini.SetInt("m_bFahrenheit", Checked(m_bFahrenheit));
+    writeMethods(ini);
+}
+
+// Kept at once, not only when the run ends: a new project of the same run, and the first of
+// a run after one that was killed, take the methods of the last project.
+void CProjectSettings::rememberMethods() const
+{
+    UpdateDefaultIni([this](CIDPEx& ini) { writeMethods(ini); });
+}
+
+void CProjectSettings::writeMethods(CIDPEx& ini) const
+{
     ini.SetInt("m_bLoad", Checked(m_bLoad));
     ini.SetInt("m_bDraw", Checked(m_bDraw));
     ini.SetInt("m_bCheckLoad", Checked(m_bCheckLoad));
@@ -659,6 +675,7 @@ void CProjectSettings::OnOpened()
     m_bDegree = !fahrenheit();
     m_bFahrenheit = fahrenheit();
     m_View.RefreshControls();
+    rememberMethods();
 }
 
 int CProjectSettings::save(bool alwaysChoose, const QString& filterWord)

@@ -137,6 +137,8 @@ private:
     void showOutdoorTemperatures();
     void applyCity(const CITY_PARAMETER& city);
     void writeDefaults(CIDPEx& ini) const;
+    void rememberMethods() const;
+    void writeMethods(CIDPEx& ini) const;
     // The page's place as the city list names it in the current language, found by the
     // table's own names or by the names shown; a place of the user's own keeps its names.
     void namePlace(const QString& nation, const QString& city);

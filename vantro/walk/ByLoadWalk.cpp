@@ -305,15 +305,33 @@ void ByLoadWalk::chooseOutdoorUnits()
     auto* systems = Find<CReportCtrl>(outdoor, QStringLiteral("list1036"));
     auto* models = Find<CReportCtrl>(outdoor, QStringLiteral("list1035"));
     ASSERT_EQ(systems->GetItemCount(), 2);
-    const char* picks[] = {"VOA-160", "VRR-224"};
-    for (int s = 0; s < 2; ++s) {
-        ClickRow(*walker, systems, s);
+    const auto choose = [&](int system, const char* pick) {
+        ClickRow(*walker, systems, system);
         int row = 0;
-        while (row < models->GetItemCount() && models->GetItemText(row, 0) != picks[s])
+        while (row < models->GetItemCount() && models->GetItemText(row, 0) != pick)
             ++row;
-        ASSERT_LT(row, models->GetItemCount()) << "no model " << picks[s];
+        ASSERT_LT(row, models->GetItemCount()) << "no model " << pick;
         ClickRow(*walker, models, row, 0, true);
-        EXPECT_EQ(model().UnitSystems()[size_t(s)]->m_OutUnit.m_szModel, picks[s]);
+        EXPECT_EQ(model().UnitSystems()[size_t(system)]->m_OutUnit.m_szModel, pick);
+    };
+    // Too large a unit for the first floor: NEXT names the system and its ratio, and stays.
+    choose(0, "VOA-615");
+    next();
+    EXPECT_EQ(dlg->Step(), kStepOUSelection);
+    EXPECT_EQ(takeMessages(),
+              QStringList{"GROUP1,23.1%\nCombination Ratio has to be between 50%-130%"});
+    // The ratio beside the list follows each choice.
+    const auto ratioShown = [outdoor] {
+        for (const QLabel* label : outdoor->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().startsWith(QLatin1String("Combination Ratio")))
+                return label->text();
+        return QString();
+    };
+    const char* picks[][2] = {{"VOA-160", "Combination Ratio:88.8%"},
+                              {"VRR-224", "Combination Ratio:72.8%"}};
+    for (int s = 0; s < 2; ++s) {
+        choose(s, picks[s][0]);
+        EXPECT_EQ(ratioShown(), picks[s][1]);
     }
     EXPECT_EQ(model().UnitSystems()[1]->m_bIsThree, 1);
     walker->shot(QStringLiteral("load-09-outdoor"));

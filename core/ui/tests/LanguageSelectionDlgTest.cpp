@@ -3,6 +3,7 @@
 #include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
 #include "core/testing/TempProgramFolder.h"
+#include "core/ui/TitleWidth.h"
 #include "dbaccess/AdoConnection.h"
 #include "dbaccess/ConnectionText.h"
 #include "dbaccess/DatabaseSettings.h"
@@ -68,6 +69,19 @@ TEST_F(LanguageSelectionDlgTest, OffersTheSelectableLanguagesWithTheCurrentOneCh
 }
 
 // The start screen finds a language by its English name, so the list keeps it.
+// The dialog is as wide as its title needs in the window manager's bar, its list in the middle.
+TEST_F(LanguageSelectionDlgTest, TheTitleShowsWholeAndTheListStaysInTheMiddle)
+{
+    for (const QString language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
+        SCOPED_TRACE(language.toStdString());
+        startWith(language);
+        CLanguageSelectionDlg dialog;
+        EXPECT_GE(dialog.width(), TitleBarWidth(dialog.windowTitle()));
+        const QRect list = dialog.findChild<CReportCtrl*>(QStringLiteral("m_List"))->geometry();
+        EXPECT_NEAR(list.left(), dialog.width() - 1 - list.right(), 2);
+    }
+}
+
 TEST_F(LanguageSelectionDlgTest, ButtonsReadInTheLanguageAndLanguagesInEnglish)
 {
     startWith(QStringLiteral("Chinese"));

@@ -662,4 +662,22 @@ TEST_F(ProjectPage, AnOpenedProjectFillsThePageAndLocksItsMethod)
     EXPECT_TRUE(page.m_bFahrenheit);
 }
 
+// The methods of a project opened are the last project's: a new one takes them, in the same
+// run as in the next.
+TEST_F(ProjectPage, ANewProjectTakesTheMethodsOfTheProjectOpened)
+{
+    project.m_nLoadCalculation = 0;
+    wizard.m_nSelectionMode = 1;
+    page.OnOpened();
+    project.Clear();
+    page.OfferBothMethods();
+    page.ApplyNewProjectDefaults(QStringLiteral("English"));
+    EXPECT_TRUE(page.m_bDraw);
+    EXPECT_FALSE(page.m_bLoad);
+    EXPECT_TRUE(page.m_bCheckLoad);
+    EXPECT_EQ(wizard.m_nSelectionMode, 1);
+    EXPECT_EQ(project.m_nSelection, 1);
+    EXPECT_EQ(project.m_nLoadCalculation, 0);
+}
+
 } // namespace

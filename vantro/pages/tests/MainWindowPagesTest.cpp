@@ -1,5 +1,6 @@
 // Vantro's main window with its real pages, driven as a person drives it: clicks on the widget
 // under the pointer, keys typed into the focused field, dialogs answered on their own buttons.
+#include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/ReferenceTables.h"
 #include "core/testing/InteractionRecorder.h"
@@ -11,6 +12,7 @@
 #include "project/Project.h"
 #include "project/UnitSystem.h"
 #include "reports/testing/SampleProject.h"
+#include "vantro/lib/SaveSettings.h"
 #include "vantro/pages/PageFactory.h"
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/ui/ProjectSetDlg.h"
@@ -28,6 +30,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -229,6 +232,54 @@ TEST_F(MainWindowPages, TheProjectPageRefusesValuesOutOfRangeWhenTheFieldIsLeft)
     typeField("Velocity", "3.5", "Address");
     EXPECT_TRUE(recorder.messages.isEmpty());
     EXPECT_EQ(dlg->Project().m_szVelocity, "3.5");
+}
+
+// The methods are kept as they are lit: a new project of the same run takes them, and so does
+// the next run after one that was killed, which reads them from default.ini.
+TEST_F(MainWindowPages, ANewProjectTakesTheMethodsLastLit)
+{
+    struct Case
+    {
+        std::vector<const char*> clicks;
+        const char* selection; // the lit one of each pair
+        const char* calculation;
+    };
+    const Case cases[] = {
+        {{"DrawDirectly"}, "DrawDirectly", "Estimate"},
+        {{"LoadMethod", "Detailed"}, "LoadMethod", "Detailed"},
+        {{"Estimate"}, "LoadMethod", "Estimate"},
+    };
+    click("NEW");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicks.front());
+        for (const char* name : c.clicks)
+            click(name);
+        const bool directly = QLatin1String(c.selection) == "DrawDirectly";
+        const bool detailed = QLatin1String(c.calculation) == "Detailed";
+        CIDPEx ini;
+        EXPECT_TRUE(ini.LoadFile(DefaultIniPath()));
+        int load = -1, draw = -1, checkLoad = -1, checkGusuan = -1;
+        ini.GetInt("m_bLoad", load);
+        ini.GetInt("m_bDraw", draw);
+        ini.GetInt("m_bCheckLoad", checkLoad);
+        ini.GetInt("m_bCheckGusuan", checkGusuan);
+        EXPECT_EQ(QList<int>({load, draw, checkLoad, checkGusuan}),
+                  QList<int>({!directly, directly, detailed, !detailed}));
+
+        recorder.messages.clear();
+        recorder.answers = {MessageAnswer::No}; // the project shown is not saved first
+        menu("New Project");
+        EXPECT_EQ(recorder.messageTexts(),
+                  QStringList{"The current project have't been saved,save?"});
+        for (const char* name : {"LoadMethod", "DrawDirectly", "Detailed", "Estimate"})
+            EXPECT_EQ(child<QToolButton>(name)->isChecked(),
+                      QLatin1String(name) == c.selection || QLatin1String(name) == c.calculation)
+                << name;
+        EXPECT_EQ(dlg->Project().m_nSelection, directly ? 1 : 0);
+        EXPECT_EQ(dlg->Wizard().m_nSelectionMode, directly ? 1 : 0);
+        if (!directly)
+            EXPECT_EQ(dlg->Project().m_nLoadCalculation, detailed ? 0 : 1);
+    }
 }
 
 // Every field of the project page that has a range, in either scale, typed and left as a user

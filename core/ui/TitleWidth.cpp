@@ -1,0 +1,26 @@
+#include "core/ui/TitleWidth.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QWidget>
+
+int TitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The bar is a line and its padding high; its icon and buttons are square, and the label
+    // keeps as much again as room beside the title.
+    constexpr int kSquares = 6;
+    return metrics.horizontalAdvance(title) + kSquares * (metrics.height() + 6);
+}
+
+void WidenForTitle(QWidget& dialog)
+{
+    const int extra = TitleBarWidth(dialog.windowTitle()) - dialog.width();
+    if (extra <= 0)
+        return;
+    dialog.setFixedWidth(dialog.width() + extra);
+    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->move(control->x() + extra / 2, control->y());
+}
