@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace {
@@ -23,16 +24,17 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
     return atom;
 }
 
-QMargins WindowManagerMargins(const QWidget& window, xcb_connection_t* connection)
+// As the window manager publishes them; none where it does not.
+std::optional<QMargins> PublishedMargins(const QWidget& window, xcb_window_t id,
+                                         xcb_connection_t* connection)
 {
     const xcb_atom_t atom = FrameExtentsAtom(connection);
-    if (atom == XCB_ATOM_NONE || !window.testAttribute(Qt::WA_WState_Created))
-        return {};
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (atom == XCB_ATOM_NONE)
+        return std::nullopt;
     const auto extents = OwnReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16)
-        return {};
+        return std::nullopt;
     // The server counts its own pixels; a scaled window's are not Qt's.
     const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
     const qreal ratio = window.devicePixelRatio();
@@ -40,7 +42,34 @@ QMargins WindowManagerMargins(const QWidget& window, xcb_connection_t* connectio
         return int(std::lround(pixels / ratio));
     };
     // Left, right, top, bottom.
-    return {scaled(side[0]), scaled(side[2]), scaled(side[1]), scaled(side[3])};
+    return QMargins(scaled(side[0]), scaled(side[2]), scaled(side[1]), scaled(side[3]));
+}
+
+// Whether a window manager has put the window into a frame of its own.
+bool Reparented(xcb_window_t id, xcb_connection_t* connection)
+{
+    const auto tree =
+        OwnReply(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    return tree && tree->parent != tree->root;
+}
+
+QMargins QtMargins(const QWidget& window)
+{
+    const QRect inner = window.geometry(), outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+QMargins X11Margins(const QWidget& window, xcb_connection_t* connection)
+{
+    if (!window.testAttribute(Qt::WA_WState_Created))
+        return {};
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (const std::optional<QMargins> published = PublishedMargins(window, id, connection))
+        return *published;
+    // A window manager that frames windows without publishing it: Qt measures the frame. An
+    // unframed window has none, whatever Qt makes of its place on the root.
+    return Reparented(id, connection) ? QtMargins(window) : QMargins();
 }
 
 } // namespace
@@ -51,11 +80,9 @@ QMargins FrameMargins(const QWidget& window)
         return {};
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         xcb_connection_t* connection = X11Connection();
-        return connection ? WindowManagerMargins(window, connection) : QMargins();
+        return connection ? X11Margins(window, connection) : QMargins();
     }
-    const QRect inner = window.geometry(), outer = window.frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    return QtMargins(window);
 }
 
 QRect PlacedWithin(const QRect& window, const QMargins& frame, const QRect& work)

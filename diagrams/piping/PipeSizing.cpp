@@ -185,6 +185,23 @@ int JointRowStyle(const CMP2Map& joint)
     return joint.HasMsBoxBelow() ? kRowJointToMs : kRowJoint;
 }
 
+bool CarriesSecondGas(const CUnitSystem& system, const CEquipmentMap& node)
+{
+    switch (node.m_nStyle) {
+    case kMsBox:
+        return true;
+    case kBranchJoint:
+        if (JointRowStyle(static_cast<const CMP2Map&>(node)) == kRowJointToMs)
+            return true;
+        [[fallthrough]];
+    case kIndoorUnit:
+        return system.m_bIsThree && !system.m_EquipmentAr.empty() &&
+               system.m_EquipmentAr.front()->Child(0) == &node;
+    default:
+        return false;
+    }
+}
+
 CHandChoices::CHandChoices(const CUnitSystem& system)
 {
     for (const auto& held : system.m_EquipmentAr) {
@@ -193,7 +210,7 @@ CHandChoices::CHandChoices(const CUnitSystem& system)
             continue;
         PIPE& pipe = node->m_Pipe;
         if (pipe.m_nSizedByHand)
-            m_Sizes.push_back({&pipe, pipe.m_nSizedByHand, pipe.m_szLiquitPipe, pipe.m_szGasPipe,
+            m_Sizes.push_back({node, pipe.m_nSizedByHand, pipe.m_szLiquitPipe, pipe.m_szGasPipe,
                                pipe.m_szGasPipe1});
         if (CBranchMap* branch = AsBranch(node); branch && branch->m_bModelByHand)
             m_Models.push_back({branch, branch->m_szModel});
@@ -203,7 +220,7 @@ CHandChoices::CHandChoices(const CUnitSystem& system)
 void CHandChoices::FitToTree(CUnitSystem& system)
 {
     for (Sizes& kept : m_Sizes)
-        if (kept.pipe->m_szGasPipe1.isEmpty())
+        if (kept.node->m_Pipe.m_szGasPipe1.isEmpty() && !CarriesSecondGas(system, *kept.node))
             kept.kinds &= ~kHandGas1;
     const CPipeCalRule& rule = PipeCalRuleOf(system.m_OutUnit);
     std::erase_if(m_Models, [&](const Model& kept) {
@@ -223,7 +240,7 @@ void CHandChoices::FitToTree(CUnitSystem& system)
 void CHandChoices::Restore() const
 {
     for (const Sizes& kept : m_Sizes) {
-        PIPE& pipe = *kept.pipe;
+        PIPE& pipe = kept.node->m_Pipe;
         if (kept.kinds & kHandLiquid)
             pipe.m_szLiquitPipe = kept.liquid;
         if (kept.kinds & kHandGas)
@@ -255,9 +272,11 @@ void ForgetHandChoices(CUnitSystem& system)
 CEquipmentMap* FindUnsizedPipe(const CUnitSystem& system)
 {
     for (size_t i = 1; i < system.m_EquipmentAr.size(); ++i) {
-        const PIPE& pipe = system.m_EquipmentAr[i]->m_Pipe;
-        if (pipe.m_szLiquitPipe.isEmpty() || pipe.m_szGasPipe.isEmpty())
-            return system.m_EquipmentAr[i].get();
+        CEquipmentMap* node = system.m_EquipmentAr[i].get();
+        const PIPE& pipe = node->m_Pipe;
+        if (pipe.m_szLiquitPipe.isEmpty() || pipe.m_szGasPipe.isEmpty() ||
+            (pipe.m_szGasPipe1.isEmpty() && CarriesSecondGas(system, *node)))
+            return node;
     }
     return nullptr;
 }

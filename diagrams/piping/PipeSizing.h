@@ -27,6 +27,11 @@ void ClearPipeSizes(CUnitSystem& system);
 // three pipes (kRowJointToMs), any other two (kRowJoint).
 int JointRowStyle(const CMP2Map& joint);
 
+// Whether the pipe to a node carries a second gas pipe, by the rows it is sized from, whatever
+// they gave: an MS box's and that of a joint feeding MS boxes do, and in a three-pipe system the
+// main pipe into a joint or an indoor unit.
+bool CarriesSecondGas(const CUnitSystem& system, const CEquipmentMap& node);
+
 // The sizes chosen in the pipe dialog and the models chosen in the node dialogs, taken before
 // a sizing and put back after it (or after a full sizing that failed), so that a sizing after
 // an edit leaves the user's own choices as they were, as far as the tree still takes them.
@@ -35,8 +40,8 @@ class CHandChoices
 public:
     explicit CHandChoices(const CUnitSystem& system);
     // Right after the rule sized the tree as it is now: a second gas chosen by hand for a pipe
-    // the rule gives none goes, and a joint model chosen for the other number of pipes gives
-    // way to the rule's; their marks go with them.
+    // that carries none (and got none from the rule) goes, and a joint model chosen for the
+    // other number of pipes gives way to the rule's; their marks go with them.
     void FitToTree(CUnitSystem& system);
     // Each choice kept, only the kinds of size the user chose, and its mark; the user is told of
     // the models FitToTree replaced.
@@ -45,7 +50,7 @@ public:
 private:
     struct Sizes
     {
-        PIPE* pipe;
+        CEquipmentMap* node;
         int kinds; // HandSize bits
         QString liquid, gas, gas1;
     };
@@ -62,8 +67,8 @@ private:
 // Every size and model counts as the rule's again (a full sizing replaces them all).
 void ForgetHandChoices(CUnitSystem& system);
 
-// The first node after the outdoor unit whose pipe has no liquid or no gas size; none when
-// every pipe is sized.
+// The first node after the outdoor unit whose pipe has no liquid or no gas size, or no second
+// gas size where it carries one; none when every pipe is sized.
 CEquipmentMap* FindUnsizedPipe(const CUnitSystem& system);
 
 // Pipe sizes are equal whatever diameter sign they are written with.

@@ -8,6 +8,7 @@
 #include "core/services/Units.h"
 #include "dbaccess/AdoRecordSet.h"
 #include "diagrams/EquipmentMap.h"
+#include "diagrams/piping/PipeSizing.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ void CPipeEdit::Refresh()
     m_szShownGas = m_szGas = ToBritishText(pipe.m_szGasPipe);
     m_szShownGas1 = m_szGas1 = ToBritishText(pipe.m_szGasPipe1);
     m_szShownLiquid = m_szLiquid = ToBritishText(pipe.m_szLiquitPipe);
+    m_bGas1 = !pipe.m_szGasPipe1.isEmpty() ||
+              (node->m_pSystem && CarriesSecondGas(*node->m_pSystem, *node));
     m_szSizes = pipe.m_szGasPipe.isEmpty() || pipe.m_szLiquitPipe.isEmpty()
                     ? QString()
                     : PipeSizesLine(m_szGas, m_szGas1, m_szLiquid);

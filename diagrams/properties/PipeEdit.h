@@ -33,7 +33,9 @@ public:
     // and the sizes that changed are written and the editor follows.
     EditResult Apply(const QString& typedLength, IPipingCalculationHost* editor);
 
-    bool HasGas1() const { return !m_szShownGas1.isEmpty(); }
+    // A second gas box for a pipe that has a second gas or carries one, so a size the rule has
+    // no row for can be chosen.
+    bool HasGas1() const { return m_bGas1; }
 
     CEditedNode m_node;
     QStringList m_Sizes;
@@ -45,4 +47,5 @@ public:
 
 private:
     QString m_szShownGas, m_szShownGas1, m_szShownLiquid;
+    bool m_bGas1 = false;
 };

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <utility>
 
 namespace {
 
@@ -224,6 +225,8 @@ void CLoadDialog::ShowChildPage()
 
 void CLoadDialog::chooseRoom(CRoom* room)
 {
+    ++m_nRoomFillings;
+    m_bRoomGiven = true;
     m_pLoadEstimateDlg->SetCurrentRoom(room);
     if (g_pProject->m_nLoadCalculation == 1)
         m_pLoadEstimateDlg->FillRoomGrid();
@@ -240,6 +243,10 @@ void CLoadDialog::showChosenRoom()
         chooseRoom(room);
         return;
     }
+    // Pages that were given no room since they last let go of one show none (a room deleted
+    // meanwhile is still on them until they let go).
+    if (!std::exchange(m_bRoomGiven, false))
+        return;
     m_pLoadEstimateDlg->ForgetRoom();
     m_pRoomSetDlg->ForgetRoom();
 }
@@ -253,10 +260,18 @@ void CLoadDialog::refreshRoomPages()
         m_pRoomSetDlg->FillTreeList();
 }
 
+// A press chooses its item before the handlers of the click run, and the pages follow that
+// choice: they are filled here only for a room they do not show yet.
+void CLoadDialog::followClick(CRoom* room)
+{
+    if (room != m_pLoadEstimateDlg->CurrentRoom())
+        chooseRoom(room);
+}
+
 void CLoadDialog::OnTreeClick()
 {
     if (CRoom* room = m_commands.Click(selected()))
-        chooseRoom(room);
+        followClick(room);
 }
 
 bool CLoadDialog::OnTreeRightClick(const QPoint& globalPos)
@@ -266,7 +281,7 @@ bool CLoadDialog::OnTreeRightClick(const QPoint& globalPos)
         CRoom* room = m_commands.Click(item);
         if (!room)
             return false;
-        chooseRoom(room);
+        followClick(room);
     } else if (!m_commands.RightClick(item)) {
         return false;
     }

@@ -44,6 +44,8 @@ public:
     IRoomEditorPage* RoomEditor() override;
     CLoadTreeCommands& Commands() { return m_commands; }
     QTreeWidget* Tree() const { return m_tree; }
+    // How often the child pages were given a room to show, each time filled for it.
+    int RoomFillings() const { return m_nRoomFillings; }
 
     void FillTree();
     // Shows the child page of the project's calculation mode.
@@ -72,10 +74,13 @@ private:
     LoadTreeItem selected() const;
     void chooseRoom(CRoom* room);
     void showChosenRoom();
+    void followClick(CRoom* room);
     void refreshRoomPages();
 
     CLoadTreeCommands m_commands;
     QTreeWidget* m_tree;
     QPushButton* m_new;
     QPushButton* m_delete;
+    int m_nRoomFillings = 0;
+    bool m_bRoomGiven = false; // to the child pages, since they last let go of one
 };

@@ -76,7 +76,20 @@ int& CWizard::projectFlag(int flag)
 void CWizard::EnableStep(int flag)
 {
     m_bStepEnabled[flag] = 1;
-    projectFlag(flag) = 1;
+    markReached(flag, 1);
+}
+
+// A step reached is written with the next save, but reaching it is no work of the user's: a
+// project with nothing to save still has nothing to save.
+void CWizard::markReached(int flag, int reached)
+{
+    int& stored = projectFlag(flag);
+    if (stored == reached)
+        return;
+    const bool saved = !m_Project.HasUnsavedWork();
+    stored = reached;
+    if (saved)
+        m_Project.TakeAsOnDisk();
 }
 
 void CWizard::CopyProjectFlags()
@@ -287,7 +300,7 @@ void CWizard::advance(int flag, bool (CWizard::*show)())
     if (!(this->*show)()) {
         // A step the user did not reach is not marked as reached.
         m_bStepEnabled[flag] = enabled;
-        projectFlag(flag) = reached;
+        markReached(flag, reached);
         UpdateNavButtons();
     }
 }

@@ -77,6 +77,7 @@ private:
     // as they were.
     void advance(int flag, bool (CWizard::*show)());
     int& projectFlag(int flag);
+    void markReached(int flag, int reached);
 
     CProject& m_Project;
     IWizardView& m_View;

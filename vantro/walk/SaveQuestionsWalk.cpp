@@ -147,6 +147,32 @@ TEST_F(SaveQuestionsWalk, TheExitQuestionSaysWhatItsAnswersDo)
     EXPECT_FALSE(dlg->isVisible());
 }
 
+// A saved project only looked at, its results and then the completion page, has nothing to save
+// whether page changes save it (Save Manual) or nothing but the user does (Save Auto without its
+// timer): Close asks nothing.
+TEST_F(SaveQuestionsWalk, ClosingAProjectOnlyLookedAtAsksNothing)
+{
+    for (const char* style : {"SaveManual", "SaveAuto"}) {
+        SCOPED_TRACE(style);
+        const QString path = folder.file(QString::fromLatin1(style) + QStringLiteral(".csp"));
+        ASSERT_TRUE(QFile::copy(folder.file(QStringLiteral("samples/office.csp")), path));
+        reopen(path);
+        ASSERT_EQ(dlg->Step(), kStepResult);
+        walker->onNextMenu(QStringLiteral("Save Auto"));
+        walker->onNextModal([this, style](QWidget* dialog) {
+            walker->click(Find(dialog, QString::fromLatin1(style)));
+            walker->click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        walker->click(button(CVantroDlg::kMainButton));
+        ASSERT_EQ(dlg->SaveAuto(), 0);
+        next();
+        ASSERT_EQ(dlg->Step(), kStepComplete);
+        menu("Close");
+        EXPECT_EQ(takeMessages(), QStringList());
+        EXPECT_FALSE(dlg->isVisible());
+    }
+}
+
 // A project file the user may not write is never written over: the saves after edits tell it
 // once, Save each time, with the path; the file stays as it was and nothing is left beside it.
 TEST_F(SaveQuestionsWalk, AReadOnlyProjectStaysAsItWas)

@@ -2,6 +2,7 @@
 
 #include "core/testing/EventWait.h"
 #include "core/ui/WindowFrame.h"
+#include "core/ui/X11Connection.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -94,6 +96,24 @@ TEST_F(FramedWindow, APlacementInTheTurnItIsFramedKeepsTheFrameOnTheScreen)
     window.setGeometry(PlacedWithin(window.geometry(), FrameMargins(window), work()));
     EXPECT_EQ(RectText(window.geometry().marginsAdded(margins)), RectText(work()));
     EXPECT_EQ(RectText(WaitForFrame(window)), RectText(work()));
+}
+
+// A window manager that frames windows without publishing their frame: the property taken off a
+// framed window, its frame is the one Qt measures, title bar and all.
+TEST_F(FramedWindow, WithoutTheirPublishedExtentsFramedWindowsHaveTheFrameQtMeasures)
+{
+    window.setGeometry(QRect(work().center() - QPoint(150, 100), QSize(300, 200)));
+    window.show();
+    const QRect frame = WaitForFrame(window);
+    xcb_connection_t* connection = X11Connection();
+    const char name[] = "_NET_FRAME_EXTENTS";
+    const auto extents = OwnReply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr));
+    ASSERT_TRUE(extents && extents->atom != XCB_ATOM_NONE);
+    xcb_delete_property(connection, static_cast<xcb_window_t>(window.winId()), extents->atom);
+    const QMargins margins = FrameMargins(window);
+    EXPECT_GT(margins.top(), 0) << "the title bar";
+    EXPECT_EQ(RectText(window.geometry().marginsAdded(margins)), RectText(frame));
 }
 
 // The window manager is held from acting on a move until the wait handles events: what the

@@ -144,6 +144,77 @@ TEST_F(HandChoices, AFailedFullSizingPutsBackOnlyWhatTheTreeStillTakes)
     }
 }
 
+// The heat-recovery example; the user sizes M1 by hand, then the rule loses its MS row of
+// 5600-16000 W (a product database of another release): the rule sizes M1 no more, but M1 still
+// carries three pipes. A full sizing is refused and puts back what the user chose, second gas
+// included; a calculation keeping the choices passes on them, or is refused as long as the
+// second gas has no size.
+// All three chosen, Φ12.7/Φ19.05/Φ15.88 in place of the rule's Φ9.52/Φ15.88/Φ12.7:
+//   charge 2.855 kg - M1's 3 m of liquid x (0.057 - 0.11) = 3.014 kg
+//   Φ15.88 the example's 26 m - M1's gas 3 + its second gas 3 = 26 m (23 without it)
+TEST_F(HandChoices, ASecondGasChosenByHandStaysWhereTheRuleHasNoRow)
+{
+    struct Case
+    {
+        const char* what;
+        const char* liquid;
+        const char* gas;
+        const char* gas1;
+        int byHand;
+        const char* sizes;
+        bool passes; // kept, a calculation keeping the choices
+    };
+    const Case cases[] = {
+        {"all three chosen", "Φ12.7*1.0", "Φ19.05*1.2", "Φ15.88*1.0",
+         kHandLiquid | kHandGas | kHandGas1, "Φ12.7*1.0/Φ19.05*1.2/Φ15.88*1.0", true},
+        {"no second gas chosen", "Φ12.7*1.0", "Φ19.05*1.2", "", kHandLiquid | kHandGas,
+         "Φ12.7*1.0/Φ19.05*1.2/", false},
+    };
+    const QString noSize =
+        QStringLiteral("The pipe rule \"R410A_HR3\" has no size for some pipes of this system.");
+    for (const Case& c : cases) {
+        for (const Way& way : Ways(true)) {
+            SCOPED_TRACE(std::string(c.what) + ", " + way.name);
+            const Example ex = HeatRecovery();
+            ASSERT_TRUE(CalculatedQuietly(ex));
+            CEquipmentMap* m1 = ex["M1"];
+            ChooseSizes(m1, c.liquid, c.gas, c.gas1);
+            ASSERT_EQ(m1->m_Pipe.m_nSizedByHand, c.byHand);
+            // Gone for this case only.
+            ASSERT_EQ(m_db.BeginTrans(), 1);
+            const std::unique_ptr<CAdoConnection, void (*)(CAdoConnection*)> rowBack(
+                &m_db, [](CAdoConnection* db) { db->RollbackTrans(); });
+            ASSERT_EQ(m_db.Execute(QStringLiteral("DELETE FROM \"_PipeDimension\" WHERE "
+                                                  "\"PipeCalRule\" = ? AND \"STYLE\" = ? AND "
+                                                  "\"Capacity_MIN\" = ?"),
+                                   {"R410A_HR3", "MS", "5600"}),
+                      1);
+
+            user.messages.clear();
+            way.calculate(calculation, ex.system);
+            EXPECT_EQ(ex.system->m_bCalcPassed, 0);
+            EXPECT_EQ(user.messageTexts(), QStringList{noSize});
+            EXPECT_EQ(Sizes(m1), QString::fromUtf8(c.sizes));
+            EXPECT_EQ(m1->m_Pipe.m_nSizedByHand, c.byHand);
+
+            EXPECT_EQ(CalculateKeepingChoices(ex), c.passes ? 1 : 0);
+            EXPECT_EQ(Sizes(m1), QString::fromUtf8(c.sizes));
+            EXPECT_EQ(m1->m_Pipe.m_nSizedByHand, c.byHand);
+            if (!c.passes) {
+                EXPECT_EQ(user.messageTexts(), QStringList{noSize});
+                continue;
+            }
+            EXPECT_EQ(user.messageTexts(), QStringList());
+            EXPECT_EQ(ex.system->m_ResultLines.value(2),
+                      QStringLiteral("Additional Refrigerant: 3.014kg"));
+            CMaterial material(ex.system);
+            material.BuildFromSystem();
+            EXPECT_TRUE(PipeLines(material).contains(QStringLiteral("Φ15.88*1.0 26")))
+                << PipeLines(material).join(" | ").toStdString();
+        }
+    }
+}
+
 // A heat-recovery system made a heat pump carries two pipes: a second gas chosen by hand goes at
 // once with its mark, the gas chosen by hand stays through the next calculation.
 TEST_F(HandChoices, ASecondGasChosenByHandGoesWhenTheSystemIsMadeAHeatPump)

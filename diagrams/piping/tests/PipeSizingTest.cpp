@@ -199,6 +199,42 @@ TEST_F(PipeSizing, TheMainPipeGoesIntoTheFirstNodeOfEveryKind)
     }
 }
 
+// Which pipes carry a second gas, by the rows they are sized from and whatever those give:
+//   OU - J0 - right J1 - I-28, I-28
+//           - left J2 - left MS - I-28; right I-28
+TEST_F(PipeSizing, ThePipesThatCarryASecondGas)
+{
+    CUnitSystem* system = AddSystem("O-224", "OUT3");
+    CMP2Map* j0 = Hang<CMP2Map>(system, Root(system), 0);
+    CMP2Map* j1 = Hang<CMP2Map>(system, j0, CMP2Map::kRight);
+    CInUnitMap* unit = Indoor(system, j1, CMP2Map::kLeft, "I-28");
+    Indoor(system, j1, CMP2Map::kRight, "I-28");
+    CMP2Map* j2 = Hang<CMP2Map>(system, j0, CMP2Map::kLeft);
+    CMSMap* box = Hang<CMSMap>(system, j2, CMP2Map::kLeft);
+    Indoor(system, box, 0, "I-28");
+    Indoor(system, j2, CMP2Map::kRight, "I-28");
+    const std::pair<const char*, std::pair<CEquipmentMap*, bool>> pipes[] = {
+        {"a joint feeding no MS box", {j1, false}},
+        {"a joint feeding an MS box", {j2, true}},
+        {"an MS box", {box, true}},
+        {"an indoor unit", {unit, false}},
+    };
+    for (const auto& [what, expected] : pipes)
+        EXPECT_EQ(CarriesSecondGas(*system, *expected.first), expected.second) << what;
+
+    // The main pipe, into a joint that feeds no MS box or into a unit: by the joint-to-MS rows
+    // of a three-pipe system only.
+    for (const char* product : {"OUT3", "OUT"}) {
+        const bool three = QByteArray(product) == "OUT3";
+        CUnitSystem* chain = AddSystem("O-224", product);
+        EXPECT_EQ(CarriesSecondGas(*chain, *Chain(chain, {"I-28", "I-28"}).front()), three)
+            << product << " joint";
+        CUnitSystem* single = AddSystem("O-224", product);
+        EXPECT_EQ(CarriesSecondGas(*single, *Indoor(single, Root(single), 0, "I-28")), three)
+            << product << " unit";
+    }
+}
+
 TEST_F(PipeSizing, NumbersAndClearing)
 {
     // OU - J0 - right J1 - I-28, I-28

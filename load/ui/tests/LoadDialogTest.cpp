@@ -11,10 +11,12 @@
 #include "platform/widgets/OptionTree.h"
 #include "platform/widgets/TreeListCtrl.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -181,6 +183,54 @@ TEST_F(FloorRoomPage, TypingReachesOnlyTheRoomTheTreeShowsChosen)
     EXPECT_EQ(page->m_pRoomSetDlg->Commands().Room(), nullptr);
 }
 
+// Each room chosen fills the child pages once, however it was chosen; a press on the room they
+// show already chooses nothing new.
+TEST_F(FloorRoomPage, EachRoomChosenFillsItsPagesOnce)
+{
+    project.m_nLoadCalculation = 1;
+    page->hide();
+    ShowActive(page.get());
+    const auto pressOn = [this](QTreeWidgetItem* at, Qt::MouseButton button = Qt::LeftButton) {
+        tree()->scrollToItem(at);
+        ASSERT_TRUE(ClickAt(tree()->viewport(), tree()->visualItemRect(at).center(), button));
+    };
+    struct Case
+    {
+        const char* how;
+        std::function<void()> choose;
+        int fillings;
+        const char* roomNo; // the room the pages show then
+    };
+    const Case cases[] = {
+        {"a press on another room", [&] { pressOn(item("Floor2", "2002")); }, 1, "2002"},
+        {"a press on the room shown", [&] { pressOn(item("Floor1", "1001")); }, 0, "1001"},
+        {"a right press on another room",
+         [&] {
+             // The room's menu opens on the press; it is closed unused.
+             QTimer::singleShot(0, page.get(), [] {
+                 if (QWidget* menu = QApplication::activePopupWidget())
+                     menu->close();
+             });
+             pressOn(item("Floor1", "1002"), Qt::RightButton);
+         },
+         1, "1002"},
+        {"the down key", [&] { QTest::keyClick(tree(), Qt::Key_Down); }, 1, "1002"},
+        {"NEW on a room", [&] { ASSERT_TRUE(Click(page->findChild<QPushButton*>("NEW"))); }, 1,
+         "1003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        pressOn(item("Floor2", "2001"));
+        pressOn(item("Floor1", "1001"));
+        const int before = page->RoomFillings();
+        c.choose();
+        EXPECT_EQ(page->RoomFillings() - before, c.fillings);
+        const CRoom* shown = page->m_pLoadEstimateDlg->CurrentRoom();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->m_szRoomNo, c.roomNo);
+    }
+}
+
 TEST_F(FloorRoomPage, TheChildPageFollowsTheCalculationMode)
 {
     project.m_nLoadCalculation = 1;
@@ -283,6 +333,7 @@ TEST_F(FloorRoomPage, CommandsFromTheButtonsAndTheMenu)
     page->findChild<QPushButton*>("DEL")->click();
     EXPECT_EQ(item("Floor2", "2001"), nullptr);
     EXPECT_EQ(page->m_pLoadEstimateDlg->CurrentRoom(), nullptr);
+    EXPECT_EQ(page->m_pLoadEstimateDlg->Grid()->GetRowCount(), 1) << "no values of the room gone";
     EXPECT_EQ(page->m_pRoomSetDlg->Commands().Room(), nullptr);
     EXPECT_EQ(page->GetSelectedLevel(), 0);
 

@@ -202,6 +202,36 @@ TEST_F(BranchAndPipeDlg, PipeDialogInFeetShowsBritishSizesAndAnUnchangedOkKeepsT
     EXPECT_NEAR(left->m_Pipe.m_dbLength, 10.0, 1e-5);
 }
 
+// An MS box's pipe carries three pipes even where the pipe rule gave it no second gas: its box
+// is offered, and a size chosen there is written as chosen by hand. The two-pipe unit below it
+// gets none.
+TEST_F(BranchAndPipeDlg, PipeDialogOffersTheSecondGasOfAThreePipePipeTheRuleLeftEmpty)
+{
+    CUnitSystem* three = AddSystem("O-224", "OUT3");
+    CMSMap* box = Hang<CMSMap>(three, Root(three), 0);
+    CInUnitMap* unit = Indoor(three, box, 0, "I-71");
+    for (CEquipmentMap* node :
+         {static_cast<CEquipmentMap*>(box), static_cast<CEquipmentMap*>(unit)}) {
+        node->m_Pipe.m_szGasPipe = QStringLiteral("Φ15.88*1.0");
+        node->m_Pipe.m_szLiquitPipe = QStringLiteral("Φ9.52*0.8");
+    }
+
+    CPipeDlg unitPipe(*unit, &editor);
+    unitPipe.ShowWindow(true);
+    EXPECT_EQ(Text(unitPipe, "gasLabel"), "GAS");
+    EXPECT_TRUE(Find<QComboBox>(unitPipe, "gas1")->isHidden()) << "two pipes";
+
+    CPipeDlg boxPipe(*box, &editor);
+    boxPipe.ShowWindow(true);
+    EXPECT_EQ(Text(boxPipe, "gasLabel"), "GAS1");
+    EXPECT_FALSE(Find<QComboBox>(boxPipe, "gas1")->isHidden()) << "three pipes";
+    Find<QComboBox>(boxPipe, "gas1")->setCurrentText(QStringLiteral("Φ12.7*1.0"));
+    EXPECT_EQ(Text(boxPipe, "sizes"), "Φ15.88*1.0mm,Φ12.7*1.0mm,Φ9.52*0.8mm");
+    Click(boxPipe, "ok");
+    EXPECT_EQ(box->m_Pipe.m_szGasPipe1, "Φ12.7*1.0");
+    EXPECT_EQ(box->m_Pipe.m_nSizedByHand, kHandGas1);
+}
+
 TEST_F(BranchAndPipeDlg, PipeDialogInFeetNamesTheInchInTheUsersLanguage)
 {
     SetTranslator([](const QString& key) { return key == "inch" ? QStringLiteral("cal") : key; });
