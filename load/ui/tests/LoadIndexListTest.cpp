@@ -79,6 +79,18 @@ protected:
         buildBuilding(1, 1);
         room(0, 0)->m_szEstimateArea = "10";
     }
+    // Shows the first room on the page and right-clicks its area, as a user does.
+    void rightClickTheRoom(CLoadEstimateDlg& page)
+    {
+        page.resize(800, 300);
+        ShowActive(&page);
+        page.SetCurrentRoom(room(0, 0));
+        page.FillRoomGrid();
+        CGridCtrl* grid = page.Grid();
+        QRect cell;
+        ASSERT_TRUE(grid->GetMergedCellRect(1, CEstimateCommands::ColArea, cell));
+        ASSERT_TRUE(RightClickAt(grid->viewport(), cell.center()));
+    }
     // The texts of the popup that it does not show whole: a heading or cell narrower than its
     // text, a column or a nation running past the edge of its list.
     static QStringList cutTexts(CLoadListDlg& popup)
@@ -219,14 +231,7 @@ TEST_F(LoadIndexList, ARightClickOnTheRoomShowsEveryTextOfTheListWhole)
 {
     roomByArea("German");
     CLoadEstimateDlg page;
-    page.resize(800, 300);
-    ShowActive(&page);
-    page.SetCurrentRoom(room(0, 0));
-    page.FillRoomGrid();
-    CGridCtrl* grid = page.Grid();
-    QRect cell;
-    ASSERT_TRUE(grid->GetMergedCellRect(1, CEstimateCommands::ColArea, cell));
-    ASSERT_TRUE(RightClickAt(grid->viewport(), cell.center()));
+    ASSERT_NO_FATAL_FAILURE(rightClickTheRoom(page));
     CLoadListDlg* popup = page.LoadList();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->m_szTableName, "_LoadIndex_German");
@@ -249,14 +254,7 @@ TEST_F(DeliveredLoadIndexList, ARightClickOffersTheProjectsOwnNation)
     ASSERT_EQ(m_language->LoadTranslations(), 1);
     project.m_szNation = QStringLiteral("Germany");
     CLoadEstimateDlg page;
-    page.resize(800, 300);
-    ShowActive(&page);
-    page.SetCurrentRoom(room(0, 0));
-    page.FillRoomGrid();
-    CGridCtrl* grid = page.Grid();
-    QRect cell;
-    ASSERT_TRUE(grid->GetMergedCellRect(1, CEstimateCommands::ColArea, cell));
-    ASSERT_TRUE(RightClickAt(grid->viewport(), cell.center()));
+    ASSERT_NO_FATAL_FAILURE(rightClickTheRoom(page));
     CLoadListDlg* popup = page.LoadList();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->m_szTableName, "_LoadIndex_German");
