@@ -2,6 +2,7 @@
 
 import math
 import os
+import sys
 
 from products import read_tsv
 from sqltext import KEY
@@ -206,3 +207,12 @@ def data_keys(folder):
         keys += [c["nation"], c["city"]]
     keys += [f["function"] for f in read_tsv(os.path.join(folder, "load-index.tsv"))]
     return keys
+
+
+if __name__ == "__main__":
+    # places.py <catalogue folder>: the fit and every nation's factors, to check a change of the
+    # listed factors or of a reference city.
+    nations, (dt0, a, b) = load_index_factors(sys.argv[1])
+    print(f"dT0 = {dt0:.2f} K, cooling = {a:.3f} + {b:.4f} (sdb - 26)")
+    for name, cooling, heating in nations:
+        print(f"{name}\t{cooling:.3f}\t{heating:.3f}")
