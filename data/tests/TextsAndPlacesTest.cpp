@@ -5,6 +5,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace catalogue;
@@ -782,6 +783,159 @@ TEST(CatalogueLoadIndex, EveryNationListsRoomsWithNumericIndices)
         for (auto it = perNation.cbegin(); it != perNation.cend(); ++it)
             EXPECT_GE(it.value(), 8) << it.key().toStdString();
     }
+}
+
+// The row of a room function of a nation in the common load index table; empty when there is
+// none, or more than one.
+Row LoadIndexRow(const char* nation, const char* function)
+{
+    QList<Row> rows;
+    for (const Row& row : db().rowsWhere("_LoadIndex", "Nation", nation)) {
+        if (row.value("Function of room") == QLatin1String(function))
+            rows << row;
+    }
+    return rows.size() == 1 ? rows[0] : Row();
+}
+
+// A project may be placed in any nation of the city list; the load index list offers each of
+// them in every language, with every room function once.
+TEST(CatalogueLoadIndex, EveryNationOfTheCitiesHasEveryRoomInEveryLanguage)
+{
+    QStringList nations;
+    for (const Row& c : db().rows("_Meteorology")) {
+        if (!nations.contains(c.value("Nation")))
+            nations << c.value("Nation");
+    }
+    for (const QString& language : OfferedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QHash<QString, QString> texts = Texts(language);
+        const QString table = language == "English" ? "_LoadIndex" : "_LoadIndex_" + language;
+        QHash<QString, QStringList> rooms; // by the nation's name in the language
+        QSet<QString> every;
+        for (const Row& row : db().rows(table)) {
+            rooms[row.value("Nation")] << row.value("Function of room");
+            every << row.value("Function of room");
+        }
+        ASSERT_FALSE(every.isEmpty());
+        for (const QString& nation : nations) {
+            const QStringList own = rooms.value(texts.value(nation));
+            EXPECT_EQ(QSet<QString>(own.cbegin(), own.cend()), every) << nation.toStdString();
+            EXPECT_EQ(own.size(), every.size()) << nation.toStdString();
+        }
+    }
+}
+
+// The nations listed with their own factors keep them: indices pinned by hand from the base
+// figure and the nation's factors, rounded to 5 W/m².
+TEST(CatalogueLoadIndex, ListedNationsKeepTheirIndices)
+{
+    const struct
+    {
+        const char* nation;
+        const char* function;
+        const char* cooling;
+        const char* heating;
+    } cases[] = {
+        {"United Kingdom", "Office", "105", "90"},  // 140 x 0.75, 80 x 1.15 = 92
+        {"Canada", "Restaurant", "200", "180"},     // 250 x 0.8, 120 x 1.5
+        {"Singapore", "Office", "155", "0"},        // 140 x 1.1 = 154, 80 x 0
+        {"United States", "Gym", "190", "110"},     // 200 x 0.95, 100 x 1.1
+        {"South Africa", "Hotel room", "95", "55"}, // 100 x 0.95, 80 x 0.7 = 56
+        {"New Zealand", "Classroom", "120", "75"},  // 150 x 0.8, 80 x 0.95 = 76
+        {"Australia", "Cinema", "250", "75"},       // 250 x 1.0, 110 x 0.7 = 77
+        {"India", "Meeting room", "230", "30"},     // 200 x 1.15, 100 x 0.3
+        {"China", "Computer room", "350", "0"},     // the base
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.nation) + " " + c.function);
+        const Row row = LoadIndexRow(c.nation, c.function);
+        ASSERT_FALSE(row.isEmpty());
+        EXPECT_EQ(row.value("Estimated Cooling load index by area"), c.cooling);
+        EXPECT_EQ(row.value("Estimated Heating load index by area"), c.heating);
+    }
+}
+
+// The nations without factors of their own take them from their capital's design weather, the
+// traced records of the city list: heating in proportion to the room's 20 C less the heating
+// dry bulb, so a colder winter asks more; cooling rising with the cooling dry bulb. Both stay
+// within what the listed nations span, heating above Canada's only where the winter is colder
+// than Toronto's, the coldest city of a listed nation. An office is compared (80 W/m² heating,
+// 140 cooling in the base).
+TEST(CatalogueLoadIndex, OtherNationsIndicesFollowTheirDesignWeather)
+{
+    struct Place
+    {
+        const char* nation;
+        const char* city;
+        double cooling = 0;
+        double heating = 0;
+        double summerDry = 0;
+        double winterDry = 0;
+    };
+    const auto read = [](Place& p) {
+        const QList<Row> city = db().rowsWhere("_Meteorology", "City", p.city);
+        ASSERT_EQ(city.size(), 1) << p.city;
+        ASSERT_EQ(city[0].value("Nation"), p.nation);
+        p.summerDry = LeadingNumber(city[0].value("SummeryDry"));
+        p.winterDry = LeadingNumber(city[0].value("WinterDry"));
+        const Row office = LoadIndexRow(p.nation, "Office");
+        ASSERT_FALSE(office.isEmpty()) << p.nation;
+        p.cooling = LeadingNumber(office.value("Estimated Cooling load index by area"));
+        p.heating = LeadingNumber(office.value("Estimated Heating load index by area"));
+    };
+    Place listed[] = {{"United States", "NewYork"}, {"United Kingdom", "London"},
+                      {"Australia", "Melbourne"},   {"Canada", "Toronto"},
+                      {"Singapore", "Singapore"},   {"India", "NewDelhi"},
+                      {"New Zealand", "Auckland"},  {"South Africa", "CapeTown"}};
+    Place derived[] = {{"Germany", "Berlin"}, {"France", "Paris"},    {"Russia", "Moscow"},
+                       {"Spain", "Madrid"},   {"Portugal", "Lisbon"}, {"Italy", "Rome"},
+                       {"Poland", "Warsaw"},  {"Turkey", "Ankara"},   {"South Korea", "Seoul"},
+                       {"Brazil", "Brasilia"}};
+    for (Place& p : listed)
+        read(p);
+    for (Place& p : derived)
+        read(p);
+    if (HasFatalFailure())
+        return;
+    const auto [coolLow, coolHigh] =
+        std::minmax_element(std::begin(listed), std::end(listed),
+                            [](const Place& a, const Place& b) { return a.cooling < b.cooling; });
+    const Place& coldest =
+        *std::min_element(std::begin(listed), std::end(listed),
+                          [](const Place& a, const Place& b) { return a.winterDry < b.winterDry; });
+    const Place& germany = derived[0];
+    for (const Place& p : derived) {
+        SCOPED_TRACE(p.nation);
+        EXPECT_GE(p.cooling, coolLow->cooling);
+        EXPECT_LE(p.cooling, coolHigh->cooling);
+        EXPECT_GE(p.heating, 0);
+        // within 5 W/m² of rounding on either index
+        EXPECT_NEAR(p.heating / germany.heating, (20 - p.winterDry) / (20 - germany.winterDry),
+                    0.05);
+        if (p.winterDry < coldest.winterDry) {
+            EXPECT_GT(p.heating, coldest.heating);
+        } else {
+            EXPECT_LE(p.heating, coldest.heating);
+        }
+        for (const Place& q : derived) {
+            if (p.summerDry < q.summerDry) {
+                EXPECT_LE(p.cooling, q.cooling) << q.nation;
+            }
+            if (p.winterDry < q.winterDry) {
+                EXPECT_GE(p.heating, q.heating) << q.nation;
+            }
+        }
+    }
+    const auto place = [&](const char* nation) {
+        return *std::find_if(std::begin(derived), std::end(derived),
+                             [&](const Place& p) { return strcmp(p.nation, nation) == 0; });
+    };
+    EXPECT_GT(place("Russia").heating, place("Germany").heating);
+    EXPECT_GT(place("Germany").heating, place("Spain").heating);
+    EXPECT_GT(place("Spain").heating, place("Portugal").heating);
+    EXPECT_LE(place("Brazil").heating, 40) << "Brasilia's winter asks little heating";
+    EXPECT_GT(place("Spain").cooling, place("Germany").cooling);
+    EXPECT_GT(place("Turkey").cooling, place("Germany").cooling);
 }
 
 TEST(CatalogueControllers, EveryListIsFilledAndModelsAreUnique)

@@ -2,6 +2,7 @@
 
 import math
 import os
+import sys
 
 from products import read_tsv
 from sqltext import KEY
@@ -109,17 +110,84 @@ def _round5(x):
     return int(5 * round(x / 5))
 
 
+ROOM_TEMPERATURE = 20.0
+COOLING_BASE_DRY_BULB = 26.0
+
+
+def _fitted_rules(listed, weather):
+    """The base temperature difference dT0 and the cooling line a + b (sdb - 26) that fit the
+    listed factors of the nations with a reference city best (least squares), and the range of
+    the listed cooling factors."""
+    fit = [(weather[n["nation"]], float(n["cooling"]), float(n["heating"]))
+           for n in listed if n["city"] != "-"]
+    spans = [max(0.0, ROOM_TEMPERATURE - float(c["wdb"])) for c, _, _ in fit]
+    delta_t0 = sum(x * x for x in spans) / sum(x * h for x, (_, _, h) in zip(spans, fit))
+    excess = [float(c["sdb"]) - COOLING_BASE_DRY_BULB for c, _, _ in fit]
+    mean_x = sum(excess) / len(fit)
+    mean_y = sum(k for _, k, _ in fit) / len(fit)
+    slope = (sum((x - mean_x) * (k - mean_y) for x, (_, k, _) in zip(excess, fit))
+             / sum((x - mean_x) ** 2 for x in excess))
+    cooling = [float(n["cooling"]) for n in listed]
+    return delta_t0, mean_y - slope * mean_x, slope, (min(cooling), max(cooling))
+
+
+def load_index_factors(folder):
+    """Each nation of the city data with its cooling and heating factors, in the order of
+    load-index-nations.tsv; and the fit (dT0, a, b) that gave the derived ones.
+
+    A nation listed with factors keeps them: projects hold indices taken from them. A nation
+    with "-" gets them from the design weather of its reference city, consistent with the
+    listed nations other than China (the base figures are no one city's climate):
+    heating = max(0, (20 - wdb) / dT0), the heating load being transmission and ventilation
+    in proportion to the design difference between the room and the heating dry bulb, with
+    dT0 the one difference that fits the listed heating factors best (least squares through
+    the origin), uncapped, so a winter colder than any listed city's asks more; cooling =
+    a + b (sdb - 26), a and b fitted by least squares to the listed cooling factors, kept
+    within their range. The summer dry bulb fits the listed cooling factors better than the
+    coincident wet bulb does (less than half the squared error), and a cooling index of a
+    first estimate follows the envelope's gains, which the dry bulb drives. Every nation of
+    the city data needs a row, so each is offered in the load index list."""
+    rows = read_tsv(os.path.join(folder, "load-index-nations.tsv"))
+    places = {}
+    for c in cities(folder):
+        places.setdefault(c["nation"], {})[c["city"]] = c
+    missing = [nation for nation in places if nation not in {n["nation"] for n in rows}]
+    if missing:
+        raise ValueError(f"{', '.join(missing)}: nations of cities.tsv without a row in "
+                         "load-index-nations.tsv, so without load indices")
+    weather = {}
+    for n in rows:
+        if n["city"] == "-" and n["cooling"] == "-":
+            raise ValueError(f"{n['nation']}: factors to derive but no reference city")
+        if n["city"] != "-":
+            weather[n["nation"]] = places.get(n["nation"], {}).get(n["city"])
+            if weather[n["nation"]] is None:
+                raise ValueError(f"{n['nation']}: its reference city {n['city']} is none of "
+                                 "its cities in cities.tsv")
+    listed = [n for n in rows if n["cooling"] != "-"]
+    delta_t0, a, b, (low, high) = _fitted_rules(listed, weather)
+    factors = []
+    for n in rows:
+        if n["cooling"] != "-":
+            factors.append((n["nation"], float(n["cooling"]), float(n["heating"])))
+            continue
+        city = weather[n["nation"]]
+        cooling = a + b * (float(city["sdb"]) - COOLING_BASE_DRY_BULB)
+        heating = max(0.0, ROOM_TEMPERATURE - float(city["wdb"])) / delta_t0
+        factors.append((n["nation"], min(high, max(low, cooling)), heating))
+    return factors, (delta_t0, a, b)
+
+
 def load_index_rows(folder, texts):
     """The load indices of every nation with room functions and nations in a language's texts."""
     functions = read_tsv(os.path.join(folder, "load-index.tsv"))
-    nations = read_tsv(os.path.join(folder, "load-index-nations.tsv"))
     rows = []
-    for n in nations:
+    for nation, cooling, heating in load_index_factors(folder)[0]:
         for f in functions:
             rows.append((texts[f["function"]],
-                         str(_round5(float(f["cooling"]) * float(n["cooling"]))),
-                         str(_round5(float(f["heating"]) * float(n["heating"]))),
-                         texts[n["nation"]]))
+                         str(_round5(float(f["cooling"]) * cooling)),
+                         str(_round5(float(f["heating"]) * heating)),
+                         texts[nation]))
     return rows
 
 
@@ -138,5 +206,13 @@ def data_keys(folder):
     for c in cities(folder):
         keys += [c["nation"], c["city"]]
     keys += [f["function"] for f in read_tsv(os.path.join(folder, "load-index.tsv"))]
-    keys += [n["nation"] for n in read_tsv(os.path.join(folder, "load-index-nations.tsv"))]
     return keys
+
+
+if __name__ == "__main__":
+    # places.py <catalogue folder>: the fit and every nation's factors, to check a change of the
+    # listed factors or of a reference city.
+    nations, (dt0, a, b) = load_index_factors(sys.argv[1])
+    print(f"dT0 = {dt0:.2f} K, cooling = {a:.3f} + {b:.4f} (sdb - 26)")
+    for name, cooling, heating in nations:
+        print(f"{name}\t{cooling:.3f}\t{heating:.3f}")

@@ -1,3 +1,4 @@
+#include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
@@ -78,6 +79,18 @@ protected:
         buildBuilding(1, 1);
         room(0, 0)->m_szEstimateArea = "10";
     }
+    // Shows the first room on the page and right-clicks its area, as a user does.
+    void rightClickTheRoom(CLoadEstimateDlg& page)
+    {
+        page.resize(800, 300);
+        ShowActive(&page);
+        page.SetCurrentRoom(room(0, 0));
+        page.FillRoomGrid();
+        CGridCtrl* grid = page.Grid();
+        QRect cell;
+        ASSERT_TRUE(grid->GetMergedCellRect(1, CEstimateCommands::ColArea, cell));
+        ASSERT_TRUE(RightClickAt(grid->viewport(), cell.center()));
+    }
     // The texts of the popup that it does not show whole: a heading or cell narrower than its
     // text, a column or a nation running past the edge of its list.
     static QStringList cutTexts(CLoadListDlg& popup)
@@ -125,6 +138,18 @@ protected:
     TempProgramFolder m_folder;
     CAdoConnection m_db;
     std::unique_ptr<CLanguage> m_language;
+};
+
+// The list on the delivered product database, its texts in the language spoken.
+class DeliveredLoadIndexList : public LoadIndexList
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.copyFromBuild(QStringLiteral("Product.mdb")));
+        ASSERT_EQ(m_db.AdoConnect(DatabaseConnectionText(QStringLiteral("Product.mdb")), -1), 1);
+        SetProductDb(&m_db);
+    }
 };
 
 } // namespace
@@ -206,14 +231,7 @@ TEST_F(LoadIndexList, ARightClickOnTheRoomShowsEveryTextOfTheListWhole)
 {
     roomByArea("German");
     CLoadEstimateDlg page;
-    page.resize(800, 300);
-    ShowActive(&page);
-    page.SetCurrentRoom(room(0, 0));
-    page.FillRoomGrid();
-    CGridCtrl* grid = page.Grid();
-    QRect cell;
-    ASSERT_TRUE(grid->GetMergedCellRect(1, CEstimateCommands::ColArea, cell));
-    ASSERT_TRUE(RightClickAt(grid->viewport(), cell.center()));
+    ASSERT_NO_FATAL_FAILURE(rightClickTheRoom(page));
     CLoadListDlg* popup = page.LoadList();
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->m_szTableName, "_LoadIndex_German");
@@ -226,4 +244,33 @@ TEST_F(LoadIndexList, ARightClickOnTheRoomShowsEveryTextOfTheListWhole)
     EXPECT_EQ(cutTexts(*popup), QStringList());
     const QRect screen = popup->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(popup->geometry()));
+}
+
+// A project placed in Germany finds its nation, in the words of its language, among the nations
+// the right click offers, and picking it shows that nation's rooms.
+TEST_F(DeliveredLoadIndexList, ARightClickOffersTheProjectsOwnNation)
+{
+    roomByArea("German");
+    ASSERT_EQ(m_language->LoadTranslations(), 1);
+    project.m_szNation = QStringLiteral("Germany");
+    CLoadEstimateDlg page;
+    ASSERT_NO_FATAL_FAILURE(rightClickTheRoom(page));
+    CLoadListDlg* popup = page.LoadList();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->m_szTableName, "_LoadIndex_German");
+    QListWidget* nations = popup->NationList();
+    const QList<QListWidgetItem*> own = nations->findItems("Deutschland", Qt::MatchExactly);
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(Translate(project.m_szNation), "Deutschland");
+    EXPECT_EQ(cutTexts(*popup), QStringList());
+
+    nations->scrollToItem(own[0]);
+    ASSERT_TRUE(ClickAt(nations->viewport(), nations->visualItemRect(own[0]).center()));
+    CReportCtrl* list = popup->IndexList();
+    ASSERT_GE(list->GetItemCount(), 8);
+    EXPECT_EQ(list->GetItemText(0, 0), "Büro");
+    // 140 x 0.88 and 80 x 1.32 W/m², Berlin's summer and winter
+    EXPECT_EQ(list->GetItemText(0, 1), "125");
+    EXPECT_EQ(list->GetItemText(0, 2), "105");
+    EXPECT_EQ(cutTexts(*popup), QStringList());
 }

@@ -3,7 +3,7 @@
 of the catalogue with one row changed: winter air can hold no more moisture than saturation at
 its heating dry bulb (over ice at 0 C and below), so a row asking for more stops the build
 with the city and the rule named, and a row at saturation gives a wet bulb equal to its dry
-bulb."""
+bulb. Every nation of the cities has load indices, from a reference city of its own."""
 
 import os
 import re
@@ -18,25 +18,27 @@ GENERATOR = os.path.join(HERE, "..", "build_catalogue.py")
 CATALOGUE = os.path.join(HERE, "..", "..", "..", "data", "product", "catalogue")
 
 
-def generate(city, changes):
-    """Runs the generator with the city's row changed (column -> text): its exit status, its
-    error output and the _Meteorology row of the city written (None when none was)."""
+def generate(city, changes, table="cities.tsv", key="city"):
+    """Runs the generator with the row of `table` whose `key` column holds `city` changed
+    (column -> text; None drops the row): its exit status, its error output and the
+    _Meteorology row of the city written (None when none was)."""
     with tempfile.TemporaryDirectory() as folder:
         catalogue = os.path.join(folder, "catalogue")
         shutil.copytree(CATALOGUE, catalogue)
-        path = os.path.join(catalogue, "cities.tsv")
+        path = os.path.join(catalogue, table)
         with open(path, encoding="utf-8") as f:
             lines = f.read().split("\n")
         header = next(line for line in lines if not line.startswith("#")).split("\t")
         changed = 0
         for i, line in enumerate(lines):
             fields = line.split("\t")
-            if len(fields) == len(header) and fields[header.index("city")] == city:
-                for column, text in changes.items():
+            if len(fields) == len(header) and fields[header.index(key)] == city:
+                for column, text in (changes or {}).items():
                     fields[header.index(column)] = text
-                lines[i] = "\t".join(fields)
+                lines[i] = "\t".join(fields) if changes is not None else None
                 changed += 1
-        assert changed == 1, f"{city} is no row of cities.tsv"
+        assert changed == 1, f"{city} is no row of {table}"
+        lines = [line for line in lines if line is not None]
         with open(path, "w", encoding="utf-8") as f:
             f.write("\n".join(lines))
         sql = os.path.join(folder, "product.sql")
@@ -88,6 +90,23 @@ class WinterMoisture(unittest.TestCase):
                     self.assertEqual(wet, dry)
                 else:
                     self.assertLessEqual(float(wet), float(dry))
+
+
+class LoadIndexNations(unittest.TestCase):
+    def test_nations_without_indices_or_their_city_are_refused_by_name(self):
+        cases = [
+            # (nation, changes of its row, words of the error)
+            ("Germany", None, ["Germany", "cities.tsv", "load-index-nations.tsv"]),
+            ("Germany", {"city": "Paris"}, ["Germany", "Paris", "cities.tsv"]),
+            ("Russia", {"city": "-"}, ["Russia", "no reference city"]),
+        ]
+        for nation, changes, words in cases:
+            with self.subTest(nation=nation, changes=changes):
+                status, error, _ = generate(nation, changes, "load-index-nations.tsv", "nation")
+                self.assertNotEqual(status, 0)
+                for word in words:
+                    self.assertIn(word, error)
+                self.assertNotIn("Traceback", error)
 
 
 if __name__ == "__main__":
