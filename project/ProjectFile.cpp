@@ -290,10 +290,11 @@ int CProject::Write(const QString& path, bool asked, bool tellFailure)
         }
         if (tellFailure && outcome.lockError != 0)
             ShowMessage(
-                Translate(QStringLiteral("The folder of this file cannot be locked against saves "
-                                         "of other windows:\n%1\nThe lock file %2 cannot be used. "
-                                         "Nothing was written. Save the project with Save As in "
-                                         "another folder."))
+                Translate(
+                    QStringLiteral("The folder of this file cannot be locked against saves "
+                                   "of other windows:\n%1\nIts lock file cannot be used:\n%2\n"
+                                   "Nothing was written. Save the project with Save As in "
+                                   "another folder."))
                     .arg(path, CCommitLock::PathIn(QFileInfo(WrittenPath(path)).absolutePath())));
         else if (tellFailure)
             ShowSaveFailed(path);

@@ -36,8 +36,8 @@ const char* const kFolderBusy =
     "The folder of this file is busy with another save:\n%1\nNothing was written. Try again in "
     "a moment, or save the project with Save As in another folder.";
 const char* const kFolderNotLocked =
-    "The folder of this file cannot be locked against saves of other windows:\n%1\nThe lock "
-    "file %2 cannot be used. Nothing was written. Save the project with Save As in another "
+    "The folder of this file cannot be locked against saves of other windows:\n%1\nIts lock "
+    "file cannot be used:\n%2\nNothing was written. Save the project with Save As in another "
     "folder.";
 
 QByteArray ReadAll(const QString& path)
