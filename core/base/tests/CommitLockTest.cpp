@@ -198,14 +198,15 @@ TEST(CommitLock, ASaveThatCannotHaveTheLockIsRefused)
         std::function<bool(const QString& lock)> make;
         bool otherUser; // the save is made by a user other than the one who made the thing
     };
+    // The user's own first: the other user's are skipped where this process cannot be another.
     const Case cases[] = {
+        {"a folder with a file in it",
+         [](const QString& lock) { return QDir().mkdir(lock) && Put(lock + "/kept", "kept"); },
+         false},
         {"another user's lock file kept to that user",
          [](const QString& lock) { return Put(lock, "") && Chmod(lock, 0600); }, true},
         {"another user's link in a folder anyone may write",
          [](const QString& lock) { return QFile::link("/nowhere", lock); }, true},
-        {"a folder with a file in it",
-         [](const QString& lock) { return QDir().mkdir(lock) && Put(lock + "/kept", "kept"); },
-         false},
     };
     const OtherUser other;
     for (const Case& c : cases) {
