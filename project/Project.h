@@ -131,15 +131,17 @@ public:
     void TakeAsOnDisk();
     // The save the user asked for, once asked whatever had to be asked. 1 saved; 0 not
     // written, the last save time kept: before start-up has finished, when the file cannot be
-    // written, or when another program wrote it while this save was under way (the user is
-    // told).
+    // written, when another program wrote it while this save was under way, or when another
+    // save into the folder held it a few seconds or the folder cannot be locked against other
+    // saves (the user is told).
     int Save(const QString& path);
     // A save the program makes on its own (after edits, on the timer) to the project's file.
     // 0 without writing while another window holds the file, or when the file changed on disk
     // since this window read or wrote it, up to the moment it would be replaced (the user is
     // told once), so another window's work is never overwritten unasked. A failure is told
     // once: the saves that fail after it, tried again and again while the disk stays full, are
-    // quiet until one succeeds.
+    // quiet until one succeeds. A folder busy with another save a few seconds long is not
+    // told of: the project keeps its unsaved work for the next save.
     int AutoSave();
     // 1 opened; 0 with the project empty, without a file path, and the user told why, the
     // window still holding the file it had until the project is given back or cleared. A file

@@ -1,12 +1,16 @@
+#include "core/base/CommitLock.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
+#include "core/base/ReplaceFile.h"
 #include "core/base/Translate.h"
 #include "diagrams/Controllers.h"
 #include "project/Project.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -256,30 +260,50 @@ int CProject::Write(const QString& path, bool asked, bool tellFailure)
     // may have saved while this one wrote and forced its bytes to disk.
     bool changed = false;
     QCryptographicHash written(CDiskCopy::kFileDigest);
-    FileStamp placed;
+    CommitOutcome outcome;
     const auto mayReplace = [&] {
         changed = !m_DiskCopy.MayReplace(path, asked);
         return !changed;
     };
     // The store replaces the file only by a whole new one, so a failure leaves the old file.
-    if (!tree.SaveFile(path, &written, mayReplace, &placed)) {
-        if (changed && asked)
+    if (!tree.SaveFile(path, &written, mayReplace, &outcome)) {
+        if (changed) {
+            if (asked)
+                ShowMessage(
+                    Translate(QStringLiteral("Another program changed this file while this window "
+                                             "was saving it:\n%1\nNothing was written. Save again "
+                                             "to choose whether to overwrite it."))
+                        .arg(path));
+            else
+                TellChangedOnDisk();
+            return 0;
+        }
+        if (outcome.lockError == EWOULDBLOCK) {
+            // A save on its own comes again at its next turn.
+            if (asked)
+                ShowMessage(
+                    Translate(QStringLiteral("The folder of this file is busy with another save:\n"
+                                             "%1\nNothing was written. Try again in a moment, or "
+                                             "save the project with Save As in another folder."))
+                        .arg(path));
+            return 0;
+        }
+        if (tellFailure && outcome.lockError != 0)
             ShowMessage(
-                Translate(QStringLiteral("Another program changed this file while this window "
-                                         "was saving it:\n%1\nNothing was written. Save again "
-                                         "to choose whether to overwrite it."))
-                    .arg(path));
-        else if (changed)
-            TellChangedOnDisk();
+                Translate(
+                    QStringLiteral("The folder of this file cannot be locked against saves "
+                                   "of other windows:\n%1\nIts lock file cannot be used:\n%2\n"
+                                   "Nothing was written. Save the project with Save As in "
+                                   "another folder."))
+                    .arg(path, CCommitLock::PathIn(QFileInfo(WrittenPath(path)).absolutePath())));
         else if (tellFailure)
             ShowSaveFailed(path);
-        if (!changed)
-            m_szFailedSave = path;
+        m_szFailedSave = path;
         return 0;
     }
     m_szFailedSave.clear();
     // What this window wrote, not what the file holds by now.
-    m_DiskCopy.Remember(path, {placed, written.result()}, TreeDigest(tree));
+    m_DiskCopy.Remember(path, {outcome.placed, written.result()}, TreeDigest(tree));
     if (m_Lock.Take(path))
         m_bHeldTold = false;
     Host().SetLastSaveTime(QDateTime::currentDateTime());

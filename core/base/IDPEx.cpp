@@ -104,9 +104,9 @@ int CIDPEx::LoadFile(const QString& path, QCryptographicHash* read, FileStamp* s
 }
 
 int CIDPEx::SaveFile(const QString& path, QCryptographicHash* written,
-                     const std::function<bool()>& mayReplace, FileStamp* placed) const
+                     const std::function<bool()>& mayReplace, CommitOutcome* outcome) const
 {
-    return WriteFile(path, written, mayReplace, placed);
+    return WriteFile(path, written, mayReplace, outcome);
 }
 
 void CIDPEx::AddNumberedChildren(const QString& prefix, int count)

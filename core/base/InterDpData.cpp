@@ -373,7 +373,7 @@ int CInterDpData::ReadImage(QByteArray image)
 }
 
 int CInterDpData::WriteFile(const QString& path, QCryptographicHash* written,
-                            const std::function<bool()>& mayReplace, FileStamp* placed) const
+                            const std::function<bool()>& mayReplace, CommitOutcome* outcome) const
 {
     if (MeasureBlock() < 0)
         return 0;
@@ -403,9 +403,8 @@ int CInterDpData::WriteFile(const QString& path, QCryptographicHash* written,
         return 0;
     WriteBlock(writer);
     writer.flush();
-    if (!whole || !file.Commit())
-        return 0;
-    if (placed)
-        *placed = file.Placed();
-    return 1;
+    const bool committed = whole && file.Commit();
+    if (outcome)
+        *outcome = {file.Placed(), file.LockError()};
+    return committed ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 
 class CIDPEx;
 class QCryptographicHash;
+struct CommitOutcome;
 struct FileStamp;
 
 // One node of the node-tree store: an optional value (raw bytes) and children kept in
@@ -55,10 +56,11 @@ public:
     // Whole-file write of this node. The file is replaced only once it is written completely,
     // so a failed write (0) leaves the old file as it was. The bytes written are added to
     // `written` when given; `mayReplace`, when given, is asked once the new file is complete,
-    // right before it takes the old one's place: false leaves the old file (0). `placed` takes
-    // the stamp of the new file in its place.
+    // right before it takes the old one's place: false leaves the old file (0). `outcome`
+    // takes the stamp of the new file in its place, or why the commit lock could not be had.
     int WriteFile(const QString& path, QCryptographicHash* written = nullptr,
-                  const std::function<bool()>& mayReplace = {}, FileStamp* placed = nullptr) const;
+                  const std::function<bool()>& mayReplace = {},
+                  CommitOutcome* outcome = nullptr) const;
 
     // Builds this node's subtree from one unscrambled block; 1, or 0 with the node empty
     // when the block is malformed.

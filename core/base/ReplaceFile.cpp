@@ -120,6 +120,7 @@ bool CWholeFile::Open()
     Discard();
     m_bFailed = false;
     m_Placed = FileStamp();
+    m_nLockError = 0;
     // A file the user may not write stays as it is, though a new one could take its place.
     if (::faccessat(AT_FDCWD, Native(m_szTarget).constData(), W_OK, AT_EACCESS) != 0 &&
         errno != ENOENT)
@@ -215,6 +216,11 @@ bool CWholeFile::TakePlace(int placed)
     std::optional<CCommitLock> lock;
     if (m_commitCheck) {
         lock.emplace(QFileInfo(m_szTarget).absolutePath());
+        // Without the lock another window's rename may come between the check and this one's.
+        if ((m_nLockError = lock->Error()) != 0) {
+            errno = m_nLockError;
+            return Fail("lock the folder of");
+        }
         if (!m_commitCheck()) {
             errno = ECANCELED;
             return Fail("replace");

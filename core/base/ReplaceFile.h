@@ -45,11 +45,15 @@ public:
     // false leaves the file at the path as it is and fails the Commit. For a writer that must
     // not replace what someone else wrote there meanwhile: the check and the rename after it
     // are one step for every writer with a check in the folder (CCommitLock), so the check
-    // should be quick, as the file system's word on the file is (FileStamp).
+    // should be quick, as the file system's word on the file is (FileStamp). A Commit that
+    // cannot have that lock fails too, before the check (LockError).
     void SetCommitCheck(std::function<bool()> check) { m_commitCheck = std::move(check); }
     // The file this writer's last Commit put in the path's place, as it was then; unknown
     // before, after a failed Commit, or when it could not be looked at.
     const FileStamp& Placed() const { return m_Placed; }
+    // Why the last Commit could not have the folder's commit lock (CCommitLock::Error); 0 when
+    // it failed for another reason, or did not fail.
+    int LockError() const { return m_nLockError; }
 
     bool isSequential() const override { return true; }
 
@@ -71,6 +75,15 @@ private:
     QByteArray m_buffer;
     std::function<bool()> m_commitCheck;
     FileStamp m_Placed;
+    int m_nLockError = 0;
+};
+
+// What a commit with a check came to, for a writer that keeps track of its file and tells the
+// user why a save was not done (CWholeFile::Placed, CWholeFile::LockError).
+struct CommitOutcome
+{
+    FileStamp placed;
+    int lockError = 0;
 };
 
 // Replaces the file at path by what write puts into the device, only when write returns true

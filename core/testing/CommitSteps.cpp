@@ -1,5 +1,6 @@
 #include "core/testing/CommitSteps.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -14,6 +15,7 @@ namespace {
 std::mutex g_lock;
 std::function<void()> g_beforeRename;
 std::function<void()> g_beforeLockWait;
+std::atomic<int> g_lockFailure = 0;
 
 void Arm(std::function<void()>& slot, std::function<void()> before)
 {
@@ -25,12 +27,6 @@ std::function<void()> Take(std::function<void()>& slot)
 {
     const std::lock_guard guard(g_lock);
     return std::exchange(slot, {});
-}
-
-bool Armed(const std::function<void()>& slot)
-{
-    const std::lock_guard guard(g_lock);
-    return bool(slot);
 }
 
 } // namespace
@@ -45,6 +41,11 @@ void OnNextLockWait(std::function<void()> before)
     Arm(g_beforeLockWait, std::move(before));
 }
 
+void LocksFailWith(int error)
+{
+    g_lockFailure = error;
+}
+
 // Take the place of the C library's calls for everything linked into the test executable.
 extern "C" int rename(const char* from, const char* to)
 {
@@ -55,14 +56,20 @@ extern "C" int rename(const char* from, const char* to)
 
 extern "C" int flock(int fd, int operation)
 {
-    if (operation == LOCK_EX && Armed(g_beforeLockWait)) {
-        if (::syscall(SYS_flock, fd, LOCK_EX | LOCK_NB) == 0)
-            return 0;
-        if (errno == EWOULDBLOCK)
-            if (const std::function<void()> before = Take(g_beforeLockWait))
-                before();
+    if ((operation & LOCK_EX) != 0) {
+        if (const int error = g_lockFailure) {
+            errno = error;
+            return -1;
+        }
     }
-    return int(::syscall(SYS_flock, fd, operation));
+    const int result = int(::syscall(SYS_flock, fd, operation));
+    if (result != 0 && errno == EWOULDBLOCK && (operation & LOCK_EX) != 0) {
+        if (const std::function<void()> before = Take(g_beforeLockWait)) {
+            before();
+            errno = EWOULDBLOCK;
+        }
+    }
+    return result;
 }
 
 SaveAtNextRename::SaveAtNextRename(std::function<int()> save) : m_save(std::move(save))

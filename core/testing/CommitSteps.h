@@ -14,6 +14,9 @@
 // Each arming serves one call; calls made while it runs go to the system.
 void OnNextRename(std::function<void()> before);
 void OnNextLockWait(std::function<void()> before);
+// Every exclusive lock fails with the error, as on a file system without locks, until
+// called with 0.
+void LocksFailWith(int error);
 
 // Another window's save run in the middle of this one's, at the next rename: on a thread of its
 // own, as another process would run it. The rename goes on once that save waits for a lock

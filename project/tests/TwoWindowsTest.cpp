@@ -1,15 +1,21 @@
+#include "core/base/CommitLock.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/ChildProcess.h"
 #include "core/testing/CommitSteps.h"
 #include "core/testing/DiskSyncs.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "project/tests/ProjectBuilder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +31,14 @@ const char* const kAutoSaveStops =
 const char* const kChangedWhileSaving =
     "Another program changed this file while this window was saving it:\n%1\nNothing was "
     "written. Save again to choose whether to overwrite it.";
+
+const char* const kFolderBusy =
+    "The folder of this file is busy with another save:\n%1\nNothing was written. Try again in "
+    "a moment, or save the project with Save As in another folder.";
+const char* const kFolderNotLocked =
+    "The folder of this file cannot be locked against saves of other windows:\n%1\nIts lock "
+    "file cannot be used:\n%2\nNothing was written. Save the project with Save As in another "
+    "folder.";
 
 QByteArray ReadAll(const QString& path)
 {
@@ -263,6 +277,96 @@ TEST_F(TwoWindows, AWindowLetsGoOfItsFileWithTheProject)
     }
     EXPECT_FALSE(QFile::exists(CProjectLock::LockPath(path)));
     EXPECT_TRUE(user.messages.isEmpty());
+}
+
+// Another process holds the folder's commit lock (a window stopped inside its save, or any
+// process of any user): a save the user asked for gives up within a few seconds and says why,
+// the file left as it was; the timer's saves pass in silence, keeping the work for the next
+// save, which is made once the lock is let go.
+TEST_F(TwoWindows, ASaveIntoAFolderAnotherHoldsIsToldAndTheTimersTriesAgain)
+{
+    first.m_szProjectName = QStringLiteral("First");
+    first.m_szFilePath = path;
+    ASSERT_EQ(first.Save(path), 1);
+    first.m_szProjectName = QStringLiteral("Edited");
+    {
+        const HoldingChild holder = CommitLockHolder(dir.path(), LOCK_EX);
+        ASSERT_TRUE(holder.Holds());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(first.Save(path), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * CCommitLock::kWait);
+        EXPECT_EQ(user.messageTexts(), QStringList{Message(kFolderBusy)});
+        user.messages.clear();
+        EXPECT_EQ(first.AutoSave(), 0);
+        EXPECT_TRUE(user.messages.isEmpty());
+        EXPECT_TRUE(first.HasUnsavedWork());
+        EXPECT_EQ(NameIn(path), "First");
+    }
+    EXPECT_EQ(first.AutoSave(), 1);
+    EXPECT_EQ(NameIn(path), "Edited");
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+// A window whose user keeps new files to that user (umask 077) is between its last look at the
+// file and its rename when another user, who chose to overwrite, saves the file: that save
+// waits, then is refused and told, and what the first window saved stays.
+TEST_F(TwoWindows, AnotherUsersSaveInTheMiddleOfAPrivateUsersSaveIsRefusedAndTold)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const OtherUser other;
+    if (const QString reason = other.CannotWriteIn(dir.path()); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    first.m_szProjectName = QStringLiteral("First");
+    first.m_szFilePath = path;
+    ASSERT_EQ(first.Save(path), 1);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    ASSERT_EQ(second.Load(path), 1);
+    second.AgreeToOverwrite();
+    second.m_szProjectName = QStringLiteral("Second");
+    first.m_szProjectName = QStringLiteral("First again");
+    user.messages.clear();
+
+    std::optional<int> refused;
+    OnNextRename([&] {
+        refused = other.Run([&] {
+            if (second.Save(path) != 0)
+                return 1;
+            return user.messageTexts() == QStringList{Message(kFolderBusy)} ? 0 : 2;
+        });
+    });
+    const mode_t mask = ::umask(077);
+    const int saved = first.Save(path);
+    ::umask(mask);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(refused, 0) << "1: saved; 2: refused, told otherwise; nothing: hung";
+    EXPECT_EQ(NameIn(path), "First again");
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+// A folder whose commit lock cannot be had (a folder with something in it at the lock's name):
+// every save is refused, and the user told why, by the timer's saves once.
+TEST_F(TwoWindows, ASaveIntoAFolderThatCannotBeLockedIsRefusedAndTold)
+{
+    first.m_szProjectName = QStringLiteral("First");
+    first.m_szFilePath = path;
+    ASSERT_EQ(first.Save(path), 1);
+    const QString lock = CCommitLock::PathIn(dir.path());
+    ASSERT_TRUE(QDir().mkdir(lock));
+    QFile kept(lock + QStringLiteral("/kept"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    first.m_szProjectName = QStringLiteral("Edited");
+
+    EXPECT_EQ(first.AutoSave(), 0);
+    EXPECT_EQ(first.AutoSave(), 0);
+    EXPECT_EQ(first.Save(path), 0);
+    const QString told = QString::fromLatin1(kFolderNotLocked).arg(path, lock);
+    EXPECT_EQ(user.messageTexts(), QStringList({told, told}));
+    EXPECT_EQ(NameIn(path), "First");
+
+    ASSERT_TRUE(QDir(lock).removeRecursively());
+    EXPECT_EQ(first.AutoSave(), 1);
+    EXPECT_EQ(NameIn(path), "Edited");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The questions before work is written over or dropped: a project file another window wrote
 // meanwhile, and the exit with work not yet on disk; and a file the user made read-only.
+#include "core/base/CommitLock.h"
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/ChildProcess.h"
 #include "core/testing/NoWriteRight.h"
 #include "project/Project.h"
 #include "project/ProjectLock.h"
@@ -13,6 +15,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
+#include <chrono>
+#include <sys/file.h>
 
 namespace {
 
@@ -210,6 +214,33 @@ TEST_F(SaveQuestionsWalk, AReadOnlyProjectStaysAsItWas)
                   .entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{QFileInfo(CProjectLock::LockPath(path)).fileName(), "guarded.csp"}));
     EXPECT_EQ(dlg->Project().m_szFilePath, path);
+}
+
+// Another process holds the commit lock of the project's folder (a window stopped inside its
+// save, or anyone's `flock`): Save comes back within a few seconds and says the folder is busy,
+// the file as it was; once the lock is let go, Save writes.
+TEST_F(SaveQuestionsWalk, ASaveIntoAFolderAnotherProcessHoldsSaysItIsBusy)
+{
+    const QString path = folder.file(QStringLiteral("held.csp"));
+    newProjectSavedAs(QStringLiteral("Held"), path);
+    walker->type(field("Address"), QStringLiteral("Harbour road 4"));
+    {
+        const HoldingChild holder = CommitLockHolder(folder.path(), LOCK_EX);
+        ASSERT_TRUE(holder.Holds());
+        const auto start = std::chrono::steady_clock::now();
+        menu("Save Project");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * CCommitLock::kWait);
+        EXPECT_EQ(
+            takeMessages(),
+            QStringList{QStringLiteral("The folder of this file is busy with another save:\n%1\n"
+                                       "Nothing was written. Try again in a moment, or save the "
+                                       "project with Save As in another folder.")
+                            .arg(path)});
+        EXPECT_NE(Stored(path, "ProjectSite"), "Harbour road 4");
+    }
+    menu("Save Project");
+    EXPECT_EQ(takeMessages(), QStringList());
+    EXPECT_EQ(Stored(path, "ProjectSite"), "Harbour road 4");
 }
 
 } // namespace

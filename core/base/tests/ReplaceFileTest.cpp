@@ -1,5 +1,6 @@
 #include "core/base/ReplaceFile.h"
 
+#include "core/base/tests/FileBytes.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/CommitSteps.h"
 #include "core/testing/DiskSyncs.h"
@@ -22,18 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-bool Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 const char* Name(DiskSync sync)
 {
@@ -526,49 +515,6 @@ TEST(ReplaceFile, AWriterThatWaitedWaitsForTheOneThatCameFirst)
     EXPECT_EQ(waiter.Result(), 1);
     EXPECT_EQ(ReadAll(path), "waiter") << "the waiter's rename came last";
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
-}
-
-// Whatever is found at the lock's name, the save goes on: a lock file a killed save left goes
-// with it; what is not a plain file is neither waited on nor removed, nor is a file a link
-// there leads to written.
-TEST(ReplaceFile, ACommitGoesOnWhateverIsAtTheLocksName)
-{
-    struct Case
-    {
-        const char* what;
-        std::function<bool(const QString& lock, const QString& other)> make;
-        bool stays;
-    };
-    const Case cases[] = {
-        {"a lock file left", [](const QString& lock, const QString&) { return Put(lock, ""); },
-         false},
-        {"a pipe",
-         [](const QString& lock, const QString&) {
-             return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0;
-         },
-         true},
-        {"a folder", [](const QString& lock, const QString&) { return QDir().mkdir(lock); }, true},
-        {"a link to a user's file",
-         [](const QString& lock, const QString& other) { return QFile::link(other, lock); }, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("Project.csp");
-        const QString lock = dir.filePath(".~vantro-commit");
-        const QString other = dir.filePath("Offer.docx");
-        ASSERT_TRUE(Put(path, "old"));
-        ASSERT_TRUE(Put(other, "offer"));
-        ASSERT_TRUE(c.make(lock, other));
-        CWholeFile file(path, DiskSync::Forced);
-        file.SetCommitCheck([] { return true; });
-        ASSERT_TRUE(file.Open());
-        ASSERT_EQ(file.write("new"), 3);
-        EXPECT_TRUE(file.Commit());
-        EXPECT_EQ(ReadAll(path), "new");
-        EXPECT_EQ(ReadAll(other), "offer");
-        EXPECT_EQ(QFileInfo(lock).exists() || QFileInfo(lock).isSymLink(), c.stays);
-    }
 }
 
 // The stamp of the file a save put in place is the one the path shows after it, rename

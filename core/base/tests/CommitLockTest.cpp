@@ -1,0 +1,294 @@
+#include "core/base/CommitLock.h"
+
+#include "core/base/ReplaceFile.h"
+#include "core/base/tests/FileBytes.h"
+#include "core/base/tests/PrintQString.h"
+#include "core/testing/ChildProcess.h"
+#include "core/testing/CommitSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using std::chrono::steady_clock;
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The new files of saves in the folder, left there.
+QStringList ScratchFilesIn(const QString& folder)
+{
+    return QDir(folder)
+        .entryList({".~vantro-*"}, QDir::Files | QDir::Hidden | QDir::System)
+        .filter(QRegularExpression("^\\.~vantro-\\d"));
+}
+
+bool Chmod(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// Whether anything, a link that leads nowhere included, has the name.
+bool Taken(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// A save with a check, as a window makes it: 1 saved; 0 refused for want of the lock, which
+// the errno says; -1 failed otherwise.
+struct CheckedSave
+{
+    int result = -1;
+    int lockError = 0;
+};
+
+CheckedSave SaveChecked(
+    const QString& path, const QByteArray& bytes,
+    const std::function<bool()>& check = [] { return true; })
+{
+    CWholeFile file(path, DiskSync::Forced);
+    file.SetCommitCheck(check);
+    if (!file.Open() || file.write(bytes) != bytes.size())
+        return {};
+    if (file.Commit())
+        return {1, 0};
+    return {file.LockError() != 0 ? 0 : -1, file.LockError()};
+}
+
+// The errno of a save's refusal, as the exit code of a child process; 255 when it saved,
+// 254 when it failed for another reason.
+int RefusalCode(const CheckedSave& save)
+{
+    return save.result == 1 ? 255 : save.result == 0 ? save.lockError : 254;
+}
+
+} // namespace
+
+// Another process holding the folder's lock, whether another window stopped inside its commit
+// (by a debugger) or any process that locks the file, shared or not, holds a save only a few
+// seconds: the save gives up, says the folder is busy, and leaves the file as it was.
+TEST(CommitLock, ASaveGivesUpOnALockHeldAllTheWait)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<HoldingChild(const QString& folder, const QString& path)> hold;
+        int files; // in the folder while held: the lock file, the project and what else
+    };
+    const Case cases[] = {
+        {"another process locks it",
+         [](const QString& folder, const QString&) { return CommitLockHolder(folder, LOCK_EX); },
+         2},
+        {"another process shares it",
+         [](const QString& folder, const QString&) { return CommitLockHolder(folder, LOCK_SH); },
+         2},
+        {"a window stopped inside its commit",
+         [](const QString&, const QString& path) {
+             return HoldingChild([&](const std::function<void()>& held) {
+                 OnNextRename([&] {
+                     held();
+                     ::raise(SIGSTOP);
+                 });
+                 SaveChecked(path, "stopped");
+             });
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        ASSERT_TRUE(Put(path, "old"));
+        const HoldingChild holder = c.hold(dir.path(), path);
+        ASSERT_TRUE(holder.Holds());
+
+        const steady_clock::time_point start = steady_clock::now();
+        const std::optional<int> refused =
+            InChild([&] { return RefusalCode(SaveChecked(path, "new")); });
+        const steady_clock::duration waited = steady_clock::now() - start;
+        EXPECT_EQ(refused, EWOULDBLOCK) << "255: saved; 254: failed otherwise; nothing: hung";
+        EXPECT_GE(waited, CCommitLock::kWait);
+        EXPECT_LT(waited, 2 * CCommitLock::kWait);
+        EXPECT_EQ(ReadAll(path), "old");
+        EXPECT_EQ(FilesIn(dir.path()).size(), c.files)
+            << FilesIn(dir.path()).join(u' ').toStdString();
+    }
+}
+
+// Whatever else is found at the lock's name (a lock file a killed save left, a link, a pipe,
+// an empty folder) gives way to the lock: the save goes on, and another writer's save still
+// waits for its check and rename, then sees the file it put there. A file that a link there
+// leads to is not written; nothing of it all stays.
+TEST(CommitLock, WhatElseIsAtTheLocksNameGivesWay)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const QString& lock, const QString& other)> make;
+    };
+    const Case cases[] = {
+        {"a lock file left",
+         [](const QString& lock, const QString&) {
+             return Put(lock, "");
+         }},
+        {"a link that leads nowhere",
+         [](const QString& lock, const QString& other) {
+             return QFile::link(other + ".gone", lock);
+         }},
+        {"a link to a user's file",
+         [](const QString& lock, const QString& other) {
+             return QFile::link(other, lock);
+         }},
+        {"a pipe",
+         [](const QString& lock, const QString&) {
+             return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0;
+         }},
+        {"an empty folder",
+         [](const QString& lock, const QString&) {
+             return QDir().mkdir(lock);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        const QString lock = CCommitLock::PathIn(dir.path());
+        const QString other = dir.filePath("Offer.docx");
+        ASSERT_TRUE(Put(path, "old"));
+        ASSERT_TRUE(Put(other, "offer"));
+        ASSERT_TRUE(c.make(lock, other));
+        const FileStamp seen = FileStamp::Of(path);
+        const auto save = [&](const QByteArray& bytes) {
+            return SaveChecked(path, bytes, [&] { return FileStamp::Of(path) == seen; }).result;
+        };
+        SaveAtNextRename second([&] { return save("second"); });
+        EXPECT_EQ(save("first"), 1);
+        EXPECT_TRUE(second.Waited());
+        EXPECT_EQ(second.Result(), -1) << "its check saw the first one's file";
+        EXPECT_EQ(ReadAll(path), "first");
+        EXPECT_EQ(ReadAll(other), "offer");
+        EXPECT_FALSE(Taken(lock));
+        EXPECT_EQ(FilesIn(dir.path()), QStringList({"Offer.docx", "Project.csp"}));
+    }
+}
+
+// Where no lock can be had, a save with a check is refused, says why, and writes nothing:
+// another user's lock file that this one may not open, another user's link in a folder where
+// only its owner may remove it, a folder with something in it.
+TEST(CommitLock, ASaveThatCannotHaveTheLockIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const QString& lock)> make;
+        bool otherUser; // the save is made by a user other than the one who made the thing
+    };
+    // The user's own first: the other user's are skipped where this process cannot be another.
+    const Case cases[] = {
+        {"a folder with a file in it",
+         [](const QString& lock) { return QDir().mkdir(lock) && Put(lock + "/kept", "kept"); },
+         false},
+        {"another user's lock file kept to that user",
+         [](const QString& lock) { return Put(lock, "") && Chmod(lock, 0600); }, true},
+        {"another user's link in a folder anyone may write",
+         [](const QString& lock) { return QFile::link("/nowhere", lock); }, true},
+    };
+    const OtherUser other;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(Chmod(dir.path(), 01777));
+        if (c.otherUser) {
+            if (const QString reason = other.CannotWriteIn(dir.path()); !reason.isEmpty())
+                GTEST_SKIP() << reason.toStdString();
+        }
+        const QString path = dir.filePath("Project.csp");
+        const QString lock = CCommitLock::PathIn(dir.path());
+        ASSERT_TRUE(c.make(lock));
+        const auto save = [&] {
+            return RefusalCode(SaveChecked(path, "new"));
+        };
+        const std::optional<int> refused = c.otherUser ? other.Run(save) : save();
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_NE(*refused, 255) << "saved";
+        EXPECT_NE(*refused, 254) << "failed otherwise";
+        EXPECT_NE(*refused, EWOULDBLOCK) << "busy";
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_TRUE(Taken(lock)) << "left as it was";
+        EXPECT_EQ(ScratchFilesIn(dir.path()), QStringList{});
+    }
+}
+
+// A window whose user keeps new files to that user (umask 077) makes a lock file every user
+// may read, so lock: another user's save that comes between its last look and its rename
+// waits, and is refused as busy rather than renamed before it and then overwritten.
+TEST(CommitLock, AnotherUsersSaveWaitsForALockMadeUnderAPrivateUmask)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(Chmod(dir.path(), 0777));
+    const OtherUser other;
+    const QString reason = other.CannotWriteIn(dir.path());
+    const QString path = dir.filePath("Project.csp");
+    ASSERT_TRUE(Put(path, "old"));
+    ASSERT_TRUE(Chmod(path, 0666));
+    const QString lock = CCommitLock::PathIn(dir.path());
+    mode_t lockMode = 0;
+    std::optional<int> refused;
+    OnNextRename([&] {
+        struct stat info = {};
+        if (::stat(QFile::encodeName(lock).constData(), &info) == 0)
+            lockMode = info.st_mode & 07777;
+        if (reason.isEmpty())
+            refused = other.Run([&] { return RefusalCode(SaveChecked(path, "other user's")); });
+    });
+    const mode_t mask = ::umask(077);
+    const CheckedSave saved = SaveChecked(path, "private");
+    ::umask(mask);
+    EXPECT_EQ(saved.result, 1);
+    EXPECT_EQ(lockMode, 0644u);
+    if (!reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    EXPECT_EQ(refused, EWOULDBLOCK) << "255: saved; 254: failed otherwise; nothing: hung";
+    EXPECT_EQ(ReadAll(path), "private");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
+}
+
+// Only a file system that keeps no locks at all lets a save go on without one; any other
+// failure to lock refuses it.
+TEST(CommitLock, OnlyAFileSystemWithoutLocksSavesWithoutOne)
+{
+    struct Case
+    {
+        int error;
+        bool saved;
+    };
+    const Case cases[] = {{ENOLCK, true}, {EOPNOTSUPP, true}, {EBADF, false}, {EIO, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        ASSERT_TRUE(Put(path, "old"));
+        LocksFailWith(c.error);
+        const CheckedSave save = SaveChecked(path, "new");
+        LocksFailWith(0);
+        EXPECT_EQ(save.result, c.saved ? 1 : 0);
+        EXPECT_EQ(save.lockError, c.saved ? 0 : c.error);
+        EXPECT_EQ(ReadAll(path), c.saved ? "new" : "old");
+        EXPECT_EQ(ScratchFilesIn(dir.path()), QStringList{});
+    }
+}

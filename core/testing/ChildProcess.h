@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <sys/types.h>
+
+// Calls run in a child process, as another window's process runs them: on its own, as another
+// user, or holding something while a test goes on.
+
+// The exit code of the call; nothing when the child did not end by itself within 20 s (it
+// waited for good, on a pipe no one writes or a lock no one lets go) or crashed.
+std::optional<int> InChild(const std::function<int()>& call);
+
+// Another user than this process's: nobody, who owns no file here and may not override file
+// modes, as root (in CI) may.
+class OtherUser
+{
+public:
+    OtherUser();
+
+    // Empty when calls can run as that user writing into the folder; else why not, for
+    // GTEST_SKIP: this process may not change its user (it is not root), or that user cannot
+    // reach the folder.
+    QString CannotWriteIn(const QString& folder) const;
+    // InChild, as that user.
+    std::optional<int> Run(const std::function<int()>& call) const;
+
+private:
+    uid_t m_uid = 0;
+    gid_t m_gid = 0;
+    bool m_bKnown = false;
+};
+
+// A child process that runs `hold` and stays, holding what it took, until the object goes.
+// `hold` calls its argument once it holds, which the constructor waits for; it may stop its
+// process after that, as a debugger stops a window.
+class HoldingChild
+{
+public:
+    explicit HoldingChild(const std::function<void(const std::function<void()>& held)>& hold);
+    ~HoldingChild();
+    HoldingChild(const HoldingChild&) = delete;
+    HoldingChild& operator=(const HoldingChild&) = delete;
+
+    // False when the child ended before it held.
+    bool Holds() const { return m_bHolds; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_bHolds = false;
+};
+
+// A process that holds the commit lock of the folder (CCommitLock) by flock(2) with the
+// operation (LOCK_EX, LOCK_SH), as any process of any user may.
+HoldingChild CommitLockHolder(const QString& folder, int operation);
