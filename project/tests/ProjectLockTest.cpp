@@ -1,6 +1,8 @@
 #include "project/ProjectLock.h"
 
+#include "core/base/tests/FileBytes.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,18 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString Me()
 {
@@ -90,20 +80,6 @@ QByteArray RunLockText(const QString& user, const QString& host, qint64 pid, qin
                        const QByteArray& boot, qint64 started)
 {
     return LockText(user, host, pid, window) + boot + '\n' + QByteArray::number(started) + '\n';
-}
-
-// The exit code of a call run in a child process; nothing when the child was stopped because
-// it waited for good (on a pipe no one writes, say) or crashed.
-std::optional<int> InChild(const std::function<int()>& call)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(20);
-        ::_exit(call());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
 }
 
 // Root (as in CI) reads and writes any file whatever its mode; the calling thread gives that
