@@ -32,7 +32,17 @@ for _ in $(seq 1200); do
 done
 [ -n "$wid" ] || fail "no window \"$title\" within 120 s"
 
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
+# A close that comes while the program still reads what it shows, or before the window
+# manager gave it the focus, may go unheeded: as a user would, close again while the window
+# stays, at most three times.
+for _ in 1 2 3; do
+  xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4 2>/dev/null
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break 2
+    xdotool getwindowname "$wid" >/dev/null 2>&1 || break 2
+    sleep 0.1
+  done
+done
 for _ in $(seq 300); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
