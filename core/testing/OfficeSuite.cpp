@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 namespace OfficeSuite {
 
@@ -81,6 +82,34 @@ QString PdfText(const QString& pdf)
                &text)
                ? text
                : QString();
+}
+
+QList<PdfWord> PdfWords(const QString& pdf)
+{
+    QString xhtml;
+    if (!Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")},
+             &xhtml))
+        return {};
+    QList<PdfWord> words;
+    PdfWord word;
+    QXmlStreamReader reader(xhtml);
+    const auto number = [&reader](const char* name) {
+        return reader.attributes().value(QLatin1String(name)).toDouble();
+    };
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("page")) {
+            ++word.page;
+            word.pageSize = QSizeF(number("width"), number("height"));
+        } else if (reader.name() == QLatin1String("word")) {
+            word.box = QRectF(QPointF(number("xMin"), number("yMin")),
+                              QPointF(number("xMax"), number("yMax")));
+            word.text = reader.readElementText();
+            words << word;
+        }
+    }
+    return reader.hasError() ? QList<PdfWord>() : words;
 }
 
 qsizetype WholeWordCount(const QString& text, const QString& word)
