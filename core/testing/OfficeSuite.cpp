@@ -15,15 +15,23 @@ namespace OfficeSuite {
 namespace {
 
 // Waits for the tool however long a loaded machine makes it take; a tool that hangs is ended
-// by the test's own time limit.
-bool Run(const QString& program, const QStringList& arguments, QString* output)
+// by the test's own time limit. The output holds its messages too unless only what it writes
+// out is asked for.
+enum class Output
+{
+    WithMessages,
+    Only
+};
+bool Run(const QString& program, const QStringList& arguments, QString* output,
+         Output channels = Output::WithMessages)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (channels == Output::WithMessages)
+        process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     const bool finished = process.waitForFinished(-1);
     if (output)
-        *output = QString::fromLocal8Bit(process.readAll());
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
@@ -87,8 +95,9 @@ QString PdfText(const QString& pdf)
 QList<PdfWord> PdfWords(const QString& pdf)
 {
     QString xhtml;
+    // Its notes (such as a blank page's "No word list") are no part of the word list.
     if (!Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")},
-             &xhtml))
+             &xhtml, Output::Only))
         return {};
     QList<PdfWord> words;
     PdfWord word;
