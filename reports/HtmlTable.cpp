@@ -5,12 +5,24 @@
 #include "reports/HtmlFile.h"
 #include "reports/HtmlText.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace {
 
 constexpr int kPictureStyle = 5;
 
 const QString kData = QStringLiteral("^DATA^");
 const QString kSolid = QStringLiteral("solid");
+
+// Longer than any word the tables' own labels hold, in any language: a word this long is a
+// name a user typed (or a compound), which may break where it must.
+constexpr qsizetype kLongestLabelWord = 15;
+
+bool HoldsDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
 
 // A text without blanks and without the characters of scripts written without blanks, whose
 // lines may break between any two characters.
@@ -25,6 +37,19 @@ bool OneWord(const QString& text)
             return false;
     }
     return true;
+}
+
+// How the cell's text may break across lines, for the template's ^WHOLE^. A word of letters,
+// digits and signs (a number, a model, a pipe size, a dimension, a power supply) stays on one
+// line: browsers break it after a hyphen or a slash. A long word without a digit (a room's
+// name) breaks anywhere when its column must be narrower, so that a table keeps to its page.
+QString Wrapping(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
+        if (word.size() > kLongestLabelWord && !HoldsDigit(word))
+            return QStringLiteral("overflow-wrap: anywhere; ");
+    return OneWord(text) ? QStringLiteral("white-space: nowrap; ") : QString();
 }
 
 // The opening of an anchor, from "<a href" through the second character after the first
@@ -82,11 +107,7 @@ int CHtmlTable::SetTable(const CTable& table, int headerRows)
 
 QString CHtmlTable::Cell(const QString& piece, const QString& text, int row, int column) const
 {
-    // Where the template asks, a word of letters, digits and signs (a number, a model, a pipe
-    // size, a dimension) is kept on one line: browsers break it after a hyphen or a slash.
-    QString cell =
-        ReplaceFirstMarkup(piece, QStringLiteral("^WHOLE^"),
-                           OneWord(text) ? QStringLiteral("white-space: nowrap; ") : QString());
+    QString cell = ReplaceFirstMarkup(piece, QStringLiteral("^WHOLE^"), Wrapping(text));
     cell = ReplaceFirst(cell, kData, text);
     // Each border line once: every cell draws its left and bottom line, the last column its
     // right line, the first row its top line.

@@ -8,21 +8,30 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 namespace OfficeSuite {
 
 namespace {
 
 // Waits for the tool however long a loaded machine makes it take; a tool that hangs is ended
-// by the test's own time limit.
-bool Run(const QString& program, const QStringList& arguments, QString* output)
+// by the test's own time limit. The output holds its messages too unless only what it writes
+// out is asked for.
+enum class Output
+{
+    WithMessages,
+    Only
+};
+bool Run(const QString& program, const QStringList& arguments, QString* output,
+         Output channels = Output::WithMessages)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (channels == Output::WithMessages)
+        process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     const bool finished = process.waitForFinished(-1);
     if (output)
-        *output = QString::fromLocal8Bit(process.readAll());
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
@@ -83,29 +92,33 @@ QString PdfText(const QString& pdf)
                : QString();
 }
 
-QList<PdfWord> PdfWords(const QString& pdf, int page)
+QList<PdfWord> PdfWords(const QString& pdf)
 {
-    QString html;
-    if (!Run(QStringLiteral("pdftotext"),
-             {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")},
-             &html))
+    QString xhtml;
+    // Its notes (such as a blank page's "No word list") are no part of the word list.
+    if (!Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")},
+             &xhtml, Output::Only))
         return {};
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
-                       "yMax=\"([-\\d.]+)\">([^<]*)</word>"));
     QList<PdfWord> words;
-    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
-        QString text = m.captured(5);
-        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
-            .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\""))
-            .replace(QLatin1String("&#39;"), QLatin1String("'"))
-            .replace(QLatin1String("&amp;"), QLatin1String("&"));
-        words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    PdfWord word;
+    QXmlStreamReader reader(xhtml);
+    const auto number = [&reader](const char* name) {
+        return reader.attributes().value(QLatin1String(name)).toDouble();
+    };
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("page")) {
+            ++word.page;
+            word.pageSize = QSizeF(number("width"), number("height"));
+        } else if (reader.name() == QLatin1String("word")) {
+            word.box = QRectF(QPointF(number("xMin"), number("yMin")),
+                              QPointF(number("xMax"), number("yMax")));
+            word.text = reader.readElementText();
+            words << word;
+        }
     }
-    return words;
+    return reader.hasError() ? QList<PdfWord>() : words;
 }
 
 qsizetype WholeWordCount(const QString& text, const QString& word)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -26,15 +27,18 @@ QStringList Convert(const QStringList& documents, const QString& format, const Q
 // The text of a PDF in reading order (pdftotext -layout); empty on failure.
 QString PdfText(const QString& pdf);
 
-// A word printed on a PDF page and its box, in points from the page's top left corner.
+// A word of a PDF as poppler places it: its page (from 1), the page's size and the word's box,
+// in points from the page's top left corner.
 struct PdfWord
 {
-    QString text;
+    int page = 0;
+    QSizeF pageSize;
     QRectF box;
+    QString text;
 };
-// The words of a page, counted from 1, as poppler places them (pdftotext -bbox); empty on
-// failure.
-QList<PdfWord> PdfWords(const QString& pdf, int page);
+
+// Every word of a PDF with its box (pdftotext -bbox); empty on failure.
+QList<PdfWord> PdfWords(const QString& pdf);
 
 // How often the word stands whole in a PDF's text: blanks or a line's ends either side, never
 // cut by a line's end inside it.

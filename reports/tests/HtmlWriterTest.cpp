@@ -457,10 +457,12 @@ TEST_F(HtmlPage, FailedPageLeavesTheOldFile)
     EXPECT_EQ(ReadFile(path), "<html><title>new</title><body></body></html>");
 }
 
-// The report of every language as the program folder's templates write it: a cell of one word
-// of Latin letters, digits and signs (a model, a size, a dimension, a power supply) kept on its
-// line, where a browser would break a model after its hyphen; Korean words kept whole too,
-// where Korean would break between any two syllables.
+// The report of every language as the program folder's templates write it: a data cell of one
+// word of Latin letters, digits and signs (a model, a size, a dimension, a power supply) kept
+// on its line, where a browser would break a model after its hyphen; a word longer than any
+// label (a room's name) free to break anywhere, so that its table keeps to the page; headings
+// wrapping between their words; Korean words kept whole too, where Korean would break between
+// any two syllables.
 TEST(HtmlStyles, WordsAndModelsStayWhole)
 {
     TempProgramFolder folder;
@@ -479,15 +481,33 @@ TEST(HtmlStyles, WordsAndModelsStayWhole)
             EXPECT_TRUE(rule.contains(QStringLiteral("word-break: keep-all"))) << qPrintable(rule);
         }
 
+        enum Wrap
+        {
+            Free,
+            Whole,
+            Anywhere
+        };
         struct Case
         {
             const char* text;
-            bool whole;
+            Wrap wrap;
         } cases[] = {
-            {"AC-71", true},      {"220-240/1/50", true},   {"940*1615*760", true},
-            {"Φ15.88*1.0", true}, {"3.43", true},           {"실내기", false},
-            {"해당없음", false},  {"실외기 AC-280", false}, {"Meeting room", false},
-            {"", false},
+            {"AC-71", Whole},
+            {"220-240/1/50", Whole},
+            {"940*1615*760", Whole},
+            {"Φ15.88*1.0", Whole},
+            {"3.43", Whole},
+            {"N/A", Whole},
+            {"Außengerät", Whole},
+            {"Besprechungszimmer", Anywhere},
+            {"Trainingandconferenceroomofthenorthwings", Anywhere},
+            {"Raum Geschäftsführungsbesprechung", Anywhere},
+            {"Raum-1234567890-Nord", Whole},
+            {"실내기", Free},
+            {"해당없음", Free},
+            {"실외기 AC-280", Free},
+            {"Meeting room", Free},
+            {"", Free},
         };
         std::vector<const char*> row;
         for (const Case& k : cases)
@@ -502,7 +522,10 @@ TEST(HtmlStyles, WordsAndModelsStayWhole)
         for (const auto& m : cell.globalMatch(html.Html())) {
             const Case& k = cases[seen++ % std::size(cases)];
             SCOPED_TRACE(k.text);
-            EXPECT_EQ(m.captured(2).contains(QStringLiteral("white-space: nowrap")), k.whole);
+            const Wrap wrap = m.captured(1) == QLatin1String("H") ? Free : k.wrap;
+            EXPECT_EQ(m.captured(2).contains(QStringLiteral("white-space: nowrap")), wrap == Whole);
+            EXPECT_EQ(m.captured(2).contains(QStringLiteral("overflow-wrap: anywhere")),
+                      wrap == Anywhere);
         }
         EXPECT_EQ(seen, 2 * int(std::size(cases))) << "header and data cells";
     }

@@ -75,7 +75,9 @@ void ExpectHeadingsWithinTheirCells(const QString& pdf)
     }
     ASSERT_EQ(through.size(), 9) << "eight cells in the headings' row";
     int headings = 0;
-    for (const OfficeSuite::PdfWord& word : OfficeSuite::PdfWords(pdf, 1)) {
+    for (const OfficeSuite::PdfWord& word : OfficeSuite::PdfWords(pdf)) {
+        if (word.page != 1)
+            continue;
         const QRectF box(word.box.topLeft() * dpi / 72, word.box.bottomRight() * dpi / 72);
         if (box.center().y() <= top || box.center().y() >= bottom)
             continue;

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextOption>
+#include <QTextTable>
 #include <algorithm>
 
 namespace {
@@ -57,6 +58,39 @@ void FitPictures(QTextDocument& document, QSizeF room)
     }
 }
 
+// A table of this many columns (the units' specifications) is printed smaller, as the
+// template's print style sets it for a browser, so that its headings need not break inside
+// their words to keep it on A4.
+constexpr int kWideTableColumns = 10;
+constexpr double kWideTablePoints = 7.0;
+
+void SetTableText(QTextTable& table, double points)
+{
+    QTextCharFormat text;
+    text.setFontPointSize(points);
+    // One edit: the document is laid out again once, not after each cell.
+    QTextCursor edit(table.document());
+    edit.beginEditBlock();
+    for (int row = 0; row < table.rows(); ++row)
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue; // a merged cell, set at its first row and column
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(text);
+        }
+    edit.endEditBlock();
+}
+
+void NarrowWideTables(QTextDocument& document)
+{
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            if (table->columns() >= kWideTableColumns)
+                SetTableText(*table, kWideTablePoints);
+}
+
 } // namespace
 
 void SetReportPage(QPrinter& printer)
@@ -73,6 +107,7 @@ std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QP
     const QSizeF size = page.paintRect(QPageLayout::Point).size() * kPixelsPerPoint;
     FitPictures(*pages, size - QSizeF(kPictureSideRoom, kPictureTitleRoom));
     pages->setPageSize(size);
+    NarrowWideTables(*pages);
     // Paper does not scroll: a table whose whole words are wider than the page breaks them
     // rather than lose its last columns past the paper's edge.
     if (pages->size().width() > size.width() + 0.5) {
