@@ -262,6 +262,44 @@ protected:
         window.hide();
     }
 
+    // A dialog opened by a click on `opener` (a right click with `right`), measured and left
+    // with Escape; `item` is the menu's item the click offers, if any.
+    void dialogFrom(QWidget* opener, const char* item, const QString& where, bool right = false,
+                    QPoint at = {})
+    {
+        if (item)
+            walker->onNextMenu(Translate(QString::fromLatin1(item)));
+        walker->onNextModal([this, where](QWidget* dialog) {
+            measure(dialog, where);
+            walker->key(Qt::Key_Escape);
+        });
+        if (right)
+            walker->rightClick(opener, at);
+        else
+            walker->click(opener, at);
+        walker->waitAnswered();
+        takeMessages();
+    }
+
+    // The dialogs of the main menu, of the help button and of the window's own background.
+    void mainDialogs()
+    {
+        QWidget* menu = button(CVantroDlg::kMainButton);
+        const struct
+        {
+            const char* item;
+            const char* where;
+        } items[] = {{"Unit selection", "unit set"},
+                     {"Save Auto", "save set"},
+                     {"Modify database", "password"},
+                     {"Database", "database"}};
+        for (const auto& i : items)
+            dialogFrom(menu, i.item, QString::fromLatin1(i.where));
+        dialogFrom(button(CVantroDlg::kHelpButton), nullptr, QStringLiteral("help"));
+        dialogFrom(dlg.get(), "About", QStringLiteral("about"), true,
+                   QPoint(100, dlg->height() - 150));
+    }
+
     // A document from its button on the results page, written from the language's template.
     void document(const char* buttonName, const QString& heading)
     {
@@ -308,6 +346,14 @@ protected:
         if (indices)
             measure(indices, QStringLiteral("load indices"));
         walker->key(Qt::Key_Escape);
+
+        // Several rooms deleted at once, from a room's menu.
+        QTreeWidget* tree = qobject_cast<CLoadDialog*>(page(WizardPageId::Load))->Tree();
+        const QList<QTreeWidgetItem*> rooms =
+            tree->findItems(QStringLiteral("G01"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(rooms.size(), 1);
+        dialogFrom(tree->viewport(), "Delete Multi Room", QStringLiteral("delete rooms"), true,
+                   tree->visualItemRect(rooms.front()).center());
 
         showStep(button(CVantroDlg::kSelectionButton), kStepIUSelection,
                  QStringLiteral("indoor units"));
@@ -365,6 +411,7 @@ protected:
         clickRoom(QStringLiteral("G01"));
         measure(dlg.get(), QStringLiteral("room editor"));
         EXPECT_EQ(takeMessages(), QStringList());
+        mainDialogs();
     }
 
     QString m_Language;
