@@ -411,6 +411,8 @@ protected:
         clickRoom(QStringLiteral("G01"));
         measure(dlg.get(), QStringLiteral("room editor"));
         EXPECT_EQ(takeMessages(), QStringList());
+        dialogFrom(Find(page(WizardPageId::Load), QStringLiteral("DIAGRAM")), nullptr,
+                   QStringLiteral("load diagram"));
         mainDialogs();
     }
 
