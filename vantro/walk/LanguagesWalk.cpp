@@ -5,7 +5,9 @@
 #include "core/base/WizardSteps.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
+#include "core/services/OutUnit.h"
 #include "core/testing/EventWait.h"
+#include "core/ui/LookPicDlg.h"
 #include "core/ui/WindowFrame.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
@@ -13,6 +15,8 @@
 #include "diagrams/framework/Container.h"
 #include "diagrams/pipedraw/NodeViews.h"
 #include "diagrams/pipedraw/PipingDrawing.h"
+#include "diagrams/properties/ui/ModulePipesDlg.h"
+#include "diagrams/ui/pipedraw/DeleteEntityDlg.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "load/LoadItems.h"
 #include "load/Room.h"
@@ -21,12 +25,14 @@
 #include "load/ui/LoadEstimateDlg.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/office/OfficePackage.h"
+#include "platform/widgets/ProgressWnd.h"
 #include "platform/widgets/ReportCtrl.h"
 #include "project/Floor.h"
 #include "project/Project.h"
 #include "project/UnitSystem.h"
 #include "reports/testing/SampleProject.h"
 #include "reports/ui/EconomicsDlg.h"
+#include "reports/ui/LookResultDlg.h"
 #include "selection/ui/IUSelection.h"
 #include "selection/ui/IUSelectionDlg.h"
 #include "vantro/ui/OpenDialog.h"
@@ -48,7 +54,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -495,6 +503,42 @@ TEST_F(LanguagesWalk, TheSystemManagersDialogsShowWholeInEveryLanguage)
         }
         EXPECT_EQ(dlg->Project().UnitSystems().size(), 1u);
         EXPECT_EQ(dlg->Project().UnitSystems().front()->m_szSystemName, QStringLiteral("HP 1"));
+    }
+    EXPECT_EQ(m_Cut, QStringList()) << m_Cut.size() << " texts cut:\n"
+                                    << qPrintable(m_Cut.join('\n'));
+}
+
+// The dialogs off the walk's way (a unit of several modules, a node deleted from the drawing, the
+// economics' results, a picture's preview, the calculation's progress), each shown by itself in
+// every language, as wide as its title needs.
+TEST_F(LanguagesWalk, TheDialogsOffTheWalksWayShowTheirTitlesWhole)
+{
+    COutUnit unit;
+    const QString picture = folder.file(QStringLiteral("main.bmp"));
+    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
+        [&] { return std::make_unique<CModulePipesDlg>(unit, dlg.get()); },
+        [&] { return std::make_unique<CDeleteEntityDlg>(dlg.get()); },
+        [&] { return std::make_unique<CLookResultDlg>(QString(), nullptr, dlg.get()); },
+        [&] { return std::make_unique<CLookPicDlg>(picture, dlg.get()); },
+        [&] {
+            auto progress = std::make_unique<CProgressWnd>(Translate(QStringLiteral("Calculating")),
+                                                           1, dlg.get());
+            progress->StepIt(); // its title's longest, at 100%
+            return progress;
+        },
+    };
+    for (const DocumentTitles& titles : kTitles) {
+        m_Language = QString::fromUtf8(titles.language);
+        m_Code = QString::fromLatin1(titles.code);
+        SCOPED_TRACE(titles.language);
+        restart();
+        chooseTheLanguage();
+        for (const auto& make : dialogs) {
+            const std::unique_ptr<QWidget> dialog = make();
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            measure(dialog.get(), QString::fromLatin1(dialog->metaObject()->className()));
+        }
     }
     EXPECT_EQ(m_Cut, QStringList()) << m_Cut.size() << " texts cut:\n"
                                     << qPrintable(m_Cut.join('\n'));
