@@ -162,6 +162,15 @@ protected:
         });
     }
 
+    // The program started again in the language.
+    void startIn(const DocumentTitles& titles)
+    {
+        m_Language = QString::fromUtf8(titles.language);
+        m_Code = QString::fromLatin1(titles.code);
+        restart();
+        chooseTheLanguage();
+    }
+
     // The window's largest size on its screen.
     QSize room() const
     {
@@ -455,11 +464,8 @@ TEST_F(LanguagesWalk, EveryLanguageShowsEveryPageWholeAndWritesItsOwnDocuments)
 TEST_F(LanguagesWalk, TheSystemManagersDialogsShowWholeInEveryLanguage)
 {
     for (const DocumentTitles& titles : kTitles) {
-        m_Language = QString::fromUtf8(titles.language);
-        m_Code = QString::fromLatin1(titles.code);
         SCOPED_TRACE(titles.language);
-        restart();
-        chooseTheLanguage();
+        startIn(titles);
         walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
         // The choice stays from the last project: clicked again it would be taken back.
         auto* drawDirectly =
@@ -528,11 +534,8 @@ TEST_F(LanguagesWalk, TheDialogsOffTheWalksWayShowTheirTitlesWhole)
         },
     };
     for (const DocumentTitles& titles : kTitles) {
-        m_Language = QString::fromUtf8(titles.language);
-        m_Code = QString::fromLatin1(titles.code);
         SCOPED_TRACE(titles.language);
-        restart();
-        chooseTheLanguage();
+        startIn(titles);
         for (const auto& make : dialogs) {
             const std::unique_ptr<QWidget> dialog = make();
             dialog->show();
