@@ -17,10 +17,19 @@ int TitleBarWidth(const QString& title)
 
 void WidenForTitle(QWidget& dialog)
 {
-    const int extra = TitleBarWidth(dialog.windowTitle()) - dialog.width();
+    const int needed = TitleBarWidth(dialog.windowTitle());
+    if (dialog.minimumWidth() != dialog.maximumWidth()) {
+        // Resizable: its layout's least width holds where the title needs less.
+        if (needed > dialog.minimumSizeHint().width())
+            dialog.setMinimumWidth(needed);
+        return;
+    }
+    const int extra = needed - dialog.width();
     if (extra <= 0)
         return;
-    dialog.setFixedWidth(dialog.width() + extra);
+    dialog.setFixedWidth(needed);
+    if (dialog.layout())
+        return; // it places the controls
     for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->move(control->x() + extra / 2, control->y());
 }

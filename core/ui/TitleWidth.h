@@ -9,6 +9,6 @@ class QWidget;
 // larger), beside the bar's icon and its iconify, maximise and close buttons.
 int TitleBarWidth(const QString& title);
 
-// A dialog of fixed size, its controls placed by hand, made as wide as its title needs; its
-// controls keep their places in the middle.
+// A dialog made as wide as its title needs: one of fixed size widened, its controls placed by
+// hand kept in the middle; a resizable one no narrower than that.
 void WidenForTitle(QWidget& dialog);

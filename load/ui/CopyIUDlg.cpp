@@ -1,6 +1,7 @@
 #include "load/ui/CopyIUDlg.h"
 
 #include "core/base/Translate.h"
+#include "core/ui/TitleWidth.h"
 #include "load/ui/CopyCommands.h"
 #include "load/ui/ListDialogParts.h"
 #include "platform/widgets/ReportCtrl.h"
@@ -21,6 +22,7 @@ CCopyIUDlg::CCopyIUDlg(CRowData* source, QWidget* parent) : CMyDialog(parent), m
                                          Translate(QStringLiteral("Exit")));
     connect(copy, &QPushButton::clicked, this, &CCopyIUDlg::OnCopy);
     resize(260, 340);
+    WidenForTitle(*this);
     for (const auto& row : g_pProject->m_RowList) {
         if (row.get() == source)
             continue;

@@ -1,6 +1,7 @@
 #include "load/ui/DelRoomDlg.h"
 
 #include "core/base/Translate.h"
+#include "core/ui/TitleWidth.h"
 #include "load/ui/CopyCommands.h"
 #include "load/ui/ListDialogParts.h"
 #include "platform/widgets/ReportCtrl.h"
@@ -21,6 +22,7 @@ CDelRoomDlg::CDelRoomDlg(QWidget* parent) : CMyDialog(parent)
                                            Translate(QStringLiteral("Exit")));
     connect(remove, &QPushButton::clicked, this, &CDelRoomDlg::OnDelete);
     resize(260, 340);
+    WidenForTitle(*this);
     ListRooms(m_list, RoomsLastFirst(*g_pProject));
 }
 

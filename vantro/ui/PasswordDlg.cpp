@@ -2,6 +2,7 @@
 
 #include "core/base/Messages.h"
 #include "core/base/Translate.h"
+#include "core/ui/TitleWidth.h"
 #include "vantro/lib/AccessCode.h"
 
 #include <QDialogButtonBox>
@@ -27,6 +28,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent) : CMyDialog(parent)
     layout->addWidget(m_pPrompt);
     layout->addWidget(m_pInput);
     layout->addWidget(buttons);
+    WidenForTitle(*this);
 }
 
 void CPasswordDlg::accept()

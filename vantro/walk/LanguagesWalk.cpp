@@ -5,7 +5,9 @@
 #include "core/base/WizardSteps.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
+#include "core/services/OutUnit.h"
 #include "core/testing/EventWait.h"
+#include "core/ui/LookPicDlg.h"
 #include "core/ui/WindowFrame.h"
 #include "core/ui/WizardPages.h"
 #include "diagrams/EquipmentMap.h"
@@ -13,6 +15,8 @@
 #include "diagrams/framework/Container.h"
 #include "diagrams/pipedraw/NodeViews.h"
 #include "diagrams/pipedraw/PipingDrawing.h"
+#include "diagrams/properties/ui/ModulePipesDlg.h"
+#include "diagrams/ui/pipedraw/DeleteEntityDlg.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "load/LoadItems.h"
 #include "load/Room.h"
@@ -21,12 +25,14 @@
 #include "load/ui/LoadEstimateDlg.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/office/OfficePackage.h"
+#include "platform/widgets/ProgressWnd.h"
 #include "platform/widgets/ReportCtrl.h"
 #include "project/Floor.h"
 #include "project/Project.h"
 #include "project/UnitSystem.h"
 #include "reports/testing/SampleProject.h"
 #include "reports/ui/EconomicsDlg.h"
+#include "reports/ui/LookResultDlg.h"
 #include "selection/ui/IUSelection.h"
 #include "selection/ui/IUSelectionDlg.h"
 #include "vantro/ui/OpenDialog.h"
@@ -48,7 +54,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -152,6 +160,15 @@ protected:
         chooseLanguage(m_Language, [this](QWidget* chooser) {
             measure(chooser, QStringLiteral("language dialog"));
         });
+    }
+
+    // The program started again in the language.
+    void startIn(const DocumentTitles& titles)
+    {
+        m_Language = QString::fromUtf8(titles.language);
+        m_Code = QString::fromLatin1(titles.code);
+        restart();
+        chooseTheLanguage();
     }
 
     // The window's largest size on its screen.
@@ -262,6 +279,44 @@ protected:
         window.hide();
     }
 
+    // A dialog opened by a click on `opener` (a right click with `right`), measured and left
+    // with Escape; `item` is the menu's item the click offers, if any.
+    void dialogFrom(QWidget* opener, const char* item, const QString& where, bool right = false,
+                    QPoint at = {})
+    {
+        if (item)
+            walker->onNextMenu(Translate(QString::fromLatin1(item)));
+        walker->onNextModal([this, where](QWidget* dialog) {
+            measure(dialog, where);
+            walker->key(Qt::Key_Escape);
+        });
+        if (right)
+            walker->rightClick(opener, at);
+        else
+            walker->click(opener, at);
+        walker->waitAnswered();
+        takeMessages();
+    }
+
+    // The dialogs of the main menu, of the help button and of the window's own background.
+    void mainDialogs()
+    {
+        QWidget* menu = button(CVantroDlg::kMainButton);
+        const struct
+        {
+            const char* item;
+            const char* where;
+        } items[] = {{"Unit selection", "unit set"},
+                     {"Save Auto", "save set"},
+                     {"Modify database", "password"},
+                     {"Database", "database"}};
+        for (const auto& i : items)
+            dialogFrom(menu, i.item, QString::fromLatin1(i.where));
+        dialogFrom(button(CVantroDlg::kHelpButton), nullptr, QStringLiteral("help"));
+        dialogFrom(dlg.get(), "About", QStringLiteral("about"), true,
+                   QPoint(100, dlg->height() - 150));
+    }
+
     // A document from its button on the results page, written from the language's template.
     void document(const char* buttonName, const QString& heading)
     {
@@ -308,6 +363,14 @@ protected:
         if (indices)
             measure(indices, QStringLiteral("load indices"));
         walker->key(Qt::Key_Escape);
+
+        // Several rooms deleted at once, from a room's menu.
+        QTreeWidget* tree = qobject_cast<CLoadDialog*>(page(WizardPageId::Load))->Tree();
+        const QList<QTreeWidgetItem*> rooms =
+            tree->findItems(QStringLiteral("G01"), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(rooms.size(), 1);
+        dialogFrom(tree->viewport(), "Delete Multi Room", QStringLiteral("delete rooms"), true,
+                   tree->visualItemRect(rooms.front()).center());
 
         showStep(button(CVantroDlg::kSelectionButton), kStepIUSelection,
                  QStringLiteral("indoor units"));
@@ -365,6 +428,9 @@ protected:
         clickRoom(QStringLiteral("G01"));
         measure(dlg.get(), QStringLiteral("room editor"));
         EXPECT_EQ(takeMessages(), QStringList());
+        dialogFrom(Find(page(WizardPageId::Load), QStringLiteral("DIAGRAM")), nullptr,
+                   QStringLiteral("load diagram"));
+        mainDialogs();
     }
 
     QString m_Language;
@@ -398,11 +464,8 @@ TEST_F(LanguagesWalk, EveryLanguageShowsEveryPageWholeAndWritesItsOwnDocuments)
 TEST_F(LanguagesWalk, TheSystemManagersDialogsShowWholeInEveryLanguage)
 {
     for (const DocumentTitles& titles : kTitles) {
-        m_Language = QString::fromUtf8(titles.language);
-        m_Code = QString::fromLatin1(titles.code);
         SCOPED_TRACE(titles.language);
-        restart();
-        chooseTheLanguage();
+        startIn(titles);
         walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
         // The choice stays from the last project: clicked again it would be taken back.
         auto* drawDirectly =
@@ -446,6 +509,39 @@ TEST_F(LanguagesWalk, TheSystemManagersDialogsShowWholeInEveryLanguage)
         }
         EXPECT_EQ(dlg->Project().UnitSystems().size(), 1u);
         EXPECT_EQ(dlg->Project().UnitSystems().front()->m_szSystemName, QStringLiteral("HP 1"));
+    }
+    EXPECT_EQ(m_Cut, QStringList()) << m_Cut.size() << " texts cut:\n"
+                                    << qPrintable(m_Cut.join('\n'));
+}
+
+// The dialogs off the walk's way (a unit of several modules, a node deleted from the drawing, the
+// economics' results, a picture's preview, the calculation's progress), each shown by itself in
+// every language, as wide as its title needs.
+TEST_F(LanguagesWalk, TheDialogsOffTheWalksWayShowTheirTitlesWhole)
+{
+    COutUnit unit;
+    const QString picture = folder.file(QStringLiteral("main.bmp"));
+    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
+        [&] { return std::make_unique<CModulePipesDlg>(unit, dlg.get()); },
+        [&] { return std::make_unique<CDeleteEntityDlg>(dlg.get()); },
+        [&] { return std::make_unique<CLookResultDlg>(QString(), nullptr, dlg.get()); },
+        [&] { return std::make_unique<CLookPicDlg>(picture, dlg.get()); },
+        [&] {
+            auto progress = std::make_unique<CProgressWnd>(Translate(QStringLiteral("Calculating")),
+                                                           1, dlg.get());
+            progress->StepIt(); // its title's longest, at 100%
+            return progress;
+        },
+    };
+    for (const DocumentTitles& titles : kTitles) {
+        SCOPED_TRACE(titles.language);
+        startIn(titles);
+        for (const auto& make : dialogs) {
+            const std::unique_ptr<QWidget> dialog = make();
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            measure(dialog.get(), QString::fromLatin1(dialog->metaObject()->className()));
+        }
     }
     EXPECT_EQ(m_Cut, QStringList()) << m_Cut.size() << " texts cut:\n"
                                     << qPrintable(m_Cut.join('\n'));

@@ -1,5 +1,6 @@
 #include "vantro/walk/TextFit.h"
 
+#include "core/ui/TitleWidth.h"
 #include "platform/grid/GridCtrl.h"
 
 #include <QAbstractItemModel>
@@ -598,5 +599,11 @@ std::vector<CutText> CutTexts(QWidget* window)
     }
     UnreachableTexts(shown, window, cut);
     CoveredTexts(shown, window, cut);
+    // A window's title is drawn by the window manager, in a bar as wide as the window.
+    const Qt::WindowType type = window->windowType();
+    if (window->isWindow() && type != Qt::Popup && type != Qt::ToolTip &&
+        !window->windowTitle().isEmpty() && TitleBarWidth(window->windowTitle()) > window->width())
+        cut.push_back({Name(window) + QStringLiteral(" title"), window->windowTitle(),
+                       TitleBarWidth(window->windowTitle()), window->width()});
     return cut;
 }

@@ -25,5 +25,6 @@ struct CutText
 // its page's right edge, so that it must scroll to show them); grids whose right part the
 // window or a parent cuts off; the texts of labels and buttons that a parent cuts off where no
 // scroll bar reaches them (past the end of a scroll area's contents); and those that another
-// widget stacked above them is painted over.
+// widget stacked above them is painted over; and the title of a window narrower than its title
+// bar needs.
 std::vector<CutText> CutTexts(QWidget* window);

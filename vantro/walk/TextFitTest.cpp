@@ -466,6 +466,9 @@ const Case kCases[] = {
          grid->setGeometry(150, 10, 100, 100);
      },
      true},
+    {"a window's title within its title bar", [](QWidget* w) { w->setWindowTitle(kWord); }, false},
+    {"a window's title longer than its title bar",
+     [](QWidget* w) { w->setWindowTitle(QStringList(8, kWord).join(QLatin1Char(' '))); }, true},
 };
 
 TEST(TextFit, EachKindOfTextIsMeasuredAsItIsDrawn)

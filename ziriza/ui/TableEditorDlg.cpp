@@ -1,5 +1,6 @@
 #include "ziriza/ui/TableEditorDlg.h"
 
+#include "core/ui/TitleWidth.h"
 #include "ziriza/ui/ZirizaLayout.h"
 
 #include <QPushButton>
@@ -14,6 +15,7 @@ CTableEditorDlg::CTableEditorDlg(CAdoConnection& connection, TableEditor editor,
         resize(Units(this, kind.size));
     else
         setFixedSize(Units(this, kind.size));
+    WidenForTitle(*this);
     if (kind.addsRows) {
         connect(AddButton(1002, QStringLiteral("增加一行")), &QPushButton::clicked, this,
                 &CGridTableDlg::OnAddRow);

@@ -2,6 +2,7 @@
 
 #include "core/base/AppSettings.h"
 #include "core/testing/WindowFrame.h"
+#include "core/ui/TitleWidth.h"
 #include "dbaccess/testing/FixtureDatabase.h"
 #include "dbaccess/testing/UnreadableDatabases.h"
 #include "ziriza/ui/ManageAboutDlg.h"
@@ -113,6 +114,7 @@ TEST_F(ManageWindow, EachButtonRunsItsEditorOnTheDatabase)
         OnModal<QDialog> editor([&](QDialog& shown) {
             EXPECT_EQ(shown.objectName(), c.editor);
             EXPECT_EQ(shown.windowTitle(), c.title);
+            EXPECT_GE(shown.width(), TitleBarWidth(shown.windowTitle()));
             // Every grid editor shows its table: a caption row and at least one record.
             if (auto* grid = shown.findChild<CGridCtrl*>()) {
                 EXPECT_GT(grid->GetRowCount(), 1);
@@ -172,7 +174,10 @@ TEST_F(ManageWindow, ARightClickOffersTheAboutBoxAfterASeparator)
         actions[1]->trigger();
         shown.close();
     });
-    OnModal<CManageAboutDlg> about([](CManageAboutDlg& shown) { shown.accept(); });
+    OnModal<CManageAboutDlg> about([](CManageAboutDlg& shown) {
+        EXPECT_GE(shown.width(), TitleBarWidth(shown.windowTitle()));
+        shown.accept();
+    });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dlg.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&dlg, &event);
 }
