@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionViewItem>
 #include <algorithm>
 
 namespace {
@@ -93,16 +92,9 @@ void CLoadListDlg::fitToTexts()
     for (int column = 0; column < m_IndexList->GetColumnCount(); ++column)
         m_IndexList->SetColumnWidth(column, kColumnWidths[column]);
     const int indices = m_IndexList->FitColumnsToTexts();
-    QStyleOptionViewItem option;
-    option.initFrom(m_NationList);
-    int names = DialogUnitsToPixels(font(), QSize(48, 0)).width() - 2;
-    for (int row = 0; row < m_NationList->count(); ++row) {
-        const QModelIndex index = m_NationList->model()->index(row, 0);
-        names = std::max(
-            names, m_NationList->itemDelegateForIndex(index)->sizeHint(option, index).width() +
-                       2 * m_NationList->frameWidth() +
-                       m_NationList->verticalScrollBar()->sizeHint().width());
-    }
+    const int names = std::max(DialogUnitsToPixels(font(), QSize(48, 0)).width() - 2,
+                               m_NationList->sizeHintForColumn(0) + 2 * m_NationList->frameWidth() +
+                                   m_NationList->verticalScrollBar()->sizeHint().width());
     const QScreen* on = screen();
     const int most = on ? on->availableGeometry().width() : names + indices + 8;
     resize(std::min(names + indices + 8, most), height());

@@ -178,26 +178,26 @@ def load_index_factors(folder):
     return factors, (delta_t0, a, b)
 
 
-def load_index_rows(folder, texts):
-    """The load indices of every nation with room functions and nations in a language's texts."""
+def load_indices(folder):
+    """Each nation's load indices: (nation, function, cooling, heating) in W/m2, by the keys the
+    languages' texts name them with."""
     functions = read_tsv(os.path.join(folder, "load-index.tsv"))
-    rows = []
-    for nation, cooling, heating in load_index_factors(folder)[0]:
-        for f in functions:
-            rows.append((texts[f["function"]],
-                         str(_round5(float(f["cooling"]) * cooling)),
-                         str(_round5(float(f["heating"]) * heating)),
-                         texts[nation]))
-    return rows
+    return [(nation, f["function"], _round5(float(f["cooling"]) * cooling),
+             _round5(float(f["heating"]) * heating))
+            for nation, cooling, heating in load_index_factors(folder)[0] for f in functions]
 
 
 def add_tables(script, folder, texts_by_language):
     """texts_by_language: key -> text of each language, English first. `_LoadIndex` holds the
     English names, `_LoadIndex_<Language>` those of every other language."""
     script.table("_Meteorology", METEOROLOGY_COLUMNS, meteorology_rows(folder))
+    # Worked out once: the languages differ only in the names.
+    indices = load_indices(folder)
     for language, texts in texts_by_language.items():
         name = "_LoadIndex" if language == "English" else "_LoadIndex_" + language
-        script.table(name, LOAD_INDEX_COLUMNS, load_index_rows(folder, texts))
+        script.table(name, LOAD_INDEX_COLUMNS,
+                     [(texts[function], str(cooling), str(heating), texts[nation])
+                      for nation, function, cooling, heating in indices])
 
 
 def data_keys(folder):

@@ -333,9 +333,7 @@ void CProjectSettings::OnLoadMethodClicked(bool ticked)
     selectionMode(ticked ? 0 : 1);
     m_bCalculationEnabled = ticked;
     m_View.EnableSelectionButton();
-    m_View.RefreshControls();
-    m_View.MarkSubStep(2);
-    rememberMethods();
+    methodsChosen();
 }
 
 void CProjectSettings::OnDrawDirectlyClicked(bool ticked)
@@ -345,9 +343,7 @@ void CProjectSettings::OnDrawDirectlyClicked(bool ticked)
     selectionMode(ticked ? 1 : 0);
     m_Project.m_nSelection = ticked ? 1 : 0;
     m_bCalculationEnabled = !ticked;
-    m_View.RefreshControls();
-    m_View.MarkSubStep(2);
-    rememberMethods();
+    methodsChosen();
 }
 
 void CProjectSettings::OnDetailedClicked(bool ticked)
@@ -355,9 +351,7 @@ void CProjectSettings::OnDetailedClicked(bool ticked)
     m_bCheckLoad = ticked;
     m_bCheckGusuan = !ticked;
     m_Project.m_nLoadCalculation = ticked ? 0 : 1;
-    m_View.RefreshControls();
-    m_View.MarkSubStep(2);
-    rememberMethods();
+    methodsChosen();
 }
 
 void CProjectSettings::OnEstimateClicked(bool ticked)
@@ -365,9 +359,7 @@ void CProjectSettings::OnEstimateClicked(bool ticked)
     m_bCheckGusuan = ticked;
     m_bCheckLoad = !ticked;
     m_Project.m_nLoadCalculation = ticked ? 1 : 0;
-    m_View.RefreshControls();
-    m_View.MarkSubStep(2);
-    rememberMethods();
+    methodsChosen();
 }
 
 void CProjectSettings::FillNations(const QString& nation)
@@ -630,6 +622,13 @@ void CProjectSettings::writeDefaults(CIDPEx& ini) const
     ini.SetInt("m_bDegree", Checked(m_bDegree));
     ini.SetInt("m_bFahrenheit", Checked(m_bFahrenheit));
     writeMethods(ini);
+}
+
+void CProjectSettings::methodsChosen()
+{
+    m_View.RefreshControls();
+    m_View.MarkSubStep(2);
+    rememberMethods();
 }
 
 // Kept at once, not only when the run ends: a new project of the same run, and the first of

@@ -137,6 +137,8 @@ private:
     void showOutdoorTemperatures();
     void applyCity(const CITY_PARAMETER& city);
     void writeDefaults(CIDPEx& ini) const;
+    // The page and default.ini follow a method the user chose.
+    void methodsChosen();
     void rememberMethods() const;
     void writeMethods(CIDPEx& ini) const;
     // The page's place as the city list names it in the current language, found by the
