@@ -177,6 +177,8 @@ private:
     void WriteKeys(CIDPEx& tree) const;
     // asked: the user asked for the save (else the program saves on its own).
     int Write(const QString& path, bool asked, bool tellFailure);
+    void TellNotWritten(const QString& path, bool asked, bool tellFailure, bool changed,
+                        int lockError);
     void TellChangedOnDisk();
     void TellHeldElsewhere();
     QByteArray ProjectDigest() const;

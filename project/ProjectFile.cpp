@@ -267,38 +267,7 @@ int CProject::Write(const QString& path, bool asked, bool tellFailure)
     };
     // The store replaces the file only by a whole new one, so a failure leaves the old file.
     if (!tree.SaveFile(path, &written, mayReplace, &outcome)) {
-        if (changed) {
-            if (asked)
-                ShowMessage(
-                    Translate(QStringLiteral("Another program changed this file while this window "
-                                             "was saving it:\n%1\nNothing was written. Save again "
-                                             "to choose whether to overwrite it."))
-                        .arg(path));
-            else
-                TellChangedOnDisk();
-            return 0;
-        }
-        if (outcome.lockError == EWOULDBLOCK) {
-            // A save on its own comes again at its next turn.
-            if (asked)
-                ShowMessage(
-                    Translate(QStringLiteral("The folder of this file is busy with another save:\n"
-                                             "%1\nNothing was written. Try again in a moment, or "
-                                             "save the project with Save As in another folder."))
-                        .arg(path));
-            return 0;
-        }
-        if (tellFailure && outcome.lockError != 0)
-            ShowMessage(
-                Translate(
-                    QStringLiteral("The folder of this file cannot be locked against saves "
-                                   "of other windows:\n%1\nIts lock file cannot be used:\n%2\n"
-                                   "Nothing was written. Save the project with Save As in "
-                                   "another folder."))
-                    .arg(path, CCommitLock::PathIn(QFileInfo(WrittenPath(path)).absolutePath())));
-        else if (tellFailure)
-            ShowSaveFailed(path);
-        m_szFailedSave = path;
+        TellNotWritten(path, asked, tellFailure, changed, outcome.lockError);
         return 0;
     }
     m_szFailedSave.clear();
@@ -309,6 +278,46 @@ int CProject::Write(const QString& path, bool asked, bool tellFailure)
     Host().SetLastSaveTime(QDateTime::currentDateTime());
     Host().RefreshTitle();
     return 1;
+}
+
+// Another window's work is never saved over unasked, and a folder busy a moment is no failure:
+// only a failure of the disk or the folder is kept, so that the saves after it are quiet.
+void CProject::TellNotWritten(const QString& path, bool asked, bool tellFailure, bool changed,
+                              int lockError)
+{
+    if (changed && !asked) {
+        TellChangedOnDisk();
+        return;
+    }
+    if (changed) {
+        ShowMessage(Translate(QStringLiteral("Another program changed this file while this window "
+                                             "was saving it:\n%1\nNothing was written. Save again "
+                                             "to choose whether to overwrite it."))
+                        .arg(path));
+        return;
+    }
+    if (lockError == EWOULDBLOCK) {
+        // A save on its own comes again at its next turn.
+        if (asked)
+            ShowMessage(
+                Translate(QStringLiteral("The folder of this file is busy with another save:\n"
+                                         "%1\nNothing was written. Try again in a moment, or "
+                                         "save the project with Save As in another folder."))
+                    .arg(path));
+        return;
+    }
+    m_szFailedSave = path;
+    if (!tellFailure)
+        return;
+    if (lockError == 0) {
+        ShowSaveFailed(path);
+        return;
+    }
+    ShowMessage(Translate(QStringLiteral("The folder of this file cannot be locked against saves "
+                                         "of other windows:\n%1\nIts lock file cannot be used:\n"
+                                         "%2\nNothing was written. Save the project with Save As "
+                                         "in another folder."))
+                    .arg(path, CCommitLock::PathIn(QFileInfo(WrittenPath(path)).absolutePath())));
 }
 
 int CProject::Load(const QString& path)
