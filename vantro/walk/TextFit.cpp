@@ -120,8 +120,7 @@ public:
     void gridInParents(const CGridCtrl* grid, const QWidget* window);
     void viewItem(const QAbstractItemView* view, const QModelIndex& index, const QString& name);
     void treeItems(const QTreeView* tree);
-    void listItems(const QListView* list);
-    void tableItems(const QTableView* table);
+    void viewItems(const QAbstractItemView* view, const QString& kind);
 
 private:
     void check(const QString& widget, const QString& text, int needed, int given,
@@ -389,30 +388,21 @@ void Measure::treeItems(const QTreeView* tree)
     }
 }
 
-void Measure::listItems(const QListView* list)
+// The items of a list, the cells of a table: each in view, a hidden row or column, or a list's
+// column it does not show, having an empty rectangle.
+void Measure::viewItems(const QAbstractItemView* view, const QString& kind)
 {
-    const QAbstractItemModel* model = list->model();
+    const QAbstractItemModel* model = view->model();
     if (!model)
         return;
-    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
-        const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
-        if (!list->isRowHidden(row) && list->visualRect(index).intersects(list->viewport()->rect()))
-            viewItem(list, index, Name(list) + QStringLiteral(" item %1").arg(row));
-    }
-}
-
-void Measure::tableItems(const QTableView* table)
-{
-    const QAbstractItemModel* model = table->model();
-    if (!model)
-        return;
-    for (int row = 0; row < model->rowCount(table->rootIndex()); ++row)
-        for (int column = 0; column < model->columnCount(table->rootIndex()); ++column) {
-            const QModelIndex index = model->index(row, column, table->rootIndex());
-            if (!table->isRowHidden(row) && !table->isColumnHidden(column) &&
-                table->visualRect(index).intersects(table->viewport()->rect()))
-                viewItem(table, index,
-                         Name(table) + QStringLiteral(" cell %1,%2").arg(row).arg(column));
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row)
+        for (int column = 0; column < model->columnCount(root); ++column) {
+            const QModelIndex index = model->index(row, column, root);
+            const QRect place = view->visualRect(index);
+            if (!place.isEmpty() && place.intersects(view->viewport()->rect()))
+                viewItem(view, index,
+                         Name(view) + QStringLiteral(" %1 %2,%3").arg(kind).arg(row).arg(column));
         }
 }
 
@@ -593,9 +583,9 @@ std::vector<CutText> CutTexts(QWidget* window)
         } else if (auto* tree = qobject_cast<QTreeView*>(widget))
             measure.treeItems(tree);
         else if (auto* list = qobject_cast<QListView*>(widget))
-            measure.listItems(list);
+            measure.viewItems(list, QStringLiteral("item"));
         else if (auto* table = qobject_cast<QTableView*>(widget))
-            measure.tableItems(table);
+            measure.viewItems(table, QStringLiteral("cell"));
     }
     UnreachableTexts(shown, window, cut);
     CoveredTexts(shown, window, cut);

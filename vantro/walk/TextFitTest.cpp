@@ -67,6 +67,14 @@ QTableWidget* Table(QWidget* window, const QStringList& titles)
     return table;
 }
 
+// A table whose second heading, kWord, runs on past the table's right edge.
+void PastItsRightEdge(QWidget* parent)
+{
+    QTableWidget* table = Table(parent, {QStringLiteral("m"), kWord});
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setGeometry(0, 0, Advance(*table, kWord), 100);
+}
+
 // A root with one child, expanded; `width` is the first column's given its font.
 QTreeWidget* Tree(QWidget* window, const QStringList& root, const QString& child,
                   const std::function<int(const QTreeWidget&)>& width)
@@ -228,19 +236,12 @@ const Case kCases[] = {
      },
      true},
     {"a header section running past its view's right edge, room beside the view",
-     [](QWidget* w) {
-         QTableWidget* table = Table(w, {QStringLiteral("m"), kWord});
-         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-         table->setGeometry(0, 0, Advance(*table, kWord), 100);
-     },
-     true},
+     [](QWidget* w) { PastItsRightEdge(w); }, true},
     {"the same header in a view as wide as its page, scrolling on to the section",
      [](QWidget* w) {
          auto* page = new QWidget(w);
          page->setGeometry(0, 0, Advance(*w, kWord), 200);
-         QTableWidget* table = Table(page, {QStringLiteral("m"), kWord});
-         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-         table->setGeometry(0, 0, Advance(*table, kWord), 100);
+         PastItsRightEdge(page);
      },
      false},
     {"a list's item wider than its view",
