@@ -20,9 +20,9 @@ public:
     int InsertColumn(int column, const QString& title, int width);
     void SetColumnText(int column, const QString& title);
     QString GetColumnText(int column) const;
-    // The width the texts of a column take, as the list draws them, in every row, not only
-    // those in view (the first column's indented as its row's level). Read from the rows
-    // alone: measuring after rows were written lays out nothing.
+    // The width the texts of a column take, as the list draws them, in every row (the first
+    // column's indented as its row's level). Read from the rows alone: measuring after rows
+    // were written lays nothing out, so writing more rows stays quick.
     int ColumnTextWidth(int column) const;
 
     void DeleteAllItems();
