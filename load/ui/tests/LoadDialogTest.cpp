@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -290,6 +291,7 @@ TEST_F(FloorRoomPage, TheRoomEditorsListShowsEveryTextOfTheRoomChosenWhole)
 {
     const QString roof = QStringLiteral("Roof over the unheated attic of the east wing");
     SetTranslator([roof](const QString& key) { return key == "Roof" ? roof : key; });
+    const auto untranslated = qScopeGuard([] { SetTranslator({}); });
     project.m_nLoadCalculation = 0;
     room(0, 0)->AddItem(CreateLoadItem(ItemWall));
     room(0, 1)->AddItem(CreateLoadItem(ItemRoof));
@@ -319,7 +321,6 @@ TEST_F(FloorRoomPage, TheRoomEditorsListShowsEveryTextOfTheRoomChosenWhole)
                 cut << list->GetColumnText(c);
         EXPECT_EQ(cut, QStringList());
     }
-    SetTranslator({});
 }
 
 TEST_F(FloorRoomPage, MenusByItemLevelWithEmptySwatchesUntilMarked)
