@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -87,7 +88,7 @@ void CRoomSetDlg::FillTreeList()
         m_list->DeleteAllItems();
         return;
     }
-    setColumnTitles(true);
+    m_titles = CRoomEditorCommands::ColumnTitles(true);
     m_list->setUpdatesEnabled(false);
     // The rows of a room with as many items are written over, not made again: choosing room
     // after room of a building stays quick. Either way no row stays selected.
@@ -109,7 +110,7 @@ void CRoomSetDlg::FillTreeList()
         m_list->SetItemData(item, rows[i].item);
     }
     m_list->Expand(roomRow);
-    fitColumns();
+    fitColumns(); // once the rows are written: a column's widest text may be in any of them
     m_list->setUpdatesEnabled(true);
 }
 
@@ -118,7 +119,8 @@ void CRoomSetDlg::UpdateTexts()
     fillCategories();
     m_commands.SelectCategory(RoomCategory);
     showPage();
-    setColumnTitles(false);
+    m_titles = CRoomEditorCommands::ColumnTitles(false);
+    fitColumns();
     m_delete->setText(Translate(QStringLiteral("DELETE")));
     m_diagram->setText(Translate(QStringLiteral("DIAGRAM")));
     m_add->setText(Translate(QStringLiteral("ADD")));
@@ -132,12 +134,6 @@ void CRoomSetDlg::fillCategories()
     for (int c = 0; c < CategoryCount; ++c)
         m_category->addItem(Translate(CategoryKey(c)));
     m_category->setCurrentIndex(m_commands.Category());
-}
-
-void CRoomSetDlg::setColumnTitles(bool withUnit)
-{
-    m_titles = CRoomEditorCommands::ColumnTitles(withUnit);
-    fitColumns();
 }
 
 // Every name, figure and heading whole in the list, in any language: the columns as wide as
@@ -154,14 +150,13 @@ void CRoomSetDlg::fitColumns()
     if (m_list->GetColumnText(0) != m_titles[0]) // a header change lays the list out again
         m_list->SetColumnText(0, m_titles[0]);
     const int margins = header->sectionSizeHint(0) - metrics.size(0, m_titles[0]).width();
-    // The items' widths, the first column's indented as their level.
-    const QAbstractItemView* items = m_list;
-    const auto itemWidth = [&](int c) {
-        return std::max(kListWidths[c], items->sizeHintForColumn(c));
-    };
+    // The rows' widths, each column's measured once.
+    std::vector<int> itemWidths;
     int needed = 0;
-    for (int c = 0; c < m_titles.size(); ++c)
-        needed += std::max(itemWidth(c), metrics.horizontalAdvance(m_titles[c]) + margins);
+    for (int c = 0; c < m_titles.size(); ++c) {
+        itemWidths.push_back(std::max(kListWidths[c], m_list->ColumnTextWidth(c)));
+        needed += std::max(itemWidths[c], metrics.horizontalAdvance(m_titles[c]) + margins);
+    }
     const int room = m_list->width() - 2 * m_list->frameWidth() -
                      m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int c = 0; c < m_titles.size(); ++c) {
@@ -171,7 +166,8 @@ void CRoomSetDlg::fitColumns()
                 WrappedLines(title, metrics, WidestWord(title, metrics)).join(QLatin1Char('\n'));
         if (m_list->GetColumnText(c) != title) // a header change lays the list out again
             m_list->SetColumnText(c, title);
-        m_list->setColumnWidth(c, std::max(itemWidth(c), metrics.size(0, title).width() + margins));
+        m_list->setColumnWidth(c,
+                               std::max(itemWidths[c], metrics.size(0, title).width() + margins));
     }
 }
 
@@ -330,8 +326,11 @@ void CRoomSetDlg::layOut()
     const int w = page.width();
     // The item grid takes three tenths, or what its labels need.
     const int split = page.right() - std::max(int(0.3 * w), m_grid->minimumSizeHint().width() + 5);
+    const int listWidth = m_list->width();
     m_list->setGeometry(QRect(QPoint(page.left(), page.top()), QPoint(split, page.bottom() - 40)));
-    fitColumns();
+    // Headings wrap by the list's width; its rows and titles are fitted where they are written.
+    if (m_list->width() != listWidth)
+        fitColumns();
     m_delete->setGeometry(split - 300, page.bottom() - 30, 145, 25);
     m_diagram->setGeometry(split - 150, page.bottom() - 30, 150, 25);
     const int left = split + 5;

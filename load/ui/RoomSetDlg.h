@@ -42,7 +42,6 @@ protected:
 
 private:
     void fillCategories();
-    void setColumnTitles(bool withUnit);
     void fitColumns();
     // The commands' page into the grid, and what was typed there back into the page.
     void showPage();

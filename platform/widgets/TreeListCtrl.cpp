@@ -1,6 +1,8 @@
 #include "platform/widgets/TreeListCtrl.h"
 
 #include <QHeaderView>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -58,6 +60,25 @@ void CTreeListCtrl::SetColumnText(int column, const QString& title)
 QString CTreeListCtrl::GetColumnText(int column) const
 {
     return column >= 0 && column < columnCount() ? headerItem()->text(column) : QString();
+}
+
+int CTreeListCtrl::ColumnTextWidth(int column) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int rootIndent = rootIsDecorated() ? indentation() : 0;
+    int width = 0;
+    const std::function<void(const QTreeWidgetItem*, int)> measure =
+        [&](const QTreeWidgetItem* item, int indent) {
+            const QModelIndex index = indexFromItem(item, column);
+            width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width() +
+                                        (column == treePosition() ? indent : 0));
+            for (int i = 0; i < item->childCount(); ++i)
+                measure(item->child(i), indent + indentation());
+        };
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        measure(topLevelItem(i), rootIndent);
+    return width;
 }
 
 void CTreeListCtrl::DeleteAllItems()

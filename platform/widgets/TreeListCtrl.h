@@ -20,6 +20,10 @@ public:
     int InsertColumn(int column, const QString& title, int width);
     void SetColumnText(int column, const QString& title);
     QString GetColumnText(int column) const;
+    // The width the texts of a column take, as the list draws them, in every row (the first
+    // column's indented as its row's level). Read from the rows alone: measuring after rows
+    // were written lays nothing out, so writing more rows stays quick.
+    int ColumnTextWidth(int column) const;
 
     void DeleteAllItems();
     // A new row with text in its first column: the last child of parent, or the last

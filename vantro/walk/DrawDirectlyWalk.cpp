@@ -130,6 +130,7 @@ TEST_F(WalkTest, DrawDirectly)
     CUnitSystem* second = newSystem(QStringLiteral("Meeting HP"));
     ASSERT_TRUE(second);
     EXPECT_EQ(piping->System(), second);
+    walker->shot(QStringLiteral("draw-10a-new-system"));
     root = second->m_EquipmentAr.front().get();
     chooseOutdoorUnit(root, 0);
     closeOutdoorDialog();

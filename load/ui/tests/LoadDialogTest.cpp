@@ -1,20 +1,24 @@
 #include "load/ui/LoadDialog.h"
 
+#include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/ui/testing/FakeMainDlg.h"
 #include "core/ui/testing/PointerInput.h"
 #include "load/LoadItems.h"
 #include "load/ui/LoadEstimateDlg.h"
 #include "load/ui/RoomSetDlg.h"
+#include "load/ui/tests/CutItems.h"
 #include "load/ui/tests/LoadUiFixture.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/OptionTree.h"
 #include "platform/widgets/TreeListCtrl.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -277,6 +281,45 @@ TEST_F(FloorRoomPage, TheRoomEditorsPageShowsTheRoomChosen)
                                         std::pair{"1001", QStringList{"R1001", "24"}}}) {
         click(item("Floor1", roomNo));
         EXPECT_EQ(shown(), texts) << roomNo;
+    }
+}
+
+// The room editor's list shows every name, figure and heading of the room chosen whole, where
+// the widest name is in a row of that room only: after a room with as many items, whose rows
+// it writes over, and after one with more.
+TEST_F(FloorRoomPage, TheRoomEditorsListShowsEveryTextOfTheRoomChosenWhole)
+{
+    const QString roof = QStringLiteral("Roof over the unheated attic of the east wing");
+    SetTranslator([roof](const QString& key) { return key == "Roof" ? roof : key; });
+    const auto untranslated = qScopeGuard([] { SetTranslator({}); });
+    project.m_nLoadCalculation = 0;
+    room(0, 0)->AddItem(CreateLoadItem(ItemWall));
+    room(0, 1)->AddItem(CreateLoadItem(ItemRoof));
+    room(1, 0)->AddItem(CreateLoadItem(ItemWall));
+    room(1, 0)->AddItem(CreateLoadItem(ItemWall));
+    page->hide();
+    ShowActive(page.get());
+    auto* list = page->m_pRoomSetDlg->findChild<CTreeListCtrl*>("treelist5540");
+    ASSERT_NE(list, nullptr);
+    const QHeaderView* header = list->header();
+    const auto pressOn = [this](QTreeWidgetItem* at) {
+        tree()->scrollToItem(at);
+        ASSERT_TRUE(ClickAt(tree()->viewport(), tree()->visualItemRect(at).center()));
+    };
+    // Room 1001 has as many items as 1002, room 2001 more.
+    for (const auto& [floorName, before] :
+         {std::pair{"Floor1", "1001"}, std::pair{"Floor2", "2001"}}) {
+        SCOPED_TRACE(std::string("after room ") + before);
+        pressOn(item(floorName, before));
+        pressOn(item("Floor1", "1002"));
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        ASSERT_EQ(list->topLevelItem(0)->childCount(), 1);
+        EXPECT_EQ(list->GetItemText(list->topLevelItem(0)->child(0), 0), roof);
+        QStringList cut = CutItems(*list);
+        for (int c = 0; c < header->count(); ++c)
+            if (header->sectionSize(c) < header->sectionSizeHint(c))
+                cut << list->GetColumnText(c);
+        EXPECT_EQ(cut, QStringList());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "load/ui/LoadEstimateDlg.h"
 #include "load/ui/LoadIndexTables.h"
 #include "load/ui/LoadListDlg.h"
+#include "load/ui/tests/CutItems.h"
 #include "load/ui/tests/LoadUiFixture.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/widgets/ReportCtrl.h"
@@ -104,21 +105,14 @@ protected:
             if (!popupArea.contains(QRect(view->mapTo(&popup, QPoint(0, 0)), view->size())))
                 cut << view->objectName() + QStringLiteral(" past the popup");
         }
-        QStyleOptionViewItem option;
-        option.initFrom(list);
         for (int c = 0; c < list->GetColumnCount(); ++c) {
-            const QString heading = list->GetColumnHeading(c);
             if (header->sectionSize(c) < header->sectionSizeHint(c) ||
                 header->sectionViewportPosition(c) + header->sectionSize(c) > header->width())
-                cut << heading;
-            for (int row = 0; row < list->GetItemCount(); ++row) {
-                const QModelIndex index = list->model()->index(row, c);
-                if (list->itemDelegateForIndex(index)->sizeHint(option, index).width() >
-                    list->visualRect(index).width()) // less its grid line
-                    cut << list->GetItemText(row, c);
-            }
+                cut << list->GetColumnHeading(c);
         }
+        cut << CutItems(*list);
         QListWidget* nations = popup.NationList();
+        QStyleOptionViewItem option;
         option.initFrom(nations);
         for (int row = 0; row < nations->count(); ++row) {
             const QModelIndex index = nations->model()->index(row, 0);

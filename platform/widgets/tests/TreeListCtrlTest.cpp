@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,4 +94,28 @@ TEST_F(TreeList, ClickAndKeyAreReportedAfterTheSelectionMoved)
 
     list.SelectItem(nullptr);
     EXPECT_EQ(list.GetSelectedItem(), nullptr);
+}
+
+// A column as wide as its texts shows each of them whole, the widest in a child row scrolled
+// out of view too.
+TEST_F(TreeList, AColumnAsWideAsItsTextsShowsEveryRowWhole)
+{
+    for (int i = 0; i < 40; ++i)
+        list.InsertItem("Roof", room);
+    QTreeWidgetItem* last = list.InsertItem("Roof over the unheated attic of the east wing", room);
+    list.SetItemText(last, 1, "1234567.89 of sensible cooling");
+    ASSERT_GT(list.visualItemRect(last).top(), list.viewport()->height());
+    for (int c = 0; c < 2; ++c)
+        list.setColumnWidth(c, list.ColumnTextWidth(c));
+    list.scrollToItem(last);
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    for (int c = 0; c < 2; ++c) {
+        const QModelIndex index =
+            list.model()->index(room->indexOfChild(last), c, list.model()->index(0, 0));
+        EXPECT_EQ(index.data().toString(), last->text(c));
+        EXPECT_LE(list.itemDelegateForIndex(index)->sizeHint(option, index).width(),
+                  list.visualRect(index).width())
+            << c;
+    }
 }
