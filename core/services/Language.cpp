@@ -90,3 +90,29 @@ QStringList LoadOfferedLanguages()
     }
     return languages;
 }
+
+QList<QHash<QString, QString>> LoadOfferedTexts(const QSet<QString>& keys)
+{
+    const QStringList languages = LoadOfferedLanguages();
+    CAdoRecordSet records(ProductDb());
+    if (OpenTable(records, QStringLiteral("_TRANSLATE")) != 1)
+        return {};
+    QList<QHash<QString, QString>> texts(languages.size());
+    // Each language's column by its exact name, as the language itself is read.
+    QList<long> columns(languages.size(), -1);
+    for (long i = 1; i < records.GetFieldsCount(); ++i)
+        if (const qsizetype at = languages.indexOf(records.GetFieldName(i)); at >= 0)
+            columns[at] = i;
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        QString key;
+        records.GetValueString(key, 1);
+        if (!keys.contains(key))
+            continue;
+        for (qsizetype at = 0; at < languages.size(); ++at) {
+            QString text;
+            if (columns[at] >= 0 && records.GetValueString(text, columns[at]) && !text.isEmpty())
+                texts[at].insert(key, text);
+        }
+    }
+    return texts;
+}

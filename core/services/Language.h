@@ -3,6 +3,8 @@
 #include "core/services/Metric.h"
 
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -44,3 +46,7 @@ extern CLanguage* g_pLanguage;
 
 // The languages _TRANSLATE_LANGUAGE offers (ISSELECT "yes" in any case), in table order.
 QStringList LoadOfferedLanguages();
+
+// The texts of the keys in each language offered, in the languages' order; a key without a
+// text of a language is missing from its map, as the language then shows the key itself.
+QList<QHash<QString, QString>> LoadOfferedTexts(const QSet<QString>& keys);

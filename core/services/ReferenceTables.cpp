@@ -2,6 +2,7 @@
 
 #include "core/base/Texts.h"
 #include "core/base/Translate.h"
+#include "core/services/Language.h"
 #include "core/services/ProductDatabase.h"
 #include "dbaccess/AdoRecordSet.h"
 
@@ -12,6 +13,8 @@ void CCityList::LoadCities()
     if (!ProductDb())
         return;
     m_arrCity.clear();
+    m_bOtherNamesRead = false;
+    m_OtherNames.clear();
     CAdoRecordSet records(ProductDb());
     if (OpenTable(records, QStringLiteral("_Meteorology")) != 1)
         return;
@@ -57,6 +60,44 @@ int CCityList::NationExists(const QString& nation) const
         if (EqualsNoCase(record.Nation, nation))
             return 1;
     return 0;
+}
+
+int CCityList::FindNamedCity(const QString& nation, const QString& city, CITY_PARAMETER& found)
+{
+    const CITY_PARAMETER* named = findNamed(nation, &city);
+    if (named)
+        found.Assign(*named);
+    return named ? 1 : 0;
+}
+
+QString CCityList::ShownNation(const QString& nation)
+{
+    const CITY_PARAMETER* named = findNamed(nation, nullptr);
+    return named ? named->Nation : QString();
+}
+
+const CITY_PARAMETER* CCityList::findNamed(const QString& nation, const QString* city)
+{
+    const auto names = [&](const QString& nationName, const QString& cityName) {
+        return EqualsNoCase(nationName, nation) && (!city || EqualsNoCase(cityName, *city));
+    };
+    for (const CITY_PARAMETER& record : m_arrCity)
+        if (names(record.NationKey, record.CityKey) || names(record.Nation, record.City))
+            return &record;
+    if (!m_bOtherNamesRead) {
+        m_bOtherNamesRead = true;
+        QSet<QString> keys;
+        for (const CITY_PARAMETER& record : m_arrCity)
+            keys << record.NationKey << record.CityKey;
+        m_OtherNames = LoadOfferedTexts(keys);
+    }
+    // A language without a text of a key shows the key.
+    for (const QHash<QString, QString>& language : m_OtherNames)
+        for (const CITY_PARAMETER& record : m_arrCity)
+            if (names(language.value(record.NationKey, record.NationKey),
+                      language.value(record.CityKey, record.CityKey)))
+                return &record;
+    return nullptr;
 }
 
 void LoadPipeSizeChoices(CPipeSizeChoices& choices)

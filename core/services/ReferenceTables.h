@@ -2,6 +2,7 @@
 
 #include "core/services/PipeParts.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -36,7 +37,23 @@ public:
     int CityExists(const QString& nation, const QString& city) const;
     int NationExists(const QString& nation) const;
 
+    // The city a file names, in whatever language it was written: by the table's own names,
+    // the names shown, or its names in one language offered (nation and city together, since a
+    // city's name may be another city's in another nation or language). 1 found.
+    int FindNamedCity(const QString& nation, const QString& city, CITY_PARAMETER& found);
+    // A nation so named, as the list shows it; empty when no language names it so.
+    QString ShownNation(const QString& nation);
+
     QList<CITY_PARAMETER> m_arrCity;
+
+private:
+    // The first city of the nation and, when `city` is given, of the city so named.
+    const CITY_PARAMETER* findNamed(const QString& nation, const QString* city);
+
+    // The cities' names in every language offered: read when a name is first not found among
+    // the names shown, and again only after the list is.
+    bool m_bOtherNamesRead = false;
+    QList<QHash<QString, QString>> m_OtherNames;
 };
 
 // The distinct gas sizes (ordered by their number) and branch parts of _PipeDimension, for

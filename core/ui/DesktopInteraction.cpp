@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -55,19 +54,17 @@ QMessageBox::Icon iconOf(MessageIcon icon)
 
 // Qt sizes a message box to its text and leaves its title less room than a window manager's
 // bar takes for its buttons: the title of a short message was cut ("Te... .0"). A spacer as wide
-// as the title needs, beside the buttons, makes Qt's own sizing give the room each time.
+// as the title needs makes Qt's own sizing give the room each time. It takes a row of its own
+// below the buttons: an empty row adds no spacing, where the spacer in the buttons' row took
+// the style's room between the text and the buttons away.
 void MakeRoomForTitle(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    auto* buttons = box.findChild<QDialogButtonBox*>();
-    const int at = grid && buttons ? grid->indexOf(buttons) : -1;
-    if (at < 0)
+    if (!grid)
         return;
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(at, &row, &column, &rows, &columns);
     const QMargins margins = grid->contentsMargins();
     const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
-    grid->addItem(new QSpacerItem(width, 0), row, 0, 1, grid->columnCount());
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace

@@ -382,14 +382,18 @@ void CProjectSettings::FillNations(const QString& nation)
 
 void CProjectSettings::FollowLanguage()
 {
+    // A listed place by the table's own names, which the new list knows without the other
+    // languages' names.
+    QString nation = m_szNation, city = m_szCity;
     CITY_PARAMETER chosen;
-    const bool listed = m_CityList.FindCity(m_szNation, m_szCity, chosen);
-    m_CityList.LoadCities();
-    if (listed) {
-        namePlace(chosen.NationKey, chosen.CityKey);
-        m_Project.m_szNation = m_szNation;
-        m_Project.m_szLocation = m_szCity;
+    if (m_CityList.FindCity(nation, city, chosen)) {
+        nation = chosen.NationKey;
+        city = chosen.CityKey;
     }
+    m_CityList.LoadCities();
+    namePlace(nation, city);
+    m_Project.m_szNation = m_szNation;
+    m_Project.m_szLocation = m_szCity;
     FillNations(m_szNation);
 }
 
@@ -399,14 +403,12 @@ void CProjectSettings::namePlace(const QString& nation, const QString& city)
         m_CityList.LoadCities();
     m_szNation = nation;
     m_szCity = city;
-    for (const CITY_PARAMETER& record : m_CityList.m_arrCity) {
-        const bool byKey =
-            EqualsNoCase(record.NationKey, nation) && EqualsNoCase(record.CityKey, city);
-        if (byKey || (EqualsNoCase(record.Nation, nation) && EqualsNoCase(record.City, city))) {
-            m_szNation = record.Nation;
-            m_szCity = record.City;
-            return;
-        }
+    CITY_PARAMETER record;
+    if (m_CityList.FindNamedCity(nation, city, record)) {
+        m_szNation = record.Nation;
+        m_szCity = record.City;
+    } else if (const QString shown = m_CityList.ShownNation(nation); !shown.isEmpty()) {
+        m_szNation = shown;
     }
 }
 

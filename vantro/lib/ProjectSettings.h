@@ -142,7 +142,8 @@ private:
     void rememberMethods() const;
     void writeMethods(CIDPEx& ini) const;
     // The page's place as the city list names it in the current language, found by the
-    // table's own names or by the names shown; a place of the user's own keeps its names.
+    // table's own names or by its names in any language; a city of the user's own keeps its
+    // name (its nation, when listed, is named in the current language), and so does a nation.
     void namePlace(const QString& nation, const QString& city);
     int save(bool alwaysChoose, const QString& filterWord);
     void selectionMode(int mode);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 namespace {
@@ -78,8 +80,21 @@ void SetTicked(QToolButton* box, bool ticked)
 // leaving it start from what it shows; the text stays as the page spells it.
 void ShowChoice(QComboBox* box, const QString& text)
 {
-    box->setCurrentIndex(box->findText(text, Qt::MatchFixedString));
+    const int listed = box->findText(text, Qt::MatchFixedString);
+    box->setCurrentIndex(listed);
     box->setEditText(text);
+    // A name the list lacks (the user's own, or one no language of the program knows) shows
+    // whole too: the box takes the width it would give that name as an entry of its list.
+    int width = 0;
+    if (listed < 0) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        const QSize name(box->fontMetrics().boundingRect(text).width(), 0);
+        width = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, name, box).width();
+    }
+    box->setMinimumWidth(width);
 }
 
 } // namespace

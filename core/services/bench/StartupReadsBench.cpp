@@ -34,13 +34,19 @@ private:
     bool m_ok = false;
 };
 
+// Whether the catalogue is there; the benchmark is skipped, saying why, when it is not.
+bool Delivered(benchmark::State& state, const DeliveredCatalogue& catalogue)
+{
+    if (!catalogue.ok())
+        state.SkipWithError("no Product.mdb in the built program folder");
+    return catalogue.ok();
+}
+
 void StartupReads(benchmark::State& state, const char* language)
 {
     const DeliveredCatalogue catalogue;
-    if (!catalogue.ok()) {
-        state.SkipWithError("no Product.mdb in the built program folder");
+    if (!Delivered(state, catalogue))
         return;
-    }
     for (auto _ : state) {
         CLanguage service(QString::fromUtf8(language));
         g_pLanguage = &service;
@@ -61,10 +67,8 @@ void StartupReads(benchmark::State& state, const char* language)
 void TableReads(benchmark::State& state, int which)
 {
     const DeliveredCatalogue catalogue;
-    if (!catalogue.ok()) {
-        state.SkipWithError("no Product.mdb in the built program folder");
+    if (!Delivered(state, catalogue))
         return;
-    }
     CLanguage service(QStringLiteral("English"));
     g_pLanguage = &service;
     for (auto _ : state) {
@@ -83,8 +87,33 @@ void TableReads(benchmark::State& state, int which)
     g_pLanguage = nullptr;
 }
 
+// A project opened names its place: the city list read and the file's nation and city found,
+// named as the list shows them (English) or in another language (German), which reads the
+// names of every language offered. Goal: under 20 ms either way.
+void PlaceOfAProject(benchmark::State& state, const char* nation, const char* city)
+{
+    const DeliveredCatalogue catalogue;
+    if (!Delivered(state, catalogue))
+        return;
+    CLanguage service(QStringLiteral("English"));
+    g_pLanguage = &service;
+    service.LoadTranslations();
+    for (auto _ : state) {
+        CCityList cities;
+        cities.LoadCities();
+        CITY_PARAMETER found;
+        if (!cities.FindNamedCity(QString::fromUtf8(nation), QString::fromUtf8(city), found))
+            state.SkipWithError("the place was not found");
+    }
+    g_pLanguage = nullptr;
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(PlaceOfAProject, English, "United Kingdom", "London")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlaceOfAProject, German, "Vereinigtes Königreich", "London")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartupReads, English, "English")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartupReads, Chinese, "Chinese")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TableReads, Translations, 0)->Unit(benchmark::kMillisecond);

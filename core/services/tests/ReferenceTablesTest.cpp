@@ -1,5 +1,6 @@
 #include "core/services/ReferenceTables.h"
 
+#include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/services/tests/ProductDbFixture.h"
 
@@ -79,6 +80,80 @@ TEST_F(ReferenceTablesTest, PipeSizeChoicesAreDistinctAndOrdered)
     FreePipeSizeChoices(choices);
     EXPECT_TRUE(choices.m_arrGasPipe.empty());
     EXPECT_TRUE(choices.m_arrBranch.empty());
+}
+
+// London lies in the United Kingdom and in Canada; German names London as English does (an
+// empty text) and Canada "Kanada"; Spanish is a column of the table but not offered.
+const char* const kPlacesSql = R"sql(
+CREATE TABLE "_TRANSLATE" ("ID" INTEGER PRIMARY KEY, "English" TEXT, "German" TEXT,
+  "Chinese" TEXT, "Russian" TEXT, "Spanish" TEXT);
+INSERT INTO "_TRANSLATE" VALUES
+ (1, 'United Kingdom', 'Vereinigtes Königreich', '英国', 'Великобритания', 'Reino Unido'),
+ (2, 'London', '', '伦敦', 'Лондон', 'Londres'),
+ (3, 'Leeds', 'Leeds', '利兹', 'Лидс', 'Leeds'),
+ (4, 'Canada', 'Kanada', '加拿大', 'Канада', 'Canadá');
+CREATE TABLE "_TRANSLATE_LANGUAGE" ("ID" INTEGER PRIMARY KEY, "LANGUAGE" TEXT, "ISSELECT" TEXT);
+INSERT INTO "_TRANSLATE_LANGUAGE" VALUES (1, 'English', 'YES'), (2, 'German', 'yes'),
+ (3, 'Chinese', 'YES'), (4, 'Russian', 'YES'), (5, 'Spanish', 'NO');
+CREATE TABLE "_Meteorology" ("ID" INTEGER PRIMARY KEY, "Nation" TEXT, "City" TEXT,
+  "Longitude" TEXT, "Latitude" TEXT, "Press" TEXT, "Velocity" TEXT, "SummeryDry" TEXT,
+  "SummeryWet" TEXT, "WinterDry" TEXT, "WinterWet" TEXT);
+INSERT INTO "_Meteorology" VALUES
+ (1, 'United Kingdom', 'Leeds', '-1.6', '53.8', '1004', '4.5', '25.5', '17.5', '-4.8', '-5'),
+ (2, 'United Kingdom', 'London', '-0.5', '51.5', '1010', '4.5', '28.2', '18.6', '-2.8', '-3'),
+ (3, 'Canada', 'London', '-81.2', '43.0', '980', '4.0', '29.0', '22.0', '-18.0', '-19');
+)sql";
+
+class PlaceNamesTest : public ProductDbFixture
+{
+protected:
+    void SetUp() override { openProductDb(QString::fromUtf8(kPlacesSql)); }
+};
+
+// A file names its place as the language it was saved in showed it: the city is found by the
+// nation and city named in one language, and shown in the running one (Russian here).
+TEST_F(PlaceNamesTest, APlaceNamedInAnyLanguageOfferedIsFoundAsAPair)
+{
+    CLanguage russian(QStringLiteral("Russian"));
+    g_pLanguage = &russian;
+    ASSERT_EQ(russian.LoadTranslations(), 1);
+    CCityList cities;
+    cities.LoadCities();
+    const struct
+    {
+        const char* nation;
+        const char* city;
+        const char* shownNation; // empty: not found
+        const char* shownCity;
+        const char* longitude;
+    } cases[] = {
+        {"Vereinigtes Königreich", "London", "Великобритания", "Лондон", "-0.5"},
+        {"KANADA", "london", "Канада", "Лондон", "-81.2"},
+        {"英国", "伦敦", "Великобритания", "Лондон", "-0.5"},
+        {"加拿大", "伦敦", "Канада", "Лондон", "-81.2"},
+        {"Canada", "London", "Канада", "Лондон", "-81.2"},
+        {"Канада", "Лондон", "Канада", "Лондон", "-81.2"},
+        // A pair of two languages names no city; nor does a language not offered.
+        {"Vereinigtes Königreich", "伦敦", "", "", ""},
+        {"Reino Unido", "Londres", "", "", ""},
+        {"Kanada", "Leeds", "", "", ""},
+        {"Atlantis", "Poseidonia", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.nation) + " / " + c.city);
+        CITY_PARAMETER found;
+        const int named =
+            cities.FindNamedCity(QString::fromUtf8(c.nation), QString::fromUtf8(c.city), found);
+        EXPECT_EQ(named, *c.shownNation ? 1 : 0);
+        EXPECT_EQ(found.Nation, QString::fromUtf8(c.shownNation));
+        EXPECT_EQ(found.City, QString::fromUtf8(c.shownCity));
+        EXPECT_EQ(found.Longitude, QString::fromUtf8(c.longitude));
+    }
+    // A nation alone, as the list shows it; an unknown one stays unnamed.
+    EXPECT_EQ(cities.ShownNation(QStringLiteral("vereinigtes königreich")), "Великобритания");
+    EXPECT_EQ(cities.ShownNation(QStringLiteral("加拿大")), "Канада");
+    EXPECT_EQ(cities.ShownNation(QStringLiteral("Reino Unido")), "");
+    g_pLanguage = nullptr;
 }
 
 } // namespace

@@ -41,8 +41,14 @@ public:
     QObject* Owner() override { return nullptr; }
 };
 
-// Three cities in two nations; two default rows for English, the later one wins.
+// Three cities in two nations, their Chinese names (Oslo's left empty: Oslo); two default rows
+// for English, the later one wins.
 const char* kDatabase = R"(
+    CREATE TABLE _TRANSLATE (ID INTEGER PRIMARY KEY, English TEXT, Chinese TEXT);
+    INSERT INTO _TRANSLATE VALUES (1, 'China', '中国'), (2, 'GuangZhou', '广州'),
+        (3, 'Harbin', '哈尔滨'), (4, 'Norway', '挪威'), (5, 'Oslo', '');
+    CREATE TABLE _TRANSLATE_LANGUAGE (ID INTEGER PRIMARY KEY, LANGUAGE TEXT, ISSELECT TEXT);
+    INSERT INTO _TRANSLATE_LANGUAGE VALUES (1, 'English', 'YES'), (2, 'Chinese', 'YES');
     CREATE TABLE _Meteorology (ID INTEGER PRIMARY KEY, Nation TEXT, City TEXT, Longitude TEXT,
         Latitude TEXT, Press TEXT, Velocity TEXT, SummeryDry TEXT, SummeryWet TEXT,
         WinterDry TEXT, WinterWet TEXT);
@@ -58,6 +64,14 @@ const char* kDatabase = R"(
     INSERT INTO _TRANSLATE_DEFAULT_PARAMETER VALUES (2, 'English', 'Norway', 'Later', 'Oslo');
     INSERT INTO _TRANSLATE_DEFAULT_PARAMETER VALUES (3, 'Chinese', 'China', 'Chinese', 'Harbin');
 )";
+
+// The places' names in Chinese, as the program shows them in Chinese.
+QString InChinese(const QString& key)
+{
+    static const QHash<QString, QString> names{
+        {"China", "中国"}, {"GuangZhou", "广州"}, {"Harbin", "哈尔滨"}, {"Norway", "挪威"}};
+    return names.value(key, key);
+}
 
 class ProjectPage : public ::testing::Test
 {
@@ -290,9 +304,7 @@ TEST_F(ProjectPage, AfterAChangeOfLanguageTheChosenPlaceIsNamedInTheNewLanguage)
 {
     page.OnNationSelected("China");
     page.OnCitySelected("Harbin");
-    const QHash<QString, QString> chinese{
-        {"China", "中国"}, {"GuangZhou", "广州"}, {"Harbin", "哈尔滨"}, {"Norway", "挪威"}};
-    SetTranslator([&](const QString& key) { return chinese.value(key, key); });
+    SetTranslator(InChinese);
     page.FollowLanguage();
     SetTranslator({});
     EXPECT_EQ(page.m_szNation, "中国");
@@ -304,7 +316,7 @@ TEST_F(ProjectPage, AfterAChangeOfLanguageTheChosenPlaceIsNamedInTheNewLanguage)
     EXPECT_EQ(project.m_szWinterDry, "-27.1");
 
     // The remembered place, and an opened project's, named in the language of the run.
-    SetTranslator([&](const QString& key) { return chinese.value(key, key); });
+    SetTranslator(InChinese);
     page.SaveDefaults();
     CIDPEx ini;
     ASSERT_TRUE(ini.LoadFile(DefaultIniPath()));
@@ -329,6 +341,59 @@ TEST_F(ProjectPage, AfterAChangeOfLanguageTheChosenPlaceIsNamedInTheNewLanguage)
     page.FollowLanguage();
     EXPECT_EQ(project.m_szNation, "China");
     EXPECT_EQ(project.m_szLocation, "Poseidonia");
+}
+
+// A place named in another language than the program's, by a file, by default.ini or by the
+// language just left, is named in the program's: a listed city with its nation's cities, and
+// the nation of a city of the user's own; names no language knows stay as they are.
+TEST_F(ProjectPage, APlaceNamedInAnotherLanguageIsNamedInTheProgramsLanguage)
+{
+    const struct
+    {
+        const char* nation;
+        const char* city;
+        const char* shownNation;
+        const char* shownCity;
+        QStringList cities;
+    } opened[] = {
+        {"中国", "哈尔滨", "China", "Harbin", {"GuangZhou", "Harbin"}},
+        {"挪威", "oslo", "Norway", "Oslo", {"Oslo"}},
+        {"中国", "Poseidonia", "China", "Poseidonia", {"GuangZhou", "Harbin"}},
+        {"Atlantis", "哈尔滨", "Atlantis", "哈尔滨", {}},
+    };
+    for (const auto& c : opened) {
+        SCOPED_TRACE(c.city);
+        project.m_szNation = QString::fromUtf8(c.nation);
+        project.m_szLocation = QString::fromUtf8(c.city);
+        page.OnOpened();
+        EXPECT_EQ(page.m_szNation, QString::fromUtf8(c.shownNation));
+        EXPECT_EQ(page.m_szCity, QString::fromUtf8(c.shownCity));
+        EXPECT_EQ(project.m_szNation, page.m_szNation);
+        EXPECT_EQ(project.m_szLocation, page.m_szCity);
+        EXPECT_EQ(page.m_Cities, c.cities);
+    }
+
+    writeIni([](CIDPEx& ini) {
+        ini.SetString("m_szNation", QStringLiteral("中国"));
+        ini.SetString("m_szLocation", QStringLiteral("广州"));
+    });
+    CProjectSettings next{project, wizard, view};
+    next.Initialise();
+    EXPECT_EQ(next.m_szNation, "China");
+    EXPECT_EQ(next.m_szCity, "GuangZhou");
+
+    // A city of the user's own, through Chinese and back: its nation's cities stay listed.
+    page.OnNationSelected("China");
+    page.OnCityEdited("Poseidonia");
+    SetTranslator(InChinese);
+    page.FollowLanguage();
+    SetTranslator({});
+    EXPECT_EQ(project.m_szNation, "中国");
+    EXPECT_EQ(page.m_Cities, QStringList({"广州", "哈尔滨"}));
+    page.FollowLanguage();
+    EXPECT_EQ(project.m_szNation, "China");
+    EXPECT_EQ(project.m_szLocation, "Poseidonia");
+    EXPECT_EQ(page.m_Cities, QStringList({"GuangZhou", "Harbin"}));
 }
 
 TEST_F(ProjectPage, TheMethodBoxes)
