@@ -72,28 +72,12 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
         std::cout << "documents written but not read back: " << reason.toStdString() << '\n';
 
     // A new project drawn directly: one system, a joint and two indoor units.
-    walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
-    QWidget* project = page(WizardPageId::Project);
-    walker->type(Find(project, QStringLiteral("ProjectName")), QStringLiteral("Harbour offices"));
-    walker->click(Find(project, QStringLiteral("DrawDirectly")));
-    recorder.files.push_back({folder.file(QStringLiteral("harbour.csp"))});
-    walker->onNextModal([this](QWidget* dialog) {
-        walker->type(Find(dialog, QStringLiteral("Name")), QStringLiteral("Quay HP"));
-        walker->click(Find(dialog, QStringLiteral("OK")));
-    });
-    next();
-    ASSERT_EQ(dlg->Step(), kStepPiping) << takeMessages().join('\n').toStdString();
-    CUnitSystem* system = piping()->System();
+    CUnitSystem* system = drawHeatPump(QStringLiteral("Harbour offices"), QStringLiteral("Quay HP"),
+                                       folder.file(QStringLiteral("harbour.csp")));
     ASSERT_TRUE(system);
     CEquipmentMap* root = system->m_EquipmentAr.front().get();
-    chooseOutdoorUnit(root, 0);
-    closeOutdoorDialog();
     const QString outdoor = system->m_OutUnit.m_szModel;
     ASSERT_FALSE(outdoor.isEmpty());
-    CEquipmentMap* joint = dropTile(kTileJoint, root->Child(0));
-    ASSERT_TRUE(joint);
-    dropUnit(4, joint->Child(CMP2Map::kRight));
-    dropUnit(5, joint->Child(CMP2Map::kLeft));
     ASSERT_EQ(system->GetIndoorUnitCount(), 2);
     EXPECT_EQ(takeMessages(), QStringList());
 
