@@ -83,14 +83,13 @@ TEST_F(WindowResults, EachOpenWindowHasAFolderOfItsOwn)
             EXPECT_TRUE(QDir(result(QStringLiteral("/window 2/image"))).exists());
             EXPECT_EQ(ClaimedByAnother(), 3);
         }
-        // The second window closed: its folder goes to the next window, its lock file is gone.
-        EXPECT_FALSE(QFile::exists(CResultsClaim::LockPathIn(result(QStringLiteral("/window 2")))));
+        // The second window closed: its folder goes to the next window.
         EXPECT_EQ(ClaimedByAnother(), 2);
     }
-    // The first window crashed (killed): its lock file stays, its folder is free.
-    EXPECT_TRUE(QFile::exists(CResultsClaim::LockPathIn(result())));
+    // The first window crashed (killed): its folder is free, as it was, with nothing added.
     EXPECT_EQ(ClaimedByAnother(), 1);
-    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_EQ(QDir(result()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"image", "result.htm", "window 2", "window 3"}));
 }
 
 // The run's folder is what the paths of its results resolve in.
@@ -110,9 +109,9 @@ TEST_F(WindowResults, PathsOfTheRunLieInItsFolder)
               result(QStringLiteral("/Window 2/image")));
 }
 
-// What a claim makes has the same modes whatever the umask: every user of the program folder
-// reads every window's results.
-TEST_F(WindowResults, ItsFoldersAndLockHaveModesOfTheirOwn)
+// The folders a claim makes have the same modes whatever the umask: every user of the program
+// folder reads every window's results.
+TEST_F(WindowResults, ItsFoldersHaveModesOfTheirOwn)
 {
     HoldingChild first = HeldByAnother();
     ASSERT_TRUE(first.Holds());
@@ -127,14 +126,13 @@ TEST_F(WindowResults, ItsFoldersAndLockHaveModesOfTheirOwn)
             const QString window = result(QStringLiteral("/window 2"));
             EXPECT_EQ(ModeOf(window), 0755u);
             EXPECT_EQ(ModeOf(window + QStringLiteral("/image")), 0755u);
-            EXPECT_EQ(ModeOf(CResultsClaim::LockPathIn(window)), 0644u);
         }
         ::umask(before);
     }
 }
 
-// Whatever lies at a window's folder or lock file that is no folder or file of the programs
-// is left as it is, and the next folder taken.
+// Whatever lies at a window's folder that is no folder of the programs is left as it is, and
+// the next folder taken.
 TEST_F(WindowResults, WhatIsNoResultsFolderIsPassedBy)
 {
     QTemporaryDir elsewhere;
@@ -153,14 +151,10 @@ TEST_F(WindowResults, WhatIsNoResultsFolderIsPassedBy)
              QFile file(window);
              return file.open(QIODevice::WriteOnly);
          }},
-        {"the lock file is a folder",
-         [](const QString& window) {
-             return QDir().mkpath(CResultsClaim::LockPathIn(window));
-         }},
-        {"the lock file is a link",
+        {"its pictures' folder is a link elsewhere",
          [&](const QString& window) {
-             return QDir().mkpath(window) && QFile::link(elsewhere.filePath(QStringLiteral("lock")),
-                                                         CResultsClaim::LockPathIn(window));
+             return QDir().mkpath(window) &&
+                    QFile::link(elsewhere.path(), window + QStringLiteral("/image"));
          }},
     };
     HoldingChild first = HeldByAnother();
@@ -168,17 +162,19 @@ TEST_F(WindowResults, WhatIsNoResultsFolderIsPassedBy)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString window = result(QStringLiteral("/window 2"));
+        QFile::remove(window + QStringLiteral("/image"));
         QFile::remove(window);
         QDir(window).removeRecursively();
         ASSERT_TRUE(c.make(window));
         EXPECT_EQ(ClaimedByAnother(), 3);
         EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+        QFile::remove(window + QStringLiteral("/image"));
         QFile::remove(window);
     }
 }
 
-// Two users sharing one writable program folder: a lock file of the other's is locked all the
-// same, and a window's folder the other made, which this one may not write, is passed by.
+// Two users sharing one writable program folder: the first window's folder is either's, and a
+// window's folder the other made, which this one may not write, is passed by.
 TEST_F(WindowResults, TwoUsersOfOneProgramFolder)
 {
     const OtherUser other;
@@ -190,16 +186,11 @@ TEST_F(WindowResults, TwoUsersOfOneProgramFolder)
     ASSERT_TRUE(
         QFile::setPermissions(result(QStringLiteral("/image")), QFile::Permissions(0x7777)));
     {
-        // This user's window ended and left its lock file; this user's folder for a second
-        // window was made then.
+        // This user's two windows, ended: the second one's folder stays.
         const CResultsClaim first;
         const CResultsClaim second;
         ASSERT_EQ(second.Folder(), QStringLiteral("result\\window 2"));
     }
-    QFile left(CResultsClaim::LockPathIn(result()));
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.close();
-    ASSERT_TRUE(left.setPermissions(QFile::Permissions(0x6644)));
     EXPECT_EQ(other.Run([] { return WindowNumber(CResultsClaim().Folder()); }), 1);
 
     HoldingChild first = HeldByAnother();
