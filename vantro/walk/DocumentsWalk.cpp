@@ -6,7 +6,6 @@
 // hidden), so the walk cannot reach it.
 #include "core/testing/OfficeSuite.h"
 #include "diagrams/EquipmentMap.h"
-#include "diagrams/pipedraw/PlacementRules.h"
 #include "diagrams/piping/Material.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "platform/grid/GridCtrl.h"

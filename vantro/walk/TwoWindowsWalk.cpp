@@ -3,12 +3,9 @@
 // calculates it. Each window's results page and Word report show its own drawings while the
 // other draws, writes and closes, and after it closed.
 #include "core/base/AppPaths.h"
-#include "diagrams/EquipmentMap.h"
-#include "diagrams/pipedraw/PlacementRules.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "platform/office/OfficePackage.h"
 #include "platform/widgets/ProgressWnd.h"
-#include "project/Project.h"
 #include "project/UnitSystem.h"
 #include "reports/testing/WrittenNotices.h"
 #include "reports/ui/ResultDlg.h"
