@@ -1,8 +1,8 @@
 #include "reports/EconomicsReport.h"
 
-#include "core/base/AppPaths.h"
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Table.h"
 #include "core/base/Translate.h"
 #include "diagrams/piping/PipingTexts.h"
@@ -156,7 +156,7 @@ QStringList CalculateAnnualEnergy(CProject& project)
 QString WriteEconomicsPage(const CProject& project)
 {
     const QString path =
-        ResolveAppPath(QStringLiteral("RESULT\\Economics Analysis.htm"), PathUse::Write);
+        ResolveResultPath(QStringLiteral("Economics Analysis.htm"), PathUse::Write);
     CHtmlFile page;
     page.Open(path, Tr("Economics Analysis"));
     EconomicsPage out(page);

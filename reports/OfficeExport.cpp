@@ -4,6 +4,7 @@
 #include "core/base/Files.h"
 #include "core/base/Interaction.h"
 #include "core/base/Messages.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Translate.h"
 #include "core/services/Language.h"
 #include "diagrams/piping/PipingTexts.h"
@@ -35,7 +36,7 @@ QString NewResultDocumentPath(const QString& base, const QString& suffix)
         const QString name =
             n == 1 ? stem + suffix
                    : QStringLiteral("%1 (%2)%3").arg(stem, QString::number(n), suffix);
-        const QString path = ResolveAppPath(QStringLiteral("result\\") + name, PathUse::Write);
+        const QString path = ResolveResultPath(name, PathUse::Write);
         if (!QFileInfo::exists(path))
             return path;
     }

@@ -7,15 +7,17 @@
 class WordDocument;
 
 // What the Word and Excel documents share: their templates in the program folder, the new
-// file each export writes below result/, and the user's messages around them.
+// file each export writes into the window's results folder, and the user's messages around
+// them.
 
 // The template "<name>_<language><suffix>" of the current language when that language is one
 // the product database offers and the file exists, else "<name><suffix>"; empty when neither
 // exists. name is a path below the program folder ("result\\Capacity Table").
 QString FindOfficeTemplate(const QString& name, const QString& suffix);
 
-// A file below result/ that does not exist yet, "<base> <date>-<time>[ (n)]<suffix>": a
-// second export never overwrites the first, which an office program may hold open.
+// A file in the window's results folder that does not exist yet,
+// "<base> <date>-<time>[ (n)]<suffix>": a second export never overwrites the first, which an
+// office program may hold open.
 QString NewResultDocumentPath(const QString& base, const QString& suffix);
 
 // Writes a Word document from the template "result\<name>" (.dotx) of the current language,

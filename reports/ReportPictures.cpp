@@ -1,6 +1,7 @@
 #include "reports/ReportPictures.h"
 
 #include "core/base/AppPaths.h"
+#include "core/base/ResultsFolder.h"
 #include "core/image/CopiesAhead.h"
 #include "core/image/PngFile.h"
 
@@ -59,7 +60,7 @@ bool FoundMade(const QFileInfo& source, const QString& target)
 
 QString CopyPath(const QString& name)
 {
-    return AppFileToWrite(QStringLiteral("result\\image"), name + QStringLiteral(".png"));
+    return ResultImagePath(name + QStringLiteral(".png"));
 }
 
 void Record(const QFileInfo& source, const QString& target)

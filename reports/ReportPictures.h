@@ -3,11 +3,11 @@
 #include <QList>
 #include <QString>
 
-// The pictures a report shows lie beside it, in result\image, as PNG files: the result folder
-// then holds everything its pages show and can be sent on as it is, and a drawing takes a
-// small part of the room its bitmap takes.
+// The pictures a report shows lie beside it, in the image\ of its window's results folder
+// (ResultsFolder.h), as PNG files: the results folder then holds everything its pages show and
+// can be sent on as it is, and a drawing takes a small part of the room its bitmap takes.
 
-// Writes the picture at the path as "<name>.png" into result\image; returns its address
+// Writes the picture at the path as "<name>.png" into the results' image\; returns its address
 // relative to the report's page ("image/<name>.png"), or the empty text when the picture
 // cannot be read or its copy cannot be written.
 QString PublishPicture(const QString& path, const QString& name);

@@ -66,5 +66,6 @@ SpecificationTable SpecificationsTable(const CProject& project, CUnitSystem& sys
 // The lines below that table: the water temperatures and the legend of its columns.
 QStringList SpecificationNotes(const CUnitSystem& system, bool sensible);
 
-// The name the system's drawings take in result\image: its key name, "/" and "\" made "_".
+// The name the system's drawings take in the results' image folder: its key name, "/" and "\"
+// made "_".
 QString SystemFileStem(const CUnitSystem& system);

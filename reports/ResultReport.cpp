@@ -1,8 +1,8 @@
 #include "reports/ResultReport.h"
 
-#include "core/base/AppPaths.h"
 #include "core/base/Messages.h"
 #include "core/base/Progress.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Table.h"
 #include "core/base/Translate.h"
 #include "core/services/HeldProductTables.h"
@@ -51,7 +51,7 @@ void WriteControllerPictures(CHtmlFile& page, const CControllerCatalogue& catalo
 
 QString ResultReportPath()
 {
-    return ResolveAppPath(QStringLiteral("RESULT\\result.htm"), PathUse::Write);
+    return ResolveResultPath(QStringLiteral("result.htm"), PathUse::Write);
 }
 
 QString WriteResultReport(CProject& project, CControllerCatalogue& catalogue)
@@ -103,7 +103,7 @@ QByteArray ResultReportState(const QString& path)
     if (!state.addData(&page))
         return {};
     // The report shows its pictures from their PNG copies in image\.
-    const QDir images(QFileInfo(path).dir().filePath(QStringLiteral("image")));
+    const QDir images(ResolveResultPath(QStringLiteral("image")));
     for (const QFileInfo& picture :
          images.entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
         state.addData(picture.fileName().toUtf8());

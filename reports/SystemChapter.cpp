@@ -1,8 +1,8 @@
 #include "reports/SystemChapter.h"
 
-#include "core/base/AppPaths.h"
 #include "core/base/Numbers.h"
 #include "core/base/Progress.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Table.h"
 #include "core/base/Translate.h"
 #include "diagrams/piping/PipeSizing.h"
@@ -34,7 +34,7 @@ void WriteTable(CHtmlFile& page, const CTable& table)
         WriteTextTable(page, table, 1);
 }
 
-// A drawing of the result\image folder by its name there, and whether it was written for the
+// A drawing of the results' image folder by its name there, and whether it was written for the
 // system as it is.
 struct SystemDrawing
 {
@@ -52,8 +52,7 @@ std::array<SystemDrawing, 2> Drawings(const CProject& project, const CUnitSystem
 
 QString DrawingBitmap(const QString& name)
 {
-    return ResolveAppPath(QStringLiteral("result\\image\\") + name + QStringLiteral(".bmp"),
-                          PathUse::Read);
+    return ResultImagePath(name + QStringLiteral(".bmp"));
 }
 
 // A drawing shown from its PNG copy beside the page; named as missing when its bitmap is not

@@ -1,8 +1,8 @@
 #include "diagrams/piping/PipingCalculation.h"
 
-#include "core/base/AppPaths.h"
 #include "core/base/Messages.h"
 #include "core/base/Numbers.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Translate.h"
 #include "core/services/HeldProductTables.h"
 #include "diagrams/piping/AdditionalCharge.h"
@@ -300,7 +300,7 @@ QString CPipingCalculation::ImagePath(const CUnitSystem& system)
 {
     QString name = system.m_szKeyName;
     name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return AppFileToWrite(QStringLiteral("result\\image"), name + QStringLiteral(".emf"));
+    return ResultImagePath(name + QStringLiteral(".emf"));
 }
 
 QString CPipingCalculation::ImageNotWrittenText(const QString& path)

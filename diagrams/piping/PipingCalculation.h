@@ -24,7 +24,7 @@ public:
     // The canvas command: the same checks in its own order, the user's choices replaced.
     void OnCalculate(CUnitSystem* system);
 
-    // "result\image\<key name>.emf" below the program folder, created as needed.
+    // "<key name>.emf" in the image folder of this window's results, created as needed.
     static QString ImagePath(const CUnitSystem& system);
     // The message that the drawing could not be written to the path.
     static QString ImageNotWrittenText(const QString& path);

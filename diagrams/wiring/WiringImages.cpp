@@ -1,7 +1,7 @@
 #include "diagrams/wiring/WiringImages.h"
 
-#include "core/base/AppPaths.h"
 #include "core/base/Messages.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Translate.h"
 #include "core/services/HeldProductTables.h"
 #include "diagrams/EquipmentMap.h"
@@ -36,7 +36,7 @@ QString WiringImagePath(const QString& keyName, const QString& extension)
 {
     QString name = keyName + QStringLiteral("_Electric");
     name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return AppFileToWrite(QStringLiteral("result\\image"), name + extension);
+    return ResultImagePath(name + extension);
 }
 
 QByteArray WiringSignature(const CUnitSystem& system, const CProject& project)

@@ -7,9 +7,9 @@ class CProject;
 class CUnitSystem;
 
 // The drawings of a system's wiring that the reports show: "<key>_Electric.emf" and its bitmap
-// twin "<key>_Electric.bmp" in the program folder's result\image. They are written whenever
-// the diagram is built; the results step accepts a system only when the drawing on disk was
-// written by this run for what the system shows now, so drawings left by another project or
+// twin "<key>_Electric.bmp" in the image folder of the window's results. They are written
+// whenever the diagram is built; the results step accepts a system only when the drawing on disk
+// was written by this run for what the system shows now, so drawings left by another project or
 // an earlier state of this one never pass for current.
 
 // The drawing's path for a system key ("System1") and an extension (".emf", ".bmp"). Slashes

@@ -16,7 +16,8 @@ public:
     ~CResultDlg() override;
 
     void UpdateTexts() override;
-    // Writes RESULT\result.htm of the project with the controller page's catalogue.
+    // Writes the window's result.htm (ResultsFolder.h) of the project with the controller page's
+    // catalogue.
     void WriteResultReport() override;
 
     // The browser's page in a print preview, on A4 until the user chooses other paper.

@@ -81,6 +81,9 @@ void SyncSystemsFromRows(CProject& project)
             system->m_szContents = unit.m_szContents;
         }
     }
+    // Named by their places before the piping page shows them: a drawing written before then
+    // would take the name every new system has ("System"), which no system keeps.
+    project.RenumberUnitSystems();
 }
 
 int CheckSystemGrouping(const CProject& project)

@@ -26,7 +26,8 @@ enum GroupColumn
 };
 
 // Deletes the systems no row names, then creates a system for every name without one, in the
-// order of the rows, and lists each named row in its system.
+// order of the rows, and lists each named row in its system; the systems are then named by
+// their places ("System0"...), as their drawings' files are.
 void SyncSystemsFromRows(CProject& project);
 
 // 1 when every row has a system and the rows of each system share series and refrigerant;

@@ -1,6 +1,7 @@
 #include "vantro/ui/VantroDlg.h"
 
 #include "core/base/AppPaths.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Messages.h"
@@ -150,9 +151,9 @@ CVantroDlg::~CVantroDlg()
     m_pLanguage.reset();
     SetProductDb(nullptr);
     m_ProductDb.Disconnect();
-    // The drawings of the run; the folder itself stays.
+    // The drawings of this window's run; the folder itself stays, as do other windows'.
     WaitForPictureCopies();
-    DeleteFolderBelow(GetAppDirectory(), ResolveAppPath(QStringLiteral("result\\image")));
+    DeleteFolderBelow(GetAppDirectory(), ResolveResultPath(QStringLiteral("image")));
 }
 
 // A catalogue damaged past its first pages would lose units, performance tables and
@@ -181,6 +182,9 @@ int CVantroDlg::OpenProductDatabase()
 
 bool CVantroDlg::OnInitDialog()
 {
+    // Which results folder is this window's is settled as it opens, the first window's being
+    // result\ as before: not by which window writes its report first.
+    ResultsFolder();
     LoadResourceLibrary();
     setWindowIcon(LoadResourceIcon(QStringLiteral("ICON_NORVA")));
     m_pTimer = new QTimer(this);

@@ -40,6 +40,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -149,6 +150,8 @@ protected:
     void chooseUnits();
     void group();
     void chooseOutdoorUnits();
+    // On the outdoor-unit page: the system's line, then the model's.
+    void pickOutdoorUnit(int system, const char* model);
 
     // The piping page.
     CDrawingDlg* drawing() const { return piping(); }
@@ -297,25 +300,28 @@ void ByLoadWalk::group()
     walker->shot(QStringLiteral("load-08-groups"));
 }
 
+void ByLoadWalk::pickOutdoorUnit(int system, const char* pick)
+{
+    QWidget* outdoor = page(WizardPageId::OUSelection);
+    auto* systems = Find<CReportCtrl>(outdoor, QStringLiteral("list1036"));
+    auto* models = Find<CReportCtrl>(outdoor, QStringLiteral("list1035"));
+    ClickRow(*walker, systems, system);
+    int row = 0;
+    while (row < models->GetItemCount() && models->GetItemText(row, 0) != pick)
+        ++row;
+    ASSERT_LT(row, models->GetItemCount()) << "no model " << pick;
+    ClickRow(*walker, models, row, 0, true);
+    EXPECT_EQ(model().UnitSystems()[size_t(system)]->m_OutUnit.m_szModel, pick);
+}
+
 void ByLoadWalk::chooseOutdoorUnits()
 {
     next();
     ASSERT_EQ(dlg->Step(), kStepOUSelection) << failures();
     QWidget* outdoor = page(WizardPageId::OUSelection);
-    auto* systems = Find<CReportCtrl>(outdoor, QStringLiteral("list1036"));
-    auto* models = Find<CReportCtrl>(outdoor, QStringLiteral("list1035"));
-    ASSERT_EQ(systems->GetItemCount(), 2);
-    const auto choose = [&](int system, const char* pick) {
-        ClickRow(*walker, systems, system);
-        int row = 0;
-        while (row < models->GetItemCount() && models->GetItemText(row, 0) != pick)
-            ++row;
-        ASSERT_LT(row, models->GetItemCount()) << "no model " << pick;
-        ClickRow(*walker, models, row, 0, true);
-        EXPECT_EQ(model().UnitSystems()[size_t(system)]->m_OutUnit.m_szModel, pick);
-    };
+    ASSERT_EQ(Find<CReportCtrl>(outdoor, QStringLiteral("list1036"))->GetItemCount(), 2);
     // Too large a unit for the first floor: NEXT names the system and its ratio, and stays.
-    choose(0, "VOA-615");
+    pickOutdoorUnit(0, "VOA-615");
     next();
     EXPECT_EQ(dlg->Step(), kStepOUSelection);
     EXPECT_EQ(takeMessages(),
@@ -330,7 +336,7 @@ void ByLoadWalk::chooseOutdoorUnits()
     const char* picks[][2] = {{"VOA-160", "Combination Ratio:88.8%"},
                               {"VRR-224", "Combination Ratio:72.8%"}};
     for (int s = 0; s < 2; ++s) {
-        choose(s, picks[s][0]);
+        pickOutdoorUnit(s, picks[s][0]);
         EXPECT_EQ(ratioShown(), picks[s][1]);
     }
     EXPECT_EQ(model().UnitSystems()[1]->m_bIsThree, 1);
@@ -1031,6 +1037,58 @@ TEST_F(ByLoadWalk, SampleOffice)
     for (const char* text : {"Sample office", "GROUP1", "GROUP2", "VOA-160", "VRR-224", "AC-90"})
         EXPECT_TRUE(report.contains(QLatin1String(text))) << text << "\n" << report.toStdString();
     walker->shot(QStringLiteral("sample-results"));
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// Systems made by the grouping: the one the piping page opens on writes its first drawing
+// under its own name, and no drawing is left under the name of none ("System.emf").
+TEST_F(ByLoadWalk, TheFirstDrawingOfAGroupedSystemHasItsName)
+{
+    walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
+    walker->type(Find(page(WizardPageId::Project), QStringLiteral("ProjectName")),
+                 QStringLiteral("Two rooms"));
+    recorder.files.push_back({folder.file(QStringLiteral("rooms.csp"))});
+    next();
+    ASSERT_EQ(dlg->Step(), kStepLoad) << failures();
+    QTreeWidget* tree = loadPage()->Tree();
+    ClickItem(*walker, tree, tree->topLevelItem(0)->text(0));
+    walker->click(Find(loadPage(), QStringLiteral("NEW")));
+    estimate = dynamic_cast<CLoadEstimateDlg*>(loadPage()->EstimatePage());
+    ASSERT_TRUE(estimate);
+    for (int i = 0; i < 2; ++i) {
+        addRoom(0);
+        typeEstimate(CEstimateCommands::ColArea, QStringLiteral("60"));
+        typeEstimate(CEstimateCommands::ColCoolIndex, QStringLiteral("0.14"));
+        typeEstimate(CEstimateCommands::ColHeatIndex, QStringLiteral("0.11"));
+    }
+    next();
+    ASSERT_EQ(dlg->Step(), kStepIUSelection) << failures();
+    indoor = qobject_cast<CIUSelectionDlg*>(page(WizardPageId::IUSelection));
+    Choose(*walker, indoor->SeriesList(), QStringLiteral("VRF-A"));
+    for (int i = 0; i < 2; ++i)
+        chooseUnit(room(0, i), 1, QStringLiteral("AC-90"));
+    next();
+    ASSERT_EQ(dlg->Step(), kStepIUGroup) << failures();
+    recorder.answers.push_back(MessageAnswer::Ok);
+    walker->onNextMenu(QStringLiteral("By Room"));
+    walker->click(Find(page(WizardPageId::IUGroup), QStringLiteral("button1022")));
+    walker->waitAnswered();
+    next();
+    ASSERT_EQ(dlg->Step(), kStepOUSelection) << failures();
+    for (int i = 0; i < 2; ++i)
+        pickOutdoorUnit(i, "VOA-160");
+    takeMessages();
+
+    next();
+    ASSERT_EQ(dlg->Step(), kStepPiping) << failures();
+    CUnitSystem* system = drawing()->System();
+    ASSERT_EQ(system, model().UnitSystems()[1].get());
+    ASSERT_TRUE(dropIndoorUnit(system->m_EquipmentAr.front()->Child(0)));
+    calculate(system);
+    const QDir images(folder.file(QStringLiteral("result/image")));
+    EXPECT_EQ(images.entryList({QStringLiteral("System.*")}, QDir::Files), QStringList());
+    EXPECT_TRUE(images.exists(QStringLiteral("System1.emf")));
+    EXPECT_TRUE(images.exists(QStringLiteral("System1.bmp")));
     EXPECT_EQ(takeMessages(), QStringList());
 }
 

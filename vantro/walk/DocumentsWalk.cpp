@@ -6,7 +6,6 @@
 // hidden), so the walk cannot reach it.
 #include "core/testing/OfficeSuite.h"
 #include "diagrams/EquipmentMap.h"
-#include "diagrams/pipedraw/PlacementRules.h"
 #include "diagrams/piping/Material.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "platform/grid/GridCtrl.h"
@@ -72,28 +71,12 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
         std::cout << "documents written but not read back: " << reason.toStdString() << '\n';
 
     // A new project drawn directly: one system, a joint and two indoor units.
-    walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
-    QWidget* project = page(WizardPageId::Project);
-    walker->type(Find(project, QStringLiteral("ProjectName")), QStringLiteral("Harbour offices"));
-    walker->click(Find(project, QStringLiteral("DrawDirectly")));
-    recorder.files.push_back({folder.file(QStringLiteral("harbour.csp"))});
-    walker->onNextModal([this](QWidget* dialog) {
-        walker->type(Find(dialog, QStringLiteral("Name")), QStringLiteral("Quay HP"));
-        walker->click(Find(dialog, QStringLiteral("OK")));
-    });
-    next();
-    ASSERT_EQ(dlg->Step(), kStepPiping) << takeMessages().join('\n').toStdString();
-    CUnitSystem* system = piping()->System();
+    CUnitSystem* system = drawHeatPump(QStringLiteral("Harbour offices"), QStringLiteral("Quay HP"),
+                                       folder.file(QStringLiteral("harbour.csp")));
     ASSERT_TRUE(system);
     CEquipmentMap* root = system->m_EquipmentAr.front().get();
-    chooseOutdoorUnit(root, 0);
-    closeOutdoorDialog();
     const QString outdoor = system->m_OutUnit.m_szModel;
     ASSERT_FALSE(outdoor.isEmpty());
-    CEquipmentMap* joint = dropTile(kTileJoint, root->Child(0));
-    ASSERT_TRUE(joint);
-    dropUnit(4, joint->Child(CMP2Map::kRight));
-    dropUnit(5, joint->Child(CMP2Map::kLeft));
     ASSERT_EQ(system->GetIndoorUnitCount(), 2);
     EXPECT_EQ(takeMessages(), QStringList());
 

@@ -11,6 +11,7 @@
 #include "platform/widgets/ProgressWnd.h"
 #include "platform/widgets/ReportCtrl.h"
 #include "project/Project.h"
+#include "project/UnitSystem.h"
 #include "vantro/ui/OpenDialog.h"
 #include "vantro/walk/PipingSteps.h"
 
@@ -144,6 +145,35 @@ void WalkTest::dropUnit(int model, CEquipmentMap* slot, const QString& shot)
         walker->click(Find(dialog, QStringLiteral("ok")));
     });
     dropTile(kTileIndoorUnit, slot);
+}
+
+CUnitSystem* WalkTest::drawHeatPump(const QString& project, const QString& system,
+                                    const QString& file)
+{
+    walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
+    QWidget* page = this->page(WizardPageId::Project);
+    walker->type(Find(page, QStringLiteral("ProjectName")), project);
+    walker->click(Find(page, QStringLiteral("DrawDirectly")));
+    recorder.files.push_back({file});
+    walker->onNextModal([this, system](QWidget* dialog) {
+        walker->type(Find(dialog, QStringLiteral("Name")), system);
+        walker->click(Find(dialog, QStringLiteral("OK")));
+    });
+    next();
+    CUnitSystem* drawn = dlg->Step() == kStepPiping ? piping()->System() : nullptr;
+    if (!drawn) {
+        ADD_FAILURE() << "no piping page: " << takeMessages().join('\n').toStdString();
+        return nullptr;
+    }
+    CEquipmentMap* root = drawn->m_EquipmentAr.front().get();
+    chooseOutdoorUnit(root, 0);
+    closeOutdoorDialog();
+    CEquipmentMap* joint = dropTile(kTileJoint, root->Child(0));
+    if (!joint)
+        return nullptr;
+    dropUnit(4, joint->Child(CMP2Map::kRight));
+    dropUnit(5, joint->Child(CMP2Map::kLeft));
+    return drawn;
 }
 
 CUnitSystem* WalkTest::newSystem(const QString& name, const QString& series)

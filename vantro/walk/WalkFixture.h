@@ -51,6 +51,10 @@ protected:
     // An indoor unit dragged onto the slot and confirmed in its dialog with the model of the
     // row double-clicked.
     void dropUnit(int model, CEquipmentMap* slot, const QString& shot = {});
+    // From the start screen, a new project drawn directly, saved to the file on its first
+    // NEXT: a heat pump named `system` of the first outdoor unit, with a joint and two indoor
+    // units; the system, or nullptr where the walk failed.
+    CUnitSystem* drawHeatPump(const QString& project, const QString& system, const QString& file);
     // A new system from the system manager's menu, named (of the series chosen, when given)
     // and opened.
     CUnitSystem* newSystem(const QString& name, const QString& series = {});

@@ -44,6 +44,13 @@ protected:
             names << s->m_szSystemName + QString::number(s->m_SystemRows.size());
         return names;
     }
+    QStringList keys() const
+    {
+        QStringList keys;
+        for (const auto& s : project.UnitSystems())
+            keys << s->m_szKeyName;
+        return keys;
+    }
     // Every row in a system of its name, the systems as the names give them.
     void group(const QStringList& names)
     {
@@ -149,12 +156,15 @@ TEST_F(Grouping, SynchronisingFollowsTheRowsNames)
     EXPECT_EQ(b->m_szContents, "V5");
     EXPECT_EQ(b->m_nSystemStyle, 1);
     EXPECT_EQ(project.FindUnitSystem("A")->m_szRefrigerant, "R32");
+    // Each named by its place, which names its drawings, before any drawing is written.
+    EXPECT_EQ(keys(), (QStringList{"System0", "System1"}));
 
     // A system no row names goes, and its holders let go of it first.
     project.CurrentSystem().Set(project.FindUnitSystem("A"));
     row(1).m_szSystemName = "B";
     SyncSystemsFromRows(project);
     EXPECT_EQ(systems(), (QStringList{"B3"}));
+    EXPECT_EQ(keys(), (QStringList{"System0"}));
     EXPECT_EQ(project.CurrentSystem().Get(), nullptr);
     SyncSystemsFromRows(project); // nothing listed twice
     EXPECT_EQ(systems(), (QStringList{"B3"}));
