@@ -33,8 +33,16 @@ bool UsableFolder(const QString& path, bool linkAllowed)
     if ((linkAllowed ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0) {
         if (errno != ENOENT || ::mkdir(name.constData(), kFolderMode) != 0)
             return false;
-        ::chmod(name.constData(), kFolderMode);
-        return true;
+        // The mode goes on the folder made here, never on whatever took its name since.
+        const int made = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (made < 0)
+            return false;
+        struct stat madeInfo = {};
+        const bool ours = ::fstat(made, &madeInfo) == 0 && madeInfo.st_uid == ::geteuid();
+        if (ours)
+            ::fchmod(made, kFolderMode);
+        ::close(made);
+        return ours;
     }
     return S_ISDIR(info.st_mode) && ::access(name.constData(), W_OK | X_OK) == 0;
 }
