@@ -245,7 +245,7 @@ TEST(CommitLock, SomethingElseAtTheLocksNameStaysAndTheSaveIsRefused)
         EXPECT_EQ(ReadAll(path), "old");
         EXPECT_EQ(ReadAll(other), "offer");
         struct stat after = {};
-        ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &after), 0);
+        EXPECT_EQ(::lstat(QFile::encodeName(lock).constData(), &after), 0) << "left as it was";
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(ScratchFilesIn(dir.path()), QStringList{});
