@@ -346,11 +346,12 @@ void CProject::TellNotSavedSince(const QString& path)
 {
     const QDateTime since =
         m_DiskCopy.Written().isValid() ? m_DiskCopy.Written() : m_DiskCopy.m_FirstBusySkip;
-    ShowMessage(Translate(QStringLiteral("This project has not been saved since %1: the folder of "
-                                         "its file is busy with another save:\n%2\nThe automatic "
-                                         "saves keep trying. To save the project in another "
-                                         "folder, use Save As."))
-                    .arg(since.toString(QStringLiteral("yyyy-MM-dd HH:mm")), path));
+    ShowMessage(
+        Translate(QStringLiteral("This project has not been saved since %1 because the folder of "
+                                 "its file is busy with another save:\n%2\nThe automatic "
+                                 "saves keep trying. To save the project in another "
+                                 "folder, use Save As."))
+            .arg(since.toString(QStringLiteral("yyyy-MM-dd HH:mm")), path));
 }
 
 int CProject::Load(const QString& path)

@@ -45,7 +45,7 @@ const char* const kLockNameTaken =
     "its lock file is taken by something else (%2):\n%3\nNothing was written. Remove it, or "
     "save the project with Save As in another folder.";
 const char* const kNotSavedSince =
-    "This project has not been saved since %1: the folder of its file is busy with another "
+    "This project has not been saved since %1 because the folder of its file is busy with another "
     "save:\n%2\nThe automatic saves keep trying. To save the project in another folder, use "
     "Save As.";
 

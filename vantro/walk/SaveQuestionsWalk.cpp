@@ -258,7 +258,7 @@ TEST_F(SaveQuestionsWalk, ASaveIntoAFolderAnotherProcessHoldsSaysItIsBusy)
         EXPECT_EQ(takeMessages(), QStringList()) << "one page change not saved is no news yet";
         editAndGoOn("JobTitle", QStringLiteral("Engineer"));
         EXPECT_EQ(takeMessages(),
-                  QStringList{QStringLiteral("This project has not been saved since %1: the "
+                  QStringList{QStringLiteral("This project has not been saved since %1 because the "
                                              "folder of its file is busy with another save:\n%2\n"
                                              "The automatic saves keep trying. To save the project "
                                              "in another folder, use Save As.")
