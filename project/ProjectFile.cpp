@@ -346,12 +346,11 @@ void CProject::TellNotSavedSince(const QString& path)
 {
     const QDateTime since =
         m_DiskCopy.Written().isValid() ? m_DiskCopy.Written() : m_DiskCopy.m_FirstBusySkip;
-    ShowMessage(
-        Translate(QStringLiteral("This project has not been saved since %1 because the folder of "
-                                 "its file is busy with another save:\n%2\nThe automatic "
-                                 "saves keep trying. To save the project in another "
-                                 "folder, use Save As."))
-            .arg(since.toString(QStringLiteral("yyyy-MM-dd HH:mm")), path));
+    ShowMessage(Translate(QStringLiteral("The folder of this project's file is busy with another "
+                                         "save:\n%1\nThe project has not been saved since %2.\n"
+                                         "The automatic saves keep trying. To save the project in "
+                                         "another folder, use Save As."))
+                    .arg(path, since.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
 }
 
 int CProject::Load(const QString& path)

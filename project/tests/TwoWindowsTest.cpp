@@ -45,9 +45,9 @@ const char* const kLockNameTaken =
     "its lock file is taken by something else (%2):\n%3\nNothing was written. Remove it, or "
     "save the project with Save As in another folder.";
 const char* const kNotSavedSince =
-    "This project has not been saved since %1 because the folder of its file is busy with another "
-    "save:\n%2\nThe automatic saves keep trying. To save the project in another folder, use "
-    "Save As.";
+    "The folder of this project's file is busy with another save:\n%1\nThe project has not been "
+    "saved since %2.\nThe automatic saves keep trying. To save the project in another folder, "
+    "use Save As.";
 
 // How long a save the user did not ask for may hold the window, waiting for the lock.
 constexpr std::chrono::milliseconds kTurnWait{200};
@@ -322,7 +322,7 @@ TEST_F(TwoWindows, ASaveIntoAFolderAnotherHoldsIsToldAndTheTimersTurnsTellOnce)
             EXPECT_EQ(user.messageTexts(), QStringList{}) << "one turn skipped is no news yet";
             EXPECT_EQ(turn(), 0);
             EXPECT_EQ(user.messageTexts(),
-                      QStringList{QString::fromLatin1(kNotSavedSince).arg(since, path)});
+                      QStringList{QString::fromLatin1(kNotSavedSince).arg(path, since)});
             user.messages.clear();
             EXPECT_EQ(turn(), 0);
             EXPECT_EQ(user.messageTexts(), QStringList{}) << "told once";

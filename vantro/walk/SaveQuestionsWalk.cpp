@@ -257,12 +257,13 @@ TEST_F(SaveQuestionsWalk, ASaveIntoAFolderAnotherProcessHoldsSaysItIsBusy)
         editAndGoOn("SurName", QStringLiteral("Ada"));
         EXPECT_EQ(takeMessages(), QStringList()) << "one page change not saved is no news yet";
         editAndGoOn("JobTitle", QStringLiteral("Engineer"));
-        EXPECT_EQ(takeMessages(),
-                  QStringList{QStringLiteral("This project has not been saved since %1 because the "
-                                             "folder of its file is busy with another save:\n%2\n"
-                                             "The automatic saves keep trying. To save the project "
-                                             "in another folder, use Save As.")
-                                  .arg(since, path)});
+        EXPECT_EQ(
+            takeMessages(),
+            QStringList{QStringLiteral("The folder of this project's file is busy with another "
+                                       "save:\n%1\nThe project has not been saved since "
+                                       "%2.\nThe automatic saves keep trying. To save the "
+                                       "project in another folder, use Save As.")
+                            .arg(path, since)});
         editAndGoOn("SurName", QStringLiteral("Ada Lovelace"));
         EXPECT_EQ(takeMessages(), QStringList()) << "told once";
         EXPECT_EQ(Stored(path, "ProjectSite"), QString());
