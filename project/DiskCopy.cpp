@@ -66,3 +66,11 @@ bool CDiskCopy::Holds(const QByteArray& projectDigest) const
 {
     return !m_ProjectDigest.isEmpty() && m_ProjectDigest == projectDigest;
 }
+
+QDateTime CDiskCopy::Written() const
+{
+    constexpr qint64 kNanosPerMilli = 1000000;
+    return m_File.stamp.Known()
+               ? QDateTime::fromMSecsSinceEpoch(m_File.stamp.modified / kNanosPerMilli)
+               : QDateTime();
+}

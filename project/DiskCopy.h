@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QString>
 
 // What a window knows of its project file: the file as it last read or wrote it, to see that
@@ -41,9 +42,15 @@ public:
     // the user asked for, it holds what the user agreed to write over.
     bool MayReplace(const QString& path, bool asked) const;
     bool Holds(const QByteArray& projectDigest) const;
+    // When the file as this window last read or wrote it was written; invalid when unknown.
+    QDateTime Written() const;
 
     // The automatic saves tell of a changed file once, until the next read or write.
     bool m_bChangeTold = false;
+    // The automatic saves that found the folder busy since the last read or write: how many,
+    // and when the first came.
+    int m_nBusySkips = 0;
+    QDateTime m_FirstBusySkip;
 
 private:
     QString m_szPath;

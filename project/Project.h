@@ -11,6 +11,7 @@
 #include "project/UnitSystem.h"
 #include "selection/RowData.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -140,9 +141,13 @@ public:
     // since this window read or wrote it, up to the moment it would be replaced (the user is
     // told once), so another window's work is never overwritten unasked. A failure is told
     // once: the saves that fail after it, tried again and again while the disk stays full, are
-    // quiet until one succeeds. A folder busy with another save a few seconds long is not
-    // told of: the project keeps its unsaved work for the next save.
+    // quiet until one succeeds. A folder busy with another save holds it kAutoSaveLockWait at
+    // most: the project keeps its unsaved work for the next save, and the second such save in
+    // a row tells the user since when the project is not saved, once until a save succeeds.
     int AutoSave();
+    // How long a save the program makes on its own waits for another save into the folder;
+    // the window waits meanwhile.
+    static constexpr std::chrono::milliseconds kAutoSaveLockWait{200};
     // 1 opened; 0 with the project empty, without a file path, and the user told why, the
     // window still holding the file it had until the project is given back or cleared. A file
     // another window holds opens, and the user is told so.
@@ -180,6 +185,7 @@ private:
     void TellNotWritten(const QString& path, bool asked, bool tellFailure, bool changed,
                         int lockError);
     void TellChangedOnDisk();
+    void TellNotSavedSince(const QString& path);
     void TellHeldElsewhere();
     QByteArray ProjectDigest() const;
 

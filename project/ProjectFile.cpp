@@ -266,7 +266,8 @@ int CProject::Write(const QString& path, bool asked, bool tellFailure)
         return !changed;
     };
     // The store replaces the file only by a whole new one, so a failure leaves the old file.
-    if (!tree.SaveFile(path, &written, mayReplace, &outcome)) {
+    if (!tree.SaveFile(path, &written, mayReplace, &outcome,
+                       asked ? CCommitLock::kWait : kAutoSaveLockWait)) {
         TellNotWritten(path, asked, tellFailure, changed, outcome.lockError);
         return 0;
     }
@@ -297,27 +298,59 @@ void CProject::TellNotWritten(const QString& path, bool asked, bool tellFailure,
         return;
     }
     if (lockError == EWOULDBLOCK) {
-        // A save on its own comes again at its next turn.
-        if (asked)
+        if (asked) {
             ShowMessage(
                 Translate(QStringLiteral("The folder of this file is busy with another save:\n"
                                          "%1\nNothing was written. Try again in a moment, or "
                                          "save the project with Save As in another folder."))
                     .arg(path));
+            return;
+        }
+        // A save on its own comes again at its next turn; one skipped turn is no news yet.
+        if (m_DiskCopy.m_nBusySkips++ == 0)
+            m_DiskCopy.m_FirstBusySkip = QDateTime::currentDateTime();
+        else if (m_DiskCopy.m_nBusySkips == 2)
+            TellNotSavedSince(path);
         return;
     }
     m_szFailedSave = path;
     if (!tellFailure)
         return;
-    if (lockError == 0) {
+    // A disk without room for the lock file is as full as one without room for the project.
+    if (lockError == 0 || lockError == ENOSPC || lockError == EDQUOT) {
         ShowSaveFailed(path);
+        return;
+    }
+    const QString lock = CCommitLock::PathIn(QFileInfo(WrittenPath(path)).absolutePath());
+    if (lockError == EEXIST) {
+        const QFileInfo other(lock);
+        const QString kind = other.isSymLink() ? Translate(QStringLiteral("symbolic link"))
+                             : other.isDir()   ? Translate(QStringLiteral("folder"))
+                                               : Translate(QStringLiteral("special file"));
+        ShowMessage(Translate(QStringLiteral("The folder of this file cannot be locked against "
+                                             "saves of other windows:\n%1\nThe name of its lock "
+                                             "file is taken by something else (%2):\n%3\nNothing "
+                                             "was written. Remove it, or save the project with "
+                                             "Save As in another folder."))
+                        .arg(path, kind, lock));
         return;
     }
     ShowMessage(Translate(QStringLiteral("The folder of this file cannot be locked against saves "
                                          "of other windows:\n%1\nIts lock file cannot be used:\n"
                                          "%2\nNothing was written. Save the project with Save As "
                                          "in another folder."))
-                    .arg(path, CCommitLock::PathIn(QFileInfo(WrittenPath(path)).absolutePath())));
+                    .arg(path, lock));
+}
+
+void CProject::TellNotSavedSince(const QString& path)
+{
+    const QDateTime since =
+        m_DiskCopy.Written().isValid() ? m_DiskCopy.Written() : m_DiskCopy.m_FirstBusySkip;
+    ShowMessage(Translate(QStringLiteral("The folder of this project's file is busy with another "
+                                         "save:\n%1\nThe project has not been saved since %2.\n"
+                                         "The automatic saves keep trying. To save the project in "
+                                         "another folder, use Save As."))
+                    .arg(path, since.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
 }
 
 int CProject::Load(const QString& path)

@@ -104,9 +104,10 @@ int CIDPEx::LoadFile(const QString& path, QCryptographicHash* read, FileStamp* s
 }
 
 int CIDPEx::SaveFile(const QString& path, QCryptographicHash* written,
-                     const std::function<bool()>& mayReplace, CommitOutcome* outcome) const
+                     const std::function<bool()>& mayReplace, CommitOutcome* outcome,
+                     std::chrono::milliseconds lockWait) const
 {
-    return WriteFile(path, written, mayReplace, outcome);
+    return WriteFile(path, written, mayReplace, outcome, lockWait);
 }
 
 void CIDPEx::AddNumberedChildren(const QString& prefix, int count)

@@ -34,10 +34,10 @@ public:
     // file cannot be written (the old file then stays as it was). The bytes written are added
     // to `written` when given; `mayReplace`, when given, is asked right before the rename:
     // false leaves the old file (0). `outcome` takes the stamp of the new file in its place, or
-    // why the commit lock could not be had.
+    // why the folder's commit lock could not be had within `lockWait`.
     int SaveFile(const QString& path, QCryptographicHash* written = nullptr,
-                 const std::function<bool()>& mayReplace = {},
-                 CommitOutcome* outcome = nullptr) const;
+                 const std::function<bool()>& mayReplace = {}, CommitOutcome* outcome = nullptr,
+                 std::chrono::milliseconds lockWait = CCommitLock::kWait) const;
 
     // Setters return 1, or 0 (nothing changed) when the key lies beyond what the format holds:
     // more than kMaxChildren children in one node or a path deeper than kMaxDepth.

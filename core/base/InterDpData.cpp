@@ -373,12 +373,13 @@ int CInterDpData::ReadImage(QByteArray image)
 }
 
 int CInterDpData::WriteFile(const QString& path, QCryptographicHash* written,
-                            const std::function<bool()>& mayReplace, CommitOutcome* outcome) const
+                            const std::function<bool()>& mayReplace, CommitOutcome* outcome,
+                            std::chrono::milliseconds lockWait) const
 {
     if (MeasureBlock() < 0)
         return 0;
     CWholeFile file(path, DiskSync::Forced);
-    file.SetCommitCheck(mayReplace);
+    file.SetCommitCheck(mayReplace, lockWait);
     if (!file.Open())
         return 0;
     const auto write = [&](const char* data, qsizetype size) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/base/CommitLock.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QVarLengthArray>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,10 +60,11 @@ public:
     // so a failed write (0) leaves the old file as it was. The bytes written are added to
     // `written` when given; `mayReplace`, when given, is asked once the new file is complete,
     // right before it takes the old one's place: false leaves the old file (0). `outcome`
-    // takes the stamp of the new file in its place, or why the commit lock could not be had.
+    // takes the stamp of the new file in its place, or why the folder's commit lock could not
+    // be had within `lockWait`.
     int WriteFile(const QString& path, QCryptographicHash* written = nullptr,
-                  const std::function<bool()>& mayReplace = {},
-                  CommitOutcome* outcome = nullptr) const;
+                  const std::function<bool()>& mayReplace = {}, CommitOutcome* outcome = nullptr,
+                  std::chrono::milliseconds lockWait = CCommitLock::kWait) const;
 
     // Builds this node's subtree from one unscrambled block; 1, or 0 with the node empty
     // when the block is malformed.

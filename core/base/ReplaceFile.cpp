@@ -215,7 +215,7 @@ bool CWholeFile::TakePlace(int placed)
     // Another window's check and rename come wholly before this one's or wholly after.
     std::optional<CCommitLock> lock;
     if (m_commitCheck) {
-        lock.emplace(QFileInfo(m_szTarget).absolutePath());
+        lock.emplace(QFileInfo(m_szTarget).absolutePath(), m_lockWait);
         // Without the lock another window's rename may come between the check and this one's.
         if ((m_nLockError = lock->Error()) != 0) {
             errno = m_nLockError;

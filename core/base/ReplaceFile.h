@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/base/CommitLock.h"
 #include "core/base/FileStamp.h"
 
 #include <QIODevice>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -46,8 +48,13 @@ public:
     // not replace what someone else wrote there meanwhile: the check and the rename after it
     // are one step for every writer with a check in the folder (CCommitLock), so the check
     // should be quick, as the file system's word on the file is (FileStamp). A Commit that
-    // cannot have that lock fails too, before the check (LockError).
-    void SetCommitCheck(std::function<bool()> check) { m_commitCheck = std::move(check); }
+    // cannot have that lock within `lockWait` fails too, before the check (LockError).
+    void SetCommitCheck(std::function<bool()> check,
+                        std::chrono::milliseconds lockWait = CCommitLock::kWait)
+    {
+        m_commitCheck = std::move(check);
+        m_lockWait = lockWait;
+    }
     // The file this writer's last Commit put in the path's place, as it was then; unknown
     // before, after a failed Commit, or when it could not be looked at.
     const FileStamp& Placed() const { return m_Placed; }
@@ -74,6 +81,7 @@ private:
     bool m_bFailed = false;
     QByteArray m_buffer;
     std::function<bool()> m_commitCheck;
+    std::chrono::milliseconds m_lockWait = CCommitLock::kWait;
     FileStamp m_Placed;
     int m_nLockError = 0;
 };

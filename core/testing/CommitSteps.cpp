@@ -1,5 +1,7 @@
 #include "core/testing/CommitSteps.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -15,7 +17,10 @@ namespace {
 std::mutex g_lock;
 std::function<void()> g_beforeRename;
 std::function<void()> g_beforeLockWait;
+std::function<void()> g_beforeRemoval;
+QByteArray g_removed; // the path g_beforeRemoval is armed for
 std::atomic<int> g_lockFailure = 0;
+std::atomic<int> g_locksFoundHeld = 0;
 
 void Arm(std::function<void()>& slot, std::function<void()> before)
 {
@@ -29,11 +34,30 @@ std::function<void()> Take(std::function<void()>& slot)
     return std::exchange(slot, {});
 }
 
+void BeforeRemovalOf(const char* path)
+{
+    std::function<void()> before;
+    {
+        const std::lock_guard guard(g_lock);
+        if (g_beforeRemoval && g_removed == path)
+            before = std::exchange(g_beforeRemoval, {});
+    }
+    if (before)
+        before();
+}
+
 } // namespace
 
 void OnNextRename(std::function<void()> before)
 {
     Arm(g_beforeRename, std::move(before));
+}
+
+void OnNextRemovalOf(const QString& path, std::function<void()> before)
+{
+    const std::lock_guard guard(g_lock);
+    g_removed = QFile::encodeName(path);
+    g_beforeRemoval = std::move(before);
 }
 
 void OnNextLockWait(std::function<void()> before)
@@ -46,12 +70,29 @@ void LocksFailWith(int error)
     g_lockFailure = error;
 }
 
+int LocksFoundHeld()
+{
+    return g_locksFoundHeld;
+}
+
 // Take the place of the C library's calls for everything linked into the test executable.
 extern "C" int rename(const char* from, const char* to)
 {
     if (const std::function<void()> before = Take(g_beforeRename))
         before();
     return int(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+extern "C" int unlink(const char* path)
+{
+    BeforeRemovalOf(path);
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+extern "C" int rmdir(const char* path)
+{
+    BeforeRemovalOf(path);
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, AT_REMOVEDIR));
 }
 
 extern "C" int flock(int fd, int operation)
@@ -64,6 +105,7 @@ extern "C" int flock(int fd, int operation)
     }
     const int result = int(::syscall(SYS_flock, fd, operation));
     if (result != 0 && errno == EWOULDBLOCK && (operation & LOCK_EX) != 0) {
+        ++g_locksFoundHeld;
         if (const std::function<void()> before = Take(g_beforeLockWait)) {
             before();
             errno = EWOULDBLOCK;

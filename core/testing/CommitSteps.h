@@ -1,22 +1,30 @@
 #pragma once
 
+#include <QString>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
 
-// The test executable's own rename(2) and flock(2), to put another writer's save between the
-// steps of one save: every call goes to the system, but a test can arm
+// The test executable's own rename(2), unlink(2), rmdir(2) and flock(2), to put another
+// writer's save between the steps of one save: every call goes to the system, but a test can
+// arm
 // - the next rename, to run something right before it, when the writer has taken its last
 //   look at the file it replaces;
+// - the next removal of the path (unlink or rmdir), to run something right before it, when
+//   the writer has looked at what it removes;
 // - the next exclusive lock that finds its lock held, to run something before it waits (in
 //   the thread that is about to wait: it may tell the test so, and let it go on).
 // Each arming serves one call; calls made while it runs go to the system.
 void OnNextRename(std::function<void()> before);
+void OnNextRemovalOf(const QString& path, std::function<void()> before);
 void OnNextLockWait(std::function<void()> before);
 // Every exclusive lock fails with the error, as on a file system without locks, until
 // called with 0.
 void LocksFailWith(int error);
+// How many exclusive locks found their lock held and failed, or went on to wait, since the
+// test executable started: the tries of a writer that waits by trying again.
+int LocksFoundHeld();
 
 // Another window's save run in the middle of this one's, at the next rename: on a thread of its
 // own, as another process would run it. The rename goes on once that save waits for a lock

@@ -13,17 +13,22 @@ namespace {
 
 const char* const kFiller = ".filler";
 
+QString FillerName(int n)
+{
+    return QLatin1String(kFiller) + u'-' + QString::number(n);
+}
+
 } // namespace
 
-SmallDisk::SmallDisk(qint64 bytes) : m_szPath(m_own.path())
+SmallDisk::SmallDisk(qint64 bytes, int files) : m_szPath(m_own.path())
 {
-    mount(bytes);
+    mount(bytes, files);
 }
 
 SmallDisk::SmallDisk(const QString& folder, qint64 bytes) : m_szPath(folder)
 {
     QDir().mkpath(folder);
-    mount(bytes);
+    mount(bytes, 0);
 }
 
 SmallDisk::~SmallDisk()
@@ -32,9 +37,11 @@ SmallDisk::~SmallDisk()
         ::umount2(QFile::encodeName(m_szPath).constData(), MNT_DETACH);
 }
 
-void SmallDisk::mount(qint64 bytes)
+void SmallDisk::mount(qint64 bytes, int files)
 {
-    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+    QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+    if (files > 0)
+        options += ",nr_inodes=" + QByteArray::number(files);
     if (::mount("tmpfs", QFile::encodeName(m_szPath).constData(), "tmpfs", 0,
                 options.constData()) != 0) {
         m_szReason = QStringLiteral("cannot mount a small tmpfs on %1 (%2): the test needs the "
@@ -69,9 +76,28 @@ bool SmallDisk::fill(qint64 room)
     return full && left;
 }
 
+bool SmallDisk::fillFiles(int left)
+{
+    for (;;) {
+        const QByteArray name = QFile::encodeName(file(FillerName(m_nFillers)));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            break;
+        ::close(fd);
+        ++m_nFillers;
+    }
+    if (errno != ENOSPC || m_nFillers < left)
+        return false;
+    for (; left > 0; --left)
+        QFile::remove(file(FillerName(--m_nFillers)));
+    return true;
+}
+
 void SmallDisk::empty()
 {
     QFile::remove(file(QLatin1String(kFiller)));
+    while (m_nFillers > 0)
+        QFile::remove(file(FillerName(--m_nFillers)));
 }
 
 qint64 SmallDisk::freeBytes() const

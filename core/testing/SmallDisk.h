@@ -11,8 +11,9 @@ class SmallDisk
 {
 public:
     // On a temporary folder of its own, or on the folder given (made when missing; what it
-    // held is hidden while the disk is mounted).
-    explicit SmallDisk(qint64 bytes = 256 * 1024);
+    // held is hidden while the disk is mounted). `files`: how many files and folders it holds,
+    // its own folder included; 0 for as many as tmpfs gives its size.
+    explicit SmallDisk(qint64 bytes = 256 * 1024, int files = 0);
     SmallDisk(const QString& folder, qint64 bytes = 256 * 1024);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
@@ -26,15 +27,19 @@ public:
     // Takes the free room but `room` bytes (whole pages, as tmpfs counts); false when it
     // could not.
     bool fill(qint64 room = 0);
-    // Gives back what fill took.
+    // Takes every file the disk holds but `left`, with empty files of its own; false when it
+    // could not.
+    bool fillFiles(int left = 0);
+    // Gives back what fill and fillFiles took.
     void empty();
     qint64 freeBytes() const;
 
 private:
-    void mount(qint64 bytes);
+    void mount(qint64 bytes, int files);
 
     QTemporaryDir m_own;
     QString m_szPath;
     QString m_szReason;
     bool m_bMounted = false;
+    int m_nFillers = 0; // files fillFiles made
 };

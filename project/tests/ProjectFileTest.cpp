@@ -519,6 +519,34 @@ TEST_F(ProjectFile, ASaveOnAFullDiskKeepsTheSavedProjectWhole)
     }
 }
 
+// A disk with room for the new file but none for the lock file beside it is as full as any:
+// the save says the file's save failed, as on a disk without room for its bytes, keeps the
+// project saved before whole and leaves nothing of its own; with room again, it saves.
+TEST_F(ProjectFile, ASaveWithoutRoomForItsLockFileIsToldAsAFullDisk)
+{
+    SmallDisk disk(1024 * 1024, 16);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    TwoFloorsBothModes(project, 1);
+    const QString path = disk.file("Tower.csp");
+    ASSERT_EQ(project.Save(path), 1);
+    const QByteArray before = ReadAll(path);
+    build::Room(project.AddFloor(), QStringLiteral("Added"));
+
+    ASSERT_TRUE(disk.fillFiles(1)); // for the new file
+    EXPECT_EQ(project.Save(path), 0);
+    EXPECT_EQ(user.messageTexts(), QStringList{"File save failed\n" + path});
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(
+        QDir(disk.path()).entryList({".~vantro-*"}, QDir::Files | QDir::Hidden | QDir::System),
+        QStringList{});
+
+    disk.empty();
+    user.messages.clear();
+    EXPECT_EQ(project.Save(path), 1);
+    EXPECT_EQ(user.messageTexts(), QStringList{});
+}
+
 // Saves after every edit, failing again and again while the disk stays full, tell the user
 // once; once a save got through, the next failure is told again.
 TEST_F(ProjectFile, AutoSavesOnAFullDiskTellOnceUntilOneSucceeds)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <chrono>
@@ -39,6 +40,17 @@ const char* const kFolderNotLocked =
     "The folder of this file cannot be locked against saves of other windows:\n%1\nIts lock "
     "file cannot be used:\n%2\nNothing was written. Save the project with Save As in another "
     "folder.";
+const char* const kLockNameTaken =
+    "The folder of this file cannot be locked against saves of other windows:\n%1\nThe name of "
+    "its lock file is taken by something else (%2):\n%3\nNothing was written. Remove it, or "
+    "save the project with Save As in another folder.";
+const char* const kNotSavedSince =
+    "The folder of this project's file is busy with another save:\n%1\nThe project has not been "
+    "saved since %2.\nThe automatic saves keep trying. To save the project in another folder, "
+    "use Save As.";
+
+// How long a save the user did not ask for may hold the window, waiting for the lock.
+constexpr std::chrono::milliseconds kTurnWait{200};
 
 QByteArray ReadAll(const QString& path)
 {
@@ -281,30 +293,54 @@ TEST_F(TwoWindows, AWindowLetsGoOfItsFileWithTheProject)
 
 // Another process holds the folder's commit lock (a window stopped inside its save, or any
 // process of any user): a save the user asked for gives up within a few seconds and says why,
-// the file left as it was; the timer's saves pass in silence, keeping the work for the next
-// save, which is made once the lock is let go.
-TEST_F(TwoWindows, ASaveIntoAFolderAnotherHoldsIsToldAndTheTimersTriesAgain)
+// the file left as it was. The timer's saves hold the window a moment at most and keep the work
+// for the next turn; the second skipped in a row tells since when the project is not saved,
+// once until a save got through. The first turn after the lock is let go saves.
+TEST_F(TwoWindows, ASaveIntoAFolderAnotherHoldsIsToldAndTheTimersTurnsTellOnce)
 {
     first.m_szProjectName = QStringLiteral("First");
     first.m_szFilePath = path;
     ASSERT_EQ(first.Save(path), 1);
-    first.m_szProjectName = QStringLiteral("Edited");
-    {
-        const HoldingChild holder = CommitLockHolder(dir.path(), LOCK_EX);
-        ASSERT_TRUE(holder.Holds());
+    // A turn of the timer, which must not wait for the lock longer than a turn may.
+    const auto turn = [&] {
+        const int tries = LocksFoundHeld();
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(first.Save(path), 0);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * CCommitLock::kWait);
-        EXPECT_EQ(user.messageTexts(), QStringList{Message(kFolderBusy)});
-        user.messages.clear();
-        EXPECT_EQ(first.AutoSave(), 0);
-        EXPECT_TRUE(user.messages.isEmpty());
-        EXPECT_TRUE(first.HasUnsavedWork());
-        EXPECT_EQ(NameIn(path), "First");
+        const int saved = first.AutoSave();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, CCommitLock::kWait);
+        EXPECT_LE(LocksFoundHeld() - tries, kTurnWait / CCommitLock::kPoll + 1);
+        return saved;
+    };
+    for (const char* edit : {"Edited", "Edited again"}) {
+        SCOPED_TRACE(edit);
+        first.m_szProjectName = QString::fromLatin1(edit);
+        const QString since =
+            QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        {
+            const HoldingChild holder = CommitLockHolder(dir.path(), LOCK_EX);
+            ASSERT_TRUE(holder.Holds());
+            EXPECT_EQ(turn(), 0);
+            EXPECT_EQ(user.messageTexts(), QStringList{}) << "one turn skipped is no news yet";
+            EXPECT_EQ(turn(), 0);
+            EXPECT_EQ(user.messageTexts(),
+                      QStringList{QString::fromLatin1(kNotSavedSince).arg(path, since)});
+            user.messages.clear();
+            EXPECT_EQ(turn(), 0);
+            EXPECT_EQ(user.messageTexts(), QStringList{}) << "told once";
+
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(first.Save(path), 0);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * CCommitLock::kWait);
+            EXPECT_EQ(user.messageTexts(), QStringList{Message(kFolderBusy)});
+            user.messages.clear();
+            EXPECT_EQ(turn(), 0);
+            EXPECT_EQ(user.messageTexts(), QStringList{});
+            EXPECT_TRUE(first.HasUnsavedWork());
+            EXPECT_NE(NameIn(path), edit);
+        }
+        EXPECT_EQ(turn(), 1);
+        EXPECT_EQ(NameIn(path), edit);
+        EXPECT_EQ(user.messageTexts(), QStringList{});
     }
-    EXPECT_EQ(first.AutoSave(), 1);
-    EXPECT_EQ(NameIn(path), "Edited");
-    EXPECT_TRUE(user.messages.isEmpty());
 }
 
 // A window whose user keeps new files to that user (umask 077) is between its last look at the
@@ -343,30 +379,60 @@ TEST_F(TwoWindows, AnotherUsersSaveInTheMiddleOfAPrivateUsersSaveIsRefusedAndTol
     EXPECT_TRUE(user.messages.isEmpty());
 }
 
-// A folder whose commit lock cannot be had (a folder with something in it at the lock's name):
-// every save is refused, and the user told why, by the timer's saves once.
+// A folder whose commit lock cannot be had (something other than a lock file at its name, a
+// lock that fails): every save is refused, and the user told why, by the timer's saves once;
+// once the lock can be had again, the timer's save writes.
 TEST_F(TwoWindows, ASaveIntoAFolderThatCannotBeLockedIsRefusedAndTold)
 {
-    first.m_szProjectName = QStringLiteral("First");
-    first.m_szFilePath = path;
-    ASSERT_EQ(first.Save(path), 1);
     const QString lock = CCommitLock::PathIn(dir.path());
-    ASSERT_TRUE(QDir().mkdir(lock));
-    QFile kept(lock + QStringLiteral("/kept"));
-    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-    kept.close();
-    first.m_szProjectName = QStringLiteral("Edited");
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> make;
+        const char* kind; // of the thing at the lock's name; none for a lock that fails
+    };
+    const Case cases[] = {
+        {"a folder with a file in it",
+         [&] {
+             QFile kept(lock + QStringLiteral("/kept"));
+             return QDir().mkdir(lock) && kept.open(QIODevice::WriteOnly);
+         },
+         "folder"},
+        {"a link", [&] { return QFile::link(path, lock); }, "symbolic link"},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0; },
+         "special file"},
+        {"a lock that fails",
+         [] {
+             LocksFailWith(EIO);
+             return true;
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first.Clear();
+        first.m_szProjectName = QStringLiteral("First");
+        first.m_szFilePath = path;
+        ASSERT_EQ(first.Save(path), 1);
+        ASSERT_TRUE(c.make());
+        first.m_szProjectName = QStringLiteral("Edited");
+        user.messages.clear();
 
-    EXPECT_EQ(first.AutoSave(), 0);
-    EXPECT_EQ(first.AutoSave(), 0);
-    EXPECT_EQ(first.Save(path), 0);
-    const QString told = QString::fromLatin1(kFolderNotLocked).arg(path, lock);
-    EXPECT_EQ(user.messageTexts(), QStringList({told, told}));
-    EXPECT_EQ(NameIn(path), "First");
+        EXPECT_EQ(first.AutoSave(), 0);
+        EXPECT_EQ(first.AutoSave(), 0);
+        EXPECT_EQ(first.Save(path), 0);
+        const QString told = c.kind ? QString::fromLatin1(kLockNameTaken).arg(path, c.kind, lock)
+                                    : QString::fromLatin1(kFolderNotLocked).arg(path, lock);
+        EXPECT_EQ(user.messageTexts(), QStringList({told, told}));
+        EXPECT_EQ(NameIn(path), "First");
 
-    ASSERT_TRUE(QDir(lock).removeRecursively());
-    EXPECT_EQ(first.AutoSave(), 1);
-    EXPECT_EQ(NameIn(path), "Edited");
+        LocksFailWith(0);
+        const QFileInfo thing(lock);
+        ASSERT_TRUE(thing.isDir() && !thing.isSymLink() ? QDir(lock).removeRecursively()
+                                                        : QFile::remove(lock));
+        EXPECT_EQ(first.AutoSave(), 1);
+        EXPECT_EQ(NameIn(path), "Edited");
+    }
 }
 
 } // namespace

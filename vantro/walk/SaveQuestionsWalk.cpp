@@ -4,6 +4,7 @@
 #include "core/base/IDPEx.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/ChildProcess.h"
+#include "core/testing/CommitSteps.h"
 #include "core/testing/NoWriteRight.h"
 #include "project/Project.h"
 #include "project/ProjectLock.h"
@@ -68,6 +69,16 @@ protected:
     void menu(const char* item)
     {
         walker->onNextMenu(QString::fromLatin1(item));
+        walker->click(button(CVantroDlg::kMainButton));
+    }
+    // MAIN, Save Auto, the style's choice (SaveManual, SaveAuto), OK.
+    void chooseSaveStyle(const char* style)
+    {
+        walker->onNextMenu(QStringLiteral("Save Auto"));
+        walker->onNextModal([this, style](QWidget* dialog) {
+            walker->click(Find(dialog, QString::fromLatin1(style)));
+            walker->click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
         walker->click(button(CVantroDlg::kMainButton));
     }
 };
@@ -162,12 +173,7 @@ TEST_F(SaveQuestionsWalk, ClosingAProjectOnlyLookedAtAsksNothing)
         ASSERT_TRUE(QFile::copy(folder.file(QStringLiteral("samples/office.csp")), path));
         reopen(path);
         ASSERT_EQ(dlg->Step(), kStepResult);
-        walker->onNextMenu(QStringLiteral("Save Auto"));
-        walker->onNextModal([this, style](QWidget* dialog) {
-            walker->click(Find(dialog, QString::fromLatin1(style)));
-            walker->click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-        });
-        walker->click(button(CVantroDlg::kMainButton));
+        chooseSaveStyle(style);
         ASSERT_EQ(dlg->SaveAuto(), 0);
         next();
         ASSERT_EQ(dlg->Step(), kStepComplete);
@@ -184,13 +190,7 @@ TEST_F(SaveQuestionsWalk, AReadOnlyProjectStaysAsItWas)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("projects")));
     const QString path = folder.file(QStringLiteral("projects/guarded.csp"));
     newProjectSavedAs(QStringLiteral("Guarded"), path);
-    // Saved after every edit.
-    walker->onNextMenu(QStringLiteral("Save Auto"));
-    walker->onNextModal([this](QWidget* dialog) {
-        walker->click(Find(dialog, QStringLiteral("SaveManual")));
-        walker->click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-    });
-    walker->click(button(CVantroDlg::kMainButton));
+    chooseSaveStyle("SaveManual"); // saved at every page change
     ASSERT_EQ(dlg->SaveStyle(), 1);
     const QByteArray before = Bytes(path);
     const QString refused = QStringLiteral("File save failed\n") + path;
@@ -218,15 +218,32 @@ TEST_F(SaveQuestionsWalk, AReadOnlyProjectStaysAsItWas)
 
 // Another process holds the commit lock of the project's folder (a window stopped inside its
 // save, or anyone's `flock`): Save comes back within a few seconds and says the folder is busy,
-// the file as it was; once the lock is let go, Save writes.
+// the file as it was. The saves at page changes hold the window a moment at most; the second in
+// a row says since when the project is not saved, once. Once the lock is let go, the next page
+// change saves.
 TEST_F(SaveQuestionsWalk, ASaveIntoAFolderAnotherProcessHoldsSaysItIsBusy)
 {
     const QString path = folder.file(QStringLiteral("held.csp"));
     newProjectSavedAs(QStringLiteral("Held"), path);
-    walker->type(field("Address"), QStringLiteral("Harbour road 4"));
+    chooseSaveStyle("SaveManual");
+    const QString since =
+        QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    // An edit on the project page, then NEXT: a page change, which saves, waiting for the lock
+    // no longer than 0.2 s.
+    const auto editAndGoOn = [&](const char* field, const QString& text) {
+        if (dlg->Step() != kStepProject)
+            walker->click(button(CVantroDlg::kProjectButton));
+        walker->type(this->field(field), text);
+        const int tries = LocksFoundHeld();
+        next();
+        EXPECT_EQ(dlg->Step(), kStepLoad);
+        EXPECT_LE(LocksFoundHeld() - tries,
+                  std::chrono::milliseconds(200) / CCommitLock::kPoll + 1);
+    };
     {
         const HoldingChild holder = CommitLockHolder(folder.path(), LOCK_EX);
         ASSERT_TRUE(holder.Holds());
+        walker->type(field("Address"), QStringLiteral("Harbour road 4"));
         const auto start = std::chrono::steady_clock::now();
         menu("Save Project");
         EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * CCommitLock::kWait);
@@ -236,11 +253,26 @@ TEST_F(SaveQuestionsWalk, ASaveIntoAFolderAnotherProcessHoldsSaysItIsBusy)
                                        "Nothing was written. Try again in a moment, or save the "
                                        "project with Save As in another folder.")
                             .arg(path)});
-        EXPECT_NE(Stored(path, "ProjectSite"), "Harbour road 4");
+
+        editAndGoOn("SurName", QStringLiteral("Ada"));
+        EXPECT_EQ(takeMessages(), QStringList()) << "one page change not saved is no news yet";
+        editAndGoOn("JobTitle", QStringLiteral("Engineer"));
+        EXPECT_EQ(
+            takeMessages(),
+            QStringList{QStringLiteral("The folder of this project's file is busy with another "
+                                       "save:\n%1\nThe project has not been saved since "
+                                       "%2.\nThe automatic saves keep trying. To save the "
+                                       "project in another folder, use Save As.")
+                            .arg(path, since)});
+        editAndGoOn("SurName", QStringLiteral("Ada Lovelace"));
+        EXPECT_EQ(takeMessages(), QStringList()) << "told once";
+        EXPECT_EQ(Stored(path, "ProjectSite"), QString());
     }
-    menu("Save Project");
+    editAndGoOn("JobTitle", QStringLiteral("Chief engineer"));
     EXPECT_EQ(takeMessages(), QStringList());
     EXPECT_EQ(Stored(path, "ProjectSite"), "Harbour road 4");
+    EXPECT_EQ(Stored(path, "m_szSurName"), "Ada Lovelace");
+    EXPECT_EQ(Stored(path, "m_szJobTitle"), "Chief engineer");
 }
 
 } // namespace

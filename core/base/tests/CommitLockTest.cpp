@@ -130,11 +130,72 @@ TEST(CommitLock, ASaveGivesUpOnALockHeldAllTheWait)
     }
 }
 
-// Whatever else is found at the lock's name (a lock file a killed save left, a link, a pipe,
-// an empty folder) gives way to the lock: the save goes on, and another writer's save still
-// waits for its check and rename, then sees the file it put there. A file that a link there
-// leads to is not written; nothing of it all stays.
-TEST(CommitLock, WhatElseIsAtTheLocksNameGivesWay)
+// A file found at the lock's name (a lock file a killed save left, or a hard link someone made
+// there to a user's file) is locked as it is: another writer's save still waits for the
+// save's check and rename, then sees the file it put there. The file found keeps its mode,
+// owner and bytes; only the lock's name goes.
+TEST(CommitLock, AFileAtTheLocksNameIsLockedAsItIs)
+{
+    struct Case
+    {
+        const char* what;
+        mode_t mode;
+        bool linked; // a hard link to plan.txt, else a lock file of its own
+    };
+    const Case cases[] = {
+        {"a lock file left", 0600, false},
+        {"a hard link to a file the group may write", 0660, true},
+        {"a hard link to a private file", 0600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Project.csp");
+        const QString lock = CCommitLock::PathIn(dir.path());
+        const QString plan = dir.filePath("plan.txt");
+        ASSERT_TRUE(Put(path, "old"));
+        ASSERT_TRUE(Put(plan, "plan") && Chmod(plan, c.mode));
+        if (c.linked) {
+            ASSERT_EQ(
+                ::link(QFile::encodeName(plan).constData(), QFile::encodeName(lock).constData()),
+                0);
+        } else {
+            ASSERT_TRUE(Put(lock, "") && Chmod(lock, c.mode));
+        }
+        struct stat before = {};
+        ASSERT_EQ(::stat(QFile::encodeName(plan).constData(), &before), 0);
+        const FileStamp seen = FileStamp::Of(path);
+        const auto save = [&](const QByteArray& bytes) {
+            return SaveChecked(path, bytes, [&] { return FileStamp::Of(path) == seen; }).result;
+        };
+        struct stat held = {}; // the lock file while the first save holds it
+        SaveAtNextRename second([&] {
+            ::lstat(QFile::encodeName(lock).constData(), &held);
+            return save("second");
+        });
+        EXPECT_EQ(save("first"), 1);
+        EXPECT_TRUE(second.Waited());
+        EXPECT_EQ(second.Result(), -1) << "its check saw the first one's file";
+        EXPECT_EQ(ReadAll(path), "first");
+        EXPECT_EQ(held.st_mode & 07777, c.mode);
+
+        struct stat after = {};
+        ASSERT_EQ(::stat(QFile::encodeName(plan).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_nlink, 1u);
+        EXPECT_EQ(ReadAll(plan), "plan");
+        EXPECT_FALSE(Taken(lock));
+        EXPECT_EQ(FilesIn(dir.path()), QStringList({"Project.csp", "plan.txt"}));
+    }
+}
+
+// Anything but a file at the lock's name (a link, a pipe, a folder) is left as it is, and the
+// save refused: removed by name, what a save looked at may by then be another save's lock
+// file, and two saves would be in their commit at once. Another save that comes while the
+// first would remove it is refused as well; the user's files stay as they were.
+TEST(CommitLock, SomethingElseAtTheLocksNameStaysAndTheSaveIsRefused)
 {
     struct Case
     {
@@ -142,10 +203,6 @@ TEST(CommitLock, WhatElseIsAtTheLocksNameGivesWay)
         std::function<bool(const QString& lock, const QString& other)> make;
     };
     const Case cases[] = {
-        {"a lock file left",
-         [](const QString& lock, const QString&) {
-             return Put(lock, "");
-         }},
         {"a link that leads nowhere",
          [](const QString& lock, const QString& other) {
              return QFile::link(other + ".gone", lock);
@@ -172,18 +229,26 @@ TEST(CommitLock, WhatElseIsAtTheLocksNameGivesWay)
         ASSERT_TRUE(Put(path, "old"));
         ASSERT_TRUE(Put(other, "offer"));
         ASSERT_TRUE(c.make(lock, other));
-        const FileStamp seen = FileStamp::Of(path);
-        const auto save = [&](const QByteArray& bytes) {
-            return SaveChecked(path, bytes, [&] { return FileStamp::Of(path) == seen; }).result;
-        };
-        SaveAtNextRename second([&] { return save("second"); });
-        EXPECT_EQ(save("first"), 1);
-        EXPECT_TRUE(second.Waited());
-        EXPECT_EQ(second.Result(), -1) << "its check saw the first one's file";
-        EXPECT_EQ(ReadAll(path), "first");
+        struct stat before = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(lock).constData(), &before), 0);
+
+        std::optional<CheckedSave> second;
+        OnNextRemovalOf(lock, [&] { second = SaveChecked(path, "second"); });
+        const CheckedSave first = SaveChecked(path, "first");
+        OnNextRemovalOf(lock, {});
+        EXPECT_EQ(first.result, 0);
+        EXPECT_EQ(first.lockError, EEXIST);
+        if (second) {
+            EXPECT_EQ(second->result, 0) << "in its commit while the first removed what it saw";
+            EXPECT_EQ(second->lockError, EEXIST);
+        }
+        EXPECT_EQ(ReadAll(path), "old");
         EXPECT_EQ(ReadAll(other), "offer");
-        EXPECT_FALSE(Taken(lock));
-        EXPECT_EQ(FilesIn(dir.path()), QStringList({"Offer.docx", "Project.csp"}));
+        struct stat after = {};
+        EXPECT_EQ(::lstat(QFile::encodeName(lock).constData(), &after), 0) << "left as it was";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(ScratchFilesIn(dir.path()), QStringList{});
     }
 }
 
@@ -268,8 +333,8 @@ TEST(CommitLock, AnotherUsersSaveWaitsForALockMadeUnderAPrivateUmask)
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
 }
 
-// Only a file system that keeps no locks at all lets a save go on without one; any other
-// failure to lock refuses it.
+// Only a file system that keeps no locks at all lets a save go on without one, and takes the
+// lock file away after it as everywhere; any other failure to lock refuses it.
 TEST(CommitLock, OnlyAFileSystemWithoutLocksSavesWithoutOne)
 {
     struct Case
@@ -290,5 +355,9 @@ TEST(CommitLock, OnlyAFileSystemWithoutLocksSavesWithoutOne)
         EXPECT_EQ(save.lockError, c.saved ? 0 : c.error);
         EXPECT_EQ(ReadAll(path), c.saved ? "new" : "old");
         EXPECT_EQ(ScratchFilesIn(dir.path()), QStringList{});
+        // Where no save locks, no lock file needs to stay either.
+        if (c.saved) {
+            EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
+        }
     }
 }
