@@ -18,6 +18,9 @@ const QString kSolid = QStringLiteral("solid");
 // Longer than any word the tables' own labels hold, in any language: a word this long is a
 // name a user typed (or a compound), which may break where it must.
 constexpr qsizetype kLongestLabelWord = 15;
+// Longer than a column of the units' specifications holds whole, printed on A4: a name with
+// a run of letters this long breaks anywhere within it.
+constexpr qsizetype kLongestWholeRun = 24;
 
 bool HoldsDigit(const QString& text)
 {
@@ -39,16 +42,37 @@ bool OneWord(const QString& text)
     return true;
 }
 
+// The longest part of the word between its hyphens, where browsers break a word anyway.
+qsizetype LongestRun(const QString& word)
+{
+    qsizetype longest = 0;
+    for (const QString& run : word.split(QLatin1Char('-')))
+        longest = std::max(longest, run.size());
+    return longest;
+}
+
 // How the cell's text may break across lines, for the template's ^WHOLE^. A word of letters,
 // digits and signs (a number, a model, a pipe size, a dimension, a power supply) stays on one
-// line: browsers break it after a hyphen or a slash. A long word without a digit (a room's
-// name) breaks anywhere when its column must be narrower, so that a table keeps to its page.
-QString Wrapping(const QString& text)
+// line: browsers break it after a hyphen or a slash. A word longer than any label may break, so
+// that a table keeps to its page: a long word without a digit, and in a column of names any
+// long word ("Besprechungsraum-2.OG"). It breaks only where its column cannot hold it
+// ("break-word": the browser sizes the column for it whole where the page has room), but for a
+// run of letters longer than a column can hold ("anywhere": the browser narrows the column
+// and breaks the run inside it rather than push the table past the page).
+QString Wrapping(const QString& text, bool name)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    bool breaks = false;
+    bool anywhere = false;
     for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        if (word.size() > kLongestLabelWord && !HoldsDigit(word))
-            return QStringLiteral("overflow-wrap: anywhere; ");
+        if (word.size() > kLongestLabelWord && (name || !HoldsDigit(word))) {
+            breaks = true;
+            anywhere = anywhere || LongestRun(word) > kLongestWholeRun;
+        }
+    if (anywhere)
+        return QStringLiteral("overflow-wrap: anywhere; ");
+    if (breaks)
+        return QStringLiteral("overflow-wrap: break-word; ");
     return OneWord(text) ? QStringLiteral("white-space: nowrap; ") : QString();
 }
 
@@ -88,6 +112,7 @@ int CHtmlTable::SetTable(const CTable& table, int headerRows)
     m_nCols = table.GetColumnCount();
     m_nHeaderRows = headerRows;
     m_nHeaderCols = 1;
+    m_nNameCols = 0;
     m_nWidth = 100;
     // Cell by cell, so no text of a cell can split it.
     for (int r = 0; r < m_nRows; ++r)
@@ -107,7 +132,8 @@ int CHtmlTable::SetTable(const CTable& table, int headerRows)
 
 QString CHtmlTable::Cell(const QString& piece, const QString& text, int row, int column) const
 {
-    QString cell = ReplaceFirstMarkup(piece, QStringLiteral("^WHOLE^"), Wrapping(text));
+    const bool name = row >= m_nHeaderRows && column < m_nNameCols;
+    QString cell = ReplaceFirstMarkup(piece, QStringLiteral("^WHOLE^"), Wrapping(text, name));
     cell = ReplaceFirst(cell, kData, text);
     // Each border line once: every cell draws its left and bottom line, the last column its
     // right line, the first row its top line.

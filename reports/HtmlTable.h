@@ -24,9 +24,9 @@ public:
     virtual ~CHtmlTable() = default;
 
     // Takes the cells of the table, the first headerRows rows as header rows, for style 3 at
-    // full width without title. 1 when the cells taken agree with the table's size; else 0
-    // after a message (the cell lists are not emptied first, so a second call on the same
-    // table disagrees).
+    // full width without title and without name columns. 1 when the cells taken agree with the
+    // table's size; else 0 after a message (the cell lists are not emptied first, so a second call
+    // on the same table disagrees).
     int SetTable(const CTable& table, int headerRows);
     // Builds the markup from the members with the style's pieces of the template.
     void Build(const CHtmlTemplate& htmlTemplate);
@@ -41,6 +41,7 @@ public:
     int m_nCols = 0;
     int m_nHeaderRows = 0;
     int m_nHeaderCols = 0; // 0, 1 or 2 leading columns of a data row use the data-header pieces
+    int m_nNameCols = 0;   // leading columns of a data row that hold names a user typed
     int m_nWidth = 0;      // percent
     QString m_szTableTitle;
     QStringList m_arLinks; // style 5: one link address per cell

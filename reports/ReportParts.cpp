@@ -66,10 +66,11 @@ int FillMaterialRows(CTable& table, const CMaterial& material, int unit)
     return row;
 }
 
-void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows)
+void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows, int nameColumns)
 {
     CHtmlTable html;
     html.SetTable(table, headerRows);
+    html.m_nNameCols = nameColumns;
     html.Write(page);
 }
 

@@ -21,8 +21,9 @@ int FillMaterialRows(CTable& table, const CMaterial& material, int unit);
 // Header texts of a material table in row 0.
 void SetMaterialHeader(CTable& table);
 
-// A table of texts from the template's text style; its first headerRows rows are the header.
-void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows);
+// A table of texts from the template's text style; its first headerRows rows are the header,
+// its first nameColumns columns hold names a user typed (CHtmlTable::m_nNameCols).
+void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows, int nameColumns = 0);
 // A picture of the page, src relative to the page, at width percent.
 void WritePicture(CHtmlFile& page, const QString& src, int width);
 // The picture at the path, shown from its copy "<name>.png" beside the page

@@ -259,7 +259,7 @@ int WriteSpecifications(CHtmlFile& page, const CProject& project, CUnitSystem& s
     if (system.m_EquipmentAr.empty())
         return 0;
     const SpecificationTable specs = SpecificationsTable(project, system, SpecHeader::Page);
-    WriteTextTable(page, *specs.table, 1);
+    WriteTextTable(page, *specs.table, 1, SpecificationTable::kNameColumns);
     const QString left = QStringLiteral("left");
     for (const QString& note : SpecificationNotes(system, specs.sensible))
         page.WriteText(note, 1, left);

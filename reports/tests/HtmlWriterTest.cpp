@@ -460,9 +460,11 @@ TEST_F(HtmlPage, FailedPageLeavesTheOldFile)
 // The report of every language as the program folder's templates write it: a data cell of one
 // word of Latin letters, digits and signs (a model, a size, a dimension, a power supply) kept
 // on its line, where a browser would break a model after its hyphen; a word longer than any
-// label (a room's name) free to break anywhere, so that its table keeps to the page; headings
-// wrapping between their words; Korean words kept whole too, where Korean would break between
-// any two syllables.
+// label free to break where its column cannot hold it, so that its table keeps to the page: one
+// without a digit, and in a column of room names any (a name such as "Raum-1234567890-Nord" is
+// no model); only a run of letters longer than a column holds free to break anywhere, which
+// lets a browser narrow its column; headings wrapping between their words; Korean words kept
+// whole too, where Korean would break between any two syllables.
 TEST(HtmlStyles, WordsAndModelsStayWhole)
 {
     TempProgramFolder folder;
@@ -485,48 +487,62 @@ TEST(HtmlStyles, WordsAndModelsStayWhole)
         {
             Free,
             Whole,
+            BreakWord,
             Anywhere
         };
         struct Case
         {
             const char* text;
-            Wrap wrap;
+            Wrap wrap;   // in a column of other texts
+            Wrap asName; // in a column of room names
         } cases[] = {
-            {"AC-71", Whole},
-            {"220-240/1/50", Whole},
-            {"940*1615*760", Whole},
-            {"Φ15.88*1.0", Whole},
-            {"3.43", Whole},
-            {"N/A", Whole},
-            {"Außengerät", Whole},
-            {"Besprechungszimmer", Anywhere},
-            {"Trainingandconferenceroomofthenorthwings", Anywhere},
-            {"Raum Geschäftsführungsbesprechung", Anywhere},
-            {"Raum-1234567890-Nord", Whole},
-            {"실내기", Free},
-            {"해당없음", Free},
-            {"실외기 AC-280", Free},
-            {"Meeting room", Free},
-            {"", Free},
+            {"AC-71", Whole, Whole},
+            {"220-240/1/50", Whole, Whole},
+            {"940*1615*760", Whole, Whole},
+            {"Φ15.88*1.0", Whole, Whole},
+            {"3.43", Whole, Whole},
+            {"N/A", Whole, Whole},
+            {"Außengerät", Whole, Whole},
+            {"Besprechungszimmer", BreakWord, BreakWord},
+            {"Trainingandconferenceroomofthenorthwings", Anywhere, Anywhere},
+            {"Raum Geschäftsführungsbesprechung", Anywhere, Anywhere},
+            {"Raum Geschäftsführungszimmer", BreakWord, BreakWord},
+            {"Raum-1234567890-Nord", Whole, BreakWord},
+            {"Besprechungszimmer-Geschäftsführung-2.OG", Whole, BreakWord},
+            {"Переговорная-комната-2-этаж", Whole, BreakWord},
+            {"Переговорнаякомнатадляделегаций-2", Whole, Anywhere},
+            {"실내기", Free, Free},
+            {"해당없음", Free, Free},
+            {"실외기 AC-280", Free, Free},
+            {"Meeting room", Free, Free},
+            {"", Free, Free},
         };
         std::vector<const char*> row;
         for (const Case& k : cases)
             row.push_back(k.text);
         const auto table = Table({row, row});
-        CHtmlTable html;
-        ASSERT_EQ(html.SetTable(*table, 1), 1);
-        html.Build(style);
-        static const QRegularExpression cell(
-            QStringLiteral("<T([DH])[^>]*style=\"([^\"]*)\"[^>]*>(.*?)</T\\1>"));
-        int seen = 0;
-        for (const auto& m : cell.globalMatch(html.Html())) {
-            const Case& k = cases[seen++ % std::size(cases)];
-            SCOPED_TRACE(k.text);
-            const Wrap wrap = m.captured(1) == QLatin1String("H") ? Free : k.wrap;
-            EXPECT_EQ(m.captured(2).contains(QStringLiteral("white-space: nowrap")), wrap == Whole);
-            EXPECT_EQ(m.captured(2).contains(QStringLiteral("overflow-wrap: anywhere")),
-                      wrap == Anywhere);
+        for (const bool names : {false, true}) {
+            SCOPED_TRACE(names ? "room names" : "other texts");
+            CHtmlTable html;
+            ASSERT_EQ(html.SetTable(*table, 1), 1);
+            html.m_nNameCols = names ? int(std::size(cases)) : 0;
+            html.Build(style);
+            static const QRegularExpression cell(
+                QStringLiteral("<T([DH])[^>]*style=\"([^\"]*)\"[^>]*>(.*?)</T\\1>"));
+            int seen = 0;
+            for (const auto& m : cell.globalMatch(html.Html())) {
+                const Case& k = cases[seen++ % std::size(cases)];
+                SCOPED_TRACE(k.text);
+                const Wrap wrap =
+                    m.captured(1) == QLatin1String("H") ? Free : (names ? k.asName : k.wrap);
+                EXPECT_EQ(m.captured(2).contains(QStringLiteral("white-space: nowrap")),
+                          wrap == Whole);
+                EXPECT_EQ(m.captured(2).contains(QStringLiteral("overflow-wrap: break-word")),
+                          wrap == BreakWord);
+                EXPECT_EQ(m.captured(2).contains(QStringLiteral("overflow-wrap: anywhere")),
+                          wrap == Anywhere);
+            }
+            EXPECT_EQ(seen, 2 * int(std::size(cases))) << "header and data cells";
         }
-        EXPECT_EQ(seen, 2 * int(std::size(cases))) << "header and data cells";
     }
 }

@@ -18,40 +18,47 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// The words of the page's data cells that hold a digit, in scripts written with blanks
-// between words: models, pipe sizes, dimensions, power supplies and figures, each as often as
-// the cells hold it. (The heads' labels wrap where their language allows.)
-QStringList CellWords(const QString& page)
+// Scripts whose lines break between any two characters, or whose words a printed PDF may
+// hold without their characters (the CJK font's).
+const QRegularExpression kCjk(QStringLiteral(
+    "[\\p{Han}\\p{Hangul}\\p{Hiragana}\\p{Katakana}\\x{3000}-\\x{303f}\\x{ff00}-\\x{ffef}]"));
+
+// Every word of the page's tables, heads, titles and cells alike, each as often as they hold
+// it: labels, headings, units, names, models, sizes and figures, in scripts written with
+// blanks between words.
+QStringList TableWords(const QString& page)
 {
-    static const QRegularExpression cell(QStringLiteral("<TD\\b[^>]*>([^<]*)</TD>"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cell(QStringLiteral("<T([DH])\\b[^>]*>(.*?)</T\\1>"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    static const QRegularExpression unbroken(
-        QStringLiteral("[\\p{Han}\\p{Hangul}\\p{Hiragana}\\p{Katakana}]"));
     QStringList words;
     for (const auto& m : cell.globalMatch(page)) {
-        QString text = m.captured(1);
-        text.replace(QLatin1String("&nbsp;"), QLatin1String(" "))
+        QString text = m.captured(2);
+        text.replace(tag, QStringLiteral(" "))
+            .replace(QLatin1String("&nbsp;"), QLatin1String(" "))
             .replace(QLatin1String("&lt;"), QLatin1String("<"))
             .replace(QLatin1String("&gt;"), QLatin1String(">"))
             .replace(QLatin1String("&quot;"), QLatin1String("\""))
             .replace(QLatin1String("&#39;"), QLatin1String("'"))
             .replace(QLatin1String("&amp;"), QLatin1String("&"));
         for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-            if (word.contains(digit) && !word.contains(unbroken))
+            if (!word.contains(kCjk))
                 words << word;
     }
     return words;
 }
 
-// The words printed fewer times whole (blanks or a line's ends either side) than the cells
+// The words printed fewer times whole (blanks or a line's ends either side) than the tables
 // hold them: each broken at least once.
 QStringList BrokenWords(const QString& printed, const QStringList& words)
 {
@@ -61,6 +68,18 @@ QStringList BrokenWords(const QString& printed, const QStringList& words)
             OfficeSuite::WholeWordCount(printed, word) < words.count(word))
             broken << word;
     return broken;
+}
+
+// A name longer than its column breaks into few pieces, not a few letters a line: what of it
+// the first line of its cell holds.
+qsizetype FirstPiece(const QString& printed, const QString& name)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    qsizetype longest = 0;
+    for (const QString& word : printed.split(blanks, Qt::SkipEmptyParts))
+        if (name.startsWith(word))
+            longest = std::max(longest, word.size());
+    return longest;
 }
 
 // A4 less the side margins of the template's page and of the Print button's paper.
@@ -111,17 +130,91 @@ QStringList PastThePageArea(const QString& pdf, const QDir& scratch)
     return past;
 }
 
-// A page to print: the sample in a language, with its first room's name where given.
+// A word of Liberation Sans stands as tall as 2288/2048 of its size in a PDF's word boxes.
+constexpr double kHeightPerPoint = 2288.0 / 2048.0;
+// The sizes the page's style sets (9 pt in the tables, 6 pt printed in the wide ones) and the
+// titles' and notes' HTML font sizes 1 to 7 (10 to 48 CSS pixels).
+constexpr double kPageSizes[] = {6.0, 7.5, 9.0, 9.75, 12.0, 13.5, 18.0, 24.0, 36.0};
+
+// The words of a browser's PDF set at a size the page never asks for: a browser that shrinks
+// a page too wide for the paper sets all it holds smaller.
+QStringList ShrunkWords(const QString& pdf)
+{
+    QStringList shrunk;
+    for (const OfficeSuite::PdfWord& word : OfficeSuite::PdfWords(pdf)) {
+        if (word.text.contains(kCjk))
+            continue;
+        const double points = word.box.height() / kHeightPerPoint;
+        if (std::none_of(std::begin(kPageSizes), std::end(kPageSizes),
+                         [&](double size) { return std::abs(points - size) < size * 1e-3; }))
+            shrunk << QStringLiteral("page %1: \"%2\" at %3 pt")
+                          .arg(word.page)
+                          .arg(word.text)
+                          .arg(points, 0, 'f', 3);
+    }
+    return shrunk.mid(0, 5);
+}
+
+// A page to print: the sample in a language, with its first room's name where given, and
+// whether that name is longer than any column can hold it.
 struct PrintCase
 {
     QString language;
     QString firstRoom;
+    bool longerThanAColumn = false;
 };
 
 QString CaseName(const PrintCase& c)
 {
-    return c.firstRoom.isEmpty() ? c.language
-                                 : c.language + u'-' + QString::number(c.firstRoom.size());
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    if (c.firstRoom.isEmpty())
+        return c.language;
+    return c.language + u'-' + QString::number(c.firstRoom.size()) +
+           (c.firstRoom.contains(digit) ? QStringLiteral("-numbered") : QString());
+}
+
+// Whether the name stands in the printed text broken only after its hyphens: each of its
+// parts between them printed whole in a piece of it.
+bool BrokenAtHyphensOnly(const QString& printed, const QString& name)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QList<qsizetype> ends = {0};
+    for (qsizetype at = name.indexOf(u'-'); at >= 0; at = name.indexOf(u'-', at + 1))
+        ends << at + 1;
+    ends << name.size();
+    QList<bool> printedParts(ends.size() - 1, false);
+    for (const QString& piece : printed.split(blanks, Qt::SkipEmptyParts))
+        for (qsizetype from = name.indexOf(piece); from >= 0; from = name.indexOf(piece, from + 1))
+            if (ends.contains(from) && ends.contains(from + piece.size()))
+                for (qsizetype part = ends.indexOf(from); ends[part] < from + piece.size(); ++part)
+                    printedParts[part] = true;
+    return !printedParts.contains(false);
+}
+
+// How a printer may break a user's room name.
+enum class NameBreaks
+{
+    Never,       // but a name longer than any column
+    AfterHyphens // as browsers do where the column is narrower
+};
+
+// Every word of the tables printed whole, but for the room name where its printer breaks it,
+// and a name longer than any column, which breaks into a few pieces (a quarter of it on its
+// first line at least).
+void ExpectWordsWhole(const PrintCase& c, const QString& printed, const QStringList& words,
+                      NameBreaks names)
+{
+    QStringList broken = BrokenWords(printed, words);
+    if (broken.contains(c.firstRoom)) {
+        if (c.longerThanAColumn) {
+            broken.removeAll(c.firstRoom);
+            EXPECT_GE(FirstPiece(printed, c.firstRoom), c.firstRoom.size() / 4)
+                << printed.toStdString();
+        } else if (names == NameBreaks::AfterHyphens && BrokenAtHyphensOnly(printed, c.firstRoom)) {
+            broken.removeAll(c.firstRoom);
+        }
+    }
+    EXPECT_EQ(broken, QStringList());
 }
 
 // The sample office with its combined fourth system, calculated, its results page written in
@@ -149,14 +242,19 @@ protected:
         for (const QString& language : LoadOfferedLanguages())
             cases.push_back({language, {}});
         ASSERT_EQ(cases.size(), 11u);
-        // The longest words and a user's long names: names the specifications show.
+        // The longest words and a user's long names, some with a floor's number: names the
+        // specifications show.
         cases.push_back({QStringLiteral("German"), QStringLiteral("Besprechungszimmer")});
-        cases.push_back(
-            {QStringLiteral("German"), QStringLiteral("Geschäftsführungsbesprechungszimmerosten")});
+        cases.push_back({QStringLiteral("German"), QStringLiteral("Geschäftsführung-Büro-3.OG")});
+        cases.push_back({QStringLiteral("Russian"), QStringLiteral("Переговорная-комната-2-этаж")});
+        cases.push_back({QStringLiteral("German"),
+                         QStringLiteral("Geschäftsführungsbesprechungszimmerosten"), true});
+        cases.push_back({QStringLiteral("German"),
+                         QStringLiteral("Besprechungszimmer-Geschäftsführung-2.OG"), true});
         cases.push_back({QStringLiteral("English"),
-                         QStringLiteral("Trainingandconferenceroomofthenorthwings")});
+                         QStringLiteral("Trainingandconferenceroomofthenorthwings"), true});
         cases.push_back({QStringLiteral("Russian"),
-                         QStringLiteral("Переговорнаякомнатадляделегацийзаказчика")});
+                         QStringLiteral("Переговорнаякомнатадляделегацийзаказчика"), true});
     }
 
     // The page written for the case; empty on failure.
@@ -197,36 +295,39 @@ protected:
 
 } // namespace
 
-// Printed by a reader's browser on A4, the page breaks no model, size, dimension or power
-// supply inside ("220-240/1/50" after its hyphen), and every table lies within the page area,
-// in every language and with long room names.
-TEST_F(PrintedResults, ABrowserPrintsEveryTableWithinThePageAndEveryValueWhole)
+// Printed by a reader's browser on A4, the page breaks no word of its tables (a heading, a
+// label, a unit, a model, a size, a power supply), but a name longer than any column; every
+// table lies within the page area and the browser shrinks no page to fit, in every language
+// and with long room names.
+TEST_F(PrintedResults, ABrowserPrintsEveryTableWithinThePageAndEveryWordWhole)
 {
     if (const QString reason = BrowserPrint::Reason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(CaseName(c).toStdString());
-        const QString page = Write(c);
-        const QStringList words = CellWords(page);
+        const QStringList words = TableWords(Write(c));
         ASSERT_TRUE(words.contains(QStringLiteral("220-240/1/50")));
         ASSERT_TRUE(words.contains(QStringLiteral("VCA-728")));
+        ASSERT_TRUE(words.contains(QStringLiteral("m^3/h")));
         const QString pdf = out.filePath(CaseName(c) + QStringLiteral("-browser.pdf"));
         QString error;
         ASSERT_TRUE(BrowserPrint::PrintToPdf(ResultReportPath(), pdf, &error))
             << error.toStdString();
         Keep(pdf, QStringLiteral("results-browser-%1.pdf").arg(CaseName(c)));
-        EXPECT_EQ(BrokenWords(OfficeSuite::PdfText(pdf), words), QStringList());
+        ExpectWordsWhole(c, OfficeSuite::PdfText(pdf), words, NameBreaks::AfterHyphens);
         EXPECT_EQ(PastThePageArea(pdf, QDir(out.path())), QStringList());
+        EXPECT_EQ(ShrunkWords(pdf), QStringList());
     }
 }
 
 // Printed by the results page's Print button (through its preview), likewise.
-TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryValueWhole)
+TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryWordWhole)
 {
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(CaseName(c).toStdString());
-        const QStringList words = CellWords(Write(c));
+        const QStringList words = TableWords(Write(c));
         ASSERT_TRUE(words.contains(QStringLiteral("220-240/1/50")));
+        ASSERT_TRUE(words.contains(QStringLiteral("m^3/h")));
         CResultDlg results;
         results.resize(1000, 700);
         results.show();
@@ -236,7 +337,7 @@ TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryValueWhole)
         ASSERT_TRUE(print);
         QTest::mouseClick(print, Qt::LeftButton);
         Keep(user.previewPdf, QStringLiteral("results-print-%1.pdf").arg(CaseName(c)));
-        EXPECT_EQ(BrokenWords(OfficeSuite::PdfText(user.previewPdf), words), QStringList());
+        ExpectWordsWhole(c, OfficeSuite::PdfText(user.previewPdf), words, NameBreaks::Never);
         EXPECT_EQ(PastThePageArea(user.previewPdf, QDir(out.path())), QStringList());
     }
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
