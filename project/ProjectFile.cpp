@@ -344,8 +344,9 @@ void CProject::TellNotWritten(const QString& path, bool asked, bool tellFailure,
 
 void CProject::TellNotSavedSince(const QString& path)
 {
-    const QDateTime since =
-        m_DiskCopy.Written().isValid() ? m_DiskCopy.Written() : m_DiskCopy.m_FirstBusySkip;
+    QDateTime since = m_DiskCopy.Written();
+    if (!since.isValid())
+        since = m_DiskCopy.m_FirstBusySkip;
     ShowMessage(Translate(QStringLiteral("The folder of this project's file is busy with another "
                                          "save:\n%1\nThe project has not been saved since %2.\n"
                                          "The automatic saves keep trying. To save the project in "

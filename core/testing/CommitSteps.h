@@ -8,7 +8,7 @@
 
 // The test executable's own rename(2), unlink(2), rmdir(2) and flock(2), to put another
 // writer's save between the steps of one save: every call goes to the system, but a test can
-// arm
+// arm:
 // - the next rename, to run something right before it, when the writer has taken its last
 //   look at the file it replaces;
 // - the next removal of the path (unlink or rmdir), to run something right before it, when
