@@ -17,6 +17,8 @@ packages=(
   xvfb xdotool openbox x11-utils imagemagick libxcb1-dev
   # the documents read back by a real office suite
   libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
+  # the printed PDF's text read as other viewers and search tools read it
+  mupdf-tools python3-pdfminer
   # the results page printed as a reader's web browser prints it
   chromium
   # Qt's own texts (standard buttons, file dialogs) in every offered language

@@ -85,11 +85,61 @@ QString Convert(const QString& document, const QString& format, const QString& o
 
 QString PdfText(const QString& pdf)
 {
+    return PdfText(pdf, PdfReader::Poppler);
+}
+
+namespace {
+
+struct ReaderCommand
+{
+    const char* name;
+    const char* program;
+    QStringList arguments; // the PDF follows
+};
+
+ReaderCommand Command(PdfReader reader)
+{
+    switch (reader) {
+    case PdfReader::Poppler:
+        return {"poppler", "pdftotext", {QStringLiteral("-layout")}};
+    case PdfReader::MuPdf:
+        return {"MuPDF",
+                "mutool",
+                {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                 QStringLiteral("txt"), QStringLiteral("-o"), QStringLiteral("-")}};
+    case PdfReader::PdfMiner:
+        return {"pdfminer", "pdf2txt", {}};
+    }
+    return {};
+}
+
+} // namespace
+
+QString ReaderName(PdfReader reader)
+{
+    return QLatin1String(Command(reader).name);
+}
+
+QString ReaderReason(PdfReader reader)
+{
+    const ReaderCommand command = Command(reader);
+    if (QStandardPaths::findExecutable(QLatin1String(command.program)).isEmpty())
+        return QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)")
+            .arg(QLatin1String(command.program));
+    return {};
+}
+
+QString PdfText(const QString& pdf, PdfReader reader)
+{
+    const ReaderCommand command = Command(reader);
+    QStringList arguments = command.arguments;
+    arguments << pdf;
+    // pdftotext writes to the file named after the PDF's, "-" for its output.
+    if (reader == PdfReader::Poppler)
+        arguments << QStringLiteral("-");
     QString text;
-    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")},
-               &text)
-               ? text
-               : QString();
+    // Notes such as MuPDF's on colour management are no part of the text.
+    return Run(QLatin1String(command.program), arguments, &text, Output::Only) ? text : QString();
 }
 
 QList<PdfWord> PdfWords(const QString& pdf)

@@ -27,6 +27,23 @@ QStringList Convert(const QStringList& documents, const QString& format, const Q
 // The text of a PDF in reading order (pdftotext -layout); empty on failure.
 QString PdfText(const QString& pdf);
 
+// Readers of a PDF's text as viewers and search tools read it, each with rules of its own
+// for where a word ends: poppler (pdftotext -layout), MuPDF (mutool draw -F txt) and
+// pdfminer (pdf2txt).
+enum class PdfReader
+{
+    Poppler,
+    MuPdf,
+    PdfMiner
+};
+inline constexpr PdfReader kPdfReaders[] = {PdfReader::Poppler, PdfReader::MuPdf,
+                                            PdfReader::PdfMiner};
+QString ReaderName(PdfReader reader);
+// Empty when the reader is installed; otherwise why not, for GTEST_SKIP().
+QString ReaderReason(PdfReader reader);
+// The text of a PDF as the reader gives it; empty on failure.
+QString PdfText(const QString& pdf, PdfReader reader);
+
 // A word of a PDF as poppler places it: its page (from 1), the page's size and the word's box,
 // in points from the page's top left corner.
 struct PdfWord

@@ -153,12 +153,23 @@ void InsertAt(QTextDocument& document, QList<int> positions, QChar c)
     edit.endEditBlock();
 }
 
+// The text as Qt breaks its lines: Korean, written with blanks between words, between its words
+// only, its syllables taken as letters. A mark where Qt would not break anyway would only be a
+// gap inside the word for a reader of the printed text.
+QString AsLaidOut(QString text)
+{
+    for (QChar& c : text)
+        if (c.script() == QChar::Script_Hangul)
+            c = u'a';
+    return text;
+}
+
 void KeepWordsWhole(QTextDocument& document)
 {
     QList<int> joins;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
-        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, AsLaidOut(text));
         for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size();
              at = lines.toNextBoundary())
             if (InsideWord(text, at))

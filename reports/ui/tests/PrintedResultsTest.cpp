@@ -9,14 +9,22 @@
 #include "project/Project.h"
 #include "reports/ResultReport.h"
 #include "reports/testing/SampleProject.h"
+#include "reports/ui/ReportPrint.h"
 #include "reports/ui/ResultDlg.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -341,4 +349,130 @@ TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryWordWhole)
         EXPECT_EQ(PastThePageArea(user.previewPdf, QDir(out.path())), QStringList());
     }
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+namespace {
+
+// Characters that show nothing: none belongs inside a word a reader takes from a PDF.
+const QRegularExpression kInvisible(
+    QStringLiteral("[\\x{00ad}\\x{180e}\\x{200b}-\\x{200f}\\x{2060}-\\x{2064}\\x{feff}]"));
+const QRegularExpression kHangul(QStringLiteral("\\p{Hangul}"));
+
+// The Korean words of the page as a browser shows it (titles, tables and notes), each as often
+// as the page holds it, but for those with a hyphen, a slash or a colon ("풍속(m/s):",
+// "온도:25.0"), where print keeps a Latin word whole with a joiner, which readers still take
+// for a gap.
+QStringList KoreanWords(const QString& page)
+{
+    QTextDocument document;
+    document.setHtml(page);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression joined(QStringLiteral("[-/:]"));
+    QStringList words;
+    for (const QString& word : document.toPlainText().split(blanks, Qt::SkipEmptyParts))
+        if (word.contains(kHangul) && !word.contains(joined))
+            words << word;
+    return words;
+}
+
+// Every line of the document as laid out in pages: its text (but for joiners), how wide it is
+// and where it stands.
+QStringList LaidOutLines(QTextDocument& document)
+{
+    EXPECT_GT(document.pageCount(), 0); // laid out whole
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QPointF at = document.documentLayout()->blockBoundingRect(block).topLeft();
+        const QTextLayout& layout = *block.layout();
+        for (int n = 0; n < layout.lineCount(); ++n) {
+            const QTextLine line = layout.lineAt(n);
+            lines << QStringLiteral("\"%1\" %2 wide at %3,%4, %5 high")
+                         .arg(block.text()
+                                  .mid(line.textStart(), line.textLength())
+                                  .remove(QChar(0x2060)))
+                         .arg(line.naturalTextWidth(), 0, 'f', 3)
+                         .arg(at.x() + line.x(), 0, 'f', 3)
+                         .arg(at.y() + line.y(), 0, 'f', 3)
+                         .arg(line.height(), 0, 'f', 3);
+        }
+    }
+    return lines;
+}
+
+// Lays a word joiner wherever print once did: at each place inside a word where the lines of
+// a text may break by Unicode's rules, between Hangul syllables too. How many it laid.
+int JoinAsOnce(QTextDocument& document)
+{
+    static const QRegularExpression apart(
+        QStringLiteral("[\\s\\x{fffc}\\p{Han}\\p{Hiragana}\\p{Katakana}]"));
+    QList<int> joins;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size();
+             at = lines.toNextBoundary())
+            if (!apart.match(text.mid(at - 1, 2)).hasMatch())
+                joins << block.position() + int(at);
+    }
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    for (auto join = joins.crbegin(); join != joins.crend(); ++join) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(*join);
+        cursor.insertText(QString(QChar(0x2060)));
+    }
+    edit.endEditBlock();
+    return int(joins.size());
+}
+
+} // namespace
+
+// The PDF that Print makes of the Korean page, read by poppler, MuPDF and pdfminer as viewers
+// and search tools read it, holds every Korean word whole, found where it is searched for: no
+// tab, blank or invisible character between its syllables.
+TEST_F(PrintedResults, EveryPdfReaderReadsThePrintedKoreanWordsWhole)
+{
+    for (const OfficeSuite::PdfReader reader : OfficeSuite::kPdfReaders)
+        if (const QString reason = OfficeSuite::ReaderReason(reader); !reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+    const QStringList words = KoreanWords(Write({QStringLiteral("Korean"), {}}));
+    ASSERT_GT(words.size(), 100);
+    CResultDlg results;
+    results.resize(1000, 700);
+    results.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
+    user.previewPdf = out.filePath(QStringLiteral("Korean-read.pdf"));
+    auto* print = results.findChild<QToolButton*>(QStringLiteral("print"));
+    ASSERT_TRUE(print);
+    QTest::mouseClick(print, Qt::LeftButton);
+    for (const OfficeSuite::PdfReader reader : OfficeSuite::kPdfReaders) {
+        SCOPED_TRACE(OfficeSuite::ReaderName(reader).toStdString());
+        const QString printed = OfficeSuite::PdfText(user.previewPdf, reader);
+        ASSERT_FALSE(printed.trimmed().isEmpty());
+        EXPECT_FALSE(printed.contains(kInvisible))
+            << printed.mid(printed.indexOf(kInvisible) - 40, 80).toStdString();
+        EXPECT_EQ(BrokenWords(printed, words), QStringList());
+    }
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+// Korean lines break between words only, as they did while print joined the syllables of
+// Korean words and Korean to what stands next to it: every line of the pages holds the same
+// text, as wide and as high, in the same place.
+TEST_F(PrintedResults, PrintBreaksKoreanLinesAsWhenItJoinedTheSyllables)
+{
+    QPrinter printer;
+    SetReportPage(printer);
+    QTextDocument report;
+    report.setHtml(Write({QStringLiteral("Korean"), {}}));
+    const std::unique_ptr<QTextDocument> printed = PagedReport(report, printer.pageLayout());
+    const std::unique_ptr<QTextDocument> joined = PagedReport(report, printer.pageLayout());
+    ASSERT_GT(JoinAsOnce(*joined), 100);
+    const QStringList lines = LaidOutLines(*printed), was = LaidOutLines(*joined);
+    ASSERT_EQ(lines.size(), was.size());
+    QStringList moved;
+    for (qsizetype n = 0; n < lines.size(); ++n)
+        if (lines[n] != was[n])
+            moved << lines[n] + QStringLiteral(", was ") + was[n];
+    EXPECT_EQ(moved, QStringList());
 }
