@@ -104,7 +104,7 @@ bool NoLink(const QString& link)
 
 } // namespace
 
-int CHtmlTable::SetTable(const CTable& table, int headerRows)
+int CHtmlTable::SetTable(const CTable& table, int headerRows, int nameColumns)
 {
     m_nTableStyle = 3;
     m_szTableTitle.clear();
@@ -112,7 +112,7 @@ int CHtmlTable::SetTable(const CTable& table, int headerRows)
     m_nCols = table.GetColumnCount();
     m_nHeaderRows = headerRows;
     m_nHeaderCols = 1;
-    m_nNameCols = 0;
+    m_nNameCols = nameColumns;
     m_nWidth = 100;
     // Cell by cell, so no text of a cell can split it.
     for (int r = 0; r < m_nRows; ++r)

@@ -23,11 +23,11 @@ class CHtmlTable
 public:
     virtual ~CHtmlTable() = default;
 
-    // Takes the cells of the table, the first headerRows rows as header rows, for style 3 at
-    // full width without title and without name columns. 1 when the cells taken agree with the
-    // table's size; else 0 after a message (the cell lists are not emptied first, so a second call
-    // on the same table disagrees).
-    int SetTable(const CTable& table, int headerRows);
+    // Takes the cells of the table, the first headerRows rows as header rows and the first
+    // nameColumns columns of its data rows as names a user typed, for style 3 at full width
+    // without title. 1 when the cells taken agree with the table's size; else 0 after a message
+    // (the cell lists are not emptied first, so a second call on the same table disagrees).
+    int SetTable(const CTable& table, int headerRows, int nameColumns);
     // Builds the markup from the members with the style's pieces of the template.
     void Build(const CHtmlTemplate& htmlTemplate);
     // Builds first when nothing is built yet or the page holds titles for the table, then
@@ -41,7 +41,6 @@ public:
     int m_nCols = 0;
     int m_nHeaderRows = 0;
     int m_nHeaderCols = 0; // 0, 1 or 2 leading columns of a data row use the data-header pieces
-    int m_nNameCols = 0;   // leading columns of a data row that hold names a user typed
     int m_nWidth = 0;      // percent
     QString m_szTableTitle;
     QStringList m_arLinks; // style 5: one link address per cell
@@ -57,6 +56,7 @@ private:
     // The cell piece with its data and borders filled, for the cell at row and column.
     QString Cell(const QString& piece, const QString& text, int row, int column) const;
 
+    int m_nNameCols = 0; // leading columns of a data row that hold names a user typed
     QString m_szHtml;
     QString m_szTitles; // markup of the titles that lead the table
     CHtmlTablePieces m_Pieces;

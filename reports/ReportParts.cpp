@@ -69,8 +69,7 @@ int FillMaterialRows(CTable& table, const CMaterial& material, int unit)
 void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows, int nameColumns)
 {
     CHtmlTable html;
-    html.SetTable(table, headerRows);
-    html.m_nNameCols = nameColumns;
+    html.SetTable(table, headerRows, nameColumns);
     html.Write(page);
 }
 

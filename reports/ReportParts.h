@@ -22,7 +22,7 @@ int FillMaterialRows(CTable& table, const CMaterial& material, int unit);
 void SetMaterialHeader(CTable& table);
 
 // A table of texts from the template's text style; its first headerRows rows are the header,
-// its first nameColumns columns hold names a user typed (CHtmlTable::m_nNameCols).
+// its first nameColumns columns hold names a user typed (CHtmlTable::SetTable).
 void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows, int nameColumns = 0);
 // A picture of the page, src relative to the page, at width percent.
 void WritePicture(CHtmlFile& page, const QString& src, int width);

@@ -51,7 +51,7 @@ std::unique_ptr<CTable> Table(const std::vector<std::vector<const char*>>& rows)
 QString Built(const CTable& table, int headerRows, int headerCols = 1)
 {
     CHtmlTable html;
-    EXPECT_EQ(html.SetTable(table, headerRows), 1);
+    EXPECT_EQ(html.SetTable(table, headerRows, 0), 1);
     html.m_nHeaderCols = headerCols;
     html.Build(TestTemplate());
     return html.Html();
@@ -196,7 +196,7 @@ TEST(HtmlTable, AnAtSignKeepsEveryRow)
     InteractionRecorder user;
     const auto table = Table({{"Name:", "li@example.com"}, {"Job Title:", "Engineer"}});
     CHtmlTable html;
-    EXPECT_EQ(html.SetTable(*table, 0), 1);
+    EXPECT_EQ(html.SetTable(*table, 0, 0), 1);
     html.Build(TestTemplate());
     EXPECT_TRUE(html.Html().contains(">li@example.com</TD>"));
     EXPECT_TRUE(html.Html().contains(">Engineer</TD>"));
@@ -208,9 +208,9 @@ TEST(HtmlTable, CountsThatDisagree)
     InteractionRecorder user;
     const auto table = Table({{"a", "b"}, {"c", "d"}});
     CHtmlTable html;
-    ASSERT_EQ(html.SetTable(*table, 1), 1);
+    ASSERT_EQ(html.SetTable(*table, 1, 0), 1);
     // The cells of the first call stay: a second call has too many.
-    EXPECT_EQ(html.SetTable(*table, 1), 0);
+    EXPECT_EQ(html.SetTable(*table, 1, 0), 0);
     EXPECT_EQ(user.messageTexts(),
               QStringList{"Warning file's Header data count is not equal to table header size."});
 
@@ -284,7 +284,7 @@ protected:
     {
         const auto table = Table({{"No", "Length"}, {"(1)", "3.0m"}});
         CHtmlTable html;
-        html.SetTable(*table, 1);
+        html.SetTable(*table, 1, 0);
         html.Write(page);
     }
 
@@ -524,8 +524,7 @@ TEST(HtmlStyles, WordsAndModelsStayWhole)
         for (const bool names : {false, true}) {
             SCOPED_TRACE(names ? "room names" : "other texts");
             CHtmlTable html;
-            ASSERT_EQ(html.SetTable(*table, 1), 1);
-            html.m_nNameCols = names ? int(std::size(cases)) : 0;
+            ASSERT_EQ(html.SetTable(*table, 1, names ? int(std::size(cases)) : 0), 1);
             html.Build(style);
             static const QRegularExpression cell(
                 QStringLiteral("<T([DH])[^>]*style=\"([^\"]*)\"[^>]*>(.*?)</T\\1>"));
