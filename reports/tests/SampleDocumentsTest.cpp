@@ -8,6 +8,7 @@
 #include "diagrams/piping/Material.h"
 #include "diagrams/piping/PipingCalculation.h"
 #include "load/Room.h"
+#include "platform/office/OfficePackage.h"
 #include "project/Floor.h"
 #include "project/Project.h"
 #include "reports/CapacityTable.h"
@@ -51,6 +52,13 @@ bool HasRow(const QString& text, const QStringList& cells)
                                                 escaped.join(QStringLiteral("\\s+")) +
                                                 QStringLiteral("(\\s|$)"),
                                             QRegularExpression::MultilineOption));
+}
+
+// A word of a printed text whole: between blanks or the text's ends.
+bool Whole(const QString& text, const QString& word)
+{
+    return text.contains(QRegularExpression(
+        QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) + QStringLiteral("(\\s|$)")));
 }
 
 class SampleDocuments : public ::testing::Test
@@ -122,6 +130,22 @@ TEST_F(SampleDocuments, TheWordReportAsAnOfficeSuiteShowsIt)
           QStringLiteral("ATH: Available total heating capacity")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 
+    // Texts with hyphens and slashes, as the tables hold them: exactly those characters, in the
+    // document's own text and as the office suite reads it, with nothing invisible between them.
+    OfficePackage package;
+    QString error;
+    ASSERT_TRUE(package.load(report, &error)) << error.toStdString();
+    const QString xml = QString::fromUtf8(package.part(QStringLiteral("word/document.xml")));
+    static const QRegularExpression invisible(
+        QStringLiteral("[\\x{00ad}\\x{180e}\\x{200b}-\\x{200f}\\x{2060}-\\x{2064}\\x{feff}]"));
+    EXPECT_FALSE(xml.contains(invisible));
+    EXPECT_FALSE(text.contains(invisible));
+    for (const QString& word : {QStringLiteral("220-240/1/50"), QStringLiteral("m^3/h")}) {
+        EXPECT_TRUE(xml.contains(QStringLiteral(">") + word + QStringLiteral("<")))
+            << word.toStdString();
+        EXPECT_TRUE(Whole(text, word)) << word.toStdString();
+    }
+
     // Every system's bill of quantities line by line: model, quantity, and its pipes by size
     // and length.
     for (const auto& system : project.UnitSystems()) {
@@ -160,13 +184,6 @@ public:
 private:
     CLanguage m_language;
 };
-
-// A word of a printed text whole: between blanks or the text's ends.
-bool Whole(const QString& text, const QString& word)
-{
-    return text.contains(QRegularExpression(
-        QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) + QStringLiteral("(\\s|$)")));
-}
 
 } // namespace
 
