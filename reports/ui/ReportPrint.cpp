@@ -1,6 +1,7 @@
 #include "reports/ui/ReportPrint.h"
 
 #include "reports/ui/PictureHandler.h"
+#include "reports/ui/PrintedLines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -119,9 +120,6 @@ void RoomAboveTables(QTextDocument& document)
 // Lines may break between words only: never inside a word after its hyphen or slash ("m^3/h",
 // "Büro-3.OG"), nor between the syllables of a Korean word. Scripts written without blanks
 // break between any two of their characters.
-constexpr QChar kWordJoiner(0x2060);
-// Where a word longer than its column can ever be breaks.
-constexpr QChar kBreakHere(0x200B);
 
 bool WrittenWithoutBlanks(QChar c)
 {
@@ -322,6 +320,7 @@ std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QP
     RoomAboveTables(*pages);
     KeepWordsWhole(*pages);
     BreakOverlongWords(*pages);
+    FixLinesAsLaidOut(*pages);
     return pages;
 }
 
