@@ -1,5 +1,7 @@
 #include "reports/ui/ReportPrint.h"
 
+#include "core/base/FileStamp.h"
+#include "reports/ui/PdfGlyphNames.h"
 #include "reports/ui/PictureHandler.h"
 #include "reports/ui/PrintedLines.h"
 
@@ -329,5 +331,11 @@ void PrintReport(const QTextDocument& report, QPrinter& printer)
     const QString title = report.metaInformation(QTextDocument::DocumentTitle);
     if (!title.isEmpty())
         printer.setDocName(title);
+    // Only a file this print wrote: a preview draws on the printer without writing its file.
+    const bool toFile =
+        printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const FileStamp before = toFile ? FileStamp::Of(printer.outputFileName()) : FileStamp();
     PagedReport(report, printer.pageLayout())->print(&printer);
+    if (toFile && FileStamp::Of(printer.outputFileName()) != before)
+        NameGlyphsAsPrinted(printer.outputFileName());
 }

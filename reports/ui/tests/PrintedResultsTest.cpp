@@ -229,19 +229,42 @@ void ExpectWordsWhole(const PrintCase& c, const QString& printed, const QStringL
 const QRegularExpression kInvisible(
     QStringLiteral("[\\x{00ad}\\x{180e}\\x{200b}-\\x{200f}\\x{2060}-\\x{2064}\\x{feff}]"));
 
-// Every word of the page as a browser shows it (titles, tables and notes), each as often as the
-// page holds it, in scripts written with blanks between words.
-QStringList PageWords(const QString& page)
+// The page's text as a browser shows it: titles, tables and notes.
+QString PageText(const QString& page)
+{
+    QTextDocument document;
+    document.setHtml(page);
+    return document.toPlainText();
+}
+
+// Every word of the page's text, each as often as it holds it, in scripts written with blanks
+// between words.
+QStringList PageWords(const QString& text)
 {
     static const QRegularExpression apart(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}]"));
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QTextDocument document;
-    document.setHtml(page);
     QStringList words;
-    for (const QString& word : document.toPlainText().split(blanks, Qt::SkipEmptyParts))
+    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
         if (!word.contains(apart))
             words << word;
     return words;
+}
+
+// What a reader takes for other characters than the page printed: a tab for a blank, a radical
+// for the ideograph drawn with the same glyph ("⻛" for "风"), or an ideograph of the page not
+// found at all.
+QStringList Misread(const QString& read, const QString& text)
+{
+    static const QRegularExpression suspects(QStringLiteral("[\\t\\x{2e80}-\\x{2fdf}]"));
+    static const QRegularExpression ideograph(QStringLiteral("\\p{Han}"));
+    QStringList misread;
+    for (const QRegularExpressionMatch& m : suspects.globalMatch(read))
+        if (!text.contains(m.captured()) && !misread.contains(m.captured()))
+            misread << m.captured();
+    for (const QRegularExpressionMatch& m : ideograph.globalMatch(text))
+        if (!read.contains(m.captured()) && !misread.contains(m.captured()))
+            misread << m.captured();
+    return misread;
 }
 
 // The words a reader of the printed text finds fewer times than the page holds them: a gap
@@ -366,7 +389,8 @@ TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryWordWhole)
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(CaseName(c).toStdString());
         const QString page = Write(c);
-        const QStringList words = TableWords(page), pageWords = PageWords(page);
+        const QString text = PageText(page);
+        const QStringList words = TableWords(page), pageWords = PageWords(text);
         ASSERT_TRUE(words.contains(QStringLiteral("220-240/1/50")));
         ASSERT_TRUE(words.contains(QStringLiteral("m^3/h")));
         CResultDlg results;
@@ -388,6 +412,7 @@ TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryWordWhole)
             EXPECT_FALSE(read.contains(kInvisible))
                 << read.mid(read.indexOf(kInvisible) - 40, 80).toStdString();
             EXPECT_EQ(GappedWords(read, pageWords, c), QStringList());
+            EXPECT_EQ(Misread(read, text), QStringList());
         }
     }
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();

@@ -1,7 +1,11 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/OfficeSuite.h"
+#include "reports/ui/PdfGlyphNames.h"
 #include "reports/ui/ReportPrint.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -68,4 +72,83 @@ TEST(PrintedText, EveryReaderReadsKoreanWordsWhole)
                 << word.read << '\n'
                 << printed.toStdString();
     }
+}
+
+namespace {
+
+// A font's character map as Qt's PDF writer puts it in a file: glyphs named one by one, in
+// lists, and counted up from the first of a run.
+QByteArray PdfWithMap(const QByteArray& entries, const QByteArray& filter = {})
+{
+    return "%PDF-1.4\n7 0 obj\n<< /Type /Font /ToUnicode 8 0 R >>\nendobj\n8 0 obj\n<< " + filter +
+           "/Length 99 >>\nstream\nbegincmap\n3 beginbfrange\n" + entries +
+           "endbfrange\nendcmap\nendstream\nendobj\n%%EOF\n";
+}
+
+// The file's bytes as text, for a readable difference.
+QString Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+bool Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Glyphs a CJK font shares between a radical and an ideograph are named by the ideograph, as
+// Unicode's table of equivalent ideographs has it, and the blank's glyph by the blank; each name
+// as long as before, so the file's every offset holds. A run counted up from its first name, and
+// a map compressed, are left as they are.
+TEST(PrintedText, GlyphsAreNamedAsPrinted)
+{
+    if (QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        GTEST_SKIP() << "no CJK font: scripts/install-deps.sh installs fonts-noto-cjk";
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("map.pdf"));
+    const QByteArray entries = "<0001> <0004> [<2EDB> <0041> <0009> <91CF> ]\n"
+                               "<0005> <0005> <2F64>\n"
+                               "<0006> <0006> <2f24>\n"
+                               "<0010> <0019> <2F00>\n";
+    ASSERT_TRUE(Write(pdf, PdfWithMap(entries)));
+    EXPECT_TRUE(NameGlyphsAsPrinted(pdf));
+    EXPECT_EQ(Read(pdf),
+              QString::fromLatin1(PdfWithMap("<0001> <0004> [<98CE> <0041> <0020> <91CF> ]\n"
+                                             "<0005> <0005> <7528>\n"
+                                             "<0006> <0006> <5927>\n"
+                                             "<0010> <0019> <2F00>\n")));
+
+    const QByteArray compressed = PdfWithMap(entries, "/Filter /FlateDecode ");
+    ASSERT_TRUE(Write(pdf, compressed));
+    EXPECT_TRUE(NameGlyphsAsPrinted(pdf));
+    EXPECT_EQ(Read(pdf), QString::fromLatin1(compressed));
+}
+
+// A preview draws on the printer without writing the file it names: a file already there, one
+// the user keeps, stays as it was.
+TEST(PrintedText, APreviewLeavesTheFileAtThePrintersNameAsItIs)
+{
+    QTemporaryDir out;
+    QPrinter printer(QPrinter::HighResolution);
+    SetReportPage(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.filePath(QStringLiteral("kept.pdf")));
+    const QByteArray kept = PdfWithMap("<0001> <0001> <2EDB>\n");
+    ASSERT_TRUE(Write(printer.outputFileName(), kept));
+
+    QTextDocument report;
+    report.setHtml(QStringLiteral("<p>风量 用电</p>"));
+    int drawn = 0;
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
+        PrintReport(report, *target);
+        ++drawn;
+    });
+    preview.updatePreview();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(Read(printer.outputFileName()), QString::fromLatin1(kept));
 }

@@ -1,0 +1,119 @@
+#include "reports/ui/PdfGlyphNames.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QRawFont>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr char16_t kTab = 0x09;
+constexpr char16_t kBlank = 0x20;
+// The CJK radicals (supplement and Kangxi), below every unified ideograph.
+constexpr char16_t kFirstRadical = 0x2E80, kLastRadical = 0x2FDF;
+// The unified ideographs of the basic plane (extension A and the main block).
+constexpr char16_t kFirstIdeograph = 0x3400, kLastIdeograph = 0x9FFF;
+
+QString Characters(char16_t first, char16_t last)
+{
+    QString text;
+    for (char16_t c = first; c <= last && c >= first; ++c)
+        text += QChar(c);
+    return text;
+}
+
+// The ideograph each radical of a CJK font shares its glyph with, in every CJK font here: which
+// ideograph a radical is drawn as is Unicode's, so the fonts agree.
+QHash<char16_t, char16_t> IdeographsOfRadicals()
+{
+    const QString radicals = Characters(kFirstRadical, kLastRadical);
+    const QString ideographs = Characters(kFirstIdeograph, kLastIdeograph);
+    QHash<char16_t, char16_t> named;
+    for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+        const QRawFont font = QRawFont::fromFont(QFont(family), QFontDatabase::SimplifiedChinese);
+        if (!font.isValid())
+            continue;
+        QHash<quint32, char16_t> ideographOfGlyph;
+        const QList<quint32> glyphs = font.glyphIndexesForString(ideographs);
+        for (qsizetype i = glyphs.size() - 1; i >= 0; --i) // the lowest last, so it stays
+            if (glyphs[i] != 0)
+                ideographOfGlyph.insert(glyphs[i], ideographs[i].unicode());
+        const QList<quint32> radicalGlyphs = font.glyphIndexesForString(radicals);
+        for (qsizetype i = 0; i < radicalGlyphs.size(); ++i) {
+            const auto ideograph = ideographOfGlyph.constFind(radicalGlyphs[i]);
+            if (radicalGlyphs[i] != 0 && ideograph != ideographOfGlyph.cend())
+                named.insert(radicals[i].unicode(), *ideograph);
+        }
+    }
+    return named;
+}
+
+// The character a glyph named so was printed as; the name itself where it is right.
+char16_t AsPrinted(char16_t name)
+{
+    static const QHash<char16_t, char16_t> ideographs = IdeographsOfRadicals();
+    if (name == kTab)
+        return kBlank;
+    return ideographs.value(name, name);
+}
+
+// Renames the character names of one map's entries: "<glyph> <glyph> <name>" and the names of
+// "<first> <last> [<name> ...]". A range of names counted up from its first ("<first> <last>
+// <name>" over several glyphs) stays as it is: Qt writes those for runs of ten glyphs or more
+// named by consecutive characters, which radicals and blanks never are.
+void RenameIn(QByteArray& pdf, qsizetype from, qsizetype to, bool& renamed)
+{
+    static const QRegularExpression entry(QStringLiteral(
+        "<([0-9A-Fa-f]{4})> <([0-9A-Fa-f]{4})> (?:<([0-9A-Fa-f]{4})>|\\[([^\\]]*)\\])"));
+    static const QRegularExpression name(QStringLiteral("<([0-9A-Fa-f]{4})>"));
+    const QString map = QString::fromLatin1(pdf.mid(from, to - from));
+    const auto rename = [&](qsizetype at, const QString& hex) {
+        const char16_t was = char16_t(hex.toUShort(nullptr, 16));
+        const char16_t printed = AsPrinted(was);
+        if (printed == was)
+            return;
+        pdf.replace(from + at, 4, QByteArray::number(printed, 16).rightJustified(4, '0').toUpper());
+        renamed = true;
+    };
+    for (const QRegularExpressionMatch& m : entry.globalMatch(map)) {
+        if (m.capturedLength(3) > 0) {
+            if (m.captured(1).compare(m.captured(2), Qt::CaseInsensitive) == 0)
+                rename(m.capturedStart(3), m.captured(3));
+            continue;
+        }
+        const qsizetype names = m.capturedStart(4);
+        for (const QRegularExpressionMatch& n : name.globalMatch(m.captured(4)))
+            rename(names + n.capturedStart(1), n.captured(1));
+    }
+}
+
+} // namespace
+
+bool NameGlyphsAsPrinted(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray pdf = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    // Each font's map is a stream of its own object, written as plain text.
+    static const QRegularExpression toUnicode(QStringLiteral("/ToUnicode (\\d+) 0 R"));
+    const QString text = QString::fromLatin1(pdf);
+    bool renamed = false;
+    for (const QRegularExpressionMatch& m : toUnicode.globalMatch(text)) {
+        const qsizetype object = text.indexOf(QStringLiteral("\n%1 0 obj").arg(m.captured(1)));
+        const qsizetype begin = text.indexOf(QLatin1String("beginbfrange"), object);
+        const qsizetype stream = text.indexOf(QLatin1String("stream"), object);
+        const qsizetype end = text.indexOf(QLatin1String("endcmap"), begin);
+        const qsizetype filter = text.indexOf(QLatin1String("/Filter"), object);
+        if (object < 0 || begin < 0 || end < 0 || (filter >= 0 && filter < stream))
+            continue; // not a map this writer makes
+        RenameIn(pdf, begin, end, renamed);
+    }
+    if (!renamed)
+        return true;
+    return file.seek(0) && file.write(pdf) == pdf.size() && file.flush();
+}
