@@ -94,7 +94,7 @@ void RenameIn(QByteArray& pdf, qsizetype from, qsizetype to, bool& renamed)
 bool NameGlyphsAsPrinted(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return false;
     QByteArray pdf = file.readAll();
     if (file.error() != QFileDevice::NoError)
