@@ -61,7 +61,7 @@ CheckedSave SaveChecked(
     const QString& path, const QByteArray& bytes,
     const std::function<bool()>& check = [] { return true; })
 {
-    CWholeFile file(path, DiskSync::Forced);
+    CWholeFile file(path, DiskSync::Forced, LinkAtName::Followed);
     file.SetCommitCheck(check);
     if (!file.Open() || file.write(bytes) != bytes.size())
         return {};
