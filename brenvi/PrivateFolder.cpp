@@ -1,10 +1,10 @@
 #include "brenvi/PrivateFolder.h"
 
+#include "core/base/FolderLock.h"
+
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <system_error>
@@ -53,11 +53,6 @@ bool AllowsLibraries(const fs::path& place)
     return statvfs(place.c_str(), &info) == 0 && !(info.f_flag & ST_NOEXEC);
 }
 
-int OpenFolder(const fs::path& folder)
-{
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
 // A folder whose lock nobody holds belongs to a call that has ended.
 bool Stale(const fs::path& folder)
 {
@@ -65,10 +60,10 @@ bool Stale(const fs::path& folder)
     const auto written = fs::last_write_time(folder, error);
     if (error || fs::file_time_type::clock::now() - written < kStarting)
         return false;
-    const int lock = OpenFolder(folder);
+    const int lock = OpenFolderAt(AT_FDCWD, folder.c_str());
     if (lock < 0)
         return false;
-    const bool free = flock(lock, LOCK_EX | LOCK_NB) == 0;
+    const bool free = TryExclusiveLock(lock) == 0;
     close(lock);
     return free;
 }
@@ -100,8 +95,9 @@ PrivateFolder::PrivateFolder()
         std::string name = (place / (std::string(kPrefix) + "XXXXXX")).string();
         if (!mkdtemp(name.data()))
             continue;
-        m_lock = OpenFolder(name);
-        if (m_lock >= 0 && flock(m_lock, LOCK_EX) == 0) {
+        // Too young for any sweep to lock it: the lock is had at once.
+        m_lock = OpenFolderAt(AT_FDCWD, name.c_str());
+        if (m_lock >= 0 && TryExclusiveLock(m_lock) == 0) {
             m_path = name;
             return;
         }

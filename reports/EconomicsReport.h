@@ -10,9 +10,9 @@ class WordDocument;
 // "<system>: <why>" for each system left without a result.
 QStringList CalculateAnnualEnergy(CProject& project);
 
-// Writes "RESULT\Economics Analysis.htm" of the program folder: per system its annual energy,
-// the cooling and heating it met in the same hours (each in kWh) and its electricity cost, or
-// why it has no result; then the project's total of the systems with a result. The path of
+// Writes "Economics Analysis.htm" into the window's results folder: per system its annual
+// energy, the cooling and heating it met in the same hours (each in kWh) and its electricity
+// cost, or why it has no result; then the project's total of the systems with a result. The path of
 // the page, or empty when it could not be written (the user was told).
 QString WriteEconomicsPage(const CProject& project);
 
@@ -21,6 +21,6 @@ QString WriteEconomicsPage(const CProject& project);
 void BuildEconomicsDocument(WordDocument& document, const CProject& project);
 
 // Writes that document from the template "result\Economics Analysis" of the current language
-// into a new file below result\ and opens it. Its path, or empty when nothing was written
-// (the user was told why: template missing or unusable, failed write).
+// into a new file in the window's results folder and opens it. Its path, or empty when
+// nothing was written (the user was told why: template missing or unusable, failed write).
 QString ExportEconomicsDocument(const CProject& project);

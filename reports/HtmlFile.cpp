@@ -53,7 +53,7 @@ int CHtmlFile::Open(const QString& path, const QString& title)
     head = ReplaceFirstMarkup(head, QStringLiteral("^BODY^"), QString());
     head = ReplaceFirstMarkup(head, QStringLiteral("</html>"), QString());
     m_szText = head;
-    m_pFile = std::make_unique<CWholeFile>(path, DiskSync::Forced);
+    m_pFile = std::make_unique<CWholeFile>(path, DiskSync::Forced, LinkAtName::Replaced);
     if (!m_pFile->Open()) {
         m_pFile.reset();
         return 0;

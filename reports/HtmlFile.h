@@ -10,7 +10,8 @@ class CWholeFile;
 // One HTML page written from the template's page section: the head, then titles, texts and
 // tables in the order the caller writes them, then the closing tag. The page is written to a
 // temporary file beside its path and takes the path's place only when Close succeeds, so a
-// page that fails half-way leaves the previous file as it was.
+// page that fails half-way leaves the previous file as it was. Pages are results: a link at
+// the path is replaced, never followed.
 //
 // The template is read once, by Open, and reported once when it cannot be read or has no page
 // section; the tables written to the page take their styles from it.

@@ -76,14 +76,16 @@ void ShowTemplateRefused(const QString& path, const QString& reason)
 
 void OpenWrittenDocument(const QString& path)
 {
-    if (!Interaction().openWithDesktop(path)) {
+    // The desktop's application finds the file by its folder's name, as the user does.
+    const QString shown = ShownPath(path);
+    if (!Interaction().openWithDesktop(shown)) {
         ShowMessage(TranslateWithText("No program opened the document; it was written to %s.",
-                                      QDir::toNativeSeparators(path)));
+                                      QDir::toNativeSeparators(shown)));
         return;
     }
     // The desktop reports only that it passed the file on, not that a program opened it: the
     // user is told where it is in any case.
-    const QFileInfo file(path);
+    const QFileInfo file(shown);
     ShowMessage(TranslateWithText("The document %s was written to this folder:", file.fileName()) +
                 u'\n' + QDir::toNativeSeparators(file.absolutePath()));
 }

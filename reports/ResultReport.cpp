@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -102,8 +103,8 @@ QByteArray ResultReportState(const QString& path)
     QCryptographicHash state(QCryptographicHash::Sha1);
     if (!state.addData(&page))
         return {};
-    // The report shows its pictures from their PNG copies in image\.
-    const QDir images(ResolveResultPath(QStringLiteral("image")));
+    // The report shows its pictures from their PNG copies in image\ beside it.
+    const QDir images(ResolvePathBelow(QFileInfo(path).absolutePath(), QStringLiteral("image")));
     for (const QFileInfo& picture :
          images.entryInfoList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
         state.addData(picture.fileName().toUtf8());

@@ -52,7 +52,7 @@ std::array<SystemDrawing, 2> Drawings(const CProject& project, const CUnitSystem
 
 QString DrawingBitmap(const QString& name)
 {
-    return ResultImagePath(name + QStringLiteral(".bmp"));
+    return ResolveResultPath(QStringLiteral("image\\") + name + QStringLiteral(".bmp"));
 }
 
 // A drawing shown from its PNG copy beside the page; named as missing when its bitmap is not

@@ -53,14 +53,19 @@ QString ResolveAppPath(const QString& path, PathUse use)
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString app = GetAppDirectory();
-    QString real = QDir::isAbsolutePath(p) ? QStringLiteral("/") : app;
     // The program folder is spelled as it is on disk: only what lies below it is looked up,
     // which for a picture of every grid row is most of the time its path takes.
-    if (QDir::isAbsolutePath(p) && p.startsWith(app + QLatin1Char('/'))) {
-        real = app;
-        p = p.mid(app.size() + 1);
-    }
-    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (QDir::isAbsolutePath(p) && p.startsWith(app + QLatin1Char('/')))
+        return ResolvePathBelow(app, p.mid(app.size() + 1), use);
+    return ResolvePathBelow(QDir::isAbsolutePath(p) ? QStringLiteral("/") : app, p, use);
+}
+
+QString ResolvePathBelow(const QString& folder, const QString& path, PathUse use)
+{
+    QString real = folder;
+    const QStringList parts = QString(path)
+                                  .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                  .split(QLatin1Char('/'), Qt::SkipEmptyParts);
     bool missing = false; // once a component is missing, the rest are missing too
     for (int i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
@@ -82,9 +87,9 @@ QString ResolveAppPath(const QString& path, PathUse use)
     return real;
 }
 
-QString AppFileToWrite(const QString& folder, const QString& name)
+QString FileToWriteBelow(const QString& base, const QString& folder, const QString& name)
 {
-    const QString real = ResolveAppPath(folder);
+    const QString real = ResolvePathBelow(base, folder);
     QDir().mkpath(real);
     return real + QLatin1Char('/') + name;
 }

@@ -24,11 +24,15 @@ enum class PathUse
 // same way from its root.
 QString ResolveAppPath(const QString& path, PathUse use = PathUse::Read);
 
-// A file the program writes in a folder below the program folder and finds again by the name
-// it gave it: the folder is resolved (and made, as spelled, where missing) as ResolveAppPath
-// does, the name is taken as it is. A folder of many files is not listed for each name not
-// yet written there.
-QString AppFileToWrite(const QString& folder, const QString& name);
+// ResolveAppPath for a path below a folder that is taken as it is spelled: only the path's
+// own components are looked up.
+QString ResolvePathBelow(const QString& folder, const QString& path, PathUse use = PathUse::Read);
+
+// A file the program writes in a folder below base and finds again by the name it gave it:
+// the folder is resolved (and made, as spelled, where missing) as ResolvePathBelow does, the
+// name is taken as it is. A folder of many files is not listed for each name not yet written
+// there.
+QString FileToWriteBelow(const QString& base, const QString& folder, const QString& name);
 
 // How many path components ResolveAppPath has looked up on disk; for tests.
 int AppPathLookups();

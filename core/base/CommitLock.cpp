@@ -1,9 +1,10 @@
 #include "core/base/CommitLock.h"
 
+#include "core/base/FolderLock.h"
+
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -20,13 +21,13 @@ constexpr mode_t kMode = 0644;
 // The lock file, open; -1 with errno set when none could be opened: EEXIST for anything but a
 // file at its name, ENOENT for a file removed between the looks. Only a file made here gets
 // the lock's mode; one found is used as it is, whoever made it and whatever other names it
-// has (a hard link to a user's file).
-int OpenLockFile(const QByteArray& path)
+// has (a hard link to a user's file). `made` tells which.
+int OpenLockFile(const QByteArray& path, bool& made)
 {
     // Nothing opened here may wait: a pipe at the name would hold the window for good.
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | kFlags, kMode);
-    const bool made = fd >= 0;
+    made = fd >= 0;
     if (!made && errno == EEXIST) {
         // Only a file is opened: a device may act on being opened.
         struct stat info = {};
@@ -56,23 +57,21 @@ int OpenLockFile(const QByteArray& path)
 int LockPolling(int fd, int& polls, int maxPolls)
 {
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return 0;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK || polls >= maxPolls)
-            return errno;
+        const int error = TryExclusiveLock(fd);
+        if (error != EWOULDBLOCK || polls >= maxPolls)
+            return error;
         ++polls;
         std::this_thread::sleep_for(CCommitLock::kPoll);
     }
 }
 
-// True when the name still leads to the file locked.
-bool StillNamed(const QByteArray& path, const struct stat& locked)
+// True when the name still leads to the open file.
+bool StillNamed(const QByteArray& path, int fd)
 {
+    struct stat open = {};
     struct stat named = {};
-    return ::lstat(path.constData(), &named) == 0 && named.st_dev == locked.st_dev &&
-           named.st_ino == locked.st_ino;
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 } // namespace
@@ -89,7 +88,8 @@ CCommitLock::CCommitLock(const QString& folder, std::chrono::milliseconds wait)
     const int maxPolls = int(wait / kPoll);
     int polls = 0;
     for (;;) {
-        const int fd = OpenLockFile(m_path);
+        bool made = false;
+        const int fd = OpenLockFile(m_path, made);
         if (fd < 0) {
             m_nError = errno;
             // Removed by its holder between the two opens: made anew.
@@ -105,13 +105,15 @@ CCommitLock::CCommitLock(const QString& folder, std::chrono::milliseconds wait)
             return;
         }
         if (m_nError != 0) {
+            // A file this writer made and could not lock goes, unless another holds it now.
+            if (made && m_nError != EWOULDBLOCK && StillNamed(m_path, fd))
+                ::unlink(m_path.constData());
             ::close(fd);
             return;
         }
         // The holder before removes the file as it lets go: a waiter then holds a file that no
         // other process finds any more.
-        struct stat info = {};
-        if (::fstat(fd, &info) == 0 && StillNamed(m_path, info)) {
+        if (StillNamed(m_path, fd)) {
             m_fd = fd;
             return;
         }

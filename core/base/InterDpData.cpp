@@ -378,7 +378,7 @@ int CInterDpData::WriteFile(const QString& path, QCryptographicHash* written,
 {
     if (MeasureBlock() < 0)
         return 0;
-    CWholeFile file(path, DiskSync::Forced);
+    CWholeFile file(path, DiskSync::Forced, LinkAtName::Followed);
     file.SetCommitCheck(mayReplace, lockWait);
     if (!file.Open())
         return 0;

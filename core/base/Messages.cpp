@@ -1,6 +1,7 @@
 #include "core/base/Messages.h"
 
 #include "core/base/Interaction.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Translate.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ void ShowMessage(const QString& text)
 void ShowSaveFailed(const QString& path)
 {
     ShowMessage(Translate(QStringLiteral("File save failed")) + u'\n' +
-                QDir::toNativeSeparators(path));
+                QDir::toNativeSeparators(ShownPath(path)));
 }
 
 bool AskOkCancel(QObject* owner, const QString& caption, const QString& text)

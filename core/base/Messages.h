@@ -11,7 +11,8 @@ class QObject;
 // they want it translated.
 void ShowMessage(const QString& text);
 
-// "File save failed" and the path of the file that was not written.
+// "File save failed" and the path of the file that was not written, as the user knows it
+// (ShownPath).
 void ShowSaveFailed(const QString& path);
 
 // An OK/Cancel question with the question icon; true when the user chose OK. Note the order:

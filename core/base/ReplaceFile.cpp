@@ -106,8 +106,9 @@ QString WrittenPath(const QString& path)
                                                                    : path;
 }
 
-CWholeFile::CWholeFile(const QString& path, DiskSync sync)
-    : m_szTarget(WrittenPath(path)), m_sync(sync)
+CWholeFile::CWholeFile(const QString& path, DiskSync sync, LinkAtName link)
+    : m_szTarget(link == LinkAtName::Followed ? WrittenPath(path) : path), m_link(link),
+      m_sync(sync)
 {}
 
 CWholeFile::~CWholeFile()
@@ -121,9 +122,18 @@ bool CWholeFile::Open()
     m_bFailed = false;
     m_Placed = FileStamp();
     m_nLockError = 0;
+    // What is at the path now; a link replaced is looked at itself, never what it leads to.
+    struct stat old = {};
+    const int oldFound = m_link == LinkAtName::Followed
+                             ? ::stat(Native(m_szTarget).constData(), &old)
+                             : ::lstat(Native(m_szTarget).constData(), &old);
     // A file the user may not write stays as it is, though a new one could take its place.
-    if (::faccessat(AT_FDCWD, Native(m_szTarget).constData(), W_OK, AT_EACCESS) != 0 &&
-        errno != ENOENT)
+    const bool unwritable =
+        oldFound == 0
+            ? !S_ISLNK(old.st_mode) &&
+                  ::faccessat(AT_FDCWD, Native(m_szTarget).constData(), W_OK, AT_EACCESS) != 0
+            : errno != ENOENT;
+    if (unwritable)
         return Fail("write");
     RemoveLeftScratch(QFileInfo(m_szTarget).absolutePath());
     // PIDs come round again: a run ended before may have left the name this one takes next.
@@ -139,8 +149,7 @@ bool CWholeFile::Open()
     if (m_sync == DiskSync::Forced)
         ++g_forced;
     // The new file keeps who may read the old one.
-    struct stat old = {};
-    if (::stat(Native(m_szTarget).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    if (oldFound == 0 && S_ISREG(old.st_mode))
         ::fchmod(m_fd, old.st_mode & 07777);
     return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
@@ -255,9 +264,10 @@ void CWholeFile::Discard()
         QIODevice::close();
 }
 
-bool ReplaceFile(const QString& path, DiskSync sync, const std::function<bool(QIODevice&)>& write)
+bool ReplaceFile(const QString& path, DiskSync sync, LinkAtName link,
+                 const std::function<bool(QIODevice&)>& write)
 {
-    CWholeFile file(path, sync);
+    CWholeFile file(path, sync, link);
     return file.Open() && write(file) && file.Commit();
 }
 

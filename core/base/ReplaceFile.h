@@ -20,20 +20,31 @@ enum class DiskSync
     Deferred,
 };
 
+// What a write does with a symbolic link at the path it writes.
+enum class LinkAtName
+{
+    // The link keeps leading to the file it names, which is replaced: a project that the
+    // user reaches by a link.
+    Followed,
+    // The link itself is replaced by the file: what the programs write into a folder of their
+    // own (results, pictures, documents), where a link leads out of it.
+    Replaced,
+};
+
 // The file a write to path replaces: the file a link at path leads to, else path itself.
 QString WrittenPath(const QString& path);
 
 // The one way the programs write a file: written whole or not at all. The bytes go to a new
-// file beside the path; Commit takes that file into the path's place only when every byte,
-// the last buffered ones included, reached it (and the disk, when forced). A failed write
-// makes every later write and the Commit fail; a file not committed is removed and the old
-// file at the path stays as it was. The new file has a short hidden name of its own, and a
-// save ended half-way (a killed run) leaves one behind: the next save in the folder takes
-// away those of runs that have ended.
+// file beside the path (beside the file a link there leads to, where followed); Commit takes that
+// file into the path's place only when every byte, the last buffered ones included, reached it (and
+// the disk, when forced). A failed write makes every later write and the Commit fail; a file not
+// committed is removed and the old file at the path stays as it was. The new file has a short
+// hidden name of its own, and a save ended half-way (a killed run) leaves one behind: the next save
+// in the folder takes away those of runs that have ended.
 class CWholeFile : public QIODevice
 {
 public:
-    CWholeFile(const QString& path, DiskSync sync);
+    CWholeFile(const QString& path, DiskSync sync, LinkAtName link);
     ~CWholeFile() override;
 
     // Creates the new file beside the path; false when it cannot be created, or when the file
@@ -75,6 +86,7 @@ private:
     void Discard();
 
     QString m_szTarget; // the path, or the file a link at the path leads to
+    LinkAtName m_link;
     QString m_szScratch;
     DiskSync m_sync;
     int m_fd = -1;
@@ -96,7 +108,8 @@ struct CommitOutcome
 
 // Replaces the file at path by what write puts into the device, only when write returns true
 // and every byte reached the file (CWholeFile). False when the file could not be replaced.
-bool ReplaceFile(const QString& path, DiskSync sync, const std::function<bool(QIODevice&)>& write);
+bool ReplaceFile(const QString& path, DiskSync sync, LinkAtName link,
+                 const std::function<bool(QIODevice&)>& write);
 
 // How many files were written with DiskSync::Forced; for tests.
 int FilesForcedToDisk();

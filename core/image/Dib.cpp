@@ -101,7 +101,7 @@ bool WriteBitmapFile(const QString& path, const QImage& image, int bitsPerPixel,
     // Rows go to the file a megabyte at a time: one write for each row would cost more than
     // converting it.
     const int rowsAtOnce = std::clamp(kRowsBytesAtOnce / std::max(rowBytes, 1), 1, std::max(h, 1));
-    return ReplaceFile(path, sync, [&](QIODevice& file) {
+    return ReplaceFile(path, sync, LinkAtName::Replaced, [&](QIODevice& file) {
         if (file.write(head) != head.size())
             return false;
         QByteArray rows(qsizetype(rowBytes) * rowsAtOnce, '\0');

@@ -20,7 +20,8 @@ qint64 BitmapFileSize(QSize size, int bitsPerPixel);
 // Writes the image as a bitmap file at 8 (256-entry colour table), 24 or 32 bits per pixel,
 // a row at a time, so a large picture is never held twice. False for a null image, another
 // depth or a file that could not be written completely; an existing file is replaced only by
-// a complete new one (ReplaceFile).
+// a complete new one (ReplaceFile). A link at the path is replaced, never followed, as for
+// every picture of the results.
 bool WriteBitmapFile(const QString& path, const QImage& image, int bitsPerPixel,
                      DiskSync sync = DiskSync::Forced);
 

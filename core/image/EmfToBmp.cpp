@@ -65,7 +65,7 @@ bool WriteDrawingWithBmp(QSize size, const std::function<void(QPainter&)>& paint
         old.open(QIODevice::ReadOnly) && old.readAll() == emf)
         return true;
     old.close();
-    if (!ReplaceFile(real, DiskSync::Deferred,
+    if (!ReplaceFile(real, DiskSync::Deferred, LinkAtName::Replaced,
                      [&](QIODevice& file) { return file.write(emf) == emf.size(); }))
         return false;
     // A folder in the way of the twin is found now, as the metafile's own folder was.

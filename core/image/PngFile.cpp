@@ -63,7 +63,7 @@ bool WriteRows(png_structp png, png_infop info, const Rows& rows, QIODevice& fil
 
 bool WriteOpaque(const QString& path, const Rows& rows, DiskSync sync)
 {
-    return ReplaceFile(path, sync, [&](QIODevice& file) {
+    return ReplaceFile(path, sync, LinkAtName::Replaced, [&](QIODevice& file) {
         png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png ? png_create_info_struct(png) : nullptr;
         const bool written = info && WriteRows(png, info, rows, file);
@@ -145,7 +145,7 @@ bool WritePngFile(const QString& path, const QImage& picture, DiskSync sync)
                         picture.dotsPerMeterY(), PictureRow,       &picture};
         return WriteOpaque(path, rows, sync);
     }
-    return ReplaceFile(path, sync,
+    return ReplaceFile(path, sync, LinkAtName::Replaced,
                        [&](QIODevice& file) { return QImageWriter(&file, "png").write(picture); });
 }
 

@@ -5,7 +5,8 @@
 #include <QImage>
 #include <QString>
 
-// Writes the picture as a PNG file, replacing an existing one only by a complete new one. An
+// Writes the picture as a PNG file, replacing an existing one only by a complete new one, and
+// a link at the path by the file, never following it, as for every picture of the results. An
 // opaque 32-bit picture (a drawing) is written as 8-bit RGB with unfiltered rows at zlib's
 // fastest level: a drawing is mostly white, which this packs about as small as the slower
 // settings do, in a fraction of the time. Other pictures are written as Qt writes them.

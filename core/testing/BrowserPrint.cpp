@@ -1,5 +1,7 @@
 #include "core/testing/BrowserPrint.h"
 
+#include "core/base/ResultsFolder.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -36,7 +38,8 @@ bool PrintToPdf(const QString& page, const QString& pdf, QString* error)
                    QStringLiteral("--user-data-dir=") + profile.path(),
                    QStringLiteral("--no-pdf-header-footer"),
                    QStringLiteral("--print-to-pdf=") + pdf,
-                   QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()).toString()});
+                   // The page by its folder's name, as the desktop knows it.
+                   QUrl::fromLocalFile(QFileInfo(ShownPath(page)).absoluteFilePath()).toString()});
     // However long a loaded machine makes it take; a browser that hangs is ended by the
     // test's own time limit.
     const bool finished = process.waitForFinished(-1);

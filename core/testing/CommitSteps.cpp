@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
@@ -18,7 +19,10 @@ std::mutex g_lock;
 std::function<void()> g_beforeRename;
 std::function<void()> g_beforeLockWait;
 std::function<void()> g_beforeRemoval;
-QByteArray g_removed; // the path g_beforeRemoval is armed for
+std::function<void()> g_afterRemoval;
+std::function<void()> g_afterFolderMade;
+QByteArray g_removed;      // the path g_beforeRemoval is armed for
+QByteArray g_afterRemoved; // the path g_afterRemoval is armed for
 std::atomic<int> g_lockFailure = 0;
 std::atomic<int> g_locksFoundHeld = 0;
 
@@ -34,16 +38,28 @@ std::function<void()> Take(std::function<void()>& slot)
     return std::exchange(slot, {});
 }
 
-void BeforeRemovalOf(const char* path)
+// Runs what is armed for a removal of the path, once.
+void RunArmedFor(const char* path, std::function<void()>& slot, const QByteArray& armed)
 {
-    std::function<void()> before;
+    std::function<void()> run;
     {
         const std::lock_guard guard(g_lock);
-        if (g_beforeRemoval && g_removed == path)
-            before = std::exchange(g_beforeRemoval, {});
+        if (slot && armed == path)
+            run = std::exchange(slot, {});
     }
-    if (before)
-        before();
+    if (run)
+        run();
+}
+
+// A removal of the path by the system, between what is armed before and after it.
+int Removal(const char* path, const std::function<int()>& remove)
+{
+    RunArmedFor(path, g_beforeRemoval, g_removed);
+    const int result = remove();
+    const int error = errno;
+    RunArmedFor(path, g_afterRemoval, g_afterRemoved);
+    errno = error;
+    return result;
 }
 
 } // namespace
@@ -58,6 +74,18 @@ void OnNextRemovalOf(const QString& path, std::function<void()> before)
     const std::lock_guard guard(g_lock);
     g_removed = QFile::encodeName(path);
     g_beforeRemoval = std::move(before);
+}
+
+void AfterNextRemovalOf(const QString& path, std::function<void()> after)
+{
+    const std::lock_guard guard(g_lock);
+    g_afterRemoved = QFile::encodeName(path);
+    g_afterRemoval = std::move(after);
+}
+
+void AfterNextFolderMade(std::function<void()> after)
+{
+    Arm(g_afterFolderMade, std::move(after));
 }
 
 void OnNextLockWait(std::function<void()> before)
@@ -85,14 +113,28 @@ extern "C" int rename(const char* from, const char* to)
 
 extern "C" int unlink(const char* path)
 {
-    BeforeRemovalOf(path);
-    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+    return Removal(path, [&] { return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0)); });
 }
 
 extern "C" int rmdir(const char* path)
 {
-    BeforeRemovalOf(path);
-    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, AT_REMOVEDIR));
+    return Removal(path,
+                   [&] { return int(::syscall(SYS_unlinkat, AT_FDCWD, path, AT_REMOVEDIR)); });
+}
+
+extern "C" int unlinkat(int folder, const char* path, int flags)
+{
+    return Removal(path, [&] { return int(::syscall(SYS_unlinkat, folder, path, flags)); });
+}
+
+extern "C" int mkdirat(int folder, const char* path, mode_t mode)
+{
+    const int result = int(::syscall(SYS_mkdirat, folder, path, mode));
+    if (result == 0) {
+        if (const std::function<void()> after = Take(g_afterFolderMade))
+            after();
+    }
+    return result;
 }
 
 extern "C" int flock(int fd, int operation)

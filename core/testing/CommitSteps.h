@@ -6,18 +6,22 @@
 #include <mutex>
 #include <thread>
 
-// The test executable's own rename(2), unlink(2), rmdir(2) and flock(2), to put another
-// writer's save between the steps of one save: every call goes to the system, but a test can
-// arm:
+// The test executable's own rename(2), unlink(2), rmdir(2), unlinkat(2), mkdirat(2) and
+// flock(2), to put another process's step between the steps of one save, claim or removal:
+// every call goes to the system, but a test can arm:
 // - the next rename, to run something right before it, when the writer has taken its last
 //   look at the file it replaces;
-// - the next removal of the path (unlink or rmdir), to run something right before it, when
-//   the writer has looked at what it removes;
+// - the next removal of the path (unlink, rmdir, or unlinkat with the name as given,
+//   relative to its folder), to run something right before it, when the writer has looked at
+//   what it removes, or right after it, whatever it came to;
+// - the next folder made by mkdirat, to run something right after it;
 // - the next exclusive lock that finds its lock held, to run something before it waits (in
 //   the thread that is about to wait: it may tell the test so, and let it go on).
 // Each arming serves one call; calls made while it runs go to the system.
 void OnNextRename(std::function<void()> before);
 void OnNextRemovalOf(const QString& path, std::function<void()> before);
+void AfterNextRemovalOf(const QString& path, std::function<void()> after);
+void AfterNextFolderMade(std::function<void()> after);
 void OnNextLockWait(std::function<void()> before);
 // Every exclusive lock fails with the error, as on a file system without locks, until
 // called with 0.

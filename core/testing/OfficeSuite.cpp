@@ -1,5 +1,7 @@
 #include "core/testing/OfficeSuite.h"
 
+#include "core/base/ResultsFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +54,10 @@ QStringList Convert(const QStringList& documents, const QString& format, const Q
     // One profile for the process: the suite's first start in a new profile costs many
     // seconds, a start in a profile it has made already a few.
     static const QTemporaryDir profile;
+    // The suite finds a results document by its folder's name, as the desktop does.
+    QStringList named;
+    for (const QString& document : documents)
+        named << ShownPath(document);
     const QStringList arguments = QStringList{QStringLiteral("-env:UserInstallation=") +
                                                   QUrl::fromLocalFile(profile.path()).toString(),
                                               QStringLiteral("--headless"),
@@ -60,7 +66,7 @@ QStringList Convert(const QStringList& documents, const QString& format, const Q
                                               format,
                                               QStringLiteral("--outdir"),
                                               outDir} +
-                                  documents;
+                                  named;
     QString output;
     const bool ok = Run(QStringLiteral("soffice"), arguments, &output);
     QStringList converted;

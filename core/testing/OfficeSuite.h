@@ -15,8 +15,8 @@ namespace OfficeSuite {
 QString Reason();
 
 // Converts a document into outDir with the filter given ("pdf", "csv", "png"), as
-// `soffice --headless --convert-to`; the converted file's path, empty on failure (with the
-// suite's output in *error).
+// `soffice --headless --convert-to`, handing it the document's path as other programs know it
+// (ShownPath); the converted file's path, empty on failure (with the suite's output in *error).
 QString Convert(const QString& document, const QString& format, const QString& outDir,
                 QString* error);
 // The same for several documents in one start of the suite (each start costs seconds); the

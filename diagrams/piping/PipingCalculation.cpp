@@ -305,7 +305,7 @@ QString CPipingCalculation::ImagePath(const CUnitSystem& system)
 
 QString CPipingCalculation::ImageNotWrittenText(const QString& path)
 {
-    return TranslateWithText("The piping drawing could not be written to %s.", path);
+    return TranslateWithText("The piping drawing could not be written to %s.", ShownPath(path));
 }
 
 int CPipingCalculation::CalculateSystem(CUnitSystem* system, int resize)

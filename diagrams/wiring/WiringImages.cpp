@@ -91,7 +91,7 @@ bool IsWiringDrawingFresh(const CUnitSystem& system, const CProject& project)
 QString WiringNotWrittenText(const QString& path)
 {
     return Translate(QStringLiteral("The wiring drawing could not be written to %s."))
-        .replace(QStringLiteral("%s"), path);
+        .replace(QStringLiteral("%s"), ShownPath(path));
 }
 
 int CheckWiringImages(const CProject& project, int calculation)

@@ -24,7 +24,7 @@ bool SaveEmfFile(const QByteArray& emf, const QString& path)
     if (emf.isEmpty()) {
         return false;
     }
-    return ReplaceFile(path, DiskSync::Forced,
+    return ReplaceFile(path, DiskSync::Forced, LinkAtName::Replaced,
                        [&](QIODevice& file) { return file.write(emf) == emf.size(); });
 }
 

@@ -8,8 +8,9 @@
 
 class EmfPaintEngine;
 
-// Writes a metafile's bytes to a file (atomically); false when there is nothing to write or the
-// write failed.
+// Writes a metafile's bytes to a file (atomically), replacing a link at the path rather than
+// following it, as for every picture of the results; false when there is nothing to write or
+// the write failed.
 bool SaveEmfFile(const QByteArray& emf, const QString& path);
 
 // A picture of a fixed size in pixels that QPainter draws into as an enhanced metafile, so one

@@ -172,7 +172,7 @@ bool OfficePackage::save(const QString& path, QString* error) const
             *error = ZipErrorText(&zipError);
         return false;
     }
-    CWholeFile out(path, DiskSync::Forced);
+    CWholeFile out(path, DiskSync::Forced, LinkAtName::Replaced);
     if (!out.Open() || out.write(bytes) != bytes.size() || !out.Commit()) {
         *error = out.errorString();
         return false;

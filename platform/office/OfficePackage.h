@@ -21,8 +21,9 @@ public:
     void removePart(const QString& name);
     QStringList partNames() const;
 
-    // Writes the package atomically: the file appears complete or not at all. False, with the
-    // reason in *error, when it could not be written.
+    // Writes the package atomically: the file appears complete or not at all. A document is a
+    // result: a link at the path is replaced, never followed. False, with the reason in
+    // *error, when it could not be written.
     bool save(const QString& path, QString* error) const;
 
 private:

@@ -428,8 +428,13 @@ TEST_F(TwoWindows, ASaveIntoAFolderThatCannotBeLockedIsRefusedAndTold)
 
         LocksFailWith(0);
         const QFileInfo thing(lock);
-        ASSERT_TRUE(thing.isDir() && !thing.isSymLink() ? QDir(lock).removeRecursively()
-                                                        : QFile::remove(lock));
+        if (c.kind) {
+            ASSERT_TRUE(thing.isDir() && !thing.isSymLink() ? QDir(lock).removeRecursively()
+                                                            : QFile::remove(lock));
+        } else {
+            // The lock file the failed saves made went with them.
+            EXPECT_FALSE(thing.exists() || thing.isSymLink());
+        }
         EXPECT_EQ(first.AutoSave(), 1);
         EXPECT_EQ(NameIn(path), "Edited");
     }

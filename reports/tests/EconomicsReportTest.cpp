@@ -1,6 +1,8 @@
 #include "reports/EconomicsReport.h"
 
+#include "core/base/ResultsFolder.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/ChildProcess.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "platform/office/WordDocument.h"
@@ -11,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -59,7 +63,7 @@ TEST_F(EconomicsReport, EachSystemWithItsEnergyOrWhyItHasNoneAndTheProjectsTotal
 {
     ThreeSystems();
     const QString path = WriteEconomicsPage(project);
-    const QFileInfo written(path);
+    const QFileInfo written(ShownPath(path));
     EXPECT_EQ(written.fileName(), QStringLiteral("Economics Analysis.htm"));
     EXPECT_EQ(written.dir().dirName().toLower(), QStringLiteral("result"));
     EXPECT_EQ(written.dir().absolutePath(),
@@ -115,6 +119,31 @@ TEST_F(EconomicsReport, AFailedWriteSaysSo)
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_TRUE(user.messages[0].text.startsWith(QStringLiteral("File save failed\n")))
         << user.messages[0].text.toStdString();
+}
+
+// A second window, opened while the first holds result\, writes its economics page and
+// document into a folder of its own, and tells the document's place by its name.
+TEST_F(EconomicsReport, ASecondWindowsPageAndDocumentLieInItsOwnFolder)
+{
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("result/Economics Analysis.dotx")));
+    HoldingChild first([](const std::function<void()>& held) {
+        static std::unique_ptr<CResultsClaim> claim;
+        claim = std::make_unique<CResultsClaim>();
+        if (claim->Held())
+            held();
+    });
+    ASSERT_TRUE(first.Holds());
+    ThreeSystems();
+    const QString window = folder.file(QStringLiteral("result/window 2"));
+    const QString page = WriteEconomicsPage(project);
+    EXPECT_EQ(ShownPath(page), window + QStringLiteral("/Economics Analysis.htm"));
+    EXPECT_TRUE(Read(window + QStringLiteral("/Economics Analysis.htm")).contains("West"));
+    const QString document = ExportEconomicsDocument(project);
+    ASSERT_EQ(user.opened.size(), 1);
+    EXPECT_EQ(QFileInfo(user.opened[0]).absolutePath(), window);
+    EXPECT_TRUE(QFileInfo(user.opened[0]).isFile());
+    EXPECT_EQ(user.messageTexts(), WrittenNotices({document}));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("result/Economics Analysis.htm"))));
 }
 
 TEST_F(EconomicsReport, CalculationNamesTheSystemsWithoutResult)
@@ -183,9 +212,9 @@ TEST_F(EconomicsReport, EachWordExportIsANewDocumentBelowResultOpenedWithTheDesk
     const QString second = ExportEconomicsDocument(project);
     ASSERT_FALSE(first.isEmpty()) << user.messageTexts().join('\n').toStdString();
     EXPECT_NE(first, second);
-    EXPECT_EQ(user.opened, (QStringList{first, second}));
+    EXPECT_EQ(user.opened, (QStringList{ShownPath(first), ShownPath(second)}));
     for (const QString& path : {first, second}) {
-        EXPECT_EQ(QFileInfo(path).dir().dirName().toLower(), QStringLiteral("result"));
+        EXPECT_EQ(QFileInfo(ShownPath(path)).dir().dirName().toLower(), QStringLiteral("result"));
         EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("Economics Analysis ")));
         EXPECT_TRUE(path.endsWith(QLatin1String(".docx")));
         EXPECT_TRUE(QFileInfo(path).size() > 0);

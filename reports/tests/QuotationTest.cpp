@@ -1,5 +1,6 @@
 #include "reports/Quotation.h"
 
+#include "core/base/ResultsFolder.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/services/PriceTable.h"
@@ -307,11 +308,11 @@ TEST_F(SampleQuotation, EachExportIsANewFileBelowResultOpenedWithTheDesktop)
     const QString second = CPrintExcel::ExportQuotation(project, controllers);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_NE(first, second);
-    EXPECT_EQ(user.opened, (QStringList{first, second}));
+    EXPECT_EQ(user.opened, (QStringList{ShownPath(first), ShownPath(second)}));
     EXPECT_EQ(user.messageTexts(), WrittenNotices({first, second}));
     EXPECT_EQ(ResultFiles(folder).size(), 2);
     for (const QString& path : {first, second}) {
-        EXPECT_EQ(QFileInfo(path).dir().dirName(), QStringLiteral("result"));
+        EXPECT_EQ(QFileInfo(ShownPath(path)).dir().dirName(), QStringLiteral("result"));
         EXPECT_TRUE(path.endsWith(QLatin1String(".xlsx")));
     }
 
@@ -320,7 +321,7 @@ TEST_F(SampleQuotation, EachExportIsANewFileBelowResultOpenedWithTheDesktop)
     user.openResult = false;
     const QString third = CPrintExcel::ExportQuotation(project, controllers);
     ASSERT_EQ(user.messages.size(), 1);
-    EXPECT_TRUE(user.messages[0].text.contains(QDir::toNativeSeparators(third)));
+    EXPECT_TRUE(user.messages[0].text.contains(QDir::toNativeSeparators(ShownPath(third))));
 }
 
 namespace {
@@ -442,6 +443,9 @@ TEST_F(SampleQuotation, APriceListThatCannotBeReadWritesNoQuotation)
 TEST_F(SampleQuotation, OnAFullDiskTheQuotationIsToldUnsavedAndNotOpened)
 {
     ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Quotation.xlsx")));
+    // The window's results folder, taken by the calculation, removed and made again on a full
+    // disk: the window takes it anew.
+    ASSERT_TRUE(QDir(folder.file(QStringLiteral("result"))).removeRecursively());
     SmallDisk disk(folder.file(QStringLiteral("result")));
     if (!disk.mounted())
         GTEST_SKIP() << disk.reason().toStdString();

@@ -1,5 +1,6 @@
 #include "reports/ReportPictures.h"
 
+#include "core/base/ResultsFolder.h"
 #include "core/image/CopiesAhead.h"
 #include "core/image/EmfToBmp.h"
 #include "core/testing/TempProgramFolder.h"
@@ -50,7 +51,8 @@ TEST(ReportPictures, ACopyFollowsItsPictureAndIsMadeAgainOnlyWhenItChanged)
     const TempProgramFolder folder;
     ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("result/image"))));
     ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("bmp"))));
-    const QString drawing = folder.file(QStringLiteral("result/image/System0.bmp"));
+    // Drawn into the window's pictures' folder, as the calculation draws.
+    const QString drawing = ResultImagePath(QStringLiteral("System0.bmp"));
     const QString other = folder.file(QStringLiteral("bmp/System0.bmp"));
     const QString copy = folder.file(QStringLiteral("result/image/System0.png"));
     struct Case
@@ -110,7 +112,7 @@ TEST(ReportPictures, CopiesMadeAheadAreTheOnesTheReportLinks)
     QList<PictureCopy> pictures;
     for (int i = 0; i < int(std::size(colours)); ++i) {
         const QString name = QStringLiteral("System%1").arg(i);
-        const QString bitmap = folder.file(QStringLiteral("result/image/") + name + ".bmp");
+        const QString bitmap = ResultImagePath(name + ".bmp");
         ASSERT_TRUE(Paint(bitmap, colours[i]));
         pictures.append({bitmap, name});
     }
@@ -118,8 +120,7 @@ TEST(ReportPictures, CopiesMadeAheadAreTheOnesTheReportLinks)
     ASSERT_EQ(PublishPicture(pictures[0].path, pictures[0].name),
               QStringLiteral("image/System0.png"));
     const ino_t first = Inode(copy0);
-    pictures.append(
-        {folder.file(QStringLiteral("result/image/missing.bmp")), QStringLiteral("missing")});
+    pictures.append({ResultImagePath(QStringLiteral("missing.bmp")), QStringLiteral("missing")});
 
     PublishPictures(pictures);
     EXPECT_EQ(Inode(copy0), first) << "a current copy is kept";
@@ -142,7 +143,7 @@ TEST(ReportPictures, ADrawingCopiedAheadIsLinkedWithoutBeingCopiedAgain)
 {
     const TempProgramFolder folder;
     ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("result/image"))));
-    const QString drawing = folder.file(QStringLiteral("result/image/System0.bmp"));
+    const QString drawing = ResultImagePath(QStringLiteral("System0.bmp"));
     const QString copy = folder.file(QStringLiteral("result/image/System0.png"));
     const auto paint = [](QPainter& painter) {
         painter.fillRect(0, 0, 400, 400, Qt::red);
@@ -150,7 +151,7 @@ TEST(ReportPictures, ADrawingCopiedAheadIsLinkedWithoutBeingCopiedAgain)
     {
         const CopyTwinsAhead ahead;
         ASSERT_TRUE(WriteDrawingWithBmp(QSize(40, 30), paint,
-                                        folder.file(QStringLiteral("result/image/System0.emf"))));
+                                        ResultImagePath(QStringLiteral("System0.emf"))));
     }
     WaitForPictureCopies();
     const ino_t ahead = Inode(copy);

@@ -1,6 +1,7 @@
 #include "reports/ResultReport.h"
 
 #include "core/base/Progress.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/NoWriteRight.h"
@@ -117,7 +118,7 @@ protected:
     {
         project.m_szProjectName = QStringLiteral("Harbour Offices");
         EXPECT_EQ(WriteResultReport(project, catalogue), QString());
-        EXPECT_EQ(user.messageTexts(), QStringList{"File save failed\n" + path});
+        EXPECT_EQ(user.messageTexts(), QStringList{"File save failed\n" + ShownPath(path)});
         EXPECT_EQ(Contents(path), before);
     }
 

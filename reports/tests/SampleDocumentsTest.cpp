@@ -1,3 +1,4 @@
+#include "core/base/ResultsFolder.h"
 #include "core/base/Table.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
@@ -448,5 +449,5 @@ TEST_F(SampleDocuments, TheEconomicsAnalysisAsAnOfficeSuiteShowsIt)
     const QList<QSizeF> pages = PageSizes(pdf);
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_LT(pages.front().width(), pages.front().height());
-    EXPECT_EQ(user.opened, QStringList{document});
+    EXPECT_EQ(user.opened, QStringList{ShownPath(document)});
 }

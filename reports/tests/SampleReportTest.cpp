@@ -1,3 +1,4 @@
+#include "core/base/ResultsFolder.h"
 #include "core/base/Table.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/ProductDatabase.h"
@@ -95,8 +96,9 @@ protected:
 TEST_F(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
 {
     ASSERT_NO_FATAL_FAILURE(calculate({"Product.mdb", "style/Html.dat"}));
-    // The drawings' bitmaps as the piping page writes them, and the catalogue's pictures.
-    QDir(folder.path()).mkpath(QStringLiteral("result/image"));
+    // The drawings' bitmaps as the piping page writes them, into the folder the window claimed
+    // as it opened, and the catalogue's pictures.
+    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
     for (const auto& system : project.UnitSystems()) {
         QImage drawing(1600, 1200, QImage::Format_RGB888);
         drawing.fill(Qt::white);
@@ -140,8 +142,8 @@ TEST_F(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
     // gone.
     QTemporaryDir client;
     ASSERT_TRUE(CopyFolder(QFileInfo(path).absolutePath(), client.filePath(QStringLiteral("r"))));
-    ASSERT_TRUE(
-        QDir(folder.path()).rename(QFileInfo(path).dir().dirName(), QStringLiteral("gone")));
+    ASSERT_TRUE(QDir(folder.path())
+                    .rename(QFileInfo(ShownPath(path)).dir().dirName(), QStringLiteral("gone")));
     ASSERT_TRUE(QDir(folder.path()).rename(QStringLiteral("bmp"), QStringLiteral("gone-bmp")));
     QTextDocument sent;
     sent.setBaseUrl(QUrl::fromLocalFile(client.filePath(QStringLiteral("r/result.htm"))));

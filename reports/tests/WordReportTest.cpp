@@ -1,6 +1,7 @@
 #include "reports/WordReport.h"
 
 #include "core/base/Progress.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
@@ -102,7 +103,8 @@ class WordReport : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QDir(folder.path()).mkpath(QStringLiteral("result/image"));
+        // Claimed as the window opens, before anything is drawn into it.
+        ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
         floor = project.AddFloor();
     }
 
@@ -329,7 +331,7 @@ TEST(WordPictureSize, FittedIntoThePageBox)
 TEST(WordPictureSize, ADrawingGoesInAsTheReportsCopyWhileItIsCurrent)
 {
     TempProgramFolder folder;
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("result/image")));
+    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
     const QString drawing = folder.file(QStringLiteral("result/image/System0.emf"));
     const QString bitmap = folder.file(QStringLiteral("result/image/System0.bmp"));
     const auto paint = [&](Qt::GlobalColor colour) {

@@ -16,9 +16,9 @@ class QPushButton;
 
 // The economics analysis: per system an operating schedule and electricity prices over 2001,
 // edited day by day on a calendar and an hour grid, and an EER; Calculate computes every
-// system's annual energy and cost, writes the page "RESULT\Economics Analysis.htm" and shows
-// it. OK and Cancel only hide the window, so what it holds lives on. The logic of the edits
-// lies in CEconomicsEditor.
+// system's annual energy and cost, writes the page "Economics Analysis.htm" of the window's
+// results folder and shows it. OK and Cancel only hide the window, so what it holds lives on.
+// The logic of the edits lies in CEconomicsEditor.
 class CEconomicsDlg : public CMyDialog
 {
     Q_OBJECT

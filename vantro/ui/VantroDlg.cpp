@@ -1,10 +1,10 @@
 #include "vantro/ui/VantroDlg.h"
 
 #include "core/base/AppPaths.h"
-#include "core/base/ResultsFolder.h"
 #include "core/base/Files.h"
 #include "core/base/IDPEx.h"
 #include "core/base/Messages.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Translate.h"
 #include "core/image/CopiesAhead.h"
 #include "core/image/ResourceLibrary.h"
@@ -14,7 +14,6 @@
 #include "core/ui/WindowFrame.h"
 #include "core/ui/WizardPages.h"
 #include "dbaccess/DatabaseSettings.h"
-#include "vantro/lib/DeleteFolder.h"
 #include "vantro/lib/HelpFiles.h"
 #include "vantro/lib/ProjectSettings.h"
 #include "vantro/lib/Title.h"
@@ -35,6 +34,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -153,7 +153,7 @@ CVantroDlg::~CVantroDlg()
     m_ProductDb.Disconnect();
     // The drawings of this window's run; the folder itself stays, as do other windows'.
     WaitForPictureCopies();
-    DeleteFolderBelow(GetAppDirectory(), ResolveResultPath(QStringLiteral("image")));
+    EmptyResultImages();
 }
 
 // A catalogue damaged past its first pages would lose units, performance tables and
@@ -218,6 +218,12 @@ bool CVantroDlg::OnInitDialog()
     nameUnstartedProject();
     m_szTitle = Translate(QStringLiteral("Tevoxa 1.0"));
     setWindowTitle(m_szTitle);
+    // Told once, as the window opens: every results page and document would fail.
+    if (ResultsFolder().isEmpty())
+        ShowMessage(Translate(QStringLiteral("The results cannot be written: below %s no folder "
+                                             "can be made that is this user's alone."))
+                        .replace(QStringLiteral("%s"), QDir::toNativeSeparators(ResolveAppPath(
+                                                           QStringLiteral("result")))));
     return true;
 }
 

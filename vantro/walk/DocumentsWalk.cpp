@@ -4,6 +4,7 @@
 // from the completion page. Each file is read back by a real office suite where one is
 // installed. The economics window has no way in from the main window (its button stays
 // hidden), so the walk cannot reach it.
+#include "core/base/AppPaths.h"
 #include "core/testing/OfficeSuite.h"
 #include "diagrams/EquipmentMap.h"
 #include "diagrams/piping/Material.h"
@@ -21,6 +22,7 @@
 #include "vantro/walk/WalkFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -191,6 +193,32 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
         ASSERT_GT(expected, 0);
         EXPECT_NEAR(total, expected, 1e-6 * expected);
     }
+}
+
+// A window that finds no folder for its results that is the user's alone (here result\ is a
+// file) says so as it opens, naming where, rather than write them anywhere else.
+TEST_F(DocumentsWalk, AWindowWithoutAResultsFolderOfItsOwnSaysSoAsItOpens)
+{
+    EXPECT_EQ(takeMessages(), QStringList());
+    walker.reset();
+    dlg.reset();
+    // The same program folder by another name, claimed anew.
+    QTemporaryDir elsewhere;
+    const QString program = elsewhere.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QFile::link(folder.path(), program));
+    ASSERT_TRUE(QDir(folder.path()).rename(QStringLiteral("result"), QStringLiteral("kept")));
+    QFile blocker(folder.file(QStringLiteral("result")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SetAppDirectory(program);
+    startWindow();
+    EXPECT_EQ(
+        takeMessages(),
+        QStringList{QStringLiteral("The results cannot be written: below ") + program +
+                    QStringLiteral("/result no folder can be made that is this user's alone.")});
+    walker.reset();
+    dlg.reset();
+    SetAppDirectory(folder.path());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Two windows of one program folder, each in a process of its own, as a user starts Vantro
 // twice: the first opens the sample office on its results, the second draws a project and
 // calculates it. Each window's results page and Word report show its own drawings while the
-// other draws, writes and closes, and after it closed.
+// other draws, writes and closes, and after it closed; its Excel quotation lies in its own
+// folder too.
 #include "core/base/AppPaths.h"
+#include "core/base/ResultsFolder.h"
 #include "diagrams/ui/pipedraw/DrawingDlg.h"
 #include "platform/office/OfficePackage.h"
 #include "platform/widgets/ProgressWnd.h"
@@ -221,7 +223,8 @@ protected:
         }
         const QString report = recorder.opened.takeLast();
         EXPECT_EQ(takeMessages(), WrittenNotices({report}));
-        EXPECT_EQ(QFileInfo(report).absolutePath(), QFileInfo(page->ResultPath()).absolutePath());
+        EXPECT_EQ(QFileInfo(report).absolutePath(),
+                  QFileInfo(ShownPath(page->ResultPath())).absolutePath());
         const QList<QImage> pictures = DocumentPictures(report);
         EXPECT_EQ(pictures.size(), expectedInReport);
         int drawings = 0;
@@ -236,6 +239,20 @@ protected:
         }
         EXPECT_EQ(drawings, ownDrawings) << "the report does not hold every drawing of this window";
         return report;
+    }
+
+    // The Excel quotation from its button on the results page: its file, as the desktop is
+    // handed it.
+    QString writeQuotation()
+    {
+        walker->click(Find<QToolButton>(results(), QStringLiteral("excel")));
+        if (recorder.opened.isEmpty()) {
+            ADD_FAILURE() << "no quotation was opened";
+            return {};
+        }
+        const QString quotation = recorder.opened.takeLast();
+        EXPECT_EQ(takeMessages(), WrittenNotices({quotation}));
+        return quotation;
     }
 
     // Closed from its menu: the drawn project is left unsaved, the sample is as it was opened.
@@ -277,7 +294,8 @@ TEST_F(OneOfTwoWindows, Window)
     expectedInReport = DocumentPictures(recorder.opened.takeLast()).size();
     takeMessages();
     walker->shot(QStringLiteral("two-windows-") + role);
-    done(1, checkOwnResults(1));
+    const QString report = checkOwnResults(1);
+    done(1, report + u'\n' + writeQuotation());
 
     awaitGo(2);
     done(2, checkOwnResults(2));
@@ -364,9 +382,11 @@ protected:
         EXPECT_TRUE(passed) << role.toStdString() << ":\n" << window.said().toStdString();
     }
 
-    QString reportOf(const QString& role, int stage) const
+    // The documents the window wrote at the stage: its Word report, at the first stage its Excel
+    // quotation too.
+    QStringList documentsOf(const QString& role, int stage) const
     {
-        return ReadText(Mark(meeting.path(), role, stage, "done"));
+        return ReadText(Mark(meeting.path(), role, stage, "done")).split(u'\n');
     }
     QStringList picturesIn(const QString& folderBelow) const
     {
@@ -392,9 +412,13 @@ TEST_P(TwoWindowsWalk, EachWindowShowsAndReportsItsOwnDrawings)
     start(kDrawn, closer == kDrawn);
     awaitDone(kDrawn, 1);
     // Each window's documents lie in its own folder: the first window's in result/ as before.
-    for (const QString& role : {kOffice, kDrawn})
-        EXPECT_EQ(QFileInfo(reportOf(role, 1)).absolutePath(), folder.file(folderOf.at(role)))
-            << role.toStdString();
+    for (const QString& role : {kOffice, kDrawn}) {
+        const QStringList documents = documentsOf(role, 1);
+        EXPECT_EQ(documents.size(), 2) << role.toStdString();
+        for (const QString& document : documents)
+            EXPECT_EQ(QFileInfo(document).absolutePath(), folder.file(folderOf.at(role)))
+                << role.toStdString() << ": " << document.toStdString();
+    }
     // The two windows' drawings differ, so that each check tells them apart.
     const QImage officeDrawing(meeting.filePath(QStringLiteral("office/System0.png")));
     const QImage drawnDrawing(meeting.filePath(QStringLiteral("drawn/System0.png")));

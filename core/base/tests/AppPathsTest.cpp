@@ -106,7 +106,8 @@ TEST(AppPaths, AFileToWriteIsLookedUpByItsFolderAlone)
          }) {
         SCOPED_TRACE(c.folder);
         const int before = AppPathLookups();
-        EXPECT_EQ(AppFileToWrite(QString::fromLatin1(c.folder), QString::fromLatin1(c.name)),
+        EXPECT_EQ(FileToWriteBelow(folder.path(), QString::fromLatin1(c.folder),
+                                   QString::fromLatin1(c.name)),
                   c.path);
         EXPECT_EQ(AppPathLookups() - before, 2);
         EXPECT_TRUE(QDir(QFileInfo(c.path).path()).exists());

@@ -61,7 +61,7 @@ CheckedSave SaveChecked(
     const QString& path, const QByteArray& bytes,
     const std::function<bool()>& check = [] { return true; })
 {
-    CWholeFile file(path, DiskSync::Forced);
+    CWholeFile file(path, DiskSync::Forced, LinkAtName::Followed);
     file.SetCommitCheck(check);
     if (!file.Open() || file.write(bytes) != bytes.size())
         return {};
@@ -334,20 +334,27 @@ TEST(CommitLock, AnotherUsersSaveWaitsForALockMadeUnderAPrivateUmask)
 }
 
 // Only a file system that keeps no locks at all lets a save go on without one, and takes the
-// lock file away after it as everywhere; any other failure to lock refuses it.
+// lock file away after it as everywhere; any other failure to lock refuses it, and takes away
+// the lock file it made, but never one it found.
 TEST(CommitLock, OnlyAFileSystemWithoutLocksSavesWithoutOne)
 {
     struct Case
     {
         int error;
         bool saved;
+        bool lockFound; // a lock file lay there before the save
     };
-    const Case cases[] = {{ENOLCK, true}, {EOPNOTSUPP, true}, {EBADF, false}, {EIO, false}};
+    const Case cases[] = {{ENOLCK, true, false}, {EOPNOTSUPP, true, false}, {EBADF, false, false},
+                          {EIO, false, false},   {EINVAL, false, false},    {EIO, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(testing::Message() << c.error << (c.lockFound ? " found" : " made"));
         QTemporaryDir dir;
         const QString path = dir.filePath("Project.csp");
+        const QString lock = CCommitLock::PathIn(dir.path());
         ASSERT_TRUE(Put(path, "old"));
+        if (c.lockFound) {
+            ASSERT_TRUE(Put(lock, "another's"));
+        }
         LocksFailWith(c.error);
         const CheckedSave save = SaveChecked(path, "new");
         LocksFailWith(0);
@@ -355,8 +362,9 @@ TEST(CommitLock, OnlyAFileSystemWithoutLocksSavesWithoutOne)
         EXPECT_EQ(save.lockError, c.saved ? 0 : c.error);
         EXPECT_EQ(ReadAll(path), c.saved ? "new" : "old");
         EXPECT_EQ(ScratchFilesIn(dir.path()), QStringList{});
-        // Where no save locks, no lock file needs to stay either.
-        if (c.saved) {
+        if (c.lockFound) {
+            EXPECT_EQ(ReadAll(lock), "another's");
+        } else {
             EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
         }
     }

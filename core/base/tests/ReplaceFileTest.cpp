@@ -39,6 +39,13 @@ bool WriteNew(QIODevice& file)
     return file.write("new") == 3;
 }
 
+mode_t ModeOf(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777
+                                                                    : mode_t(-1);
+}
+
 } // namespace
 
 // Both ways replace a file only by a whole new one and leave nothing else beside it; only the
@@ -67,8 +74,9 @@ TEST(ReplaceFile, AFileIsReplacedOnlyByAWholeNewOne)
                 ASSERT_TRUE(Put(path, c.old));
             }
             const int forced = FilesForcedToDisk();
-            const bool done = ReplaceFile(
-                path, sync, [&](QIODevice& file) { return file.write("new") == 3 && c.writes; });
+            const bool done = ReplaceFile(path, sync, LinkAtName::Followed, [&](QIODevice& file) {
+                return file.write("new") == 3 && c.writes;
+            });
             EXPECT_EQ(done, c.replaced);
             EXPECT_EQ(FilesForcedToDisk() - forced, sync == DiskSync::Forced ? 1 : 0);
             if (c.replaced) {
@@ -91,8 +99,9 @@ TEST(ReplaceFile, BothWaysGiveANewFileTheSamePermissions)
     const auto write = [](QIODevice& file) {
         return file.write("x") == 1;
     };
-    ASSERT_TRUE(ReplaceFile(dir.filePath("forced"), DiskSync::Forced, write));
-    ASSERT_TRUE(ReplaceFile(dir.filePath("deferred"), DiskSync::Deferred, write));
+    ASSERT_TRUE(ReplaceFile(dir.filePath("forced"), DiskSync::Forced, LinkAtName::Followed, write));
+    ASSERT_TRUE(
+        ReplaceFile(dir.filePath("deferred"), DiskSync::Deferred, LinkAtName::Followed, write));
     EXPECT_EQ(QFileInfo(dir.filePath("deferred")).permissions(),
               QFileInfo(dir.filePath("forced")).permissions());
 }
@@ -106,10 +115,11 @@ TEST(ReplaceFile, WhatCannotTakeThePlaceLeavesNothingBehind)
         const auto write = [](QIODevice& file) {
             return file.write("new") == 3;
         };
-        EXPECT_FALSE(ReplaceFile(dir.filePath("System1.bmp"), sync, write))
+        EXPECT_FALSE(ReplaceFile(dir.filePath("System1.bmp"), sync, LinkAtName::Followed, write))
             << "a folder in the way";
         EXPECT_TRUE(QFileInfo(dir.filePath("System1.bmp")).isDir());
-        EXPECT_FALSE(ReplaceFile(dir.filePath("no/such/folder/x.bmp"), sync, write));
+        EXPECT_FALSE(
+            ReplaceFile(dir.filePath("no/such/folder/x.bmp"), sync, LinkAtName::Followed, write));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 }
@@ -138,7 +148,7 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileWhole)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(Name(sync)) + ", " + c.what);
             ASSERT_TRUE(disk.fill(c.room));
-            CWholeFile file(path, sync);
+            CWholeFile file(path, sync, LinkAtName::Followed);
             ASSERT_TRUE(file.Open());
             // In pieces, as the writers put out their files.
             const QByteArray bytes(c.size, 'n');
@@ -152,7 +162,7 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileWhole)
         }
     }
     disk.empty();
-    EXPECT_TRUE(ReplaceFile(path, DiskSync::Forced, [](QIODevice& file) {
+    EXPECT_TRUE(ReplaceFile(path, DiskSync::Forced, LinkAtName::Followed, [](QIODevice& file) {
         return file.write(QByteArray(9000, 'n')) == 9000;
     }));
     EXPECT_EQ(ReadAll(path), QByteArray(9000, 'n'));
@@ -174,7 +184,7 @@ TEST(ReplaceFile, AFileTheUserMayNotWriteStaysAsItIs)
             NoWriteRight readOnly(path);
             if (!readOnly.taken())
                 GTEST_SKIP() << readOnly.reason().toStdString();
-            CWholeFile file(throughLink ? link : path, sync);
+            CWholeFile file(throughLink ? link : path, sync, LinkAtName::Followed);
             EXPECT_FALSE(file.Open() && file.write("new") == 3 && file.Commit());
             EXPECT_TRUE(file.errorString().contains(path)) << file.errorString().toStdString();
             EXPECT_EQ(ReadAll(path), "old");
@@ -193,7 +203,7 @@ TEST(ReplaceFile, ANameOfAnyLengthThatFitsIsWritten)
         const QString name = QString(length - 4, u'p') + QStringLiteral(".csp");
         const QString path = dir.filePath(name);
         for (const char* bytes : {"first", "second"}) {
-            EXPECT_TRUE(ReplaceFile(path, DiskSync::Forced,
+            EXPECT_TRUE(ReplaceFile(path, DiskSync::Forced, LinkAtName::Followed,
                                     [&](QIODevice& file) { return file.write(bytes) > 0; }));
             EXPECT_EQ(ReadAll(path), bytes);
         }
@@ -217,7 +227,7 @@ QString LeftByKilledSave(const QString& path, const std::optional<QByteArray>& h
     if (killed == 0) {
         if (host && !OnComputer(*host))
             ::_exit(1);
-        CWholeFile file(path, DiskSync::Forced);
+        CWholeFile file(path, DiskSync::Forced, LinkAtName::Followed);
         if (file.Open())
             file.write(QByteArray(200 * 1024, 'n'));
         ::raise(SIGKILL);
@@ -281,7 +291,8 @@ TEST(ReplaceFile, WhatASaveKilledHalfWayLeftGoesWithTheNextSave)
         }
     }
 
-    ASSERT_TRUE(ReplaceFile(dir.filePath("Other.csp"), DiskSync::Deferred, WriteNew));
+    ASSERT_TRUE(
+        ReplaceFile(dir.filePath("Other.csp"), DiskSync::Deferred, LinkAtName::Followed, WriteNew));
     for (const Case& c : cases)
         EXPECT_EQ(QFileInfo::exists(dir.filePath(c.name)), !c.goes) << c.name.toStdString();
     EXPECT_EQ(ReadAll(project), "saved");
@@ -324,8 +335,9 @@ TEST(ReplaceFile, ComputersKeepTheirScratchFilesApart)
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            const bool saved = OnComputer(here.name) &&
-                               ReplaceFile(dir.filePath("Other.csp"), DiskSync::Deferred, WriteNew);
+            const bool saved =
+                OnComputer(here.name) && ReplaceFile(dir.filePath("Other.csp"), DiskSync::Deferred,
+                                                     LinkAtName::Followed, WriteNew);
             ::_exit(saved ? 0 : 1);
         }
         int status = 0;
@@ -354,9 +366,47 @@ TEST(ReplaceFile, ANameLeftByAnEarlierRunOfTheSamePidIsPassedOver)
     const auto write = [](QIODevice& file) {
         return file.write("new") == 3;
     };
-    EXPECT_TRUE(ReplaceFile(project, DiskSync::Forced, write));
+    EXPECT_TRUE(ReplaceFile(project, DiskSync::Forced, LinkAtName::Followed, write));
     EXPECT_EQ(ReadAll(project), "new");
     EXPECT_EQ(FilesIn(dir.path()), (QStringList{taken, "Project.csp"}));
+}
+
+// A result written where a link lies replaces the link itself: whatever it leads to keeps its
+// bytes and mode, and the new file takes none of its mode.
+TEST(ReplaceFile, AResultReplacesALinkAtItsNameNeverItsTarget)
+{
+    struct Case
+    {
+        const char* what;
+        const char* target; // relative to the test's folder
+    };
+    const Case cases[] = {
+        {"a private file", "private/thesis.txt"},
+        {"a folder", "private"},
+        {"nothing", "private/gone.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("private"));
+        const QString thesis = dir.filePath("private/thesis.txt");
+        ASSERT_TRUE(Put(thesis, "thesis"));
+        ASSERT_EQ(::chmod(QFile::encodeName(thesis).constData(), 0600), 0);
+        const QString path = dir.filePath("result.htm");
+        ASSERT_TRUE(QFile::link(dir.filePath(c.target), path));
+        const mode_t mask = ::umask(022);
+        const bool written = ReplaceFile(path, DiskSync::Forced, LinkAtName::Replaced, WriteNew);
+        ::umask(mask);
+        EXPECT_TRUE(written);
+        const QFileInfo result(path);
+        EXPECT_FALSE(result.isSymLink());
+        EXPECT_TRUE(result.isFile());
+        EXPECT_EQ(ReadAll(path), "new");
+        EXPECT_EQ(ModeOf(path), 0644u);
+        EXPECT_EQ(ReadAll(thesis), "thesis");
+        EXPECT_EQ(ModeOf(thesis), 0600u);
+        EXPECT_EQ(FilesIn(dir.filePath("private")), QStringList{"thesis.txt"});
+    }
 }
 
 // A link stays a link to the user's file, which takes the new bytes, wherever it leads.
@@ -370,7 +420,7 @@ TEST(ReplaceFile, ALinkStaysAndItsFileIsWritten)
         const QString link = dir.filePath("link.csp");
         ASSERT_TRUE(Put(real, "old"));
         ASSERT_TRUE(QFile::link(otherFolder ? "real/Project.csp" : "Project.csp", link));
-        ASSERT_TRUE(ReplaceFile(link, DiskSync::Forced, WriteNew));
+        ASSERT_TRUE(ReplaceFile(link, DiskSync::Forced, LinkAtName::Followed, WriteNew));
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(QFileInfo(link).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
         EXPECT_EQ(ReadAll(real), "new");
@@ -390,7 +440,7 @@ TEST(ReplaceFile, TheNewFileKeepsTheOldOnesMode)
             const QString path = dir.filePath("Project.csp");
             ASSERT_TRUE(Put(path, "old"));
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
-            ASSERT_TRUE(ReplaceFile(path, sync, WriteNew));
+            ASSERT_TRUE(ReplaceFile(path, sync, LinkAtName::Followed, WriteNew));
             struct stat written = {};
             ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &written), 0);
             EXPECT_EQ(written.st_mode & 07777, mode);
@@ -421,7 +471,7 @@ TEST(ReplaceFile, ACommitCheckThatSaysNoLeavesThePathAlone)
         if (c.old) {
             ASSERT_TRUE(Put(path, c.old));
         }
-        CWholeFile file(path, DiskSync::Forced);
+        CWholeFile file(path, DiskSync::Forced, LinkAtName::Followed);
         int checks = 0;
         file.SetCommitCheck([&] {
             ++checks;
@@ -464,7 +514,7 @@ TEST(ReplaceFile, ASyncFailingAfterTheRenameLeavesTheSaveDone)
         const QString path = dir.filePath("Project.csp");
         ASSERT_TRUE(Put(path, "old bytes"));
         OnNextSync(c.failing, [] { return EIO; });
-        EXPECT_EQ(ReplaceFile(path, DiskSync::Forced,
+        EXPECT_EQ(ReplaceFile(path, DiskSync::Forced, LinkAtName::Followed,
                               [](QIODevice& file) { return file.write("new") == 3; }),
                   c.replaced);
         EXPECT_FALSE(SyncArmed(c.failing)) << "the sync was made";
@@ -484,7 +534,7 @@ TEST(ReplaceFile, AnotherCommitWaitsForThisOnesCheckAndRename)
     ASSERT_TRUE(Put(path, "old"));
     const FileStamp seen = FileStamp::Of(path);
     const auto save = [&](const QByteArray& bytes) {
-        CWholeFile file(path, DiskSync::Forced);
+        CWholeFile file(path, DiskSync::Forced, LinkAtName::Followed);
         file.SetCommitCheck([&] { return FileStamp::Of(path) == seen; });
         return file.Open() && file.write(bytes) == bytes.size() && file.Commit() ? 1 : 0;
     };
@@ -503,7 +553,7 @@ TEST(ReplaceFile, AWriterThatWaitedWaitsForTheOneThatCameFirst)
     QTemporaryDir dir;
     const QString path = dir.filePath("Project.csp");
     const auto save = [&](const QByteArray& bytes) {
-        CWholeFile file(path, DiskSync::Forced);
+        CWholeFile file(path, DiskSync::Forced, LinkAtName::Followed);
         file.SetCommitCheck([] { return true; });
         return file.Open() && file.write(bytes) == bytes.size() && file.Commit() ? 1 : 0;
     };
@@ -524,11 +574,11 @@ TEST(ReplaceFile, TheFilePutInPlaceIsKnownByItsStamp)
     QTemporaryDir dir;
     const QString path = dir.filePath("Project.csp");
     ASSERT_TRUE(Put(path, "old"));
-    CWholeFile file(path, DiskSync::Forced);
+    CWholeFile file(path, DiskSync::Forced, LinkAtName::Followed);
     EXPECT_FALSE(file.Placed().Known());
     ASSERT_TRUE(file.Open() && file.write("new") == 3 && file.Commit());
     EXPECT_TRUE(file.Placed().Known());
     EXPECT_EQ(file.Placed(), FileStamp::Of(path));
-    ASSERT_TRUE(ReplaceFile(path, DiskSync::Forced, WriteNew));
+    ASSERT_TRUE(ReplaceFile(path, DiskSync::Forced, LinkAtName::Followed, WriteNew));
     EXPECT_NE(file.Placed(), FileStamp::Of(path)) << "the same bytes in another file";
 }

@@ -1,11 +1,15 @@
 #include "core/base/ResultsFolder.h"
 
+#include "core/base/ReplaceFile.h"
+#include "core/base/tests/FileBytes.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/ChildProcess.h"
+#include "core/testing/CommitSteps.h"
 #include "core/testing/TempProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,15 +55,75 @@ mode_t ModeOf(const QString& path)
                                                                     : mode_t(-1);
 }
 
+bool Chmod(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// A result written as the programs write them: a link at the name is replaced.
+bool WriteResult(const QString& path, const QByteArray& bytes)
+{
+    return ReplaceFile(path, DiskSync::Deferred, LinkAtName::Replaced,
+                       [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+// A private folder of this user's, outside the program folder, holding private files, one
+// of them of a results page's name.
+class PrivateFiles
+{
+public:
+    PrivateFiles()
+    {
+        for (const QString& file : {thesis(), page()}) {
+            Put(file, QFile::encodeName(QFileInfo(file).fileName()));
+            Chmod(file, 0600);
+        }
+        Chmod(m_dir.path(), 0700);
+    }
+    QString folder() const { return m_dir.path(); }
+    QString thesis() const { return m_dir.filePath(QStringLiteral("thesis.txt")); }
+    QString page() const { return m_dir.filePath(QStringLiteral("result.htm")); }
+    // Unchanged: only the private files, their bytes and their modes as made.
+    void expectKept() const
+    {
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                           QDir::NoDotAndDotDot),
+                  (QStringList{"result.htm", "thesis.txt"}));
+        for (const QString& file : {thesis(), page()}) {
+            EXPECT_EQ(ReadAll(file), QFile::encodeName(QFileInfo(file).fileName()));
+            EXPECT_EQ(ModeOf(file), 0600u);
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 class WindowResults : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("result"))); }
+    // result\ as the build makes it, this user's alone, whatever the umask.
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("result")));
+        ASSERT_TRUE(Chmod(result(), 0755));
+    }
 
     QString result(const QString& below = {}) const
     {
         return folder.file(QStringLiteral("result") + below);
     }
+
+    // The program folder and result\ shared with the other user by their modes: empty when
+    // that user can write into result\, else why not.
+    QString sharedWith(mode_t program, mode_t results) const
+    {
+        if (!Chmod(folder.path(), program) || !Chmod(result(), results))
+            return QStringLiteral("the modes cannot be set");
+        return other.CannotWriteIn(result());
+    }
+
+    const OtherUser other;
 
     TempProgramFolder folder;
 };
@@ -92,20 +156,27 @@ TEST_F(WindowResults, EachOpenWindowHasAFolderOfItsOwn)
               (QStringList{"image", "result.htm", "window 2", "window 3"}));
 }
 
-// The run's folder is what the paths of its results resolve in.
+// The run's folder is what the paths of its results resolve in; they are shown by its name.
 TEST_F(WindowResults, PathsOfTheRunLieInItsFolder)
 {
     HoldingChild first = HeldByAnother();
     ASSERT_TRUE(first.Holds());
     EXPECT_EQ(ResultsFolder(), QStringLiteral("result\\window 2"));
-    EXPECT_EQ(ResolveResultPath(QStringLiteral("Economics Analysis.htm"), PathUse::Write),
-              result(QStringLiteral("/window 2/Economics Analysis.htm")));
-    EXPECT_EQ(ResultImagePath(QStringLiteral("System0_Electric.emf")),
-              result(QStringLiteral("/window 2/image/System0_Electric.emf")));
-    // Found in any letter case, as the program folder's other paths.
+    const QString page =
+        ResolveResultPath(QStringLiteral("Economics Analysis.htm"), PathUse::Write);
+    const QString picture = ResultImagePath(QStringLiteral("System0_Electric.emf"));
+    EXPECT_EQ(ShownPath(page), result(QStringLiteral("/window 2/Economics Analysis.htm")));
+    EXPECT_EQ(ShownPath(picture), result(QStringLiteral("/window 2/image/System0_Electric.emf")));
+    ASSERT_TRUE(WriteResult(page, "page") && WriteResult(picture, "picture"));
+    EXPECT_EQ(ReadAll(result(QStringLiteral("/window 2/Economics Analysis.htm"))), "page");
+    EXPECT_EQ(ReadAll(result(QStringLiteral("/window 2/image/System0_Electric.emf"))), "picture");
+    // Paths of no results are shown as they are.
+    EXPECT_EQ(ShownPath(folder.file(QStringLiteral("Product.mdb"))),
+              folder.file(QStringLiteral("Product.mdb")));
+    // Found in any letter case, as the program folder's other paths; shown as named now.
     ASSERT_TRUE(QDir(folder.path())
                     .rename(QStringLiteral("result/window 2"), QStringLiteral("result/Window 2")));
-    EXPECT_EQ(ResolveResultPath(QStringLiteral("image")),
+    EXPECT_EQ(ShownPath(ResolveResultPath(QStringLiteral("IMAGE"))),
               result(QStringLiteral("/Window 2/image")));
 }
 
@@ -173,27 +244,250 @@ TEST_F(WindowResults, WhatIsNoResultsFolderIsPassedBy)
     }
 }
 
-// Two users sharing one writable program folder: the first window's folder is either's, and a
-// window's folder the other made, which this one may not write, is passed by.
+// Two users sharing one program folder that both may write: a folder either may write into is
+// taken by neither, each takes one of its own, and the other's is passed by.
 TEST_F(WindowResults, TwoUsersOfOneProgramFolder)
 {
-    const OtherUser other;
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::Permissions(0x7777)));
-    ASSERT_TRUE(QFile::setPermissions(result(), QFile::Permissions(0x7777)));
-    if (const QString reason = other.CannotWriteIn(result()); !reason.isEmpty())
+    if (const QString reason = sharedWith(01777, 01777); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
-    QDir(folder.path()).mkpath(QStringLiteral("result/image"));
-    ASSERT_TRUE(
-        QFile::setPermissions(result(QStringLiteral("/image")), QFile::Permissions(0x7777)));
     {
-        // This user's two windows, ended: the second one's folder stays.
+        // This user's two windows, ended: their folders stay.
         const CResultsClaim first;
         const CResultsClaim second;
-        ASSERT_EQ(second.Folder(), QStringLiteral("result\\window 2"));
+        ASSERT_EQ(first.Folder(), QStringLiteral("result\\window 2"));
+        ASSERT_EQ(second.Folder(), QStringLiteral("result\\window 3"));
     }
-    EXPECT_EQ(other.Run([] { return WindowNumber(CResultsClaim().Folder()); }), 1);
+    EXPECT_EQ(other.Run([] { return WindowNumber(CResultsClaim().Folder()); }), 4);
+    EXPECT_EQ(ClaimedByAnother(), 2);
+}
 
+// What another user made or may write below the program folder is passed by, whatever it holds:
+// the window's results go into a folder of its own, a link there leads no write to the file
+// it names, and the window's close removes none of the other user's files.
+TEST_F(WindowResults, FoldersOfOtherUsersOrOpenToThemArePassedBy)
+{
+    if (const QString reason = sharedWith(0777, 01777); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    const PrivateFiles mine;
+    // Made as the other user: a window's folder and its pictures' folder of that mode, a link
+    // to this user's private file at the results page's name, and a picture of theirs.
+    const auto madeByOther = [&](const QString& window, mode_t mode) {
+        const QByteArray page = QFile::encodeName(window + QStringLiteral("/result.htm"));
+        const QByteArray thesis = QFile::encodeName(mine.thesis());
+        return other.Run([&] {
+            return QDir().mkpath(window + QStringLiteral("/image")) && Chmod(window, mode) &&
+                           Chmod(window + QStringLiteral("/image"), mode) &&
+                           ::symlink(thesis.constData(), page.constData()) == 0 &&
+                           Put(window + QStringLiteral("/image/System1.png"), "theirs")
+                       ? 0
+                       : 1;
+        });
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> make;
+        const char* taken; // by this user's first window
+    };
+    const QString window2 = result(QStringLiteral("/window 2"));
+    const Case cases[] = {
+        {"another user's window 2 that anyone may write",
+         [&] { return madeByOther(window2, 0777) == 0; }, "result\\window 3"},
+        {"another user's window 2 kept to that user",
+         [&] { return madeByOther(window2, 0755) == 0; }, "result\\window 3"},
+        {"this user's window 2 that anyone may write",
+         [&] {
+             return QDir().mkpath(window2 + QStringLiteral("/image")) && Chmod(window2, 0777) &&
+                    QFile::link(mine.thesis(), window2 + QStringLiteral("/result.htm"));
+         },
+         "result\\window 3"},
+        {"result itself another user's, that anyone may write",
+         [&] {
+             return QDir(result()).removeRecursively() && other.Run([&] {
+                 return QDir().mkdir(result()) && Chmod(result(), 0777) ? 0 : 1;
+             }) == 0;
+         },
+         "result\\window 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(result()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(result()) && Chmod(result(), 01777));
+        ASSERT_TRUE(c.make());
+        const QStringList before = QDir(window2 + QStringLiteral("/image")).entryList(QDir::Files);
+        {
+            const CResultsClaim claim;
+            ASSERT_EQ(claim.Folder(), QString::fromLatin1(c.taken));
+            EXPECT_TRUE(claim.Held());
+            EXPECT_TRUE(WriteResult(claim.Access() + QStringLiteral("/result.htm"), "results"));
+            EXPECT_TRUE(
+                WriteResult(claim.Access() + QStringLiteral("/image/System0.png"), "picture"));
+            claim.EmptyImages();
+            const QString own = claim.NamePath();
+            EXPECT_EQ(own, folder.file(QString::fromLatin1(c.taken).replace(u'\\', u'/')));
+            EXPECT_EQ(ReadAll(own + QStringLiteral("/result.htm")), "results");
+        }
+        mine.expectKept();
+        if (QString::fromLatin1(c.taken) != QStringLiteral("result\\window 2"))
+            EXPECT_EQ(QDir(window2 + QStringLiteral("/image")).entryList(QDir::Files), before);
+    }
+}
+
+// A window's folder renamed away and its name given to a link to the user's private folder
+// between two writes, as another user may where result\ lets every user rename: the second
+// write lands in the folder held, as every later one, and is shown by its name now.
+TEST_F(WindowResults, AHeldFolderSwappedForALinkKeepsTheWrites)
+{
+    ASSERT_TRUE(Chmod(result(), 0777));
+    const PrivateFiles mine;
+    ASSERT_EQ(ResultsFolder(), QStringLiteral("result\\window 2"));
+    const QString window = result(QStringLiteral("/window 2"));
+    const QString moved = result(QStringLiteral("/window 2.old"));
+    ASSERT_TRUE(WriteResult(ResolveResultPath(QStringLiteral("result.htm"), PathUse::Write), "1"));
+
+    ASSERT_TRUE(QDir().rename(window, moved));
+    ASSERT_TRUE(QFile::link(mine.folder(), window));
+    struct Case
+    {
+        const char* what;
+        QString path;      // as written
+        const char* below; // where it must land, below the folder
+    };
+    const Case cases[] = {
+        {"the results page", ResolveResultPath(QStringLiteral("result.htm"), PathUse::Write),
+         "/result.htm"},
+        {"a document",
+         ResolveResultPath(QStringLiteral("Quotation 20240102-030405.xlsx"), PathUse::Write),
+         "/Quotation 20240102-030405.xlsx"},
+        {"a picture", ResultImagePath(QStringLiteral("System0.png")), "/image/System0.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(WriteResult(c.path, "2"));
+        EXPECT_EQ(ReadAll(moved + QLatin1String(c.below)), "2");
+        EXPECT_EQ(ShownPath(c.path), moved + QLatin1String(c.below));
+    }
+    EmptyResultImages();
+    EXPECT_EQ(QDir(moved + QStringLiteral("/image")).entryList(QDir::Files), QStringList());
+    mine.expectKept();
+}
+
+// A window whose window crashed (killed) takes its folder with the pictures' folder emptied:
+// the drawings of another project are never sent with this one's results.
+TEST_F(WindowResults, AFolderTakenAfterACrashStartsWithoutPictures)
+{
+    {
+        HoldingChild crashed([](const std::function<void()>& held) {
+            static std::unique_ptr<CResultsClaim> claim;
+            claim = std::make_unique<CResultsClaim>();
+            if (claim->Held() &&
+                WriteResult(claim->Access() + QStringLiteral("/image/System1.png"), "C") &&
+                QDir().mkpath(claim->Access() + QStringLiteral("/image/deeper")) &&
+                WriteResult(claim->Access() + QStringLiteral("/result.htm"), "C"))
+                held();
+        });
+        ASSERT_TRUE(crashed.Holds());
+        EXPECT_EQ(ClaimedByAnother(), 2);
+        EXPECT_EQ(QDir(result(QStringLiteral("/image"))).entryList(QDir::Files),
+                  QStringList{"System1.png"});
+    }
+    const CResultsClaim next;
+    ASSERT_EQ(next.Folder(), QStringLiteral("result"));
+    EXPECT_EQ(QDir(result(QStringLiteral("/image")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    // The page is written anew by the window; the folder itself stays as it was.
+    EXPECT_EQ(ReadAll(result(QStringLiteral("/result.htm"))), "C");
+}
+
+// A window's folder made, and swapped for a link to a private file before its mode is set: the
+// file keeps its mode, and the window takes the next folder.
+TEST_F(WindowResults, AFolderSwappedForALinkAsItIsMadeGetsNoMode)
+{
     HoldingChild first = HeldByAnother();
     ASSERT_TRUE(first.Holds());
-    EXPECT_EQ(other.Run([] { return WindowNumber(CResultsClaim().Folder()); }), 3);
+    const PrivateFiles mine;
+    const QString window = result(QStringLiteral("/window 2"));
+    bool swapped = false;
+    AfterNextFolderMade(
+        [&] { swapped = QDir().rmdir(window) && QFile::link(mine.thesis(), window); });
+    const CResultsClaim claim;
+    AfterNextFolderMade({});
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(claim.Folder(), QStringLiteral("result\\window 3"));
+    mine.expectKept();
+    EXPECT_TRUE(QFileInfo(window).isSymLink());
+}
+
+// Where no folder may be taken, nothing of the results is written anywhere: the other user may
+// write neither into the program folder nor into result\.
+TEST_F(WindowResults, WithoutAFolderOfItsOwnNothingIsWritten)
+{
+    ASSERT_TRUE(Chmod(folder.path(), 0755));
+    ASSERT_TRUE(Chmod(result(), 0755));
+    if (!other.CannotWriteIn(folder.path()).contains(QStringLiteral("cannot write")))
+        GTEST_SKIP() << "the other user cannot run here, or may write the program folder";
+    const std::optional<int> outcome = other.Run([&] {
+        const CResultsClaim claim;
+        return !claim.Folder().isEmpty()                                          ? 1
+               : WriteResult(claim.Access() + QStringLiteral("/result.htm"), "x") ? 2
+                                                                                  : 0;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_FALSE(QFileInfo::exists(result(QStringLiteral("/result.htm"))));
+}
+
+// A link at result\ itself is followed only when this user or root made it, never one that
+// another user put there, which may lead into this user's own folders.
+TEST_F(WindowResults, ALinkAtResultIsFollowedOnlyWhereItsUserOrRootMadeIt)
+{
+    ASSERT_TRUE(Chmod(folder.path(), 01777));
+    if (const QString reason = other.CannotWriteIn(folder.path()); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir().rmdir(result()));
+    const QByteArray target = QFile::encodeName(elsewhere.path());
+    const QByteArray link = QFile::encodeName(result());
+    for (const bool ownLink : {true, false}) {
+        SCOPED_TRACE(ownLink ? "this user's link" : "another user's link");
+        QFile::remove(result());
+        QDir(elsewhere.filePath(QStringLiteral("image"))).removeRecursively();
+        const auto makeLink = [&] {
+            return ::symlink(target.constData(), link.constData());
+        };
+        ASSERT_EQ(ownLink ? makeLink() : other.Run(makeLink).value_or(-1), 0);
+        const CResultsClaim claim;
+        EXPECT_EQ(claim.Folder(), ownLink ? QStringLiteral("result") : QString());
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  ownLink ? QStringList{"image"} : QStringList());
+    }
+}
+
+// The window's close empties only its own pictures' folder: a link there, or in place of the
+// folder, is removed as a link.
+TEST_F(WindowResults, TheCloseEmptiesOnlyItsOwnPictures)
+{
+    const PrivateFiles mine;
+    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    const QString images = result(QStringLiteral("/image"));
+    ASSERT_TRUE(WriteResult(ResultImagePath(QStringLiteral("System0.png")), "picture"));
+    ASSERT_TRUE(QFile::link(mine.folder(), images + QStringLiteral("/docs")));
+    EmptyResultImages();
+    EXPECT_EQ(QDir(images).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    ASSERT_TRUE(QDir(images).removeRecursively() && QFile::link(mine.folder(), images));
+    EmptyResultImages();
+    mine.expectKept();
+}
+
+// A results folder that the user removed while the window runs is claimed anew: the window's
+// next results go into the folder made again, never nowhere.
+TEST_F(WindowResults, AFolderRemovedMeanwhileIsClaimedAnew)
+{
+    ASSERT_TRUE(WriteResult(ResolveResultPath(QStringLiteral("result.htm"), PathUse::Write), "1"));
+    ASSERT_TRUE(QDir(result()).removeRecursively());
+    EXPECT_TRUE(WriteResult(ResolveResultPath(QStringLiteral("result.htm"), PathUse::Write), "2"));
+    EXPECT_EQ(ReadAll(result(QStringLiteral("/result.htm"))), "2");
+    EXPECT_TRUE(WriteResult(ResultImagePath(QStringLiteral("System0.png")), "3"));
+    EXPECT_EQ(ReadAll(result(QStringLiteral("/image/System0.png"))), "3");
 }

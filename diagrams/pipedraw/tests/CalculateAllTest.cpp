@@ -1,5 +1,6 @@
 #include "diagrams/pipedraw/CalculateAll.h"
 
+#include "core/base/AppPaths.h"
 #include "core/base/Translate.h"
 #include "core/image/EmfToBmp.h"
 #include "core/image/TwinsAhead.h"
@@ -240,7 +241,8 @@ TEST_F(CalculateAllTest, ADrawingWhoseTwinCannotBeWrittenFailsItsSystem)
     }
     EXPECT_EQ(
         user.messageTexts(),
-        QStringList{QStringLiteral("The piping drawing could not be written to %1.").arg(drawing)});
+        QStringList{QStringLiteral("The piping drawing could not be written to %1/result/image/%2.")
+                        .arg(GetAppDirectory(), QFileInfo(drawing).fileName())});
     for (const auto& system : project.UnitSystems())
         EXPECT_EQ(system->m_bCalcPassed, system.get() == second ? 0 : 1)
             << system->m_szSystemName.toStdString();

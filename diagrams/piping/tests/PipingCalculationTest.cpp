@@ -1,5 +1,6 @@
 #include "diagrams/piping/PipingCalculation.h"
 
+#include "core/base/ResultsFolder.h"
 #include "diagrams/piping/AdditionalCharge.h"
 #include "diagrams/piping/KeptResults.h"
 #include "diagrams/piping/PipeSizing.h"
@@ -581,7 +582,9 @@ TEST_F(PipingCalculation, ImagesUnderTheSystemsKeyName)
     ASSERT_EQ(calculation.CalculateSystem(second, 1), 1);
     EXPECT_EQ(second->m_szKeyName, QStringLiteral("System1"));
     ASSERT_EQ(host.images.size(), 1);
-    EXPECT_TRUE(host.images[0].endsWith(QStringLiteral("/result/image/System1.emf")));
+    // Written into the window's results folder, and told by its name.
+    const QString named = GetAppDirectory() + QStringLiteral("/result/image/System1.emf");
+    EXPECT_EQ(ShownPath(host.images[0]), named);
     EXPECT_TRUE(QFileInfo(host.images[0]).dir().exists());
 
     host.imagesWritten = false;
@@ -589,8 +592,7 @@ TEST_F(PipingCalculation, ImagesUnderTheSystemsKeyName)
     EXPECT_EQ(calculation.CalculateSystem(second, 1), 0);
     EXPECT_EQ(
         user.messageTexts(),
-        QStringList{
-            QStringLiteral("The piping drawing could not be written to %1.").arg(host.images[1])});
+        QStringList{QStringLiteral("The piping drawing could not be written to %1.").arg(named)});
     EXPECT_TRUE(host.shown.isEmpty());
 }
 

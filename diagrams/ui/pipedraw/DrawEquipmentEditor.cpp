@@ -2,6 +2,7 @@
 
 #include "core/base/Interaction.h"
 #include "core/base/Messages.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Translate.h"
 #include "core/base/WizardSteps.h"
 #include "core/ui/MainDlg.h"
@@ -472,10 +473,10 @@ void CDrawEquipmentEditor::Preview()
     QString missing;
     for (const QString& path : {emf, bmp})
         if (!QFileInfo::exists(path))
-            missing += TranslateWithText("Not generated: %s", path) + QLatin1Char('\n');
+            missing += TranslateWithText("Not generated: %s", ShownPath(path)) + QLatin1Char('\n');
     if (!missing.isEmpty())
         ShowMessage(missing);
-    if (QFileInfo::exists(bmp) && !Interaction().openWithDesktop(bmp))
+    if (QFileInfo::exists(bmp) && !Interaction().openWithDesktop(ShownPath(bmp)))
         ShowMessage(Translate(QStringLiteral("File open failed")));
 }
 

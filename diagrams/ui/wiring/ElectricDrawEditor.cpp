@@ -2,6 +2,7 @@
 
 #include "core/base/Interaction.h"
 #include "core/base/Messages.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/Translate.h"
 #include "core/ui/MainDlg.h"
 #include "core/ui/PrintBitmap.h"
@@ -144,6 +145,7 @@ void CElectricDrawEditor::Print()
 void CElectricDrawEditor::Preview()
 {
     // The bitmap twin: viewers of metafiles are rare on the desktop, and it is the same picture.
-    if (WriteDrawings() && !Interaction().openWithDesktop(BitmapPath(m_pDiagram->ImagePath())))
+    if (WriteDrawings() &&
+        !Interaction().openWithDesktop(ShownPath(BitmapPath(m_pDiagram->ImagePath()))))
         ShowMessage(Translate(QStringLiteral("File open failed")));
 }

@@ -1,5 +1,6 @@
 #include "diagrams/wiring/WiringImages.h"
 
+#include "core/base/ResultsFolder.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/ProductIndex.h"
 #include "dbaccess/AdoConnection.h"
@@ -33,9 +34,9 @@ TEST_F(WiringImages, OnlyTheKeysSlashesAreReplaced)
 {
     QDir(folder.path()).mkpath(QStringLiteral("result/image"));
     const QString base = folder.path() + QStringLiteral("/result/image/");
-    EXPECT_EQ(WiringImagePath(QStringLiteral("System1"), QStringLiteral(".emf")),
+    EXPECT_EQ(ShownPath(WiringImagePath(QStringLiteral("System1"), QStringLiteral(".emf"))),
               base + QStringLiteral("System1_Electric.emf"));
-    EXPECT_EQ(WiringImagePath(QStringLiteral("A/B\\C"), QStringLiteral(".bmp")),
+    EXPECT_EQ(ShownPath(WiringImagePath(QStringLiteral("A/B\\C"), QStringLiteral(".bmp"))),
               base + QStringLiteral("A_B_C_Electric.bmp"));
 }
 

@@ -1,3 +1,4 @@
+#include "core/base/ResultsFolder.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/TempProgramFolder.h"
 #include "core/ui/testing/FakeMainDlg.h"
@@ -210,7 +211,8 @@ TEST_F(ResultPages, PrintedTitlesStayWithTheirTablesOnA4)
     }
     // The first system's piping drawing, wider and taller than the paper: printed on one page,
     // as large as the page takes it.
-    QDir(folder.path()).mkpath(QStringLiteral("result/image"));
+    // Claimed as the window opens, before anything is drawn into it.
+    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
     QImage drawing(1500, 1800, QImage::Format_RGB32);
     drawing.fill(Qt::blue);
     ASSERT_TRUE(drawing.save(folder.file(QStringLiteral("result/image/System0.bmp")), "BMP"));
@@ -268,7 +270,8 @@ TEST_F(ResultPages, PrintedTitlesStayWithTheirTablesOnA4)
 // every pixel.
 TEST_F(ResultPages, TheReportShowsItsPicturesAtTheirShownSizeAndPrintsThemWhole)
 {
-    QDir(folder.path()).mkpath(QStringLiteral("result/image"));
+    // Claimed as the window opens, before anything is drawn into it.
+    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
     // Pictures in page order: eight drawings shown as they are, one shown at a third.
     struct Picture
     {
@@ -415,7 +418,8 @@ TEST_F(ResultPages, BackToStart)
 // is read again and shown as it is now.
 TEST_F(ResultPages, AReportLikeTheLastIsKeptAndAChangedOneReadAgain)
 {
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("result/image")));
+    // Claimed as the window opens, before anything is drawn into it.
+    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
     CResultDlg page;
     const QRgb red = qRgb(200, 0, 0);
     const QRgb blue = qRgb(0, 0, 200);

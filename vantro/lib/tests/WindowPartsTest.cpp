@@ -1,6 +1,5 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/testing/TempProgramFolder.h"
-#include "vantro/lib/DeleteFolder.h"
 #include "vantro/lib/HelpFiles.h"
 #include "vantro/lib/StartScreenIcons.h"
 #include "vantro/lib/Title.h"
@@ -8,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -127,62 +125,6 @@ TEST_F(Help, EveryPageHasItsFile)
         EXPECT_EQ(HelpFileName(c.page), c.file);
     // No page: the folder alone, which is no file.
     EXPECT_FALSE(QFileInfo(path("English", HelpPage::None)).isFile());
-}
-
-TEST(DeleteFolder, EmptiesTheFolderAndNeverLeavesIt)
-{
-    QTemporaryDir root;
-    const QString program = root.filePath("program");
-    const QString folder = program + "/result/image";
-    const QString outside = root.filePath("outside");
-    Touch(folder + "/System0.emf");
-    Touch(folder + "/.hidden");
-    Touch(folder + "/deeper/System1.bmp");
-    Touch(outside + "/keep.txt");
-    ASSERT_TRUE(QFile::link(outside, folder + "/link"));
-    ASSERT_TRUE(QFile::link(outside + "/keep.txt", folder + "/file-link"));
-    DeleteFolderBelow(program, folder);
-    EXPECT_TRUE(QDir(folder).exists());
-    EXPECT_TRUE(
-        QDir(folder)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            .isEmpty());
-    EXPECT_TRUE(QFile::exists(outside + "/keep.txt"));
-}
-
-// A folder that is, or lies behind, a symbolic link (result/image pointing at the user's
-// documents), and a folder outside the program folder, keep everything.
-TEST(DeleteFolder, NeverDeletesThroughALinkOrOutsideTheProgramFolder)
-{
-    struct Case
-    {
-        const char* name;
-        const char* link;   // made in the program folder, pointing at "documents"
-        const char* folder; // the folder to empty, relative to the program folder
-    };
-    const Case cases[] = {
-        {"the folder is a link", "result/image", "result/image"},
-        {"a parent is a link", "result", "result/image"},
-        {"outside", nullptr, "../documents"},
-        {"outside by a detour", nullptr, "result/../../documents"},
-        {"the program folder itself", nullptr, "."},
-    };
-    for (const Case& c : cases) {
-        QTemporaryDir root;
-        const QString program = root.filePath("program");
-        const QString documents = root.filePath("documents");
-        Touch(documents + "/letter.txt");
-        Touch(documents + "/image/plan.bmp");
-        Touch(program + "/Product.mdb");
-        if (c.link) {
-            QDir().mkpath(QFileInfo(program + "/" + c.link).path());
-            ASSERT_TRUE(QFile::link(documents, program + "/" + c.link)) << c.name;
-        }
-        DeleteFolderBelow(program, program + "/" + c.folder);
-        EXPECT_TRUE(QFile::exists(documents + "/letter.txt")) << c.name;
-        EXPECT_TRUE(QFile::exists(documents + "/image/plan.bmp")) << c.name;
-        EXPECT_TRUE(QFile::exists(program + "/Product.mdb")) << c.name;
-    }
 }
 
 TEST(WindowLayout, TheMainWindowsPartsFollowItsClientArea)

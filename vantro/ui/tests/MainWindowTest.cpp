@@ -1,5 +1,6 @@
 #include "core/base/AppPaths.h"
 #include "core/base/IDPEx.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/image/CopiesAhead.h"
 #include "core/image/Dib.h"
@@ -360,8 +361,9 @@ TEST(MainWindowEnd, ClosingWaitsForTheCopiesMadeAhead)
     TempProgramFolder folder;
     InteractionRecorder recorder;
     ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Product.mdb")));
+    // The window's results folder, claimed as it opens, before anything is drawn into it.
+    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
     const QString images = folder.file(QStringLiteral("result/image"));
-    ASSERT_TRUE(QDir().mkpath(images));
     QTemporaryDir scratch;
     const QString written = scratch.filePath(QStringLiteral("System0.bmp"));
     QImage drawing(40, 30, QImage::Format_RGB32);

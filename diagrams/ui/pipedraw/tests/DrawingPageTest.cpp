@@ -1,3 +1,5 @@
+#include "core/base/AppPaths.h"
+#include "core/base/ResultsFolder.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/services/PerformanceTableName.h"
@@ -209,9 +211,15 @@ TEST_F(DrawingPage, DrawCalculateDeleteWithUndoPasteAndCalculateAll)
     EXPECT_TRUE(system->m_ResultLines.join("\n").contains("kg"))
         << system->m_ResultLines.join("\n").toStdString();
     const QString emf = CPipingCalculation::ImagePath(*system);
-    EXPECT_TRUE(emf.endsWith("result/image/" + system->m_szKeyName + ".emf")) << emf.toStdString();
+    EXPECT_TRUE(ShownPath(emf).endsWith("result/image/" + system->m_szKeyName + ".emf"))
+        << emf.toStdString();
     EXPECT_GT(QFileInfo(emf).size(), 0);
     EXPECT_GT(QFileInfo(emf.left(emf.size() - 4) + ".bmp").size(), 0);
+    // Preview hands the drawing's bitmap to the desktop by its folder's name.
+    Editor().DoCommand(CDrawEquipmentEditor::kCmdPreview);
+    EXPECT_EQ(user.opened,
+              QStringList{GetAppDirectory() + "/result/image/" + system->m_szKeyName + ".bmp"});
+    EXPECT_EQ(user.messageTexts(), QStringList());
 
     // Delete&Undo on the right unit: the joint goes, the left unit takes its place with both
     // pipe lengths; by load the unit's row stays and its tile comes back.

@@ -165,7 +165,9 @@ TEST_F(WiringPage, ShowingTellsOfUnitsLeftOutAndOfDrawingsNotWritten)
     page->show();
     ASSERT_EQ(user.messages.size(), 1);
     EXPECT_TRUE(user.messages[0].text.startsWith(
-        QStringLiteral("The wiring drawing could not be written to ")));
+        QStringLiteral("The wiring drawing could not be written to ") +
+        folder.file("result/image/")))
+        << user.messages[0].text.toStdString();
     EXPECT_FALSE(Fresh(south));
 }
 

@@ -1,0 +1,114 @@
+#include "core/base/EmptyFolder.h"
+
+#include "core/base/FolderLock.h"
+#include "core/base/tests/FileBytes.h"
+#include "core/base/tests/PrintQString.h"
+#include "core/testing/CommitSteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList Everything(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A folder of pictures beside a private folder of the user's that must keep every file.
+class Emptying : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(root.path()).mkpath("image/deeper/deepest"));
+        ASSERT_TRUE(QDir(root.path()).mkpath("docs/letters"));
+        for (const char* file :
+             {"image/System0.emf", "image/.hidden", "image/deeper/System1.bmp",
+              "image/deeper/deepest/plan.png", "docs/thesis.txt", "docs/letters/bank.txt"})
+            ASSERT_TRUE(Put(root.filePath(file), "x"));
+    }
+
+    // Empties image/ as a window does, through its descriptor.
+    void empty()
+    {
+        const int folder = OpenFolderAt(AT_FDCWD, QFile::encodeName(images()).constData());
+        ASSERT_GE(folder, 0);
+        EmptyFolder(folder);
+        ::close(folder);
+    }
+
+    QString images() const { return root.filePath("image"); }
+    QString docs() const { return root.filePath("docs"); }
+    void expectDocsKept() const
+    {
+        EXPECT_EQ(Everything(docs()), (QStringList{"letters", "thesis.txt"}));
+        EXPECT_EQ(Everything(docs() + "/letters"), QStringList{"bank.txt"});
+    }
+
+    QTemporaryDir root;
+};
+
+} // namespace
+
+TEST(FolderEntries, EveryNameOnceWhateverWasReadBefore)
+{
+    QTemporaryDir root;
+    for (const char* file : {"a", ".b", "c"})
+        ASSERT_TRUE(Put(root.filePath(file), "x"));
+    const int folder = OpenFolderAt(AT_FDCWD, QFile::encodeName(root.path()).constData());
+    ASSERT_GE(folder, 0);
+    // Read twice: the second reading starts at the first name again.
+    for (int reading = 0; reading < 2; ++reading) {
+        std::vector<std::string> names = FolderEntries(folder);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{".b", "a", "c"}));
+    }
+    ::close(folder);
+}
+
+// Files, hidden ones, subfolders at any depth go; links go as links, and what they lead to
+// stays.
+TEST_F(Emptying, EverythingInsideGoesAndNothingALinkLeadsTo)
+{
+    ASSERT_TRUE(QFile::link(docs(), images() + "/docs-link"));
+    ASSERT_TRUE(QFile::link(docs() + "/thesis.txt", images() + "/deeper/thesis-link"));
+    ASSERT_TRUE(QFile::link(root.filePath("nowhere"), images() + "/dangling"));
+    empty();
+    EXPECT_TRUE(QDir(images()).exists());
+    EXPECT_EQ(Everything(images()), QStringList());
+    expectDocsKept();
+    EXPECT_EQ(ReadAll(docs() + "/thesis.txt"), "x");
+}
+
+// Another process swaps a subfolder for a link to the user's private folder right after the
+// emptying found it to be a folder, and before it goes into it: the link goes, and the private
+// folder keeps every file.
+TEST_F(Emptying, ASubfolderSwappedForALinkMeanwhileLeadsNowhere)
+{
+    for (const char* name : {"deeper", "deepest"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QString subfolder = QString::fromLatin1(name) == "deeper"
+                                      ? images() + "/deeper"
+                                      : images() + "/deeper/deepest";
+        bool swapped = false;
+        AfterNextRemovalOf(QString::fromLatin1(name), [&] {
+            swapped = QDir().rename(subfolder, root.filePath("moved-away")) &&
+                      QFile::link(docs(), subfolder);
+        });
+        empty();
+        AfterNextRemovalOf(QString(), {});
+        EXPECT_TRUE(swapped);
+        expectDocsKept();
+        EXPECT_FALSE(QFileInfo::exists(subfolder));
+        QDir(root.filePath("moved-away")).removeRecursively();
+        QFile::remove(subfolder);
+    }
+}
