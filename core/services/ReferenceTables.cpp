@@ -76,6 +76,32 @@ QString CCityList::ShownNation(const QString& nation)
     return named ? named->Nation : QString();
 }
 
+int CCityList::FindCityOfNation(const QString& nation, const QString& city, CITY_PARAMETER& found)
+{
+    const CITY_PARAMETER* first = findNamed(nation, nullptr);
+    if (!first)
+        return 0;
+    const QString key = first->NationKey;
+    const auto take = [&](const auto& named) {
+        for (const CITY_PARAMETER& record : m_arrCity)
+            if (record.NationKey == key && named(record)) {
+                found.Assign(record);
+                return true;
+            }
+        return false;
+    };
+    if (take([&](const CITY_PARAMETER& record) {
+            return EqualsNoCase(record.City, city) || EqualsNoCase(record.CityKey, city);
+        }))
+        return 1;
+    for (const QHash<QString, QString>& language : otherNames())
+        if (take([&](const CITY_PARAMETER& record) {
+                return EqualsNoCase(language.value(record.CityKey, record.CityKey), city);
+            }))
+            return 1;
+    return 0;
+}
+
 const CITY_PARAMETER* CCityList::findNamed(const QString& nation, const QString* city)
 {
     const auto names = [&](const QString& nationName, const QString& cityName) {
@@ -84,6 +110,17 @@ const CITY_PARAMETER* CCityList::findNamed(const QString& nation, const QString*
     for (const CITY_PARAMETER& record : m_arrCity)
         if (names(record.NationKey, record.CityKey) || names(record.Nation, record.City))
             return &record;
+    // A language without a text of a key shows the key.
+    for (const QHash<QString, QString>& language : otherNames())
+        for (const CITY_PARAMETER& record : m_arrCity)
+            if (names(language.value(record.NationKey, record.NationKey),
+                      language.value(record.CityKey, record.CityKey)))
+                return &record;
+    return nullptr;
+}
+
+const QList<QHash<QString, QString>>& CCityList::otherNames()
+{
     if (!m_bOtherNamesRead) {
         m_bOtherNamesRead = true;
         QSet<QString> keys;
@@ -91,13 +128,7 @@ const CITY_PARAMETER* CCityList::findNamed(const QString& nation, const QString*
             keys << record.NationKey << record.CityKey;
         m_OtherNames = LoadOfferedTexts(keys);
     }
-    // A language without a text of a key shows the key.
-    for (const QHash<QString, QString>& language : m_OtherNames)
-        for (const CITY_PARAMETER& record : m_arrCity)
-            if (names(language.value(record.NationKey, record.NationKey),
-                      language.value(record.CityKey, record.CityKey)))
-                return &record;
-    return nullptr;
+    return m_OtherNames;
 }
 
 void LoadPipeSizeChoices(CPipeSizeChoices& choices)

@@ -43,12 +43,17 @@ public:
     int FindNamedCity(const QString& nation, const QString& city, CITY_PARAMETER& found);
     // A nation so named, as the list shows it; empty when no language names it so.
     QString ShownNation(const QString& nation);
+    // A city the user typed: of the nation named in any language offered, the city named in
+    // any language offered, the names shown first, since a nation shown in the program's
+    // language may be given a city typed in another. 1 found.
+    int FindCityOfNation(const QString& nation, const QString& city, CITY_PARAMETER& found);
 
     QList<CITY_PARAMETER> m_arrCity;
 
 private:
     // The first city of the nation and, when `city` is given, of the city so named.
     const CITY_PARAMETER* findNamed(const QString& nation, const QString* city);
+    const QList<QHash<QString, QString>>& otherNames();
 
     // The cities' names in every language offered: read when a name is first not found among
     // the names shown, and again only after the list is.

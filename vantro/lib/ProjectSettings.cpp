@@ -371,10 +371,10 @@ void CProjectSettings::FillNations(const QString& nation)
             m_Nations.append(city.Nation);
     if (!nation.isEmpty()) {
         m_szNation = nation;
-        FillCities(nation, m_szCity);
+        FillCities(nation);
     } else if (!m_Nations.isEmpty()) {
         m_szNation = m_Nations.first();
-        FillCities(m_Nations.first(), m_szCity);
+        FillCities(m_Nations.first());
     } else {
         m_View.RefreshLists();
     }
@@ -404,7 +404,8 @@ void CProjectSettings::namePlace(const QString& nation, const QString& city)
     m_szNation = nation;
     m_szCity = city;
     CITY_PARAMETER record;
-    if (m_CityList.FindNamedCity(nation, city, record)) {
+    if (m_CityList.FindNamedCity(nation, city, record) ||
+        m_CityList.FindCityOfNation(nation, city, record)) {
         m_szNation = record.Nation;
         m_szCity = record.City;
     } else if (const QString shown = m_CityList.ShownNation(nation); !shown.isEmpty()) {
@@ -412,16 +413,12 @@ void CProjectSettings::namePlace(const QString& nation, const QString& city)
     }
 }
 
-void CProjectSettings::FillCities(const QString& nation, const QString& city)
+void CProjectSettings::FillCities(const QString& nation)
 {
     m_Cities.clear();
     for (const CITY_PARAMETER& record : m_CityList.m_arrCity)
         if (EqualsNoCase(record.Nation, nation) && !ContainsNoCase(m_Cities, record.City))
             m_Cities.append(record.City);
-    if (!city.isEmpty())
-        m_szCity = city;
-    else if (!m_Cities.isEmpty())
-        m_szCity = m_Cities.first();
     m_View.RefreshLists();
 }
 
@@ -432,7 +429,7 @@ void CProjectSettings::OnNationSelected(const QString& nation)
     if (nation.isEmpty() || EqualsNoCase(nation, m_szNation))
         return;
     m_szNation = m_Project.m_szNation = nation;
-    FillCities(nation, QString());
+    FillCities(nation);
     OnCitySelected(m_Cities.isEmpty() ? QString() : m_Cities.first());
 }
 
@@ -440,8 +437,10 @@ void CProjectSettings::OnNationEdited(const QString& nation)
 {
     m_View.MarkSubStep(0);
     m_szNation = m_Project.m_szNation = nation;
-    if (m_CityList.NationExists(nation)) {
-        FillCities(nation, QString());
+    // A nation of the list typed in any language the program speaks is taken as chosen; the
+    // box keeps what is typed until the focus leaves it.
+    if (const QString listed = m_CityList.ShownNation(nation); !listed.isEmpty()) {
+        FillCities(listed);
         OnCitySelected(m_Cities.isEmpty() ? QString() : m_Cities.first());
     }
 }
@@ -455,21 +454,27 @@ void CProjectSettings::OnCitySelected(const QString& city)
 {
     if (city.isEmpty())
         return;
-    m_szCity = m_Project.m_szLocation = city;
-    CITY_PARAMETER record;
-    if (m_CityList.FindCity(m_szNation, m_szCity, record))
-        applyCity(record);
-    m_View.RefreshControls();
+    OnCityEdited(city);
 }
 
 void CProjectSettings::OnCityEdited(const QString& city)
 {
     m_szCity = m_Project.m_szLocation = city;
+    // The nation and the city may each be named in any language the program speaks.
     CITY_PARAMETER record;
-    if (m_CityList.CityExists(m_szNation, m_szCity) &&
-        m_CityList.FindCity(m_szNation, m_szCity, record))
+    if (m_CityList.FindCityOfNation(m_szNation, m_szCity, record))
         applyCity(record);
     m_View.RefreshControls();
+}
+
+void CProjectSettings::OnPlaceEdited()
+{
+    const QString nation = m_szNation, city = m_szCity;
+    namePlace(nation, city);
+    m_Project.m_szNation = m_szNation;
+    m_Project.m_szLocation = m_szCity;
+    if (m_szNation != nation || m_szCity != city)
+        FillCities(m_szNation);
 }
 
 void CProjectSettings::applyCity(const CITY_PARAMETER& city)
@@ -495,8 +500,7 @@ void CProjectSettings::OnShow(bool shown)
     CProject& p = m_Project;
     if (!shown) {
         p.m_szProjectName = m_szText[ProjectName];
-        p.m_szNation = m_szNation;
-        p.m_szLocation = m_szCity;
+        OnPlaceEdited();
     }
     if (!p.m_RowList.empty() || !p.UnitSystems().empty())
         m_bMethodEnabled = false;
@@ -542,7 +546,7 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
         applyCity(city);
     if (rows)
         LoadDefaults();
-    FillCities(m_szNation, m_szCity);
+    FillCities(m_szNation);
     m_View.RefreshControls();
 }
 
@@ -658,7 +662,7 @@ void CProjectSettings::OnOpened()
     namePlace(p.m_szNation, p.m_szLocation);
     p.m_szNation = m_szNation;
     p.m_szLocation = m_szCity;
-    FillCities(m_szNation, m_szCity);
+    FillCities(m_szNation);
     m_szLabel = p.m_szLabel;
     m_szText[JobTitle] = p.m_szJobTitle;
     m_szText[Pressure] = p.m_szPress;

@@ -83,12 +83,18 @@ public:
     // After a change of language: the lists in the new language, the nation and city chosen
     // named in it. The remembered and the opened place are named in it too.
     void FollowLanguage();
-    void FillCities(const QString& nation, const QString& city);
+    // The nation's cities listed; the page's city stays as it is, even empty.
+    void FillCities(const QString& nation);
     void OnNationSelected(const QString& nation);
+    // Typed: a listed nation or city named in any language the program speaks takes its
+    // cities and weather as choosing it does.
     void OnNationEdited(const QString& nation);
     void OnNationFocus(const QString& nation);
     void OnCitySelected(const QString& city);
     void OnCityEdited(const QString& city);
+    // The focus left the nation or the city box, or the page is hidden: a listed place typed
+    // in another language or in other letters is named as the list names it.
+    void OnPlaceEdited();
 
     // The page shown or hidden.
     void OnShow(bool shown);
@@ -142,8 +148,9 @@ private:
     void rememberMethods() const;
     void writeMethods(CIDPEx& ini) const;
     // The page's place as the city list names it in the current language, found by the
-    // table's own names or by its names in any language; a city of the user's own keeps its
-    // name (its nation, when listed, is named in the current language), and so does a nation.
+    // table's own names or by its names in any language (a pair of one language first, then
+    // the nation and its city each in any); a city of the user's own keeps its name (its
+    // nation, when listed, is named in the current language), and so does a nation.
     void namePlace(const QString& nation, const QString& city);
     int save(bool alwaysChoose, const QString& filterWord);
     void selectionMode(int mode);

@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <algorithm>
 
 CPageFrame::CPageFrame(QWidget* parent) : QScrollArea(parent)
 {
@@ -26,12 +27,15 @@ void CPageFrame::FitShownPage()
     Pages()->resize(size.isValid() ? size : viewport()->size());
 }
 
-bool CPageFrame::shownPageNeedsMore() const
+bool CPageFrame::shownPageNeedsNewSize() const
 {
     for (QWidget* page : Pages()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!page->isHidden()) {
             const QSize least = page->minimumSizeHint();
             if (least.width() > page->width() || least.height() > page->height())
+                return true;
+            // A page left wider than its place by a need it no longer has gives the room back.
+            if (page->width() > std::max(least.width(), viewport()->width()))
                 return true;
         }
     return false;
@@ -42,7 +46,7 @@ bool CPageFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == Pages()) {
         if (event->type() == QEvent::ChildAdded)
             static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-        else if (event->type() == QEvent::LayoutRequest && shownPageNeedsMore())
+        else if (event->type() == QEvent::LayoutRequest && shownPageNeedsNewSize())
             emit pageNeedsChanged();
     } else if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
                event->type() == QEvent::Resize) {

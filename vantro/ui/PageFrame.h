@@ -19,13 +19,13 @@ public:
     void FitShownPage();
 
 signals:
-    // A shown page came to need more room than it has (its grid widened to its texts): the
-    // window lays its pages out anew.
+    // A shown page came to need more room than it has (its grid widened to its texts), or
+    // less while it is wider than its place: the window lays its pages out anew.
     void pageNeedsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool shownPageNeedsMore() const;
+    bool shownPageNeedsNewSize() const;
 };

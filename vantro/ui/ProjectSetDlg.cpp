@@ -3,16 +3,16 @@
 #include "core/base/Translate.h"
 #include "core/image/ResourceLibrary.h"
 #include "core/ui/MainDlg.h"
+#include "vantro/ui/PlaceBox.h"
 
-#include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -74,27 +74,6 @@ void SetTicked(QToolButton* box, bool ticked)
     // A ticked box shows the lit LED.
     box->setIcon(
         LoadResourceIcon(ticked ? QStringLiteral("IDI_LEDON") : QStringLiteral("IDI_LEDOFF")));
-}
-
-// The listed entry of the text becomes the box's current one, so that its keys and the focus
-// leaving it start from what it shows; the text stays as the page spells it.
-void ShowChoice(QComboBox* box, const QString& text)
-{
-    const int listed = box->findText(text, Qt::MatchFixedString);
-    box->setCurrentIndex(listed);
-    box->setEditText(text);
-    // A name the list lacks (the user's own, or one no language of the program knows) shows
-    // whole too: the box takes the width it would give that name as an entry of its list.
-    int width = 0;
-    if (listed < 0) {
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.editable = box->isEditable();
-        option.frame = box->hasFrame();
-        const QSize name(box->fontMetrics().boundingRect(text).width(), 0);
-        width = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, name, box).width();
-    }
-    box->setMinimumWidth(width);
 }
 
 } // namespace
@@ -167,20 +146,14 @@ void CProjectSetDlg::build()
     title("Project info");
     edit(F::ProjectName, row, 0);
     label("Nation:", row, 2);
-    m_pNation = new QComboBox(this);
+    m_pNation = new CPlaceBox(this);
     m_pNation->setObjectName(QStringLiteral("Nation"));
-    m_pNation->setEditable(true);
-    m_pNation->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_pNation->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pNation->installEventFilter(this);
     grid->addWidget(m_pNation, row++, 3);
     edit(F::Address, row, 0);
     label("Location:", row, 2);
-    m_pCity = new QComboBox(this);
+    m_pCity = new CPlaceBox(this);
     m_pCity->setObjectName(QStringLiteral("City"));
-    m_pCity->setEditable(true);
-    m_pCity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_pCity->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pCity->installEventFilter(this);
     grid->addWidget(m_pCity, row++, 3);
     edit(F::SurName, row, 0);
@@ -225,8 +198,11 @@ void CProjectSetDlg::build()
             [this](int index) { m_Settings.OnCitySelected(m_pCity->itemText(index)); });
     connect(m_pCity->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_Settings.OnCityEdited(text); });
-    m_pNation->lineEdit()->installEventFilter(this);
-    m_pCity->lineEdit()->installEventFilter(this);
+    for (CPlaceBox* box : {m_pNation, m_pCity}) {
+        box->lineEdit()->installEventFilter(this);
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this,
+                [this] { m_Settings.OnPlaceEdited(); });
+    }
     UpdateTexts();
 }
 
@@ -272,8 +248,8 @@ void CProjectSetDlg::RefreshControls()
     }
     {
         const QSignalBlocker nation(m_pNation), city(m_pCity);
-        ShowChoice(m_pNation, m_Settings.m_szNation);
-        ShowChoice(m_pCity, m_Settings.m_szCity);
+        m_pNation->ShowName(m_Settings.m_szNation);
+        m_pCity->ShowName(m_Settings.m_szCity);
     }
     m_pLabel->setText(m_Settings.m_szLabel);
     const bool ticked[CheckCount] = {m_Settings.m_bLoad,      m_Settings.m_bDraw,
@@ -294,8 +270,30 @@ void CProjectSetDlg::RefreshLists()
     m_pNation->addItems(m_Settings.m_Nations);
     m_pCity->clear();
     m_pCity->addItems(m_Settings.m_Cities);
-    ShowChoice(m_pNation, m_Settings.m_szNation);
-    ShowChoice(m_pCity, m_Settings.m_szCity);
+    m_pNation->ShowName(m_Settings.m_szNation);
+    m_pCity->ShowName(m_Settings.m_szCity);
+}
+
+void CProjectSetDlg::fitPlaceBoxes()
+{
+    // A long name takes only the room the page has to spare: the page asks for no more than
+    // it has, and the labels keep their one line. What the page has beyond what it asks goes
+    // to the labels' two columns alike.
+    auto* grid = static_cast<QGridLayout*>(layout());
+    int slack[2] = {width(), width()}; // of the labels' columns 0 and 2
+    for (const auto& [label, key] : m_Labels) {
+        int row = 0, at = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &at, &rows, &columns);
+        const int line = label->fontMetrics().size(0, label->text()).width();
+        slack[at / 2] = std::min(slack[at / 2], label->contentsRect().width() - line);
+    }
+    const int spare = width() - sizeHint().width();
+    const int column = spare >= 0
+                           ? m_pCity->width()
+                           : std::max(m_pNation->sizeHint().width(), m_pCity->sizeHint().width());
+    const int room = std::min(column + spare, m_pCity->width() + 2 * std::min(slack[0], slack[1]));
+    for (CPlaceBox* box : {m_pNation, m_pCity})
+        box->SetRoom(room);
 }
 
 void CProjectSetDlg::MarkSubStep(int n)
@@ -350,12 +348,23 @@ bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
                 MarkSubStep(text.subStep);
         }
     } else if (event->type() == QEvent::FocusOut) {
+        // Left for another control, not for the box's own list or a menu.
+        const bool place = watched == m_pNation || watched == m_pNation->lineEdit() ||
+                           watched == m_pCity || watched == m_pCity->lineEdit();
+        if (place && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            m_Settings.OnPlaceEdited();
         for (const FieldText& text : kFields)
             if (watched == m_Edits[text.field] && m_Settings.CheckField(text.field) &&
                 text.field == F::SummerDry)
                 m_Settings.CheckSummerDryBulb();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CProjectSetDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitPlaceBoxes();
 }
 
 void CProjectSetDlg::showEvent(QShowEvent* event)

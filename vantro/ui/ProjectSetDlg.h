@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vantro/lib/ProjectSettings.h"
+#include "vantro/ui/PlaceBox.h"
 
 #include <QFont>
 #include <QWidget>
@@ -8,7 +9,6 @@
 
 class CProject;
 class CWizard;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -65,6 +65,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -72,13 +73,15 @@ private:
     void showLabels();
     void build();
     void onCheckClicked(Check check, bool ticked);
+    // The room the nation and city boxes have for a long name.
+    void fitPlaceBoxes();
 
     CProjectSettings m_Settings;
     QFont m_TitleFont;
     std::array<QLineEdit*, CProjectSettings::FieldCount> m_Edits{};
     std::array<QToolButton*, CheckCount> m_Checks{};
-    QComboBox* m_pNation = nullptr;
-    QComboBox* m_pCity = nullptr;
+    CPlaceBox* m_pNation = nullptr;
+    CPlaceBox* m_pCity = nullptr;
     QLineEdit* m_pLabel = nullptr;
     std::vector<std::pair<QLabel*, const char*>> m_Labels;
     std::vector<std::pair<QLabel*, const char*>> m_Titles;

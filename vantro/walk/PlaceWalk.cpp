@@ -1,20 +1,33 @@
 // A project keeps its place whatever language saved it: the file holds the nation and city as
 // the page showed them, and the program, in any language it speaks, shows that place in its
-// own words, with the nation's cities, on the project page and in the results. A place no
-// language knows keeps its names, shown whole.
+// own words, with the nation's cities, on the project page and in the results. A place typed
+// in any of its languages is the listed place; a place no language knows keeps its names,
+// shown whole where the page has the room, and an empty city stays empty.
 #include "core/base/IDPEx.h"
 #include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/EventWait.h"
+#include "core/testing/WindowFrame.h"
+#include "load/SolarData.h"
+#include "project/Project.h"
 #include "reports/ui/ResultDlg.h"
 #include "vantro/ui/OpenDialog.h"
+#include "vantro/walk/TextFit.h"
 #include "vantro/walk/WalkFixture.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <array>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -43,6 +56,23 @@ QString ShownPart(QComboBox* box)
     const int last = field->cursorPositionAt(QPoint(field->width() - 1, middle));
     return field->text().mid(first, last - first);
 }
+
+// The page's fields by their object names, in the page's order.
+const char* const kFields[] = {
+    "ProjectName",     "Address",         "SurName",        "JobTitle",
+    "Pressure",        "Velocity",        "Longitude",      "Latitude",
+    "SummerDry",       "SummerWet",       "WinterDry",      "WinterWet",
+    "CoolTemperature", "HeatTemperature", "CoolWaterInlet", "HeatWaterInlet"};
+
+// The design weather of the page's fields, Pressure to WinterWet.
+using Weather = std::array<const char*, 8>;
+// The sample office's own (London's, as the file holds it).
+const Weather kOffice = {"101200", "4.0", "-0.5", "51.5", "28.4", "19.4", "-4.4", "-4.9"};
+// The cities' rows of data/product/catalogue/cities.tsv: pressure in Pa of the row's hPa; the
+// winter wet bulb, which the table's generator derives from the row's frost point at that
+// pressure, as the product database holds it.
+const Weather kBerlin = {"100880", "3.9", "13.3", "52.6", "30.0", "18.7", "-12.4", "-13.1"};
+const Weather kMunich = {"95230", "2.6", "11.5", "48.1", "29.5", "19.0", "-11.9", "-12.7"};
 
 class PlaceWalk : public WalkTest
 {
@@ -78,12 +108,117 @@ protected:
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         return path;
     }
+    // A copy of the sample office opened in English, on its project page.
+    QString officeOnProjectPage(const QString& name)
+    {
+        const QString path = office(name);
+        startIn(QStringLiteral("English"));
+        open(path);
+        walker->click(button(CVantroDlg::kProjectButton));
+        return path;
+    }
     QWidget* projectPage() const { return page(WizardPageId::Project); }
     QComboBox* nationBox() const
     {
         return Find<QComboBox>(projectPage(), QStringLiteral("Nation"));
     }
     QComboBox* cityBox() const { return Find<QComboBox>(projectPage(), QStringLiteral("City")); }
+    QScrollArea* frame() const { return Find<QScrollArea>(dlg.get(), QStringLiteral("PageFrame")); }
+
+    // Every field of the page as it reads.
+    QStringList fields() const
+    {
+        QStringList texts;
+        for (const char* name : kFields)
+            texts << Find<QLineEdit>(projectPage(), QString::fromLatin1(name))->text();
+        return texts;
+    }
+    // The fields as they read before, with the weather's in its place.
+    static QStringList withWeather(QStringList texts, const Weather& weather)
+    {
+        for (size_t i = 0; i < weather.size(); ++i)
+            texts[qsizetype(i) + 4] = QString::fromLatin1(weather[i]);
+        return texts;
+    }
+    // The page's place: its nation, its city and the cities listed.
+    void expectShownPlace(const QString& nation, const QString& city, const QStringList& cities)
+    {
+        EXPECT_EQ(nationBox()->currentText(), nation);
+        EXPECT_EQ(cityBox()->currentText(), city);
+        EXPECT_EQ(Entries(cityBox()), cities);
+        EXPECT_EQ(dlg->Project().m_szNation, nation);
+        EXPECT_EQ(dlg->Project().m_szLocation, city);
+    }
+
+    // The width of the widget that the page's place shows.
+    int visibleWidth(QWidget* widget) const
+    {
+        const QRect place(widget->mapTo(frame()->viewport(), QPoint()), widget->size());
+        return (place & frame()->viewport()->rect()).width();
+    }
+    // The page scrolled sideways, as a person clicks its scroll bar, until the widget shows.
+    void bringIntoView(QWidget* widget)
+    {
+        QScrollBar* bar = frame()->horizontalScrollBar();
+        for (int pages = 0; pages < 5 && visibleWidth(widget) < widget->width(); ++pages)
+            walker->click(bar, QPoint(bar->width() - 2 * bar->height(), bar->height() / 2));
+        EXPECT_EQ(visibleWidth(widget), widget->width()) << qPrintable(widget->objectName());
+    }
+    // The heights of the page's labels, which grow with each line a label wraps to.
+    QList<int> labelHeights() const
+    {
+        QList<int> heights;
+        for (const QLabel* label : projectPage()->findChildren<QLabel*>())
+            heights << label->height();
+        return heights;
+    }
+    // What the nation and city boxes show, each scrolled into view.
+    QStringList shownPlace()
+    {
+        QStringList shown;
+        for (QComboBox* box : {nationBox(), cityBox()}) {
+            bringIntoView(box);
+            shown << ShownPart(box);
+        }
+        return shown;
+    }
+    // The page frame lies in the window; the page is as wide as before.
+    void expectPageWidth(int width)
+    {
+        const QRect place(frame()->mapTo(dlg.get(), QPoint()), frame()->size());
+        EXPECT_TRUE(dlg->rect().contains(place));
+        EXPECT_EQ(projectPage()->width(), width);
+        EXPECT_EQ(frame()->horizontalScrollBar()->isVisible(),
+                  width > frame()->viewport()->width());
+    }
+    // The window changed as the window manager does it (its size, or its state with the size
+    // that comes with it), and laid out for what it has become.
+    void changeWindow(const std::function<void()>& change, std::optional<QSize> size = {})
+    {
+        change();
+        QCoreApplication::processEvents();
+        WaitForFrame(*dlg);
+        if (size)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->size() == *size; }, kEventWaitMs))
+                << dlg->width() << "x" << dlg->height() << " for " << size->width() << "x"
+                << size->height();
+        QCoreApplication::processEvents();
+    }
+    // Another project opened from the main menu, the current one saved before.
+    void openFromMenu(const QString& path)
+    {
+        recorder.files.push_back({path});
+        walker->onNextMenu(Translate(QStringLiteral("Open Project")));
+        walker->click(button(CVantroDlg::kMainButton));
+        ASSERT_EQ(dlg->Project().m_szFilePath, path);
+        ASSERT_EQ(dlg->Step(), kStepResult) << qPrintable(takeMessages().join('\n'));
+    }
+    void save()
+    {
+        walker->onNextMenu(Translate(QStringLiteral("Save Project")));
+        walker->click(button(CVantroDlg::kMainButton));
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
 
     // The results' line of a label: the label and the value printed after it.
     QString resultLine(const char* label) const
@@ -93,7 +228,7 @@ protected:
         const QString words = Translate(QString::fromLatin1(label));
         const QStringList lines = shown.split(QLatin1Char('\n'));
         const qsizetype at = lines.indexOf(words);
-        return at >= 0 && at + 1 < lines.size() ? words + QLatin1Char(' ') + lines[at + 1]
+        return at >= 0 && at + 1 < lines.size() ? words + QLatin1Char(' ') + lines[at + 1].trimmed()
                                                 : QString();
     }
 
@@ -176,6 +311,156 @@ TEST_F(PlaceWalk, APlaceNoLanguageKnowsKeepsItsNamesShownWhole)
     startIn(QStringLiteral("English"));
     open(path);
     expectPlace(nation, city, {});
+}
+
+const QStringList kGermanCities = {"Berlin", "Munich", "Hamburg", "Frankfurt", "Cologne"};
+
+// A nation and a city typed in German into the English program are Germany and Munich with
+// Munich's weather, as choosing them from the lists is; the project, saved, opens in French as
+// Germany and Munich in French.
+TEST_F(PlaceWalk, APlaceTypedInAnotherLanguageIsTheListedPlace)
+{
+    const QString path = officeOnProjectPage(QStringLiteral("typed.csp"));
+    const QStringList before = fields();
+    ASSERT_EQ(before, withWeather(before, kOffice));
+
+    walker->type(nationBox(), QStringLiteral("Deutschland"));
+    walker->key(Qt::Key_Tab);
+    // As Germany chosen from the list: its cities, the first one with its weather.
+    expectShownPlace(QStringLiteral("Germany"), QStringLiteral("Berlin"), kGermanCities);
+    EXPECT_EQ(fields(), withWeather(before, kBerlin));
+
+    walker->type(cityBox(), QStringLiteral("München"));
+    walker->click(Find(projectPage(), QStringLiteral("SurName")));
+    expectShownPlace(QStringLiteral("Germany"), QStringLiteral("Munich"), kGermanCities);
+    EXPECT_EQ(fields(), withWeather(before, kMunich));
+    EXPECT_DOUBLE_EQ(dlg->Project().SolarData()->m_dbLatitude, 48.1);
+    walker->shot(QStringLiteral("place-typed-in-german"));
+    saveAndCloseInLanguage();
+    EXPECT_EQ(Stored(path, "m_szNation"), "Germany");
+    EXPECT_EQ(Stored(path, "m_szLocation"), "Munich");
+    EXPECT_EQ(Stored(path, "m_szLatitude"), "48.1");
+
+    startIn(QStringLiteral("French"));
+    open(path);
+    expectPlace(QStringLiteral("Allemagne"), QStringLiteral("Munich"),
+                {"Berlin", "Munich", "Hambourg", "Francfort", "Cologne"});
+    EXPECT_EQ(fields(), withWeather(before, kMunich));
+}
+
+// A city box cleared is saved empty; the project opens with its nation and no city, in the
+// language that saved it and in another, with the file's weather.
+TEST_F(PlaceWalk, AnEmptyCityIsKept)
+{
+    const QString path = officeOnProjectPage(QStringLiteral("nocity.csp"));
+    const QStringList before = fields();
+    walker->click(cityBox());
+    walker->key(Qt::Key_A, Qt::ControlModifier);
+    walker->key(Qt::Key_Delete);
+    walker->key(Qt::Key_Tab);
+    const QStringList britain = {"London",  "Manchester", "Birmingham", "Edinburgh", "Glasgow",
+                                 "Cardiff", "Belfast",    "Bristol",    "Leeds"};
+    expectShownPlace(QStringLiteral("United Kingdom"), QString(), britain);
+    EXPECT_EQ(fields(), before);
+    saveAndCloseInLanguage();
+    EXPECT_EQ(Stored(path, "m_szLocation"), "");
+
+    const struct
+    {
+        const char* language;
+        const char* nation;
+        QStringList cities;
+    } opened[] = {
+        {"English", "United Kingdom", britain},
+        {"French",
+         "Royaume-Uni",
+         {"Londres", "Manchester", "Birmingham", "Édimbourg", "Glasgow", "Cardiff", "Belfast",
+          "Bristol", "Leeds"}},
+    };
+    for (const auto& c : opened) {
+        SCOPED_TRACE(c.language);
+        startIn(QString::fromLatin1(c.language));
+        open(path);
+        expectPlace(QString::fromUtf8(c.nation), QString(), c.cities);
+        EXPECT_EQ(fields(), before);
+        saveAndCloseInLanguage();
+        EXPECT_EQ(Stored(path, "m_szLocation"), "");
+    }
+}
+
+// A city of the user's own longer than the page has room for shows as much as fits, whole in
+// its tooltip: the page keeps its width in the window, and so do the next projects, whose
+// boxes show their names whole. The walk runs on a screen of 800x600 and one of 1366x768 too
+// (vantro_walk_small_screen, vantro_walk_laptop_screen).
+TEST_F(PlaceWalk, ALongNameOfTheUsersOwnKeepsThePageWithinTheWindow)
+{
+    const QString name = QStringLiteral("Xiongan New Area Science and Technology Innovation "
+                                        "Demonstration Zone, Block 7, North Gates of the "
+                                        "Eastern Industry Park");
+    ASSERT_EQ(name.size(), 120);
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        const QString own = office(QString::fromLatin1(language) + QStringLiteral("-own.csp"));
+        const QString listed = office(QString::fromLatin1(language) + QStringLiteral(".csp"));
+        startIn(QString::fromLatin1(language));
+        open(own);
+        walker->click(button(CVantroDlg::kProjectButton));
+        const int width = projectPage()->width();
+        expectPageWidth(width);
+        // Where the page has the room its texts need, the names show whole; where it has not
+        // (German on a small screen), it scrolls, and its boxes are as wide as its own layout
+        // makes them.
+        const QStringList london = shownPlace();
+        if (width <= frame()->viewport()->width())
+            EXPECT_EQ(london, QStringList({nationBox()->currentText(), "London"}));
+        const QList<int> lines = labelHeights();
+
+        bringIntoView(cityBox());
+        walker->type(cityBox(), name);
+        walker->key(Qt::Key_Tab);
+        walker->shot(QStringLiteral("place-long-%1").arg(QString::fromLatin1(language)));
+        EXPECT_EQ(cityBox()->currentText(), name);
+        EXPECT_EQ(cityBox()->toolTip(), name);
+        EXPECT_EQ(dlg->Project().m_szLocation, name);
+        expectPageWidth(width);
+        // The box takes only the room the labels leave: they keep their lines.
+        EXPECT_EQ(labelHeights(), lines);
+        // As much of the name as the box holds.
+        const QStringList shown = shownPlace();
+        const int widthWithName = cityBox()->width();
+        EXPECT_EQ(shown[0], london[0]);
+        EXPECT_TRUE(name.contains(shown[1]) && shown[1].size() > 10 && shown[1].size() < 120)
+            << qPrintable(shown[1]);
+        for (const CutText& cut : CutTexts(dlg.get()))
+            ADD_FAILURE() << qPrintable(cut.Describe());
+        save();
+
+        openFromMenu(listed);
+        walker->click(button(CVantroDlg::kProjectButton));
+        expectPageWidth(width);
+        EXPECT_EQ(shownPlace(), london);
+
+        // Opened again: the name from its start.
+        openFromMenu(own);
+        walker->click(button(CVantroDlg::kProjectButton));
+        expectPageWidth(width);
+        EXPECT_EQ(cityBox()->currentText(), name);
+        const QStringList again = shownPlace();
+        EXPECT_EQ(again[0], london[0]);
+        EXPECT_TRUE(name.startsWith(again[1]) && again[1].size() > 10) << qPrintable(again[1]);
+        EXPECT_EQ(cityBox()->width(), widthWithName);
+
+        // The window made as small as a hand may drag it: the name gives back the room it
+        // took, and the page's labels have the lines the next project's have.
+        changeWindow([this] { dlg->showNormal(); });
+        changeWindow([this] { dlg->resize(dlg->minimumSize()); }, dlg->minimumSize());
+        const int least = projectPage()->width();
+        const QList<int> leastLines = labelHeights();
+        openFromMenu(listed);
+        walker->click(button(CVantroDlg::kProjectButton));
+        expectPageWidth(least);
+        EXPECT_EQ(labelHeights(), leastLines);
+    }
 }
 
 } // namespace

@@ -226,8 +226,16 @@ void Walker::keys(const QString& text)
         ADD_FAILURE() << "no window takes the keys typed";
         return;
     }
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(window, c.toLatin1());
+            continue;
+        }
+        // QTest maps only ASCII to keys: a letter of another alphabet comes as a keyboard of
+        // its language gives it, the letter's key with the letter's text.
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+    }
 }
 
 void Walker::key(int key, Qt::KeyboardModifiers modifiers)

@@ -104,21 +104,35 @@ INSERT INTO "_Meteorology" VALUES
  (3, 'Canada', 'London', '-81.2', '43.0', '980', '4.0', '29.0', '22.0', '-18.0', '-19');
 )sql";
 
+// The city found, named as the list shows it (empty: none found), and its longitude.
+void ExpectCity(int named, const CITY_PARAMETER& found, const char* city, const char* longitude)
+{
+    EXPECT_EQ(named, *city ? 1 : 0);
+    EXPECT_EQ(found.City, QString::fromUtf8(city));
+    EXPECT_EQ(found.Longitude, QString::fromUtf8(longitude));
+}
+
+// The places' names shown in Russian.
 class PlaceNamesTest : public ProductDbFixture
 {
 protected:
-    void SetUp() override { openProductDb(QString::fromUtf8(kPlacesSql)); }
+    void SetUp() override
+    {
+        openProductDb(QString::fromUtf8(kPlacesSql));
+        g_pLanguage = &russian;
+        ASSERT_EQ(russian.LoadTranslations(), 1);
+        cities.LoadCities();
+    }
+    void TearDown() override { g_pLanguage = nullptr; }
+
+    CLanguage russian{QStringLiteral("Russian")};
+    CCityList cities;
 };
 
 // A file names its place as the language it was saved in showed it: the city is found by the
-// nation and city named in one language, and shown in the running one (Russian here).
+// nation and city named in one language, and shown in the running one.
 TEST_F(PlaceNamesTest, APlaceNamedInAnyLanguageOfferedIsFoundAsAPair)
 {
-    CLanguage russian(QStringLiteral("Russian"));
-    g_pLanguage = &russian;
-    ASSERT_EQ(russian.LoadTranslations(), 1);
-    CCityList cities;
-    cities.LoadCities();
     const struct
     {
         const char* nation;
@@ -144,16 +158,47 @@ TEST_F(PlaceNamesTest, APlaceNamedInAnyLanguageOfferedIsFoundAsAPair)
         CITY_PARAMETER found;
         const int named =
             cities.FindNamedCity(QString::fromUtf8(c.nation), QString::fromUtf8(c.city), found);
-        EXPECT_EQ(named, *c.shownNation ? 1 : 0);
         EXPECT_EQ(found.Nation, QString::fromUtf8(c.shownNation));
-        EXPECT_EQ(found.City, QString::fromUtf8(c.shownCity));
-        EXPECT_EQ(found.Longitude, QString::fromUtf8(c.longitude));
+        ExpectCity(named, found, c.shownCity, c.longitude);
     }
     // A nation alone, as the list shows it; an unknown one stays unnamed.
     EXPECT_EQ(cities.ShownNation(QStringLiteral("vereinigtes königreich")), "Великобритания");
     EXPECT_EQ(cities.ShownNation(QStringLiteral("加拿大")), "Канада");
     EXPECT_EQ(cities.ShownNation(QStringLiteral("Reino Unido")), "");
-    g_pLanguage = nullptr;
+}
+
+// A place typed on the project page: the nation, in any language offered, holds the city, in
+// any language offered; the page shows the nation in its own language while the city may be
+// typed in another.
+TEST_F(PlaceNamesTest, ATypedCityIsFoundAmongTheCitiesOfItsNation)
+{
+    const struct
+    {
+        const char* nation;
+        const char* city;
+        const char* shownCity; // empty: not found
+        const char* longitude;
+    } cases[] = {
+        {"Великобритания", "伦敦", "Лондон", "-0.5"},
+        {"Vereinigtes Königreich", "伦敦", "Лондон", "-0.5"},
+        {"united kingdom", "лидс", "Лидс", "-1.6"},
+        {"Kanada", "LONDON", "Лондон", "-81.2"},
+        {"加拿大", "Лондон", "Лондон", "-81.2"},
+        // Leeds lies in no other nation; an unknown nation and a language not offered hold
+        // no city; an empty city is none.
+        {"Канада", "Leeds", "", ""},
+        {"Atlantis", "London", "", ""},
+        {"Reino Unido", "London", "", ""},
+        {"Канада", "Londres", "", ""},
+        {"Великобритания", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.nation) + " / " + c.city);
+        CITY_PARAMETER found;
+        const int named =
+            cities.FindCityOfNation(QString::fromUtf8(c.nation), QString::fromUtf8(c.city), found);
+        ExpectCity(named, found, c.shownCity, c.longitude);
+    }
 }
 
 } // namespace

@@ -396,6 +396,90 @@ TEST_F(ProjectPage, APlaceNamedInAnotherLanguageIsNamedInTheProgramsLanguage)
     EXPECT_EQ(page.m_Cities, QStringList({"GuangZhou", "Harbin"}));
 }
 
+// A nation or city typed in any language the program speaks is the listed place, with its
+// nation's cities and its weather, as choosing it from the list is; once the focus leaves the
+// box it is named as the list names it. A name of the user's own keeps the weather.
+TEST_F(ProjectPage, APlaceTypedInAnotherLanguageIsTheListedPlace)
+{
+    const struct
+    {
+        const char* nation;
+        const char* city; // empty: the nation's first city, as the nation chose it
+        const char* shownNation;
+        const char* shownCity;
+        const char* winterDry;
+    } cases[] = {
+        {"中国", "", "China", "GuangZhou", "8.0"},
+        {"中国", "哈尔滨", "China", "Harbin", "-27.1"},
+        {"china", "哈尔滨", "China", "Harbin", "-27.1"},
+        {"中国", "harbin", "China", "Harbin", "-27.1"},
+        {"挪威", "Oslo", "Norway", "Oslo", "-15.5"},
+        // Oslo lies in no other nation: the nation's first city's weather stays.
+        {"中国", "Oslo", "China", "Oslo", "8.0"},
+        {"中国", "Poseidonia", "China", "Poseidonia", "8.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.nation) + " / " + c.city);
+        page.OnNationSelected("Norway");
+        page.OnNationEdited(QString::fromUtf8(c.nation));
+        // Kept as typed while the box has the focus.
+        EXPECT_EQ(project.m_szNation, QString::fromUtf8(c.nation));
+        if (*c.city)
+            page.OnCityEdited(QString::fromUtf8(c.city));
+        page.OnPlaceEdited();
+        EXPECT_EQ(page.m_szNation, QString::fromUtf8(c.shownNation));
+        EXPECT_EQ(page.m_szCity, QString::fromUtf8(c.shownCity));
+        EXPECT_EQ(project.m_szNation, page.m_szNation);
+        EXPECT_EQ(project.m_szLocation, page.m_szCity);
+        EXPECT_EQ(page.m_Cities, QString::fromUtf8(c.shownNation) == "China"
+                                     ? QStringList({"GuangZhou", "Harbin"})
+                                     : QStringList({"Oslo"}));
+        EXPECT_EQ(project.m_szWinterDry, QString::fromUtf8(c.winterDry));
+        EXPECT_EQ(page.m_szText[F::WinterDry], QString::fromUtf8(c.winterDry));
+    }
+
+    // A city chosen from the list of a nation still typed in another language.
+    page.OnNationEdited(QStringLiteral("中国"));
+    page.OnCitySelected(QStringLiteral("Harbin"));
+    EXPECT_EQ(project.m_szLatitude, "45.8");
+    EXPECT_DOUBLE_EQ(solarLatitude(), 45.8);
+    // Hiding the page names the place as the list does.
+    page.OnShow(false);
+    EXPECT_EQ(project.m_szNation, "China");
+    EXPECT_EQ(project.m_szLocation, "Harbin");
+}
+
+// A project whose city is empty (the page saves it so when the box was cleared) keeps it empty,
+// as any name the list lacks, with the file's weather; so do the remembered values.
+TEST_F(ProjectPage, AnEmptyCityIsKept)
+{
+    for (const char* nation : {"China", "中国"}) {
+        SCOPED_TRACE(nation);
+        project.m_szNation = QString::fromUtf8(nation);
+        project.m_szLocation.clear();
+        project.m_szWinterDry = QStringLiteral("-3.5");
+        page.OnOpened();
+        EXPECT_EQ(page.m_szNation, "China");
+        EXPECT_EQ(page.m_szCity, QString());
+        EXPECT_EQ(page.m_Cities, QStringList({"GuangZhou", "Harbin"}));
+        page.OnShow(true);
+        page.OnShow(false);
+        EXPECT_EQ(project.m_szNation, "China");
+        EXPECT_EQ(project.m_szLocation, QString());
+        EXPECT_EQ(project.m_szWinterDry, "-3.5");
+    }
+
+    writeIni([](CIDPEx& ini) {
+        ini.SetString("m_szNation", QStringLiteral("Norway"));
+        ini.SetString("m_szLocation", QString());
+    });
+    CProjectSettings next{project, wizard, view};
+    next.Initialise();
+    EXPECT_EQ(next.m_szNation, "Norway");
+    EXPECT_EQ(next.m_szCity, QString());
+    EXPECT_EQ(project.m_szLocation, QString());
+}
+
 TEST_F(ProjectPage, TheMethodBoxes)
 {
     page.OnDrawDirectlyClicked(true);

@@ -4,6 +4,7 @@
 #include "core/base/tests/PrintQString.h"
 #include "core/image/CopiesAhead.h"
 #include "core/image/Dib.h"
+#include "core/testing/EventWait.h"
 #include "core/testing/InteractionRecorder.h"
 #include "core/testing/SmallDisk.h"
 #include "core/testing/TempProgramFolder.h"
@@ -14,10 +15,12 @@
 #include "vantro/ui/VantroDlg.h"
 #include "vantro/ui/tests/FakePages.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,8 +28,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QtCore/qtestsupport_core.h>
 #include <atomic>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -199,6 +204,49 @@ TEST_F(MainWindow, TheEconomicsButtonIsNeverShown)
     auto* economics = dlg->findChild<QPushButton*>("ECONOMICS");
     ASSERT_NE(economics, nullptr);
     EXPECT_FALSE(economics->isVisible());
+}
+
+// A page whose contents came to need more than its place scrolls in it; once they need less
+// again, the page gives the room back, also when they shrank while the page was hidden.
+TEST_F(MainWindow, APageGivesBackTheRoomItNoLongerNeeds)
+{
+    dlg->FileCommands().OnNew();
+    dlg->SetStepEnabled(kFlagControlSelct, 1);
+    dlg->SetStepEnabled(kFlagElectricDraw, 1);
+    dlg->Wizard().ShowWiringPage();
+    dlg->Wizard().OnNext();
+    QWidget* results = page(WizardPageId::Result);
+    ASSERT_TRUE(results->isVisible());
+    auto* contents = new QWidget(results);
+    (new QHBoxLayout(results))->addWidget(contents);
+    contents->show();
+    QWidget* place = dlg->findChild<QAbstractScrollArea*>(QStringLiteral("PageFrame"))->viewport();
+    const auto widthBecomes = [&](const std::function<int()>& width) {
+        return QTest::qWaitFor([&] { return results->width() == width(); }, kEventWaitMs);
+    };
+
+    struct Step
+    {
+        const char* what;
+        bool hidden; // the need changes while another page shows
+    };
+    for (const Step step : {Step{"shown", false}, Step{"hidden", true}}) {
+        SCOPED_TRACE(step.what);
+        contents->setMinimumWidth(3 * place->width());
+        const auto need = [&] {
+            return results->minimumSizeHint().width();
+        };
+        ASSERT_TRUE(widthBecomes(need)) << results->width() << " wide, needing " << need();
+        ASSERT_GT(results->width(), place->width());
+        if (step.hidden)
+            dlg->Wizard().ShowProjectPage();
+        contents->setMinimumWidth(10);
+        if (step.hidden)
+            dlg->Wizard().ShowResultPage();
+        ASSERT_TRUE(results->isVisible());
+        EXPECT_TRUE(widthBecomes([&] { return place->width(); }))
+            << results->width() << " wide in a place of " << place->width();
+    }
 }
 
 // The drawings of the run go, the folder stays; the project page leaves its values for the
