@@ -353,9 +353,6 @@ TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryWordWhole)
 
 namespace {
 
-// Characters that show nothing: none belongs inside a word a reader takes from a PDF.
-const QRegularExpression kInvisible(
-    QStringLiteral("[\\x{00ad}\\x{180e}\\x{200b}-\\x{200f}\\x{2060}-\\x{2064}\\x{feff}]"));
 const QRegularExpression kHangul(QStringLiteral("\\p{Hangul}"));
 
 // The Korean words of the page as a browser shows it (titles, tables and notes), each as often
@@ -449,8 +446,8 @@ TEST_F(PrintedResults, EveryPdfReaderReadsThePrintedKoreanWordsWhole)
         SCOPED_TRACE(OfficeSuite::ReaderName(reader).toStdString());
         const QString printed = OfficeSuite::PdfText(user.previewPdf, reader);
         ASSERT_FALSE(printed.trimmed().isEmpty());
-        EXPECT_FALSE(printed.contains(kInvisible))
-            << printed.mid(printed.indexOf(kInvisible) - 40, 80).toStdString();
+        EXPECT_FALSE(printed.contains(OfficeSuite::Invisible()))
+            << printed.mid(printed.indexOf(OfficeSuite::Invisible()) - 40, 80).toStdString();
         EXPECT_EQ(BrokenWords(printed, words), QStringList());
     }
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
