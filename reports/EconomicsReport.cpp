@@ -85,7 +85,7 @@ public:
     void Table(const CTable& table) override
     {
         CHtmlTable html;
-        html.SetTable(table, 0, 0);
+        html.SetTable(table, 0, {});
         html.Write(m_page);
     }
 

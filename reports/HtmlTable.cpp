@@ -1,12 +1,15 @@
 #include "reports/HtmlTable.h"
 
 #include "core/base/Messages.h"
+#include "core/base/Numbers.h"
 #include "core/base/Table.h"
+#include "platform/office/PrintedWidth.h"
 #include "reports/HtmlFile.h"
 #include "reports/HtmlText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,12 +18,16 @@ constexpr int kPictureStyle = 5;
 const QString kData = QStringLiteral("^DATA^");
 const QString kSolid = QStringLiteral("solid");
 
-// Longer than any word the tables' own labels hold, in any language: a word this long is a
-// name a user typed (or a compound), which may break where it must.
+// Longer than any word the tables' own labels hold, in any language: a word this long without
+// a digit is a compound, which may break where it must.
 constexpr qsizetype kLongestLabelWord = 15;
-// Longer than a column of the units' specifications holds whole, printed on A4: a name with
+// Longer than a column of the units' specifications holds whole, printed on A4: a word with
 // a run of letters this long breaks anywhere within it.
 constexpr qsizetype kLongestWholeRun = 24;
+// The longest word of a name a user typed that stays whole: the two name columns of the units'
+// specifications hold two names of words this long (in capitals) beside everything else of the
+// table on A4, in every language.
+constexpr qsizetype kLongestWholeNameWord = 10;
 
 bool HoldsDigit(const QString& text)
 {
@@ -51,21 +58,45 @@ qsizetype LongestRun(const QString& word)
     return longest;
 }
 
-// How the cell's text may break across lines, for the template's ^WHOLE^. A word of letters,
-// digits and signs (a number, a model, a pipe size, a dimension, a power supply) stays on one
-// line: browsers break it after a hyphen or a slash. A word longer than any label may break, so
-// that a table keeps to its page: a long word without a digit, and in a column of names any
-// long word ("Besprechungsraum-2.OG"). It breaks only where its column cannot hold it
-// ("break-word": the browser sizes the column for it whole where the page has room), but for a
-// run of letters longer than a column can hold ("anywhere": the browser narrows the column
-// and breaks the run inside it rather than push the table past the page).
+// The text's width on one line in ems, rounded up to a tenth, as browsers set it in the
+// templates' fonts: Liberation Sans (Arial's metrics), and a CJK font for Chinese and Korean.
+double Ems(const QString& text)
+{
+    const office::PrintedFonts fonts(QStringLiteral("Liberation Sans"),
+                                     QStringLiteral("Noto Sans CJK SC"));
+    return std::ceil(fonts.ems(text) * 10) / 10;
+}
+
+bool HoldsWordLongerThan(const QStringList& words, qsizetype length)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [length](const QString& word) { return word.size() > length; });
+}
+
+// How the cell's text may break across lines, for the template's ^WHOLE^.
+//
+// A name a user typed (a project's, a room's) with a word longer than kLongestWholeNameWord,
+// whatever the word holds, breaks anywhere: a browser narrows its column as far as it must to
+// fit the table to the page, so the table lies within the page however long the names. Its
+// width on one line (--name-width) lets the template's printed tables of many columns give a
+// name its whole width before they widen another column past its longest word: a name breaks
+// only where the table cannot hold it whole even with its headings wrapped between their words.
+//
+// Any other word of letters, digits and signs (a number, a model, a pipe size, a dimension, a
+// power supply) stays on one line: browsers break it after a hyphen or a slash. A word longer
+// than any label without a digit may break, but only where its column cannot hold it
+// ("break-word": the browser sizes the column for it whole), but for a run of letters longer
+// than a column can hold ("anywhere", which lets the browser narrow the column).
 QString Wrapping(const QString& text, bool name)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
+    if (name && HoldsWordLongerThan(words, kLongestWholeNameWord))
+        return FormatNumber("overflow-wrap: anywhere; --name-width: %.1fem; ", Ems(text));
     bool breaks = false;
     bool anywhere = false;
-    for (const QString& word : text.split(blanks, Qt::SkipEmptyParts))
-        if (word.size() > kLongestLabelWord && (name || !HoldsDigit(word))) {
+    for (const QString& word : words)
+        if (word.size() > kLongestLabelWord && !HoldsDigit(word)) {
             breaks = true;
             anywhere = anywhere || LongestRun(word) > kLongestWholeRun;
         }
@@ -104,7 +135,7 @@ bool NoLink(const QString& link)
 
 } // namespace
 
-int CHtmlTable::SetTable(const CTable& table, int headerRows, int nameColumns)
+int CHtmlTable::SetTable(const CTable& table, int headerRows, const QList<int>& nameColumns)
 {
     m_nTableStyle = 3;
     m_szTableTitle.clear();
@@ -112,7 +143,7 @@ int CHtmlTable::SetTable(const CTable& table, int headerRows, int nameColumns)
     m_nCols = table.GetColumnCount();
     m_nHeaderRows = headerRows;
     m_nHeaderCols = 1;
-    m_nNameCols = nameColumns;
+    m_NameCols = nameColumns;
     m_nWidth = 100;
     // Cell by cell, so no text of a cell can split it.
     for (int r = 0; r < m_nRows; ++r)
@@ -132,7 +163,7 @@ int CHtmlTable::SetTable(const CTable& table, int headerRows, int nameColumns)
 
 QString CHtmlTable::Cell(const QString& piece, const QString& text, int row, int column) const
 {
-    const bool name = row >= m_nHeaderRows && column < m_nNameCols;
+    const bool name = row >= m_nHeaderRows && m_NameCols.contains(column);
     QString cell = ReplaceFirstMarkup(piece, QStringLiteral("^WHOLE^"), Wrapping(text, name));
     cell = ReplaceFirst(cell, kData, text);
     // Each border line once: every cell draws its left and bottom line, the last column its

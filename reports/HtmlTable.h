@@ -2,6 +2,7 @@
 
 #include "reports/HtmlTemplate.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,12 +24,13 @@ class CHtmlTable
 public:
     virtual ~CHtmlTable() = default;
 
-    // Takes the cells of the table, the first headerRows rows as header rows and the first
-    // nameColumns columns of its data rows as names a user typed, for style 3 at full width
+    // Takes the cells of the table, the first headerRows rows as header rows and the columns
+    // nameColumns (from 0) of its data rows as names a user typed, for style 3 at full width
     // without title. 1 when the cells taken agree with the table's size; else 0 after a message
     // (the cell lists are not emptied first, so a second call on the same table disagrees).
-    int SetTable(const CTable& table, int headerRows, int nameColumns);
-    // Builds the markup from the members with the style's pieces of the template.
+    int SetTable(const CTable& table, int headerRows, const QList<int>& nameColumns);
+    // Builds the markup from the members with the style's pieces of the template. Long names are
+    // measured in the template's fonts, which needs a QGuiApplication.
     void Build(const CHtmlTemplate& htmlTemplate);
     // Builds first when nothing is built yet or the page holds titles for the table, then
     // writes the markup to the page.
@@ -56,7 +58,7 @@ private:
     // The cell piece with its data and borders filled, for the cell at row and column.
     QString Cell(const QString& piece, const QString& text, int row, int column) const;
 
-    int m_nNameCols = 0; // leading columns of a data row that hold names a user typed
+    QList<int> m_NameCols; // columns of a data row that hold names a user typed
     QString m_szHtml;
     QString m_szTitles; // markup of the titles that lead the table
     CHtmlTablePieces m_Pieces;

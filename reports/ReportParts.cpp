@@ -66,7 +66,8 @@ int FillMaterialRows(CTable& table, const CMaterial& material, int unit)
     return row;
 }
 
-void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows, int nameColumns)
+void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows,
+                    const QList<int>& nameColumns)
 {
     CHtmlTable html;
     html.SetTable(table, headerRows, nameColumns);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class CHtmlFile;
@@ -22,8 +23,9 @@ int FillMaterialRows(CTable& table, const CMaterial& material, int unit);
 void SetMaterialHeader(CTable& table);
 
 // A table of texts from the template's text style; its first headerRows rows are the header,
-// its first nameColumns columns hold names a user typed (CHtmlTable::SetTable).
-void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows, int nameColumns = 0);
+// its columns nameColumns hold names a user typed (CHtmlTable::SetTable).
+void WriteTextTable(CHtmlFile& page, const CTable& table, int headerRows,
+                    const QList<int>& nameColumns = {});
 // A picture of the page, src relative to the page, at width percent.
 void WritePicture(CHtmlFile& page, const QString& src, int width);
 // The picture at the path, shown from its copy "<name>.png" beside the page

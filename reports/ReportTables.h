@@ -55,9 +55,9 @@ struct SpecificationTable
 {
     std::unique_ptr<CTable> table; // the header alone when the system has no piping tree
     bool sensible = false;         // with the sensible cooling columns
-    // The first columns name the unit's room as the user typed it: its number and name (or
-    // the unit's own name), whatever letters and digits they hold.
-    static constexpr int kNameColumns = 2;
+    // The columns that name the unit's room as the user typed it: its number and name (or the
+    // unit's own name), whatever letters and digits they hold.
+    static inline const QList<int> kNameColumns = {0, 1};
 };
 
 // The specifications of the system's units against the loads they serve (SystemUnitTable.cpp):

@@ -30,7 +30,8 @@ QString Tr(const char* key)
 void WriteProjectData(CHtmlFile& page, const CProject& project)
 {
     page.WriteTitle(QStringLiteral("1.") + Tr("Project Parameter"), 4, QStringLiteral("left"));
-    WriteTextTable(page, *ProjectDataTable(project), 0);
+    // The texts beside the labels are as the user typed them: the project's name first.
+    WriteTextTable(page, *ProjectDataTable(project), 0, {1});
 }
 
 void WriteProjectMaterial(CHtmlFile& page, const CProject& project,

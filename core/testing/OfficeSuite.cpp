@@ -183,6 +183,30 @@ qsizetype WholeWordCount(const QString& text, const QString& word)
         QStringLiteral("(?<!\\S)") + QRegularExpression::escape(word) + QStringLiteral("(?!\\S)")));
 }
 
+const QRegularExpression& Invisible()
+{
+    static const QRegularExpression invisible(
+        QStringLiteral("[\\x{00ad}\\x{180e}\\x{200b}-\\x{200f}\\x{2060}-\\x{2064}\\x{feff}]"));
+    return invisible;
+}
+
+QStringList XmlTexts(const QByteArray& xml)
+{
+    QStringList texts;
+    QString text;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters()) {
+            text += reader.text();
+        } else if (!text.isEmpty()) {
+            texts << text;
+            text.clear();
+        }
+    }
+    return reader.hasError() ? QStringList() : texts;
+}
+
 bool RenderFirstPage(const QString& pdf, const QString& png, int dpi)
 {
     return RenderPage(pdf, 1, png, dpi);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +62,16 @@ QList<PdfWord> PdfWords(const QString& pdf);
 // How often the word stands whole in a PDF's text: blanks or a line's ends either side, never
 // cut by a line's end inside it.
 qsizetype WholeWordCount(const QString& text, const QString& word);
+
+// Characters that show nothing: the soft hyphen, the Mongolian vowel separator, zero-width
+// spaces, joiners and marks, the word joiner and the invisible operators, the byte order mark. None
+// belongs inside a word of our documents, where it would hide the word from a search and split it
+// for a reader.
+const QRegularExpression& Invisible();
+
+// The texts of a document's XML part element by element (w:t of a Word document, the t of a
+// sheet's cell), as the document's reader takes them; empty when the part is no XML.
+QStringList XmlTexts(const QByteArray& xml);
 
 // The first page of a PDF as a PNG at the resolution given (pdftoppm); false on failure.
 bool RenderFirstPage(const QString& pdf, const QString& png, int dpi = 110);

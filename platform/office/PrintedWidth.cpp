@@ -70,13 +70,18 @@ double PrintedFonts::em(char32_t c) const
     return m_ems[c] = advance / kPixelsPerEm;
 }
 
-double PrintedFonts::width(QStringView text, int halfPoints) const
+double PrintedFonts::ems(QStringView text) const
 {
     double ems = 0;
     for (const char32_t c : text.toUcs4())
         ems += em(c);
+    return ems;
+}
+
+double PrintedFonts::width(QStringView text, int halfPoints) const
+{
     // An em is the font size: halfPoints × 10 twips.
-    return ems * halfPoints * 10;
+    return ems(text) * halfPoints * 10;
 }
 
 } // namespace office

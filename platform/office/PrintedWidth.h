@@ -21,6 +21,8 @@ public:
 
     // In twips (1/20 pt), at a font size in half-points (w:sz).
     double width(QStringView text, int halfPoints) const;
+    // In ems: the width at a font size of one.
+    double ems(QStringView text) const;
 
 private:
     // A character's advance in ems.

@@ -51,7 +51,7 @@ std::unique_ptr<CTable> Table(const std::vector<std::vector<const char*>>& rows)
 QString Built(const CTable& table, int headerRows, int headerCols = 1)
 {
     CHtmlTable html;
-    EXPECT_EQ(html.SetTable(table, headerRows, 0), 1);
+    EXPECT_EQ(html.SetTable(table, headerRows, {}), 1);
     html.m_nHeaderCols = headerCols;
     html.Build(TestTemplate());
     return html.Html();
@@ -196,7 +196,7 @@ TEST(HtmlTable, AnAtSignKeepsEveryRow)
     InteractionRecorder user;
     const auto table = Table({{"Name:", "li@example.com"}, {"Job Title:", "Engineer"}});
     CHtmlTable html;
-    EXPECT_EQ(html.SetTable(*table, 0, 0), 1);
+    EXPECT_EQ(html.SetTable(*table, 0, {}), 1);
     html.Build(TestTemplate());
     EXPECT_TRUE(html.Html().contains(">li@example.com</TD>"));
     EXPECT_TRUE(html.Html().contains(">Engineer</TD>"));
@@ -208,9 +208,9 @@ TEST(HtmlTable, CountsThatDisagree)
     InteractionRecorder user;
     const auto table = Table({{"a", "b"}, {"c", "d"}});
     CHtmlTable html;
-    ASSERT_EQ(html.SetTable(*table, 1, 0), 1);
+    ASSERT_EQ(html.SetTable(*table, 1, {}), 1);
     // The cells of the first call stay: a second call has too many.
-    EXPECT_EQ(html.SetTable(*table, 1, 0), 0);
+    EXPECT_EQ(html.SetTable(*table, 1, {}), 0);
     EXPECT_EQ(user.messageTexts(),
               QStringList{"Warning file's Header data count is not equal to table header size."});
 
@@ -284,7 +284,7 @@ protected:
     {
         const auto table = Table({{"No", "Length"}, {"(1)", "3.0m"}});
         CHtmlTable html;
-        html.SetTable(*table, 1, 0);
+        html.SetTable(*table, 1, {});
         html.Write(page);
     }
 
@@ -460,11 +460,14 @@ TEST_F(HtmlPage, FailedPageLeavesTheOldFile)
 // The report of every language as the program folder's templates write it: a data cell of one
 // word of Latin letters, digits and signs (a model, a size, a dimension, a power supply) kept
 // on its line, where a browser would break a model after its hyphen; a word longer than any
-// label free to break where its column cannot hold it, so that its table keeps to the page: one
-// without a digit, and in a column of room names any (a name such as "Raum-1234567890-Nord" is
-// no model); only a run of letters longer than a column holds free to break anywhere, which
-// lets a browser narrow its column; headings wrapping between their words; Korean words kept
-// whole too, where Korean would break between any two syllables.
+// label without a digit free to break where its column cannot hold it, so that its table keeps
+// to the page; only a run of letters longer than a column holds free to break anywhere, which
+// lets a browser narrow its column; in a column of names a user typed, any word longer than
+// ten characters free to break anywhere, whatever it holds (a name such as
+// "Raum-1234567890-Nord" is no model), with its width on one line for a printed table of many
+// columns to give it first, and shorter ones whole; headings and texts wrapping between their
+// words and within a word too long for the page; Korean words kept whole too, where Korean would
+// break between any two syllables.
 TEST(HtmlStyles, WordsAndModelsStayWhole)
 {
     TempProgramFolder folder;
@@ -482,37 +485,54 @@ TEST(HtmlStyles, WordsAndModelsStayWhole)
             const QString rule = cellRule.match(style.PageSection()).captured();
             EXPECT_TRUE(rule.contains(QStringLiteral("word-break: keep-all"))) << qPrintable(rule);
         }
+        static const QRegularExpression paragraphRule(QStringLiteral("\\np \\{[^}]*\\}"));
+        EXPECT_TRUE(paragraphRule.match(style.PageSection())
+                        .captured()
+                        .contains(QStringLiteral("overflow-wrap: anywhere")));
+        static const QRegularExpression manyColumnsRule(
+            QStringLiteral("@media print \\{[^{]*:nth-last-child\\(n\\+10\\)[^{]*\\{[^}]*\\}"));
+        EXPECT_TRUE(manyColumnsRule.match(style.PageSection())
+                        .captured()
+                        .contains(QStringLiteral("width: var(--name-width, auto)")));
 
         enum Wrap
         {
             Free,
             Whole,
             BreakWord,
-            Anywhere
+            Anywhere,
+            Name // anywhere, given its width first in a printed table of many columns
         };
         struct Case
         {
             const char* text;
             Wrap wrap;   // in a column of other texts
-            Wrap asName; // in a column of room names
+            Wrap asName; // in a column of names
+            // A name's width on one line in ems, by the advances in the fonts' own tables:
+            // Liberation Sans's (2048 units an em), Noto Sans CJK's (1000).
+            const char* nameWidth = nullptr;
         } cases[] = {
             {"AC-71", Whole, Whole},
-            {"220-240/1/50", Whole, Whole},
-            {"940*1615*760", Whole, Whole},
+            {"220-240/1/50", Whole, Name},
+            {"940*1615*760", Whole, Name},
             {"Φ15.88*1.0", Whole, Whole},
             {"3.43", Whole, Whole},
             {"N/A", Whole, Whole},
             {"Außengerät", Whole, Whole},
-            {"Besprechungszimmer", BreakWord, BreakWord},
-            {"Trainingandconferenceroomofthenorthwings", Anywhere, Anywhere},
-            {"Raum Geschäftsführungsbesprechung", Anywhere, Anywhere},
-            {"Raum Geschäftsführungszimmer", BreakWord, BreakWord},
-            {"Raum-1234567890-Nord", Whole, BreakWord},
-            {"Besprechungszimmer-Geschäftsführung-2.OG", Whole, BreakWord},
-            {"Переговорная-комната-2-этаж", Whole, BreakWord},
-            {"Переговорнаякомнатадляделегаций-2", Whole, Anywhere},
+            {"Konferenzen", Whole, Name, "5.7em"},
+            {"Raum 1234567890A", Free, Name},
+            {"Besprechungszimmer", BreakWord, Name, "9.7em"},
+            {"Besprechungszimmernorden", BreakWord, Name},
+            {"Trainingandconferenceroomofthenorthwings", Anywhere, Name, "19.6em"},
+            {"Raum Geschäftsführungsbesprechung", Anywhere, Name},
+            {"Raum Geschäftsführungszimmer", BreakWord, Name},
+            {"Raum-1234567890-Nord", Whole, Name},
+            {"Besprechungszimmer-Geschäftsführung-2.OG", Whole, Name},
+            {"Переговорная-комната-2-этаж", Whole, Name},
+            {"Переговорнаякомнатадляделегаций-2", Whole, Name},
             {"실내기", Free, Free},
             {"해당없음", Free, Free},
+            {"서울본사대회의실영업본부", Free, Name, "11.1em"},
             {"실외기 AC-280", Free, Free},
             {"Meeting room", Free, Free},
             {"", Free, Free},
@@ -524,7 +544,10 @@ TEST(HtmlStyles, WordsAndModelsStayWhole)
         for (const bool names : {false, true}) {
             SCOPED_TRACE(names ? "room names" : "other texts");
             CHtmlTable html;
-            ASSERT_EQ(html.SetTable(*table, 1, names ? int(std::size(cases)) : 0), 1);
+            QList<int> nameColumns;
+            for (int column = 0; names && column < int(std::size(cases)); ++column)
+                nameColumns << column;
+            ASSERT_EQ(html.SetTable(*table, 1, nameColumns), 1);
             html.Build(style);
             static const QRegularExpression cell(
                 QStringLiteral("<T([DH])[^>]*style=\"([^\"]*)\"[^>]*>(.*?)</T\\1>"));
@@ -538,8 +561,16 @@ TEST(HtmlStyles, WordsAndModelsStayWhole)
                           wrap == Whole);
                 EXPECT_EQ(m.captured(2).contains(QStringLiteral("overflow-wrap: break-word")),
                           wrap == BreakWord);
-                EXPECT_EQ(m.captured(2).contains(QStringLiteral("overflow-wrap: anywhere")),
-                          wrap == Anywhere);
+                EXPECT_EQ(m.captured(2).contains(QStringLiteral("overflow-wrap: anywhere; ")),
+                          wrap == Anywhere || wrap == Name);
+                EXPECT_EQ(m.captured(2).contains(
+                              QStringLiteral("overflow-wrap: anywhere; --name-width: ")),
+                          wrap == Name);
+                if (wrap == Name && k.nameWidth) {
+                    EXPECT_TRUE(m.captured(2).contains(
+                        QStringLiteral("--name-width: %1; ").arg(QLatin1String(k.nameWidth))))
+                        << m.captured(2).toStdString();
+                }
             }
             EXPECT_EQ(seen, 2 * int(std::size(cases))) << "header and data cells";
         }

@@ -4,6 +4,7 @@
 #include "core/testing/OfficeSuite.h"
 #include "core/testing/TempProgramFolder.h"
 #include "diagrams/Controllers.h"
+#include "platform/office/OfficePackage.h"
 #include "project/Project.h"
 #include "project/UnitSystem.h"
 #include "reports/Quotation.h"
@@ -178,6 +179,45 @@ TEST_F(QuotationOfficeSuite, TheSampleOfficesQuotationShowsItsLinesAndComputedTo
         EXPECT_TRUE(text.contains(system->m_szSystemName));
         EXPECT_TRUE(text.contains(system->m_OutUnit.m_szModel))
             << system->m_OutUnit.m_szModel.toStdString();
+    }
+}
+
+// Texts with hyphens, slashes and a caret, as a user names the systems: exactly those
+// characters in the workbook's cells and as the office suite reads them, with nothing invisible
+// between them.
+TEST_F(QuotationOfficeSuite, TextsWithHyphensAndSlashesAreWrittenExactly)
+{
+    const QStringList names = {QStringLiteral("Split 220-240/1/50"),
+                               QStringLiteral("Zuluft 1200 m^3/h")};
+    for (qsizetype n = 0; n < names.size(); ++n)
+        project.UnitSystems()[size_t(n)]->m_szSystemName = names[n];
+    const QString xlsx = CPrintExcel::ExportQuotation(project, controllers);
+    ASSERT_FALSE(xlsx.isEmpty()) << user.messageTexts().join('\n').toStdString();
+
+    OfficePackage package;
+    QString error;
+    ASSERT_TRUE(package.load(xlsx, &error)) << error.toStdString();
+    QStringList texts;
+    for (const QString& part : package.partNames()) {
+        if (!part.startsWith(QLatin1String("xl/")) || !part.endsWith(QLatin1String(".xml")))
+            continue;
+        const QByteArray xml = package.part(part);
+        EXPECT_FALSE(QString::fromUtf8(xml).contains(OfficeSuite::Invisible()))
+            << part.toStdString();
+        texts << OfficeSuite::XmlTexts(xml);
+    }
+
+    QTemporaryDir out;
+    const QString csv = OfficeSuite::Convert(
+        xlsx, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), out.path(), &error);
+    ASSERT_FALSE(csv.isEmpty()) << error.toStdString();
+    QStringList cells;
+    for (const QStringList& row : OfficeSuite::ReadCsv(csv))
+        cells << row;
+    EXPECT_FALSE(cells.join(u'\n').contains(OfficeSuite::Invisible()));
+    for (const QString& name : names) {
+        EXPECT_TRUE(texts.contains(name)) << name.toStdString();
+        EXPECT_TRUE(cells.contains(name)) << name.toStdString();
     }
 }
 

@@ -136,14 +136,13 @@ TEST_F(SampleDocuments, TheWordReportAsAnOfficeSuiteShowsIt)
     OfficePackage package;
     QString error;
     ASSERT_TRUE(package.load(report, &error)) << error.toStdString();
-    const QString xml = QString::fromUtf8(package.part(QStringLiteral("word/document.xml")));
-    static const QRegularExpression invisible(
-        QStringLiteral("[\\x{00ad}\\x{180e}\\x{200b}-\\x{200f}\\x{2060}-\\x{2064}\\x{feff}]"));
-    EXPECT_FALSE(xml.contains(invisible));
-    EXPECT_FALSE(text.contains(invisible));
+    const QByteArray xml = package.part(QStringLiteral("word/document.xml"));
+    const QStringList texts = OfficeSuite::XmlTexts(xml);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_FALSE(QString::fromUtf8(xml).contains(OfficeSuite::Invisible()));
+    EXPECT_FALSE(text.contains(OfficeSuite::Invisible()));
     for (const QString& word : {QStringLiteral("220-240/1/50"), QStringLiteral("m^3/h")}) {
-        EXPECT_TRUE(xml.contains(QStringLiteral(">") + word + QStringLiteral("<")))
-            << word.toStdString();
+        EXPECT_TRUE(texts.contains(word)) << word.toStdString();
         EXPECT_TRUE(Whole(text, word)) << word.toStdString();
     }
 

@@ -1,3 +1,4 @@
+#include "core/base/Table.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Language.h"
 #include "core/testing/BrowserPrint.h"
@@ -7,6 +8,9 @@
 #include "diagrams/Controllers.h"
 #include "load/Room.h"
 #include "project/Project.h"
+#include "project/UnitSystem.h"
+#include "reports/HtmlFile.h"
+#include "reports/ReportParts.h"
 #include "reports/ResultReport.h"
 #include "reports/testing/SampleProject.h"
 #include "reports/ui/ReportPrint.h"
@@ -164,17 +168,26 @@ QStringList ShrunkWords(const QString& pdf)
 }
 
 // A page to print: the sample in a language, with its first room's name where given, and
-// whether that name is longer than any column can hold it.
+// whether that name is longer than any column can hold it; or, named by its label, with names
+// of the project, of the fourth system and of its first rooms (their numbers and names, in its
+// table of all sixteen columns) where given.
 struct PrintCase
 {
-    QString language;
-    QString firstRoom;
+    QString language = {};
+    QString firstRoom = {};
     bool longerThanAColumn = false;
+    QString label = {};
+    QString project = {};
+    QString system = {};
+    QStringList roomNumbers = {};
+    QStringList roomNames = {};
 };
 
 QString CaseName(const PrintCase& c)
 {
     static const QRegularExpression digit(QStringLiteral("\\d"));
+    if (!c.label.isEmpty())
+        return c.language + u'-' + c.label;
     if (c.firstRoom.isEmpty())
         return c.language;
     return c.language + u'-' + QString::number(c.firstRoom.size()) +
@@ -206,13 +219,26 @@ enum class NameBreaks
     AfterHyphens // as browsers do where the column is narrower
 };
 
+// A name of a word this long stays whole; a longer one may break where its table must.
+constexpr qsizetype kLongestWholeName = 10;
+
 // Every word of the tables printed whole, but for the room name where its printer breaks it,
-// and a name longer than any column, which breaks into a few pieces (a quarter of it on its
-// first line at least).
+// and a name longer than any column, or than a name keeps whole where the case gives it, which
+// breaks into a few pieces (a quarter of it on its first line at least).
 void ExpectWordsWhole(const PrintCase& c, const QString& printed, const QStringList& words,
                       NameBreaks names)
 {
     QStringList broken = BrokenWords(printed, words);
+    for (const QString& name : c.roomNumbers + c.roomNames + QStringList{c.project, c.system}) {
+        if (name.size() <= kLongestWholeName)
+            continue;
+        // As printed: a system's name in its chapter's heading, after the chapter's number.
+        for (const QString& word : QStringList(broken))
+            if (word.contains(name)) {
+                broken.removeAll(word);
+                EXPECT_GE(FirstPiece(printed, word), word.size() / 4) << printed.toStdString();
+            }
+    }
     if (broken.contains(c.firstRoom)) {
         if (c.longerThanAColumn) {
             broken.removeAll(c.firstRoom);
@@ -224,10 +250,6 @@ void ExpectWordsWhole(const PrintCase& c, const QString& printed, const QStringL
     }
     EXPECT_EQ(broken, QStringList());
 }
-
-// Characters that show nothing: none belongs inside a word a reader takes from a PDF.
-const QRegularExpression kInvisible(
-    QStringLiteral("[\\x{00ad}\\x{180e}\\x{200b}-\\x{200f}\\x{2060}-\\x{2064}\\x{feff}]"));
 
 // The page's text as a browser shows it: titles, tables and notes.
 QString PageText(const QString& page)
@@ -280,6 +302,24 @@ QStringList GappedWords(const QString& read, const QStringList& words, const Pri
     return gapped;
 }
 
+// Eight German names of rooms, of 21 to 24 letters.
+QStringList LongRoomNames()
+{
+    return {QStringLiteral("Besprechungszimmernorden"), QStringLiteral("Geschäftsführerbüroost"),
+            QStringLiteral("Konferenzraumwestflügel"),  QStringLiteral("Schulungsraumerdgeschoss"),
+            QStringLiteral("Empfangsbereichsüdseite"),  QStringLiteral("Technikzentralekeller"),
+            QStringLiteral("Aufenthaltsraumpersonal"),  QStringLiteral("Serverraumrechenzentrum")};
+}
+
+// A copy of the file where VANTRO_KEEP_DOCUMENTS asks, to be looked at.
+void Keep(const QString& file, const QString& name)
+{
+    if (const QString keep = qEnvironmentVariable("VANTRO_KEEP_DOCUMENTS"); !keep.isEmpty()) {
+        QFile::remove(QDir(keep).filePath(name));
+        QFile::copy(file, QDir(keep).filePath(name));
+    }
+}
+
 // The sample office with its combined fourth system, calculated, its results page written in
 // each language the catalogue offers.
 class PrintedResults : public ::testing::Test
@@ -302,28 +342,96 @@ protected:
             << user.messageTexts().join('\n').toStdString();
         firstRoom = project.Floors().front()->Rooms().front().get();
         sampleRoomName = firstRoom->m_szRoomName;
+        sampleProjectName = project.m_szProjectName;
+        combined = project.UnitSystems().back().get();
+        sampleSystemName = combined->m_szSystemName;
+        for (const auto& room : project.Floors().back()->Rooms())
+            combinedRooms.push_back({room.get(), room->m_szRoomNo, room->m_szRoomName});
+        ASSERT_EQ(combinedRooms.size(), 12u);
         for (const QString& language : LoadOfferedLanguages())
-            cases.push_back({language, {}});
+            cases.push_back({.language = language});
         ASSERT_EQ(cases.size(), 11u);
         // The longest words and a user's long names, some with a floor's number: names the
         // specifications show.
-        cases.push_back({QStringLiteral("German"), QStringLiteral("Besprechungszimmer")});
-        cases.push_back({QStringLiteral("German"), QStringLiteral("Geschäftsführung-Büro-3.OG")});
-        cases.push_back({QStringLiteral("Russian"), QStringLiteral("Переговорная-комната-2-этаж")});
-        cases.push_back({QStringLiteral("German"),
-                         QStringLiteral("Geschäftsführungsbesprechungszimmerosten"), true});
-        cases.push_back({QStringLiteral("German"),
-                         QStringLiteral("Besprechungszimmer-Geschäftsführung-2.OG"), true});
-        cases.push_back({QStringLiteral("English"),
-                         QStringLiteral("Trainingandconferenceroomofthenorthwings"), true});
-        cases.push_back({QStringLiteral("Russian"),
-                         QStringLiteral("Переговорнаякомнатадляделегацийзаказчика"), true});
+        cases.push_back({.language = QStringLiteral("German"),
+                         .firstRoom = QStringLiteral("Besprechungszimmer")});
+        cases.push_back({.language = QStringLiteral("German"),
+                         .firstRoom = QStringLiteral("Geschäftsführung-Büro-3.OG")});
+        cases.push_back({.language = QStringLiteral("Russian"),
+                         .firstRoom = QStringLiteral("Переговорная-комната-2-этаж")});
+        cases.push_back({.language = QStringLiteral("German"),
+                         .firstRoom = QStringLiteral("Geschäftsführungsbesprechungszimmerosten"),
+                         .longerThanAColumn = true});
+        cases.push_back({.language = QStringLiteral("German"),
+                         .firstRoom = QStringLiteral("Besprechungszimmer-Geschäftsführung-2.OG"),
+                         .longerThanAColumn = true});
+        cases.push_back({.language = QStringLiteral("English"),
+                         .firstRoom = QStringLiteral("Trainingandconferenceroomofthenorthwings"),
+                         .longerThanAColumn = true});
+        cases.push_back({.language = QStringLiteral("Russian"),
+                         .firstRoom = QStringLiteral("Переговорнаякомнатадляделегацийзаказчика"),
+                         .longerThanAColumn = true});
+
+        // Names of any length, for a reader's browser: both name columns of the table of sixteen
+        // columns full of names too long to stand whole beside the rest of the table, of names
+        // of ten capitals that stay whole there, and of twelve, which would not; a project's
+        // long names with numbers (the project data table's widest text), a system's long name
+        // without a blank.
+        const QStringList german = LongRoomNames();
+        const QStringList russian = {
+            QStringLiteral("Переговорнаякомнатасевер"), QStringLiteral("Кабинетдиректорафилиала"),
+            QStringLiteral("Конференцзалзападноекрыло"), QStringLiteral("Учебныйкласспервыйэтаж")};
+        const QStringList capitals = {QStringLiteral("BIBLIOTHEK"), QStringLiteral("WERKSTATT1"),
+                                      QStringLiteral("LABORRAUM2"), QStringLiteral("LAGERRAUM3"),
+                                      QStringLiteral("GARDEROBE1"), QStringLiteral("ARCHIVRAUM"),
+                                      QStringLiteral("KANTINE-OG"), QStringLiteral("SERVERRAUM")};
+        const QStringList twelveCapitals = {
+            QStringLiteral("EMPFANGSRAUM"), QStringLiteral("BESPRECHUNG1"),
+            QStringLiteral("KONFERENZ-OG"), QStringLiteral("LABORRAUM-12"),
+            QStringLiteral("SCHULUNG-OST"), QStringLiteral("WERKSTATT-NO"),
+            QStringLiteral("BIBLIOTHEK-2"), QStringLiteral("SERVERRAUM-1")};
+        QStringList reversed = german;
+        std::reverse(reversed.begin(), reversed.end());
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("rooms-21-24"),
+                         .roomNumbers = reversed,
+                         .roomNames = german});
+        named.push_back({.language = QStringLiteral("Russian"),
+                         .label = QStringLiteral("rooms-22-25"),
+                         .roomNumbers = russian,
+                         .roomNames = russian});
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("rooms-10-capitals"),
+                         .roomNumbers = capitals,
+                         .roomNames = capitals});
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("rooms-12-capitals"),
+                         .roomNumbers = twelveCapitals,
+                         .roomNames = twelveCapitals});
+        const QString project101 =
+            QStringLiteral("BV-2024-0117-Stadtwerke-Neubau-Verwaltungsgebäude-Nordflügel-"
+                           "Klimatisierung-Lüftung-Bauabschnitt-3.OG");
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("project-101"),
+                         .project = project101});
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("project-126-system-78"),
+                         .project = project101 + QStringLiteral("-Kältetechnik-Sanierungen"),
+                         .system = QStringLiteral("VRF_Verwaltungsgebäude_Nordflügel_Erdgeschoss_"
+                                                  "Besprechungszimmer_Ost_Bauteil_2")});
     }
 
     // The page written for the case; empty on failure.
     QString Write(const PrintCase& c)
     {
         firstRoom->m_szRoomName = c.firstRoom.isEmpty() ? sampleRoomName : c.firstRoom;
+        project.m_szProjectName = c.project.isEmpty() ? sampleProjectName : c.project;
+        combined->m_szSystemName = c.system.isEmpty() ? sampleSystemName : c.system;
+        for (qsizetype n = 0; n < qsizetype(combinedRooms.size()); ++n) {
+            const SampleRoom& room = combinedRooms[size_t(n)];
+            room.room->m_szRoomNo = n < c.roomNumbers.size() ? c.roomNumbers[n] : room.number;
+            room.room->m_szRoomName = n < c.roomNames.size() ? c.roomNames[n] : room.name;
+        }
         CLanguage language(c.language);
         EXPECT_EQ(language.LoadTranslations(), 1);
         CLanguage* kept = g_pLanguage;
@@ -337,15 +445,6 @@ protected:
         return QString::fromUtf8(file.readAll());
     }
 
-    // A copy of the file where VANTRO_KEEP_DOCUMENTS asks, to be looked at.
-    static void Keep(const QString& file, const QString& name)
-    {
-        if (const QString keep = qEnvironmentVariable("VANTRO_KEEP_DOCUMENTS"); !keep.isEmpty()) {
-            QFile::remove(QDir(keep).filePath(name));
-            QFile::copy(file, QDir(keep).filePath(name));
-        }
-    }
-
     TempProgramFolder folder;
     InteractionRecorder user;
     QTemporaryDir out;
@@ -353,20 +452,33 @@ protected:
     CProject project;
     CRoom* firstRoom = nullptr;
     QString sampleRoomName;
+    QString sampleProjectName;
+    // The fourth system, its rooms and their names as the sample gives them.
+    struct SampleRoom
+    {
+        CRoom* room;
+        QString number, name;
+    };
+    CUnitSystem* combined = nullptr;
+    QString sampleSystemName;
+    std::vector<SampleRoom> combinedRooms;
     std::vector<PrintCase> cases;
+    std::vector<PrintCase> named; // the browser's only
 };
 
 } // namespace
 
 // Printed by a reader's browser on A4, the page breaks no word of its tables (a heading, a
-// label, a unit, a model, a size, a power supply), but a name longer than any column; every
-// table lies within the page area and the browser shrinks no page to fit, in every language
-// and with long room names.
+// label, a unit, a model, a size, a power supply), but a name longer than any column or too
+// long to stand whole beside the rest of its table; every table lies within the page area and
+// the browser shrinks no page to fit, in every language and with names of any length.
 TEST_F(PrintedResults, ABrowserPrintsEveryTableWithinThePageAndEveryWordWhole)
 {
     if (const QString reason = BrowserPrint::Reason(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
-    for (const PrintCase& c : cases) {
+    std::vector<PrintCase> all = cases;
+    all.insert(all.end(), named.begin(), named.end());
+    for (const PrintCase& c : all) {
         SCOPED_TRACE(CaseName(c).toStdString());
         const QStringList words = TableWords(Write(c));
         ASSERT_TRUE(words.contains(QStringLiteral("220-240/1/50")));
@@ -409,8 +521,8 @@ TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryWordWhole)
             SCOPED_TRACE(OfficeSuite::ReaderName(reader).toStdString());
             const QString read = OfficeSuite::PdfText(user.previewPdf, reader);
             ASSERT_FALSE(read.trimmed().isEmpty());
-            EXPECT_FALSE(read.contains(kInvisible))
-                << read.mid(read.indexOf(kInvisible) - 40, 80).toStdString();
+            EXPECT_FALSE(read.contains(OfficeSuite::Invisible()))
+                << read.mid(read.indexOf(OfficeSuite::Invisible()) - 40, 80).toStdString();
             EXPECT_EQ(GappedWords(read, pageWords, c), QStringList());
             EXPECT_EQ(Misread(read, text), QStringList());
         }
@@ -491,4 +603,64 @@ TEST_F(PrintedResults, PrintBreaksKoreanLinesAsWhenItJoinedTheSyllables)
         if (lines[n] != was[n])
             moved << lines[n] + QStringLiteral(", was ") + was[n];
     EXPECT_EQ(moved, QStringList());
+}
+
+// A table whose widest text is a model no browser may break, beside eight names too long to
+// stand whole in it: printed by a reader's browser, the names break as far as the table must to
+// lie within the page, into a few pieces each; the model and every other word stay whole, and
+// the browser shrinks no page to fit.
+TEST(BrowserPrintedTable, NamesBreakSoThatALongModelsTableLiesWithinThePage)
+{
+    for (const QString& reason : {BrowserPrint::Reason(), OfficeSuite::Reason()})
+        if (!reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+    TempProgramFolder folder;
+    InteractionRecorder user;
+    ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("style/Html.dat")));
+    const QString model = QStringLiteral("VCA-728+VCA-728+VCA-728+VCA-728+VCA-728-R410A");
+    ASSERT_EQ(model.size(), 45);
+    const QStringList names = LongRoomNames();
+    const int columns = 2 + int(names.size());
+    CTable table(3, columns);
+    table.SetItem(0, 0, QStringLiteral("Nr."));
+    table.SetItem(0, 1, QStringLiteral("Modell"));
+    QList<int> nameColumns;
+    for (int n = 0; n < names.size(); ++n) {
+        const int column = 2 + n;
+        nameColumns << column;
+        table.SetItem(0, column, QStringLiteral("Raum %1").arg(n + 1));
+        table.SetItem(1, column, names[n]);
+        table.SetItem(2, column, names[names.size() - 1 - n]);
+    }
+    table.SetItem(1, 0, QStringLiteral("1"));
+    table.SetItem(1, 1, model);
+    table.SetItem(2, 0, QStringLiteral("2"));
+    table.SetItem(2, 1, QStringLiteral("AD-56"));
+
+    QTemporaryDir out;
+    const QString htm = out.filePath(QStringLiteral("names.htm"));
+    CHtmlFile page(folder.file(QStringLiteral("style/Html.dat")));
+    ASSERT_EQ(page.Open(htm, QStringLiteral("Names")), 1);
+    WriteTextTable(page, table, 1, nameColumns);
+    ASSERT_EQ(page.Close(), 1);
+    const QString pdf = out.filePath(QStringLiteral("names.pdf"));
+    QString error;
+    ASSERT_TRUE(BrowserPrint::PrintToPdf(htm, pdf, &error)) << error.toStdString();
+    Keep(pdf, QStringLiteral("names-browser.pdf"));
+
+    QFile written(htm);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString printed = OfficeSuite::PdfText(pdf);
+    QStringList broken = BrokenWords(printed, TableWords(QString::fromUtf8(written.readAll())));
+    EXPECT_FALSE(broken.isEmpty()) << "the names stand whole: the table needs no break";
+    for (const QString& name : names) {
+        if (broken.removeAll(name) > 0) {
+            EXPECT_GE(FirstPiece(printed, name), name.size() / 4) << printed.toStdString();
+        }
+    }
+    EXPECT_EQ(broken, QStringList()) << printed.toStdString();
+    EXPECT_EQ(OfficeSuite::WholeWordCount(printed, model), 1);
+    EXPECT_EQ(PastThePageArea(pdf, QDir(out.path())), QStringList());
+    EXPECT_EQ(ShrunkWords(pdf), QStringList());
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }

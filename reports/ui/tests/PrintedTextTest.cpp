@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -33,10 +32,6 @@ const Word kWords[] = {
     {"대기압(Pa):", "대기압(Pa):"},
     {"System0.bmp이(가)", "System0.bmp이(가)"},
 };
-
-// Characters that show nothing.
-const QRegularExpression kInvisible(
-    QStringLiteral("[\\x{00ad}\\x{180e}\\x{200b}-\\x{200f}\\x{2060}-\\x{2064}\\x{feff}]"));
 
 } // namespace
 
@@ -66,7 +61,7 @@ TEST(PrintedText, EveryReaderReadsKoreanWordsWhole)
         SCOPED_TRACE(OfficeSuite::ReaderName(reader).toStdString());
         const QString printed = OfficeSuite::PdfText(printer.outputFileName(), reader);
         ASSERT_FALSE(printed.trimmed().isEmpty());
-        EXPECT_FALSE(printed.contains(kInvisible)) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(OfficeSuite::Invisible())) << printed.toStdString();
         for (const Word& word : kWords)
             EXPECT_EQ(OfficeSuite::WholeWordCount(printed, QString::fromUtf8(word.read)), 1)
                 << word.read << '\n'
