@@ -197,9 +197,11 @@ TEST(PagedReport, EveryRowLiesWholeOnOnePage)
         EXPECT_EQ(SplitRows(*pages), QStringList());
         const QList<PagedRow> rows = PagedRows(*pages);
         ASSERT_EQ(rows.size(), unmoved.size());
-        for (int r = 1; r < rows.size(); ++r)
-            if (rows[r].pages.front() == rows[r - 1].pages.back())
+        for (int r = 1; r < rows.size(); ++r) {
+            if (rows[r].pages.front() == rows[r - 1].pages.back()) {
                 EXPECT_NEAR(rows[r].top - rows[r - 1].top, unmoved[r].top - unmoved[r - 1].top, 0.5)
                     << "row " << r;
+            }
+        }
     }
 }
