@@ -205,3 +205,26 @@ TEST(PagedReport, EveryRowLiesWholeOnOnePage)
         }
     }
 }
+
+// A value a cell keeps on its line ("6.0m", "220-240/1/50") is printed as written: no mark that
+// keeps a word whole lies in it, which would set its line taller in a font of its own.
+TEST(PagedReport, AValueKeptOnItsLineIsPrintedAsWritten)
+{
+    CReportBrowser report;
+    report.setHtml(QStringLiteral("<table><tr><td style=\"white-space: nowrap\">6.0m</td>"
+                                  "<td style=\"white-space: nowrap\">220-240/1/50</td>"
+                                  "<td>Kupferrohr</td></tr></table>"));
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), Paper(400, 300));
+    QStringList texts;
+    QList<qreal> heights;
+    for (QTextBlock block = pages->begin(); block.isValid(); block = block.next())
+        if (!block.text().isEmpty()) {
+            texts << block.text();
+            heights << block.layout()->lineAt(0).height();
+        }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("6.0m"), QStringLiteral("220-240/1/50"),
+                                  QStringLiteral("Kupferrohr")}));
+    ASSERT_EQ(heights.size(), 3);
+    EXPECT_EQ(heights[0], heights[2]);
+    EXPECT_EQ(heights[1], heights[2]);
+}
