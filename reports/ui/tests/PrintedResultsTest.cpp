@@ -262,7 +262,7 @@ protected:
                          QStringLiteral("Trainingandconferenceroomofthenorthwings"), true});
         cases.push_back({QStringLiteral("Russian"),
                          QStringLiteral("Переговорнаякомнатадляделегацийзаказчика"), true});
-        // Its table ends a pixel within A4's page area across.
+        // Printed whole where its table fits A4's page area across.
         cases.push_back({QStringLiteral("Polish"),
                          QStringLiteral("Pomieszczenie-socjalno-wypoczynkowe-piętro-3")});
     }
