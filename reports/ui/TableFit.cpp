@@ -18,6 +18,10 @@ namespace {
 // Longer than any word of the tables' own labels, in any language, as the report's writer
 // counts them: a word this long is a name a user typed (or a compound), which may break.
 constexpr qsizetype kLongestLabelWord = 15;
+// A part of a name between its hyphens this long or shorter breaks only where the name breaks
+// after a hyphen; a longer run of letters breaks inside where it must, as the report's writer
+// tells browsers (the page then prints smaller rather than cut a short part).
+constexpr qsizetype kLongestWholeRun = 24;
 // Bisecting a cap ends when it is known this closely, in pixels.
 constexpr qreal kCapPrecision = 0.25;
 // Each column a cap narrows may come out up to a pixel wider than its words: Qt rounds each
@@ -37,7 +41,8 @@ struct Name
     QList<int> stops;
     QList<qreal> x;
     QList<bool> afterHyphen;
-    QList<bool> inside; // a character boundary a piece may end at inside a part
+    QList<bool> inside;   // a character boundary a piece may end at inside a part
+    qreal shortParts = 0; // the widest of its parts kept whole, without its hyphen
 
     qreal Width() const { return x.back(); }
 };
@@ -55,26 +60,42 @@ Name SetName(const QString& text, int position, const QFont& font)
         name.stops << int(at);
         name.x << line.cursorToX(int(at));
         name.afterHyphen << (at > 0 && text[at - 1] == kWordJoiner);
+        // Never before a joiner or a mark, which would start the next line.
         name.inside << (at > 0 && at < text.size() && text[at] != kWordJoiner &&
-                        text[at - 1] != kWordJoiner);
+                        text[at - 1] != kWordJoiner && !text[at].isPunct());
     }
+    // Each part up to the hyphen that ends it (two stops before the break after its joiner).
+    const int last = int(name.stops.size()) - 1;
+    for (int from = 0, to = 1; to <= last; ++to)
+        if (to == last || name.afterHyphen[to]) {
+            const int end = to == last ? to : std::max(from, to - 2);
+            if (name.stops[end] - name.stops[from] <= kLongestWholeRun)
+                name.shortParts = std::max(name.shortParts, name.x[end] - name.x[from]);
+            from = to;
+        }
     return name;
 }
 
 // Where the name breaks into pieces no wider than the cap: after its hyphens where pieces of
-// whole parts fit, line by line as far as each line holds them, and inside a part only where
-// the part alone is wider (a character a piece at least). Offsets into the name's stops; the
-// widest piece into *widest.
+// whole parts fit, line by line as far as each line holds them (a hyphen ending a line may hang
+// past the cap), and inside a part only where the part alone is wider (a character a piece at
+// least). Offsets into the name's stops; the widest piece into *widest.
 QList<int> PieceEnds(const Name& name, qreal cap, qreal* widest)
 {
     QList<int> ends;
     *widest = 0;
     const int last = int(name.stops.size()) - 1;
     int start = 0;
+    // Up to where a line from the start must fit to end at the stop: before the hyphen ending
+    // it, which stands two stops back, the joiner after it one.
+    const auto fits = [&](int at) {
+        const int upTo = name.afterHyphen[at] && at - 2 > start ? at - 2 : at;
+        return name.x[upTo] - name.x[start] <= cap;
+    };
     while (name.x[last] - name.x[start] > cap) {
         int end = -1;
-        for (int at = start + 1; at < last && name.x[at] - name.x[start] <= cap; ++at)
-            if (name.afterHyphen[at])
+        for (int at = start + 1; at < last; ++at)
+            if (name.afterHyphen[at] && fits(at))
                 end = at;
         if (end < 0) {
             for (int at = start + 1; at < last && name.x[at] - name.x[start] <= cap; ++at)
@@ -212,14 +233,13 @@ void WideTable::Read(const QTextTableCell& cell, bool heading)
             std::max(m_columns[cell.column() + n].whole, whole / span);
 }
 
-// A name breaks no narrower than its column stays for what it keeps whole, a title's as wide
-// as the title's line will be with the table ending within the width.
+// A name breaks no narrower than its short parts, nor than its column stays for what it keeps
+// whole; a title's as wide as the title's line will be with the table ending within the width.
 qreal WideTable::NameCap(const Held& held, qreal cap, qreal width) const
 {
-    if (held.titleLine > 0) {
-        const qreal margin = m_table->document()->documentMargin();
-        return std::max(cap, held.titleLine - (m_right - (width - 2 * margin)));
-    }
+    cap = std::max(cap, held.name.shortParts);
+    if (held.titleLine > 0)
+        return std::max(cap, held.titleLine - (m_right - width));
     return held.span == 1 ? std::max(cap, m_columns[held.column].whole) : cap;
 }
 

@@ -36,6 +36,26 @@ QString Printed(QString text)
     return text.remove(QChar(0x2060)).remove(QChar(0x200B));
 }
 
+// The first block of the document that holds text.
+QTextBlock FirstText(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (!block.text().isEmpty())
+            return block;
+    return {};
+}
+
+// The block's lines as printed.
+QStringList PrintedLines(const QTextBlock& block)
+{
+    QStringList lines;
+    for (int n = 0; n < block.layout()->lineCount(); ++n) {
+        const QTextLine line = block.layout()->lineAt(n);
+        lines << Printed(block.text().mid(line.textStart(), line.textLength()));
+    }
+    return lines;
+}
+
 // A table of the report whose only cell holds a name, as the results page reads it.
 class NameTable
 {
@@ -51,7 +71,7 @@ public:
         const std::unique_ptr<QTextDocument> wide =
             PagedReport(*m_report.document(), Paper(3000, 800));
         m_reach = wide->idealWidth() - wide->documentMargin();
-        const QTextBlock block = NameBlock(*wide);
+        const QTextBlock block = FirstText(*wide);
         m_font = QTextCursor(block).charFormat().font();
         m_width = block.layout()->lineAt(0).naturalTextWidth();
     }
@@ -65,26 +85,10 @@ public:
     // The lines the name is printed in on paper of the width given.
     QStringList LinesOn(qreal width) const
     {
-        const std::unique_ptr<QTextDocument> pages =
-            PagedReport(*m_report.document(), Paper(width, 800));
-        const QTextBlock block = NameBlock(*pages);
-        QStringList lines;
-        for (int n = 0; n < block.layout()->lineCount(); ++n) {
-            const QTextLine line = block.layout()->lineAt(n);
-            lines << Printed(block.text().mid(line.textStart(), line.textLength()));
-        }
-        return lines;
+        return PrintedLines(FirstText(*PagedReport(*m_report.document(), Paper(width, 800))));
     }
 
 private:
-    static QTextBlock NameBlock(const QTextDocument& document)
-    {
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            if (!block.text().isEmpty())
-                return block;
-        return {};
-    }
-
     CReportBrowser m_report;
     QFont m_font;
     qreal m_reach = 0, m_width = 0;
@@ -145,6 +149,11 @@ TEST(PagedReport, APartTooLongAloneBreaksInside)
     EXPECT_EQ(lines.join(QString()), name);
     for (const QString& line : lines)
         EXPECT_LE(table.Width(line), room) << line.toStdString();
+    // Never where the next line would start with a mark ("-2.OG" reads as a number below zero).
+    const QString part = QStringLiteral("Besprechungszimmerdergeschäftsführung");
+    const NameTable floor(part + QStringLiteral("-2.OG"));
+    for (const QString& line : floor.LinesIn(floor.Width(part) + 2))
+        EXPECT_FALSE(line.front().isPunct()) << line.toStdString();
 }
 
 // A table that ends within the page, in the page's own margin too, keeps its name whole; a
@@ -157,6 +166,27 @@ TEST(PagedReport, ATableThatFitsThePageKeepsItsNameWhole)
     EXPECT_EQ(table.LinesOn(table.Reach() - 2),
               (QStringList{QStringLiteral("Besprechungszimmer-Geschäftsführung-"),
                            QStringLiteral("Ost")}));
+}
+
+// Where the page must print smaller anyway (words kept whole fill it), a name's parts between
+// its hyphens stay whole all the same: it breaks only after its hyphens.
+TEST(PagedReport, WhereThePagePrintsSmallerANamesShortPartsStayWhole)
+{
+    const QString name = QStringLiteral("Besprechungszimmer-Geschäftsführung-Ost");
+    QString row = QStringLiteral("<td>%1</td>").arg(name);
+    for (int column = 0; column < 8; ++column)
+        row += QStringLiteral("<td>Kältemittel</td>");
+    CReportBrowser report;
+    report.setHtml(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>%1</tr></table>").arg(row));
+    const QPageLayout paper = Paper(500, 800);
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), paper);
+    EXPECT_GT(pages->pageSize().width(), paper.paintRect(QPageLayout::Point).width() * 4 / 3);
+    const QStringList lines = PrintedLines(FirstText(*pages));
+    ASSERT_EQ(lines.join(QString()), name);
+    EXPECT_GT(lines.size(), 1);
+    for (int n = 0; n + 1 < lines.size(); ++n)
+        EXPECT_TRUE(lines[n].endsWith(u'-')) << lines.join(u'/').toStdString();
 }
 
 namespace {
