@@ -266,6 +266,10 @@ qreal WideTable::Cap(qreal width, qreal* reach) const
     if (*reach > width)
         return m_floor;
     qreal fits = m_floor, over = std::max(m_floor, m_widestName);
+    if (Reach(over, width) <= width) { // on a page made larger for another table
+        *reach = Reach(over, width);
+        return over;
+    }
     while (over - fits > kCapPrecision) {
         const qreal cap = (fits + over) / 2;
         if (Reach(cap, width) <= width)

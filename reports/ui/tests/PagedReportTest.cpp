@@ -189,6 +189,35 @@ TEST(PagedReport, WhereThePagePrintsSmallerANamesShortPartsStayWhole)
         EXPECT_TRUE(lines[n].endsWith(u'-')) << lines.join(u'/').toStdString();
 }
 
+// A name too long for the paper but not for the page the report is printed smaller on, for
+// another table's sake, stays whole and unmarked.
+TEST(PagedReport, ANameThePagePrintedSmallerHoldsStaysWhole)
+{
+    CReportBrowser report;
+    QString row;
+    for (int column = 0; column < 10; ++column)
+        row += QStringLiteral("<td>Kältemittel</td>");
+    // Wider than the paper's 500 pixels.
+    QString name = QStringLiteral("Nord");
+    while (QFontMetricsF(report.document()->defaultFont()).horizontalAdvance(name) < 520)
+        name += QStringLiteral("-Nord");
+    report.setHtml(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>%1</tr></table>"
+                       "<table cellspacing=\"0\" cellpadding=\"3\"><tr><td>1</td><td>%2</td>"
+                       "</tr></table>")
+            .arg(row, name));
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), Paper(500, 800));
+    ASSERT_GT(pages->pageSize().width(), 560);
+    QStringList names;
+    for (QTextBlock block = pages->begin(); block.isValid(); block = block.next())
+        if (Printed(block.text()) == name) {
+            names = PrintedLines(block);
+            // Nor does it hold a mark where it might break, invisible in the printed text.
+            EXPECT_FALSE(block.text().contains(QChar(0x200B)));
+        }
+    EXPECT_EQ(names, QStringList{name});
+}
+
 namespace {
 
 // A table of rows of two kinds, as the report's lists hold them: a name in three lines beside a
