@@ -54,6 +54,8 @@ bool InteractionRecorder::previewPrint(QObject*, QPrinter* printer,
     if (!previewPdf.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(previewPdf);
+        if (previewPage)
+            printer->setPageLayout(*previewPage);
         paint(printer);
     }
     return true;

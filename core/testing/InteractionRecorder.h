@@ -3,7 +3,9 @@
 #include "core/base/Interaction.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <deque>
+#include <optional>
 
 // Stands in for the user in tests: records what would have been shown and answers from
 // queues the test fills. A question or a dialog without a queued answer fails the test.
@@ -20,6 +22,9 @@ public:
     int previewRequests = 0;
     // Where a print preview's pages go, as a PDF; none: nothing is drawn.
     QString previewPdf;
+    // The paper and orientation the user chooses in the preview (its page setup and its
+    // portrait and landscape buttons) before printing; none: the paper it opens with.
+    std::optional<QPageLayout> previewPage;
 
     std::deque<MessageAnswer> answers; // for messages with more than an OK button
     std::deque<QStringList> files;     // for file dialogs

@@ -1,5 +1,7 @@
 #include "reports/ui/PrintedLines.h"
 
+#include "reports/ui/TableFit.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>

@@ -56,12 +56,16 @@ QList<QImage> PrintedPages(const QString& path)
     report.setHtml(QString::fromUtf8(file.readAll()));
     const std::unique_ptr<QTextDocument> document = PagedReport(report, layout);
     const QSizeF page = document->pageSize();
+    // As the printer scales a page laid out larger than its paper.
+    const qreal scale = layout.paintRect(QPageLayout::Point).width() * 96 / 72 / page.width();
     QList<QImage> pages;
     for (int n = 0; n < document->pageCount(); ++n) {
         QImage image(paper, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.translate(margin.x(), margin.y() - n * page.height());
+        painter.translate(margin.x(), margin.y());
+        painter.scale(scale, scale);
+        painter.translate(0, -n * page.height());
         document->drawContents(&painter, QRectF(QPointF(0, n * page.height()), page));
         pages << image;
     }

@@ -13,13 +13,16 @@
 #include "reports/ReportParts.h"
 #include "reports/ResultReport.h"
 #include "reports/testing/SampleProject.h"
+#include "reports/ui/ReportBrowser.h"
 #include "reports/ui/ReportPrint.h"
 #include "reports/ui/ResultDlg.h"
+#include "reports/ui/tests/PagedRows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,6 +33,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -371,6 +375,10 @@ protected:
         cases.push_back({.language = QStringLiteral("Russian"),
                          .firstRoom = QStringLiteral("Переговорнаякомнатадляделегацийзаказчика"),
                          .longerThanAColumn = true});
+        // Printed whole where its table fits A4's page area across.
+        cases.push_back(
+            {.language = QStringLiteral("Polish"),
+             .firstRoom = QStringLiteral("Pomieszczenie-socjalno-wypoczynkowe-piętro-3")});
 
         // Names of any length, for a reader's browser: both name columns of the table of sixteen
         // columns full of names too long to stand whole beside the rest of the table, of names
@@ -445,6 +453,31 @@ protected:
         return QString::fromUtf8(file.readAll());
     }
 
+    // The PDF the results page's Print button makes of the case's page, on the paper the user
+    // chooses in its preview (the paper it opens with where none); empty on failure.
+    QString PrintThroughPreview(const PrintCase& c, const std::optional<QPageLayout>& paper = {},
+                                const QString& kept = {})
+    {
+        CResultDlg results;
+        results.resize(1000, 700);
+        results.show();
+        if (!QTest::qWaitForWindowExposed(&results)) {
+            ADD_FAILURE() << "the results page is not shown";
+            return {};
+        }
+        const QString name = CaseName(c) + kept;
+        user.previewPdf = out.filePath(name + QStringLiteral("-print.pdf"));
+        user.previewPage = paper;
+        auto* print = results.findChild<QToolButton*>(QStringLiteral("print"));
+        if (!print) {
+            ADD_FAILURE() << "no Print button";
+            return {};
+        }
+        QTest::mouseClick(print, Qt::LeftButton);
+        Keep(user.previewPdf, QStringLiteral("results-print-%1.pdf").arg(name));
+        return user.previewPdf;
+    }
+
     TempProgramFolder folder;
     InteractionRecorder user;
     QTemporaryDir out;
@@ -505,21 +538,14 @@ TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryWordWhole)
         const QStringList words = TableWords(page), pageWords = PageWords(text);
         ASSERT_TRUE(words.contains(QStringLiteral("220-240/1/50")));
         ASSERT_TRUE(words.contains(QStringLiteral("m^3/h")));
-        CResultDlg results;
-        results.resize(1000, 700);
-        results.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
-        user.previewPdf = out.filePath(CaseName(c) + QStringLiteral("-print.pdf"));
-        auto* print = results.findChild<QToolButton*>(QStringLiteral("print"));
-        ASSERT_TRUE(print);
-        QTest::mouseClick(print, Qt::LeftButton);
-        Keep(user.previewPdf, QStringLiteral("results-print-%1.pdf").arg(CaseName(c)));
-        ExpectWordsWhole(c, OfficeSuite::PdfText(user.previewPdf), words, NameBreaks::Never);
-        EXPECT_EQ(PastThePageArea(user.previewPdf, QDir(out.path())), QStringList());
+        const QString pdf = PrintThroughPreview(c);
+        ASSERT_FALSE(pdf.isEmpty());
+        ExpectWordsWhole(c, OfficeSuite::PdfText(pdf), words, NameBreaks::Never);
+        EXPECT_EQ(PastThePageArea(pdf, QDir(out.path())), QStringList());
         // Read as viewers and search tools read it, every word of the page is whole.
         for (const OfficeSuite::PdfReader reader : OfficeSuite::kPdfReaders) {
             SCOPED_TRACE(OfficeSuite::ReaderName(reader).toStdString());
-            const QString read = OfficeSuite::PdfText(user.previewPdf, reader);
+            const QString read = OfficeSuite::PdfText(pdf, reader);
             ASSERT_FALSE(read.trimmed().isEmpty());
             EXPECT_FALSE(read.contains(OfficeSuite::Invisible()))
                 << read.mid(read.indexOf(OfficeSuite::Invisible()) - 40, 80).toStdString();
@@ -581,6 +607,28 @@ int JoinAsOnce(QTextDocument& document)
     edit.endEditBlock();
     return int(joins.size());
 }
+
+// The papers the preview's page setup offers the report on, each either way round, with the
+// margins of the Print button's paper.
+std::vector<QPageLayout> Papers()
+{
+    std::vector<QPageLayout> papers;
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter})
+        for (const QPageLayout::Orientation orientation :
+             {QPageLayout::Portrait, QPageLayout::Landscape})
+            papers.emplace_back(QPageSize(size), orientation, QMarginsF(12, 15, 12, 15),
+                                QPageLayout::Millimeter);
+    return papers;
+}
+
+QString PaperName(const QPageLayout& paper)
+{
+    return paper.pageSize().key() + (paper.orientation() == QPageLayout::Portrait
+                                         ? QStringLiteral("-upright")
+                                         : QStringLiteral("-across"));
+}
+
+const QString kLongMeetingRoom = QStringLiteral("Besprechungszimmer-Geschäftsführung-2.OG");
 
 } // namespace
 
@@ -663,4 +711,90 @@ TEST(BrowserPrintedTable, NamesBreakSoThatALongModelsTableLiesWithinThePage)
     EXPECT_EQ(PastThePageArea(pdf, QDir(out.path())), QStringList());
     EXPECT_EQ(ShrunkWords(pdf), QStringList());
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+// On every paper the preview offers, either way round, every table lies within the page area and
+// every word is printed whole: where the units' specifications are too wide for the paper in
+// whole words (A4 and Letter upright), the report is printed smaller, as browsers print it, and
+// a name too long for its column breaks only after its hyphens.
+TEST_F(PrintedResults, PrintFitsEveryPaperEitherWayRound)
+{
+    const std::vector<PrintCase> printed = {{QStringLiteral("English"), {}},
+                                            {QStringLiteral("German"), {}},
+                                            {QStringLiteral("German"), kLongMeetingRoom}};
+    for (const QPageLayout& paper : Papers())
+        for (const PrintCase& c : printed) {
+            SCOPED_TRACE((PaperName(paper) + u' ' + CaseName(c)).toStdString());
+            const QStringList words = TableWords(Write(c));
+            const QString pdf = PrintThroughPreview(c, paper, u'-' + PaperName(paper));
+            ASSERT_FALSE(pdf.isEmpty());
+            ExpectWordsWhole(c, OfficeSuite::PdfText(pdf), words, NameBreaks::AfterHyphens);
+            EXPECT_EQ(PastThePageArea(pdf, QDir(out.path())), QStringList());
+        }
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+// On Letter turned upright in the preview, the long meeting room's name is a little too long for
+// its column: it breaks once, after its first hyphen, where each of its two pieces fits.
+TEST_F(PrintedResults, ANameALittleTooLongBreaksOnceAfterItsFirstHyphen)
+{
+    const PrintCase c{QStringLiteral("German"), kLongMeetingRoom};
+    const QStringList words = TableWords(Write(c));
+    const QString pdf =
+        PrintThroughPreview(c,
+                            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                        QMarginsF(12, 15, 12, 15), QPageLayout::Millimeter),
+                            QStringLiteral("-Letter"));
+    const QString printed = OfficeSuite::PdfText(pdf);
+    const qsizetype names = words.count(c.firstRoom);
+    ASSERT_GT(names, 0);
+    const qsizetype whole = OfficeSuite::WholeWordCount(printed, c.firstRoom);
+    EXPECT_LT(whole, names) << printed.toStdString();
+    EXPECT_EQ(OfficeSuite::WholeWordCount(printed, QStringLiteral("Besprechungszimmer-")),
+              names - whole);
+    EXPECT_EQ(OfficeSuite::WholeWordCount(printed, QStringLiteral("Geschäftsführung-2.OG")),
+              names - whole);
+}
+
+// A system's name wider than the page, as its chapter's heading, breaks after its hyphens only:
+// each of its parts printed whole.
+TEST_F(PrintedResults, ASystemNameWiderThanThePageBreaksAfterItsHyphens)
+{
+    const QString name =
+        QStringLiteral("Verwaltungsgebäude-Nordflügel-Erdgeschoss-Technikzentrale-Lüftungsanlagen-"
+                       "Besprechungsräume-Geschäftsführung-Konferenzzentrum-Nebenräumen-Sanitär");
+    project.UnitSystems().front()->m_szSystemName = name;
+    const PrintCase c{QStringLiteral("German"), {}};
+    ASSERT_TRUE(Write(c).contains(QStringLiteral("3.") + name));
+    const QString printed = OfficeSuite::PdfText(PrintThroughPreview(c));
+    EXPECT_EQ(OfficeSuite::WholeWordCount(printed, QStringLiteral("3.") + name), 0);
+    EXPECT_TRUE(BrokenAtHyphensOnly(printed, QStringLiteral("3.") + name)) << printed.toStdString();
+}
+
+// Every row of every table lies on one page, in Chinese and Korean too, whose lines stand taller
+// than the Latin ones beside them, on every paper either way round: a row a page's foot would
+// split moves whole to the next page.
+TEST_F(PrintedResults, PrintKeepsEveryRowOnOnePage)
+{
+    // The copper pipes' description in each language, a row of the material lists.
+    const std::pair<const char*, const char*> languages[] = {{"Chinese", "铜管"},
+                                                             {"Korean", "동관"}};
+    for (const auto& [language, pipe] : languages) {
+        SCOPED_TRACE(language);
+        const PrintCase c{QLatin1String(language), {}};
+        ASSERT_TRUE(Write(c).contains(QString::fromUtf8(pipe)));
+        // As the results page reads it.
+        CReportBrowser report;
+        report.setSource(QUrl::fromLocalFile(ResultReportPath()));
+        for (const QPageLayout& paper : Papers()) {
+            SCOPED_TRACE(PaperName(paper).toStdString());
+            EXPECT_EQ(SplitRows(*PagedReport(*report.document(), paper)), QStringList());
+        }
+        // On paper no copper pipe's description stands in a line of its own, apart from the size
+        // and length of its row.
+        const QString pdf = PrintThroughPreview(c);
+        ASSERT_FALSE(pdf.isEmpty());
+        for (const QString& line : OfficeSuite::PdfText(pdf).split(u'\n'))
+            EXPECT_NE(line.trimmed(), QString::fromUtf8(pipe));
+    }
 }

@@ -1,4 +1,5 @@
 #include "reports/ui/ReportBrowser.h"
+
 #include "reports/ui/ReportPrint.h"
 
 #include <QPageLayout>
@@ -34,7 +35,8 @@ TEST(ReportBrowser, ATableCellKeepsItsWordsAndValuesWhole)
     EXPECT_GT(browser.document()->size().width(), browser.viewport()->width());
 }
 
-// Paper does not scroll: printed, a table too wide for the page in whole words is fitted to it.
+// Paper does not scroll: printed, a table too wide for the page in whole words lies within the
+// page, printed smaller, each of its words whole.
 TEST(ReportBrowser, APrintedTableWiderThanThePageFitsIt)
 {
     CReportBrowser browser;
@@ -45,5 +47,13 @@ TEST(ReportBrowser, APrintedTableWiderThanThePageFitsIt)
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                            QMarginsF(12, 15, 12, 15), QPageLayout::Millimeter);
     const std::unique_ptr<QTextDocument> pages = PagedReport(*browser.document(), page);
+    // The page's own margin beside the table, as beside any table as wide as the page.
     EXPECT_LE(pages->size().width(), pages->pageSize().width() + 1);
+    int cells = 0;
+    for (QTextBlock block = pages->begin(); block.isValid(); block = block.next())
+        if (!block.text().isEmpty()) {
+            ++cells;
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        }
+    EXPECT_EQ(cells, 24);
 }

@@ -1,0 +1,290 @@
+// Print's layout of the report's tables on paper of any width and height: a name too long for
+// its column breaks after its hyphens, as few times as its column needs; a table that fits
+// keeps its words whole; a row a page's foot would split moves whole to the next page.
+#include "core/base/tests/PrintQString.h"
+#include "reports/ui/ReportBrowser.h"
+#include "reports/ui/ReportPrint.h"
+#include "reports/ui/tests/PagedRows.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Paper of the size given in the layout's pixels (whole points, so up to 4/3 pixel larger),
+// printed to its edges.
+QPageLayout Paper(qreal width, qreal height)
+{
+    return QPageLayout(
+        QPageSize(QSizeF(std::ceil(width * 0.75), std::ceil(height * 0.75)), QPageSize::Point),
+        QPageLayout::Portrait, QMarginsF());
+}
+
+// A text as printed: without the marks print lays into words, nor the separators that end its
+// lines, which print nothing.
+QString Printed(QString text)
+{
+    return text.remove(QChar(0x2060)).remove(QChar(0x200B)).remove(QChar::LineSeparator);
+}
+
+// The first block of the document that holds text.
+QTextBlock FirstText(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (!block.text().isEmpty())
+            return block;
+    return {};
+}
+
+// The block's lines as printed.
+QStringList PrintedLines(const QTextBlock& block)
+{
+    QStringList lines;
+    for (int n = 0; n < block.layout()->lineCount(); ++n) {
+        const QTextLine line = block.layout()->lineAt(n);
+        lines << Printed(block.text().mid(line.textStart(), line.textLength()));
+    }
+    return lines;
+}
+
+// A table of the report whose only cell holds a name, as the results page reads it.
+class NameTable
+{
+public:
+    explicit NameTable(const QString& name)
+    {
+        m_report.setHtml(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" "
+                                        "style=\"border-collapse: collapse\"><tr><td "
+                                        "style=\"border: 1px solid #8a9aa8\">%1</td></tr></table>")
+                             .arg(name));
+        // On paper wide enough for the name whole: how far the table then reaches, and how wide
+        // the name stands in it.
+        const std::unique_ptr<QTextDocument> wide =
+            PagedReport(*m_report.document(), Paper(3000, 800));
+        m_reach = wide->idealWidth() - wide->documentMargin();
+        const QTextBlock block = FirstText(*wide);
+        m_font = QTextCursor(block).charFormat().font();
+        m_width = block.layout()->lineAt(0).naturalTextWidth();
+    }
+
+    // How far the table reaches with the name whole.
+    qreal Reach() const { return m_reach; }
+    qreal Width(const QString& text) const { return QFontMetricsF(m_font).horizontalAdvance(text); }
+    // The lines the name is printed in where the page leaves its column the room given (a
+    // table made to fit ends within the page's own margin).
+    QStringList LinesIn(qreal room) const { return LinesOn(m_reach - m_width + room + 4); }
+    // The lines the name is printed in on paper of the width given.
+    QStringList LinesOn(qreal width) const
+    {
+        return PrintedLines(FirstText(*PagedReport(*m_report.document(), Paper(width, 800))));
+    }
+
+private:
+    CReportBrowser m_report;
+    QFont m_font;
+    qreal m_reach = 0, m_width = 0;
+};
+
+struct HyphenCase
+{
+    const char* name;
+    std::vector<const char*> lines;
+    const char* room = nullptr; // how wide the name's column is made, where not its widest line
+};
+
+// Where the name's column is made a little wider than the text given.
+const HyphenCase kHyphenCases[] = {
+    // Once, after its first hyphen, where both pieces fit.
+    {"Besprechungszimmer-Geschäftsführung-Ost", {"Besprechungszimmer-", "Geschäftsführung-Ost"}},
+    // A line holds as many parts as fit.
+    {"Besprechungszimmer-Geschäftsführung-Ost", {"Besprechungszimmer-Geschäftsführung-", "Ost"}},
+    // Never before a number, where the hyphen may be its sign.
+    {"Besprechungszimmer-Geschäftsführung-2.OG",
+     {"Besprechungszimmer-", "Geschäftsführung-2.OG"},
+     "Besprechungszimmer-Geschäftsführung-"},
+    {"Abc-Abc-Abc-Abc-Abc-Abc", {"Abc-Abc-Abc-", "Abc-Abc-Abc"}},
+    {"Nord-Besprechungszimmer-Süd", {"Nord-", "Besprechungszimmer-", "Süd"}},
+};
+
+} // namespace
+
+// A name too long for its column breaks after its hyphens only, each line holding as many of its
+// parts as the column takes: no line shorter than it needs to be.
+TEST(PagedReport, ANameTooLongBreaksAfterItsHyphensInTheFewestLines)
+{
+    for (const HyphenCase& c : kHyphenCases) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(name.toStdString());
+        QStringList lines;
+        for (const char* line : c.lines)
+            lines << QString::fromUtf8(line);
+        const NameTable table(name);
+        qreal room = c.room ? table.Width(QString::fromUtf8(c.room)) : 0;
+        for (const QString& line : lines)
+            room = std::max(room, table.Width(line));
+        EXPECT_EQ(table.LinesIn(room + 3), lines);
+    }
+}
+
+// A part of a name longer than its column breaks inside, into lines as full as the column takes;
+// its other parts stay whole.
+TEST(PagedReport, APartTooLongAloneBreaksInside)
+{
+    const QString name = QStringLiteral("Ost-Geschäftsführungsbesprechungszimmer-Süd");
+    const NameTable table(name);
+    const qreal room = table.Width(QStringLiteral("Geschäftsführungs")) + 3;
+    const QStringList lines = table.LinesIn(room);
+    ASSERT_GE(lines.size(), 3) << lines.join(u'/').toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Ost-"));
+    EXPECT_EQ(lines[1], QStringLiteral("Geschäftsführungs"));
+    EXPECT_EQ(lines.join(QString()), name);
+    for (const QString& line : lines)
+        EXPECT_LE(table.Width(line), room) << line.toStdString();
+    // Never where the next line would start with a mark ("-2.OG" reads as a number below zero).
+    const QString part = QStringLiteral("Besprechungszimmerdergeschäftsführung");
+    const NameTable floor(part + QStringLiteral("-2.OG"));
+    for (const QString& line : floor.LinesIn(floor.Width(part) + 2))
+        EXPECT_FALSE(line.front().isPunct()) << line.toStdString();
+}
+
+// A table that ends within the page, in the page's own margin too, keeps its name whole; a
+// pixel past the page, it breaks.
+TEST(PagedReport, ATableThatFitsThePageKeepsItsNameWhole)
+{
+    const QString name = QStringLiteral("Besprechungszimmer-Geschäftsführung-Ost");
+    const NameTable table(name);
+    EXPECT_EQ(table.LinesOn(table.Reach()), QStringList{name});
+    EXPECT_EQ(table.LinesOn(table.Reach() - 2),
+              (QStringList{QStringLiteral("Besprechungszimmer-Geschäftsführung-"),
+                           QStringLiteral("Ost")}));
+}
+
+// Where the page must print smaller anyway (words kept whole fill it), a name's parts between
+// its hyphens stay whole all the same: it breaks only after its hyphens.
+TEST(PagedReport, WhereThePagePrintsSmallerANamesShortPartsStayWhole)
+{
+    const QString name = QStringLiteral("Besprechungszimmer-Geschäftsführung-Ost");
+    QString row = QStringLiteral("<td>%1</td>").arg(name);
+    for (int column = 0; column < 8; ++column)
+        row += QStringLiteral("<td>Kältemittel</td>");
+    CReportBrowser report;
+    report.setHtml(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>%1</tr></table>").arg(row));
+    const QPageLayout paper = Paper(500, 800);
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), paper);
+    EXPECT_GT(pages->pageSize().width(), paper.paintRect(QPageLayout::Point).width() * 4 / 3);
+    const QStringList lines = PrintedLines(FirstText(*pages));
+    ASSERT_EQ(lines.join(QString()), name);
+    EXPECT_GT(lines.size(), 1);
+    for (int n = 0; n + 1 < lines.size(); ++n)
+        EXPECT_TRUE(lines[n].endsWith(u'-')) << lines.join(u'/').toStdString();
+}
+
+// A name too long for the paper but not for the page the report is printed smaller on, for
+// another table's sake, stays whole and unmarked.
+TEST(PagedReport, ANameThePagePrintedSmallerHoldsStaysWhole)
+{
+    CReportBrowser report;
+    QString row;
+    for (int column = 0; column < 10; ++column)
+        row += QStringLiteral("<td>Kältemittel</td>");
+    // Wider than the paper's 500 pixels.
+    QString name = QStringLiteral("Nord");
+    while (QFontMetricsF(report.document()->defaultFont()).horizontalAdvance(name) < 520)
+        name += QStringLiteral("-Nord");
+    report.setHtml(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>%1</tr></table>"
+                       "<table cellspacing=\"0\" cellpadding=\"3\"><tr><td>1</td><td>%2</td>"
+                       "</tr></table>")
+            .arg(row, name));
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), Paper(500, 800));
+    ASSERT_GT(pages->pageSize().width(), 560);
+    QStringList names;
+    for (QTextBlock block = pages->begin(); block.isValid(); block = block.next())
+        if (Printed(block.text()) == name) {
+            names = PrintedLines(block);
+            // Nor does it hold a mark where it might break, invisible in the printed text.
+            EXPECT_FALSE(block.text().contains(QChar(0x200B)));
+        }
+    EXPECT_EQ(names, QStringList{name});
+}
+
+namespace {
+
+// A table of rows of two kinds, as the report's lists hold them: a name in three lines beside a
+// word in one, and a line of a taller script beside a shorter one.
+QString RowsOfTwoKinds()
+{
+    QString rows;
+    for (int row = 0; row < 40; ++row)
+        rows += row % 2 ? QStringLiteral("<tr><td>R%1</td><td><span style=\"font-size: 20pt\">"
+                                         "Hoch</span></td></tr>")
+                              .arg(row)
+                        : QStringLiteral("<tr><td>R%1</td><td>Erste Zeile<br>zweite Zeile<br>"
+                                         "dritte Zeile</td></tr>")
+                              .arg(row);
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+                          "collapse\"><thead><tr><th>Raum</th><th>Text</th></tr></thead>"
+                          "<tbody>%1</tbody></table>")
+        .arg(rows);
+}
+
+} // namespace
+
+// On pages of any height each row lies on one page, moved whole to the next page where the
+// page's foot would split it, and looks as it does where nothing moves: each row as far below the
+// row before it on a page.
+TEST(PagedReport, EveryRowLiesWholeOnOnePage)
+{
+    CReportBrowser report;
+    report.setHtml(RowsOfTwoKinds());
+    const QList<PagedRow> unmoved = PagedRows(*PagedReport(*report.document(), Paper(400, 20000)));
+    ASSERT_EQ(unmoved.size(), 40);
+    for (int height = 150; height < 320; height += 7) {
+        SCOPED_TRACE(height);
+        const std::unique_ptr<QTextDocument> pages =
+            PagedReport(*report.document(), Paper(400, height));
+        EXPECT_EQ(SplitRows(*pages), QStringList());
+        const QList<PagedRow> rows = PagedRows(*pages);
+        ASSERT_EQ(rows.size(), unmoved.size());
+        for (int r = 1; r < rows.size(); ++r) {
+            if (rows[r].pages.front() == rows[r - 1].pages.back()) {
+                EXPECT_NEAR(rows[r].top - rows[r - 1].top, unmoved[r].top - unmoved[r - 1].top, 0.5)
+                    << "row " << r;
+            }
+        }
+    }
+}
+
+// A value a cell keeps on its line ("6.0m", "220-240/1/50") is printed as written: no mark that
+// keeps a word whole lies in it, which would set its line taller in a font of its own.
+TEST(PagedReport, AValueKeptOnItsLineIsPrintedAsWritten)
+{
+    CReportBrowser report;
+    report.setHtml(QStringLiteral("<table><tr><td style=\"white-space: nowrap\">6.0m</td>"
+                                  "<td style=\"white-space: nowrap\">220-240/1/50</td>"
+                                  "<td>Kupferrohr</td></tr></table>"));
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), Paper(400, 300));
+    QStringList texts;
+    QList<qreal> heights;
+    for (QTextBlock block = pages->begin(); block.isValid(); block = block.next())
+        if (!block.text().isEmpty()) {
+            texts << block.text();
+            heights << block.layout()->lineAt(0).height();
+        }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("6.0m"), QStringLiteral("220-240/1/50"),
+                                  QStringLiteral("Kupferrohr")}));
+    ASSERT_EQ(heights.size(), 3);
+    EXPECT_EQ(heights[0], heights[2]);
+    EXPECT_EQ(heights[1], heights[2]);
+}
