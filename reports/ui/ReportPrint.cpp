@@ -154,24 +154,31 @@ void KeepWordsWhole(QTextDocument& document)
     InsertAt(document, joins, kWordJoiner);
 }
 
-// Laid out on the paper's page, then again from the first table that changes once it is known
-// where names break, once more with the lines fixed as they came out, and from the first row
-// moved to keep it whole.
-void LayOut(QTextDocument& pages, QSizeF page)
+// Laid out on the paper's page once it is known where names break and where rows move: the
+// copy is laid out again once, from the first table that changes (everywhere where the page
+// grows). For a file, the lines are then fixed as they came out, without their marks, and laid
+// out once more, the rows kept whole on what is printed (a mark's font stands taller).
+void LayOut(QTextDocument& pages, QSizeF page, PrintedOn on)
 {
     pages.setPageSize(page);
     const FittedTables fit = FitTables(pages, page);
     const bool larger = fit.page != page;
+    const QList<RowStrut> struts =
+        on == PrintedOn::Paper ? RowStruts(pages, fit.breaks, larger) : QList<RowStrut>();
     if (larger)
         pages.setPageSize(QSizeF(0, 0));
+    QTextCursor edit(&pages);
+    edit.beginEditBlock();
     InsertAt(pages, fit.breaks, kBreakHere);
+    InsertStruts(pages, struts);
+    edit.endEditBlock();
     if (larger)
         pages.setPageSize(fit.page);
     WidenForTables(pages, fit.page);
-    // Lines fixed without their marks may come out lower (a mark's font is taller): rows are
-    // kept whole on what is printed.
-    FixLinesAsLaidOut(pages);
-    InsertStruts(pages, RowStruts(pages, {}, true));
+    if (on == PrintedOn::File) {
+        FixLinesAsLaidOut(pages);
+        InsertStruts(pages, RowStruts(pages, {}, true));
+    }
 }
 
 } // namespace
@@ -182,7 +189,8 @@ void SetReportPage(QPrinter& printer)
                                       QMarginsF(12, 15, 12, 15), QPageLayout::Millimeter));
 }
 
-std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QPageLayout& page)
+std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QPageLayout& page,
+                                           PrintedOn on)
 {
     std::unique_ptr<QTextDocument> pages(report.clone(const_cast<QTextDocument*>(&report)));
     pages->setUndoRedoEnabled(false);
@@ -198,7 +206,7 @@ std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QP
     NarrowWideTables(*pages);
     RoomAboveTables(*pages);
     KeepWordsWhole(*pages);
-    LayOut(*pages, size);
+    LayOut(*pages, size, on);
     return pages;
 }
 
@@ -211,7 +219,8 @@ void PrintReport(const QTextDocument& report, QPrinter& printer)
     const bool toFile =
         printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     const FileStamp before = toFile ? FileStamp::Of(printer.outputFileName()) : FileStamp();
-    PagedReport(report, printer.pageLayout())->print(&printer);
+    PagedReport(report, printer.pageLayout(), toFile ? PrintedOn::File : PrintedOn::Paper)
+        ->print(&printer);
     if (toFile && FileStamp::Of(printer.outputFileName()) != before)
         NameGlyphsAsPrinted(printer.outputFileName());
 }

@@ -82,11 +82,22 @@ public:
     qreal Width(const QString& text) const { return QFontMetricsF(m_font).horizontalAdvance(text); }
     // The lines the name is printed in where the page leaves its column the room given (a
     // table made to fit ends within the page's own margin).
-    QStringList LinesIn(qreal room) const { return LinesOn(m_reach - m_width + room + 4); }
-    // The lines the name is printed in on paper of the width given.
-    QStringList LinesOn(qreal width) const
+    QStringList LinesIn(qreal room, PrintedOn on = PrintedOn::Paper) const
     {
-        return PrintedLines(FirstText(*PagedReport(*m_report.document(), Paper(width, 800))));
+        return LinesOn(m_reach - m_width + room + 4, on);
+    }
+    // The lines the name is printed in on paper of the width given. A file's text holds none of
+    // the marks.
+    QStringList LinesOn(qreal width, PrintedOn on = PrintedOn::Paper) const
+    {
+        const std::unique_ptr<QTextDocument> pages =
+            PagedReport(*m_report.document(), Paper(width, 800), on);
+        const QTextBlock block = FirstText(*pages);
+        if (on == PrintedOn::File) {
+            EXPECT_FALSE(block.text().contains(QChar(0x2060))) << block.text().toStdString();
+            EXPECT_FALSE(block.text().contains(QChar(0x200B))) << block.text().toStdString();
+        }
+        return PrintedLines(block);
     }
 
 private:
@@ -116,24 +127,29 @@ const HyphenCase kHyphenCases[] = {
     {"Nord-Besprechungszimmer-Süd", {"Nord-", "Besprechungszimmer-", "Süd"}},
 };
 
+// What print lays pages out for.
+const PrintedOn kPrintedOn[] = {PrintedOn::Paper, PrintedOn::File};
+
 } // namespace
 
 // A name too long for its column breaks after its hyphens only, each line holding as many of its
-// parts as the column takes: no line shorter than it needs to be.
+// parts as the column takes: no line shorter than it needs to be. On paper and in a file alike.
 TEST(PagedReport, ANameTooLongBreaksAfterItsHyphensInTheFewestLines)
 {
-    for (const HyphenCase& c : kHyphenCases) {
-        const QString name = QString::fromUtf8(c.name);
-        SCOPED_TRACE(name.toStdString());
-        QStringList lines;
-        for (const char* line : c.lines)
-            lines << QString::fromUtf8(line);
-        const NameTable table(name);
-        qreal room = c.room ? table.Width(QString::fromUtf8(c.room)) : 0;
-        for (const QString& line : lines)
-            room = std::max(room, table.Width(line));
-        EXPECT_EQ(table.LinesIn(room + 3), lines);
-    }
+    for (const PrintedOn on : kPrintedOn)
+        for (const HyphenCase& c : kHyphenCases) {
+            SCOPED_TRACE(on == PrintedOn::File ? "file" : "paper");
+            const QString name = QString::fromUtf8(c.name);
+            SCOPED_TRACE(name.toStdString());
+            QStringList lines;
+            for (const char* line : c.lines)
+                lines << QString::fromUtf8(line);
+            const NameTable table(name);
+            qreal room = c.room ? table.Width(QString::fromUtf8(c.room)) : 0;
+            for (const QString& line : lines)
+                room = std::max(room, table.Width(line));
+            EXPECT_EQ(table.LinesIn(room + 3, on), lines);
+        }
 }
 
 // A part of a name longer than its column breaks inside, into lines as full as the column takes;
@@ -243,24 +259,29 @@ QString RowsOfTwoKinds()
 
 // On pages of any height each row lies on one page, moved whole to the next page where the
 // page's foot would split it, and looks as it does where nothing moves: each row as far below the
-// row before it on a page.
+// row before it on a page. On paper and in a file alike.
 TEST(PagedReport, EveryRowLiesWholeOnOnePage)
 {
     CReportBrowser report;
     report.setHtml(RowsOfTwoKinds());
-    const QList<PagedRow> unmoved = PagedRows(*PagedReport(*report.document(), Paper(400, 20000)));
-    ASSERT_EQ(unmoved.size(), 40);
-    for (int height = 150; height < 320; height += 7) {
-        SCOPED_TRACE(height);
-        const std::unique_ptr<QTextDocument> pages =
-            PagedReport(*report.document(), Paper(400, height));
-        EXPECT_EQ(SplitRows(*pages), QStringList());
-        const QList<PagedRow> rows = PagedRows(*pages);
-        ASSERT_EQ(rows.size(), unmoved.size());
-        for (int r = 1; r < rows.size(); ++r) {
-            if (rows[r].pages.front() == rows[r - 1].pages.back()) {
-                EXPECT_NEAR(rows[r].top - rows[r - 1].top, unmoved[r].top - unmoved[r - 1].top, 0.5)
-                    << "row " << r;
+    for (const PrintedOn on : kPrintedOn) {
+        SCOPED_TRACE(on == PrintedOn::File ? "file" : "paper");
+        const QList<PagedRow> unmoved =
+            PagedRows(*PagedReport(*report.document(), Paper(400, 20000), on));
+        ASSERT_EQ(unmoved.size(), 40);
+        for (int height = 150; height < 320; height += 7) {
+            SCOPED_TRACE(height);
+            const std::unique_ptr<QTextDocument> pages =
+                PagedReport(*report.document(), Paper(400, height), on);
+            EXPECT_EQ(SplitRows(*pages), QStringList());
+            const QList<PagedRow> rows = PagedRows(*pages);
+            ASSERT_EQ(rows.size(), unmoved.size());
+            for (int r = 1; r < rows.size(); ++r) {
+                if (rows[r].pages.front() == rows[r - 1].pages.back()) {
+                    EXPECT_NEAR(rows[r].top - rows[r - 1].top, unmoved[r].top - unmoved[r - 1].top,
+                                0.5)
+                        << "row " << r;
+                }
             }
         }
     }

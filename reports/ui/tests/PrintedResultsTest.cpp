@@ -558,9 +558,10 @@ TEST_F(PrintedResults, PrintKeepsEveryTableWithinThePageAndEveryWordWhole)
 
 namespace {
 
-// Every line of the document as laid out in pages: its text (but for joiners and line
-// separators), how wide it is and how far from the page's left edge. Not how high: a joiner's
-// glyph comes from a taller font.
+// Every line of the document as laid out in pages that prints text: its text (but for joiners
+// and line separators), how wide it is and how far from the page's left edge. Not how high: a
+// joiner's glyph comes from a taller font, and the empty lines that keep rows whole stand where
+// a row would split.
 QStringList LaidOutLines(QTextDocument& document)
 {
     EXPECT_GT(document.pageCount(), 0); // laid out whole
@@ -570,13 +571,15 @@ QStringList LaidOutLines(QTextDocument& document)
         const QTextLayout& layout = *block.layout();
         for (int n = 0; n < layout.lineCount(); ++n) {
             const QTextLine line = layout.lineAt(n);
-            lines << QStringLiteral("\"%1\" %2 wide at %3")
-                         .arg(block.text()
-                                  .mid(line.textStart(), line.textLength())
-                                  .remove(QChar(0x2060))
-                                  .remove(QChar::LineSeparator))
-                         .arg(line.naturalTextWidth(), 0, 'f', 3)
-                         .arg(at.x() + line.x(), 0, 'f', 3);
+            const QString text = block.text()
+                                     .mid(line.textStart(), line.textLength())
+                                     .remove(QChar(0x2060))
+                                     .remove(QChar::LineSeparator);
+            if (!text.isEmpty())
+                lines << QStringLiteral("\"%1\" %2 wide at %3")
+                             .arg(text)
+                             .arg(line.naturalTextWidth(), 0, 'f', 3)
+                             .arg(at.x() + line.x(), 0, 'f', 3);
         }
     }
     return lines;
@@ -641,16 +644,19 @@ TEST_F(PrintedResults, PrintBreaksKoreanLinesAsWhenItJoinedTheSyllables)
     SetReportPage(printer);
     QTextDocument report;
     report.setHtml(Write({QStringLiteral("Korean"), {}}));
-    const std::unique_ptr<QTextDocument> printed = PagedReport(report, printer.pageLayout());
     const std::unique_ptr<QTextDocument> joined = PagedReport(report, printer.pageLayout());
     ASSERT_GT(JoinAsOnce(*joined), 100);
-    const QStringList lines = LaidOutLines(*printed), was = LaidOutLines(*joined);
-    ASSERT_EQ(lines.size(), was.size());
-    QStringList moved;
-    for (qsizetype n = 0; n < lines.size(); ++n)
-        if (lines[n] != was[n])
-            moved << lines[n] + QStringLiteral(", was ") + was[n];
-    EXPECT_EQ(moved, QStringList());
+    const QStringList was = LaidOutLines(*joined);
+    // On paper and in a file, whose lines are fixed as they came out.
+    for (const PrintedOn on : {PrintedOn::Paper, PrintedOn::File}) {
+        const QStringList lines = LaidOutLines(*PagedReport(report, printer.pageLayout(), on));
+        ASSERT_EQ(lines.size(), was.size());
+        QStringList moved;
+        for (qsizetype n = 0; n < lines.size(); ++n)
+            if (lines[n] != was[n])
+                moved << lines[n] + QStringLiteral(", was ") + was[n];
+        EXPECT_EQ(moved, QStringList());
+    }
 }
 
 // A table whose widest text is a model no browser may break, beside eight names too long to
@@ -788,7 +794,8 @@ TEST_F(PrintedResults, PrintKeepsEveryRowOnOnePage)
         report.setSource(QUrl::fromLocalFile(ResultReportPath()));
         for (const QPageLayout& paper : Papers()) {
             SCOPED_TRACE(PaperName(paper).toStdString());
-            EXPECT_EQ(SplitRows(*PagedReport(*report.document(), paper)), QStringList());
+            for (const PrintedOn on : {PrintedOn::Paper, PrintedOn::File})
+                EXPECT_EQ(SplitRows(*PagedReport(*report.document(), paper, on)), QStringList());
         }
         // On paper no copper pipe's description stands in a line of its own, apart from the size
         // and length of its row.
