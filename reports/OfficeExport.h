@@ -22,9 +22,10 @@ QString NewResultDocumentPath(const QString& base, const QString& suffix);
 
 // Writes a Word document from the template "result\<name>" (.dotx) of the current language,
 // which must hold the paragraph styles given, into a new file "<name> <date>-<time>.docx"
-// in the window's results folder; `build` fills the document, made on the template's last table. The file's
-// path, or empty after telling the user why not: the template missing ("No Find <name>.dot")
-// or unusable, or a failed write. Nothing is built before the template is found usable.
+// in the window's results folder; `build` fills the document, made on the template's last table.
+// The file's path, or empty after telling the user why not: the template missing ("No Find
+// <name>.dot") or unusable, or a failed write. Nothing is built before the template is found
+// usable.
 QString WriteWordDocument(const QString& name, const QStringList& styles,
                           const std::function<void(WordDocument&)>& build);
 
