@@ -53,9 +53,12 @@ QHash<char16_t, char16_t> IdeographsOfRadicals()
 // The character a glyph named so was printed as; the name itself where it is right.
 char16_t AsPrinted(char16_t name)
 {
-    static const QHash<char16_t, char16_t> ideographs = IdeographsOfRadicals();
     if (name == kTab)
         return kBlank;
+    if (name < kFirstRadical || name > kLastRadical)
+        return name;
+    // Read from the fonts only once a radical is met: most reports hold none.
+    static const QHash<char16_t, char16_t> ideographs = IdeographsOfRadicals();
     return ideographs.value(name, name);
 }
 

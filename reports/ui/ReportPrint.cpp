@@ -154,17 +154,19 @@ void KeepWordsWhole(QTextDocument& document)
     InsertAt(document, joins, kWordJoiner);
 }
 
-// Laid out on the paper's page once it is known where names break and where rows move: the
-// copy is laid out again once, from the first table that changes (everywhere where the page
-// grows). For a file, the lines are then fixed as they came out, without their marks, and laid
-// out once more, the rows kept whole on what is printed (a mark's font stands taller).
+// Laid out on the paper's page once it is known where names break and where rows move: on paper
+// the rows are measured where the names do not yet break and the copy is laid out again once,
+// from the first table that changes. Where the page grows, rows are measured as laid out on it,
+// their cells narrower before. For a file, the lines are fixed as they came out, without their
+// marks, and rows are measured on what is printed (a mark's font may stand taller).
 void LayOut(QTextDocument& pages, QSizeF page, PrintedOn on)
 {
     pages.setPageSize(page);
     const FittedTables fit = FitTables(pages, page);
     const bool larger = fit.page != page;
+    const bool measured = larger || on == PrintedOn::File;
     const QList<RowStrut> struts =
-        on == PrintedOn::Paper ? RowStruts(pages, fit.breaks, larger) : QList<RowStrut>();
+        measured ? QList<RowStrut>() : RowStruts(pages, fit.breaks, false);
     if (larger)
         pages.setPageSize(QSizeF(0, 0));
     QTextCursor edit(&pages);
@@ -175,10 +177,10 @@ void LayOut(QTextDocument& pages, QSizeF page, PrintedOn on)
     if (larger)
         pages.setPageSize(fit.page);
     WidenForTables(pages, fit.page);
-    if (on == PrintedOn::File) {
+    if (on == PrintedOn::File)
         FixLinesAsLaidOut(pages);
+    if (measured)
         InsertStruts(pages, RowStruts(pages, {}, true));
-    }
 }
 
 } // namespace

@@ -243,12 +243,16 @@ QString RowsOfTwoKinds()
 {
     QString rows;
     for (int row = 0; row < 40; ++row)
-        rows += row % 2 ? QStringLiteral("<tr><td>R%1</td><td><span style=\"font-size: 20pt\">"
-                                         "Hoch</span></td></tr>")
-                              .arg(row)
-                        : QStringLiteral("<tr><td>R%1</td><td>Erste Zeile<br>zweite Zeile<br>"
-                                         "dritte Zeile</td></tr>")
-                              .arg(row);
+        rows +=
+            row % 2
+                ? QStringLiteral("<tr><td>R%1</td><td>Served by the outdoor unit on the<span "
+                                 "style=\"font-size: 20pt\">"
+                                 "Hoch</span></td></tr>")
+                      .arg(row)
+                : QStringLiteral(
+                      "<tr><td>R%1</td><td>Served by the outdoor unit on the<br>zweite Zeile<br>"
+                      "dritte Zeile</td></tr>")
+                      .arg(row);
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
                           "collapse\"><thead><tr><th>Raum</th><th>Text</th></tr></thead>"
                           "<tbody>%1</tbody></table>")
@@ -285,6 +289,57 @@ TEST(PagedReport, EveryRowLiesWholeOnOnePage)
             }
         }
     }
+}
+
+// Where the report is printed smaller on a larger page, for a table too wide for the paper, a
+// row moves to the next page only where it does not fit on the page as laid out there, though
+// its text takes more lines on the paper's width.
+TEST(PagedReport, WhereThePageIsLargerARowMovesOnlyWhereItDoesNotFit)
+{
+    CReportBrowser report;
+    // Too wide for one line of the paper's width (500 pixels), not for the page's.
+    QString text = QStringLiteral("Served");
+    while (QFontMetricsF(report.document()->defaultFont()).horizontalAdvance(text) < 490)
+        text += QStringLiteral(" by unit");
+    QString wide, rows;
+    for (int column = 0; column < 11; ++column)
+        wide += QStringLiteral("<td>Kältemittel</td>");
+    for (int row = 0; row < 40; ++row)
+        rows += QStringLiteral("<tr><td>R%1</td><td>%2</td></tr>").arg(row).arg(text);
+    report.setHtml(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>%1</tr></table>"
+                                  "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" "
+                                  "style=\"border-collapse: collapse\"><tbody>%2</tbody></table>")
+                       .arg(wide, rows));
+    const QList<PagedRow> unmoved = PagedRows(*PagedReport(*report.document(), Paper(500, 20000)));
+    ASSERT_EQ(unmoved.size(), 41);
+    int moved = 0;
+    for (int height = 300; height < 600; height += 11) {
+        SCOPED_TRACE(height);
+        const std::unique_ptr<QTextDocument> pages =
+            PagedReport(*report.document(), Paper(500, height));
+        ASSERT_GT(pages->pageSize().width(), 600);
+        const qreal page = pages->pageSize().height(), foot = page - pages->documentMargin();
+        const QList<PagedRow> printed = PagedRows(*pages);
+        ASSERT_EQ(printed.size(), unmoved.size());
+        if (height == 300) {
+            for (int r = 0; r < 6; ++r)
+                qWarning() << "U" << unmoved[r].top << printed[r].top << printed[r].pages << page
+                           << foot << pages->pageSize();
+        }
+        for (int r = 2; r + 1 < printed.size(); ++r) {
+            if (printed[r].pages.front() != printed[r - 1].pages.back())
+                qWarning() << "M" << height << r << printed[r - 1].top << printed[r].top
+                           << printed[r - 1].pages << page << foot;
+            const int before = printed[r - 1].pages.back();
+            if (printed[r].pages.front() == before)
+                continue;
+            ++moved;
+            // Where the row would have ended below the one before it.
+            const qreal end = printed[r - 1].top + unmoved[r + 1].top - unmoved[r - 1].top;
+            EXPECT_GT(end, before * page + foot - 2) << "row " << r;
+        }
+    }
+    EXPECT_GT(moved, 0);
 }
 
 // A value a cell keeps on its line ("6.0m", "220-240/1/50") is printed as written: no mark that
