@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -58,12 +59,9 @@ qsizetype LongestRun(const QString& word)
     return longest;
 }
 
-// The text's width on one line in ems, rounded up to a tenth, as browsers set it in the
-// templates' fonts: Liberation Sans (Arial's metrics), and a CJK font for Chinese and Korean.
-double Ems(const QString& text)
+// The text's width on one line in ems, rounded up to a tenth.
+double Ems(const QString& text, const office::PrintedFonts& fonts)
 {
-    const office::PrintedFonts fonts(QStringLiteral("Liberation Sans"),
-                                     QStringLiteral("Noto Sans CJK SC"));
     return std::ceil(fonts.ems(text) * 10) / 10;
 }
 
@@ -73,7 +71,8 @@ bool HoldsWordLongerThan(const QStringList& words, qsizetype length)
                        [length](const QString& word) { return word.size() > length; });
 }
 
-// How the cell's text may break across lines, for the template's ^WHOLE^.
+// How the cell's text may break across lines, for the template's ^WHOLE^; nameFonts, the fonts
+// it is measured in where it is a name a user typed, else null.
 //
 // A name a user typed (a project's, a room's) with a word longer than kLongestWholeNameWord,
 // whatever the word holds, breaks anywhere: a browser narrows its column as far as it must to
@@ -87,12 +86,13 @@ bool HoldsWordLongerThan(const QStringList& words, qsizetype length)
 // than any label without a digit may break, but only where its column cannot hold it
 // ("break-word": the browser sizes the column for it whole), but for a run of letters longer
 // than a column can hold ("anywhere", which lets the browser narrow the column).
-QString Wrapping(const QString& text, bool name)
+QString Wrapping(const QString& text, const office::PrintedFonts* nameFonts)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     const QStringList words = text.split(blanks, Qt::SkipEmptyParts);
-    if (name && HoldsWordLongerThan(words, kLongestWholeNameWord))
-        return FormatNumber("overflow-wrap: anywhere; --name-width: %.1fem; ", Ems(text));
+    if (nameFonts && HoldsWordLongerThan(words, kLongestWholeNameWord))
+        return FormatNumber("overflow-wrap: anywhere; --name-width: %.1fem; ",
+                            Ems(text, *nameFonts));
     bool breaks = false;
     bool anywhere = false;
     for (const QString& word : words)
@@ -161,10 +161,12 @@ int CHtmlTable::SetTable(const CTable& table, int headerRows, const QList<int>& 
     return 1;
 }
 
-QString CHtmlTable::Cell(const QString& piece, const QString& text, int row, int column) const
+QString CHtmlTable::Cell(const QString& piece, const QString& text, int row, int column,
+                         const office::PrintedFonts* nameFonts) const
 {
     const bool name = row >= m_nHeaderRows && m_NameCols.contains(column);
-    QString cell = ReplaceFirstMarkup(piece, QStringLiteral("^WHOLE^"), Wrapping(text, name));
+    QString cell = ReplaceFirstMarkup(piece, QStringLiteral("^WHOLE^"),
+                                      Wrapping(text, name ? nameFonts : nullptr));
     cell = ReplaceFirst(cell, kData, text);
     // Each border line once: every cell draws its left and bottom line, the last column its
     // right line, the first row its top line.
@@ -200,7 +202,7 @@ QString CHtmlTable::BuildHeaderRows() const
         for (int r = 0; r < m_nHeaderRows; ++r) {
             rows += QStringLiteral("<TR>");
             for (int c = 0; c < m_nCols; ++c)
-                rows += Cell(m_Pieces.m_szHeaderPiece, m_arHeader[r * m_nCols + c], 0, c);
+                rows += Cell(m_Pieces.m_szHeaderPiece, m_arHeader[r * m_nCols + c], 0, c, nullptr);
             rows += QStringLiteral("</TR>");
         }
     }
@@ -212,6 +214,12 @@ QString CHtmlTable::BuildDataRows() const
     QString rows;
     const int dataRows = m_nRows - m_nHeaderRows;
     if (!m_arData.isEmpty() && m_arData.size() == dataRows * m_nCols) {
+        // The fonts browsers set the templates' names in, as they measure them: Liberation Sans
+        // (Arial's metrics), and a CJK font for Chinese and Korean; made once for the table.
+        std::optional<office::PrintedFonts> nameFonts;
+        if (!m_NameCols.isEmpty())
+            nameFonts.emplace(QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Noto Sans CJK SC"));
         for (int d = 0; d < dataRows; ++d) {
             rows += QStringLiteral("<TR>");
             for (int c = 0; c < m_nCols; ++c) {
@@ -220,7 +228,8 @@ QString CHtmlTable::BuildDataRows() const
                     piece = m_Pieces.m_szDataHeader1Piece;
                 else if (c == 1 && m_nHeaderCols == 2 && !m_Pieces.m_szDataHeader2Piece.isEmpty())
                     piece = m_Pieces.m_szDataHeader2Piece;
-                rows += Cell(piece, m_arData[d * m_nCols + c], m_nHeaderRows + d, c);
+                rows += Cell(piece, m_arData[d * m_nCols + c], m_nHeaderRows + d, c,
+                             nameFonts ? &*nameFonts : nullptr);
             }
             rows += QStringLiteral("</TR>");
         }

@@ -8,6 +8,9 @@
 
 class CHtmlFile;
 class CTable;
+namespace office {
+class PrintedFonts;
+}
 
 // One table of an HTML page, built from a numbered style of the page's template: style 3 for
 // tables of texts (from a CTable), style 5 for picture and link cells. Every cell text is
@@ -55,8 +58,10 @@ private:
     QString BuildDataRows() const;
     // The head (the titles' row and the header rows) and the body of the table.
     QString HeadAndBody(QString head, QString body) const;
-    // The cell piece with its data and borders filled, for the cell at row and column.
-    QString Cell(const QString& piece, const QString& text, int row, int column) const;
+    // The cell piece with its data and borders filled, for the cell at row and column; a data
+    // row's names measured in nameFonts.
+    QString Cell(const QString& piece, const QString& text, int row, int column,
+                 const office::PrintedFonts* nameFonts) const;
 
     QList<int> m_NameCols; // columns of a data row that hold names a user typed
     QString m_szHtml;

@@ -325,29 +325,29 @@ FittedTables FitTables(QTextDocument& document, QSizeF page)
     // A table made to fit ends where a table as wide as the page ends, within the page's margin.
     const qreal margin = document.documentMargin();
     // A page wide enough for every table with its names broken as far as they may be.
+    std::vector<qreal> caps;
     for (const WideTable& table : wide) {
         qreal reach = 0;
-        table.Cap(page.width() - margin, &reach);
+        caps.push_back(table.Cap(page.width() - margin, &reach));
         if (reach + margin > fit.page.width())
             fit.page = page * ((reach + margin) / page.width());
     }
-    for (const WideTable& table : wide) {
-        const qreal width = fit.page.width() - margin;
+    const qreal width = fit.page.width() - margin;
+    for (size_t n = 0; n < wide.size(); ++n) {
+        // On a page made larger, the names break no more than it needs.
         qreal reach = 0;
-        fit.breaks += table.Breaks(table.Cap(width, &reach), width);
+        const qreal cap = fit.page == page ? caps[n] : wide[n].Cap(width, &reach);
+        fit.breaks += wide[n].Breaks(cap, width);
     }
     return fit;
 }
 
-QSizeF WidenForTables(QTextDocument& document, QSizeF page)
+void WidenForTables(QTextDocument& document, QSizeF page)
 {
     qreal widest = 0;
     for (QTextFrame* frame : document.rootFrame()->childFrames())
         if (auto* table = qobject_cast<QTextTable*>(frame))
             widest = std::max(widest, TableRight(*table));
-    if (widest > page.width()) {
-        page *= (widest + document.documentMargin()) / page.width();
-        document.setPageSize(page);
-    }
-    return page;
+    if (widest > page.width())
+        document.setPageSize(page * ((widest + document.documentMargin()) / page.width()));
 }

@@ -35,6 +35,6 @@ struct FittedTables
 // out on a page as much larger as it needs, to be printed that much smaller, as browsers print.
 FittedTables FitTables(QTextDocument& document, QSizeF page);
 
-// The page the document is laid out on: larger than the one given where a table comes out wider
-// than its words foretold (and laid out on it).
-QSizeF WidenForTables(QTextDocument& document, QSizeF page);
+// Lays the document out on a page larger than the one given where a table comes out wider than
+// its words foretold.
+void WidenForTables(QTextDocument& document, QSizeF page);
