@@ -24,6 +24,15 @@ bool StaysOnTheCell(const QRegularExpressionMatch& cell)
     return cell.capturedView(2).contains(kClass) || cell.capturedView(4).contains(kClass);
 }
 
+// The style without its custom properties ("--name: value;"), which only a browser reads (its
+// print sizes columns by them): Qt's CSS knows none, and a sheet holding one loses every rule
+// after it.
+QString WithoutCustomProperties(QStringView style)
+{
+    static const QRegularExpression custom(QStringLiteral(R"((?<![\w-])--[\w-]+\s*:[^;]*;?\s*)"));
+    return style.toString().remove(custom);
+}
+
 QString ClassName(qsizetype index)
 {
     return QStringLiteral("cellstyle%1").arg(index);
@@ -49,7 +58,7 @@ QString ReportViewText(const QString& page)
         auto known = classes.constFind(style);
         if (known == classes.constEnd()) {
             known = classes.insert(style, styles.size());
-            styles << style.toString();
+            styles << WithoutCustomProperties(style);
         }
         cells += QStringView(page).sliced(copied, cell.capturedStart() - copied);
         cells += u'<';

@@ -2,6 +2,9 @@
 
 #include "core/base/tests/PrintQString.h"
 
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,12 @@ const ViewCase kViewCases[] = {
      R"(<body><td style="font-family: &quot;Arial&quot;">a</td><td style="x: 1} td {y: 2">)"
      R"(b</td></body>)",
      nullptr},
+    {"a custom property, which only a browser reads, stays out of the sheet",
+     R"(<body><td style="overflow-wrap: anywhere; --name-width: 31.2em; color: red;">a</td>)"
+     R"(<td style="--name-width:9.7em">b</td></body>)",
+     "<style>\ntd.cellstyle0, th.cellstyle0 { overflow-wrap: anywhere; color: red; }\n"
+     "td.cellstyle1, th.cellstyle1 {  }\n</style>\n"
+     R"(<body><td class="cellstyle0">a</td><td class="cellstyle1">b</td></body>)"},
     {"a style in single quotes stays", R"(<body><td style='color: red'>a</td></body>)", nullptr},
     {"a page without a body", R"(<table><tr><td style="color: red">a</td></tr></table>)", nullptr},
 };
@@ -55,4 +64,32 @@ TEST(ReportView, CellStylesGoIntoOneSheetBeforeTheBody)
         const QString page = QString::fromUtf8(c.page);
         EXPECT_EQ(ReportViewText(page), c.view ? QString::fromUtf8(c.view) : page);
     }
+}
+
+// Read by Qt, a page whose first cell holds a name with its width for a browser's print: every
+// cell keeps its borders, the name's and those of the cells after it.
+TEST(ReportView, ANamesWidthForBrowsersLeavesEveryCellItsBorders)
+{
+    const QString border = QStringLiteral("border-left: 1px solid #8a9aa8; border-bottom: 1px "
+                                          "solid #8a9aa8;");
+    const QString page =
+        QStringLiteral("<html><body><table style=\"border-collapse: collapse\"><tr>"
+                       "<td style=\"overflow-wrap: anywhere; --name-width: 31.2em; %1\">"
+                       "Stadtwerke-Verwaltungsgebaeude</td><td style=\"%1\">London</td></tr>"
+                       "<tr><td style=\"white-space: nowrap; %1\">Nation:</td>"
+                       "<td style=\"%1\">United Kingdom</td></tr></table></body></html>")
+            .arg(border);
+    QTextDocument view;
+    view.setHtml(ReportViewText(page));
+    const auto* table = qobject_cast<QTextTable*>(view.rootFrame()->childFrames().value(0));
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCellFormat cell =
+                table->cellAt(row, column).format().toTableCellFormat();
+            EXPECT_EQ(cell.leftBorderStyle(), QTextFrameFormat::BorderStyle_Solid)
+                << row << ' ' << column;
+            EXPECT_EQ(cell.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Solid)
+                << row << ' ' << column;
+        }
 }

@@ -14,6 +14,7 @@
 #include "diagrams/wiring/WiringDiagram.h"
 #include "project/Project.h"
 #include "project/ProjectHost.h"
+#include "reports/ReportView.h"
 #include "reports/ResultReport.h"
 #include "reports/testing/SampleProject.h"
 #include "reports/ui/ReportPrint.h"
@@ -53,7 +54,8 @@ QList<QImage> PrintedPages(const QString& path)
     const QPoint margin = layout.paintRectPixels(96).topLeft();
     QTextDocument report;
     report.setBaseUrl(QUrl::fromLocalFile(path));
-    report.setHtml(QString::fromUtf8(file.readAll()));
+    // Read as the results page reads it, which Print lays out.
+    report.setHtml(ReportViewText(QString::fromUtf8(file.readAll())));
     const std::unique_ptr<QTextDocument> document = PagedReport(report, layout);
     const QSizeF page = document->pageSize();
     // As the printer scales a page laid out larger than its paper.
