@@ -321,15 +321,7 @@ TEST(PagedReport, WhereThePageIsLargerARowMovesOnlyWhereItDoesNotFit)
         const qreal page = pages->pageSize().height(), foot = page - pages->documentMargin();
         const QList<PagedRow> printed = PagedRows(*pages);
         ASSERT_EQ(printed.size(), unmoved.size());
-        if (height == 300) {
-            for (int r = 0; r < 6; ++r)
-                qWarning() << "U" << unmoved[r].top << printed[r].top << printed[r].pages << page
-                           << foot << pages->pageSize();
-        }
         for (int r = 2; r + 1 < printed.size(); ++r) {
-            if (printed[r].pages.front() != printed[r - 1].pages.back())
-                qWarning() << "M" << height << r << printed[r - 1].top << printed[r].top
-                           << printed[r - 1].pages << page << foot;
             const int before = printed[r - 1].pages.back();
             if (printed[r].pages.front() == before)
                 continue;

@@ -123,6 +123,16 @@ TEST(PrintedText, GlyphsAreNamedAsPrinted)
     EXPECT_EQ(Read(pdf), QString::fromLatin1(compressed));
 }
 
+// A file gone by the time its glyphs are named (moved or deleted meanwhile) is not made again,
+// empty, under its name.
+TEST(PrintedText, AFileGoneBeforeItsGlyphsAreNamedStaysGone)
+{
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("gone.pdf"));
+    EXPECT_FALSE(NameGlyphsAsPrinted(pdf));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 // A preview draws on the printer without writing the file it names: a file already there, one
 // the user keeps, stays as it was.
 TEST(PrintedText, APreviewLeavesTheFileAtThePrintersNameAsItIs)
