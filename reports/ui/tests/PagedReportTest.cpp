@@ -291,6 +291,41 @@ TEST(PagedReport, EveryRowLiesWholeOnOnePage)
     }
 }
 
+// Rows of a name too long for its column lie each on one page whatever the page's height, every
+// cell's text whole: a row is kept whole as it stands once its name breaks, as tall as the lines
+// the breaks give it. On paper and in a file alike.
+TEST(PagedReport, RowsOfANameThatBreaksLieWholeOnOnePage)
+{
+    const QString name = QStringLiteral("Kältemittel-Verteilerstation-Technikzentrale");
+    QString rows;
+    for (int row = 0; row < 30; ++row)
+        rows += QStringLiteral("<tr><td>R%1</td><td>%2</td></tr>").arg(row).arg(name);
+    CReportBrowser report;
+    report.setHtml(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+                       "collapse\"><thead><tr><th>Raum</th><th>Name</th></tr></thead>"
+                       "<tbody>%1</tbody></table>")
+            .arg(rows));
+    for (const PrintedOn on : kPrintedOn) {
+        SCOPED_TRACE(on == PrintedOn::File ? "file" : "paper");
+        for (int height = 150; height < 150 + 36 * 7; height += 7) {
+            SCOPED_TRACE(height);
+            const std::unique_ptr<QTextDocument> pages =
+                PagedReport(*report.document(), Paper(260, height), on);
+            EXPECT_EQ(SplitRows(*pages), QStringList());
+            const QList<PagedRow> printed = PagedRows(*pages);
+            ASSERT_EQ(printed.size(), 30);
+            for (const PagedRow& row : printed)
+                EXPECT_EQ(Printed(row.texts.join(u'|')),
+                          QStringLiteral("R%1|%2").arg(row.row - 1).arg(name));
+            // The name breaks: its rows stand taller than a line.
+            for (QTextBlock block = pages->begin(); block.isValid(); block = block.next())
+                if (Printed(block.text()) == name)
+                    ASSERT_GT(block.layout()->lineCount(), 1);
+        }
+    }
+}
+
 // Where the report is printed smaller on a larger page, for a table too wide for the paper, a
 // row moves to the next page only where it does not fit on the page as laid out there, though
 // its text takes more lines on the paper's width.
