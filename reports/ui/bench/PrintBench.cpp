@@ -3,8 +3,9 @@
 // The report is read as the results page reads it, on A4 across. Projects: 208 rooms in 13
 // systems named "Besprechungszimmer-Geschaeftsfuehrung-<0 to 59 e's>-2.OG"; 48, 96 and 192
 // rooms of hyphen-joined names of 27 to 77 letters; 192 rooms named in English words with
-// blanks; the sample office in English, German and Chinese. Goal: long names within 1.2 times, the sample within 1.1 times of a layout that
-// breaks no word, and the time growing no faster than the rooms.
+// blanks; the sample office in English, German and Chinese. Goal: long names within 1.2 times,
+// the sample within 1.1 times of a layout that breaks no word, and the time growing no faster
+// than the rooms.
 #include "core/services/Language.h"
 #include "diagrams/Controllers.h"
 #include "load/Room.h"
