@@ -212,7 +212,7 @@ TEST_F(ResultPages, PrintedTitlesStayWithTheirTablesOnA4)
     // The first system's piping drawing, wider and taller than the paper: printed on one page,
     // as large as the page takes it.
     // Claimed as the window opens, before anything is drawn into it.
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     QImage drawing(1500, 1800, QImage::Format_RGB32);
     drawing.fill(Qt::blue);
     ASSERT_TRUE(drawing.save(folder.file(QStringLiteral("result/image/System0.bmp")), "BMP"));
@@ -271,7 +271,7 @@ TEST_F(ResultPages, PrintedTitlesStayWithTheirTablesOnA4)
 TEST_F(ResultPages, TheReportShowsItsPicturesAtTheirShownSizeAndPrintsThemWhole)
 {
     // Claimed as the window opens, before anything is drawn into it.
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     // Pictures in page order: eight drawings shown as they are, one shown at a third.
     struct Picture
     {
@@ -419,7 +419,7 @@ TEST_F(ResultPages, BackToStart)
 TEST_F(ResultPages, AReportLikeTheLastIsKeptAndAChangedOneReadAgain)
 {
     // Claimed as the window opens, before anything is drawn into it.
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     CResultDlg page;
     const QRgb red = qRgb(200, 0, 0);
     const QRgb blue = qRgb(0, 0, 200);
