@@ -93,10 +93,14 @@ bool OwnFolder(int fd)
 int OpenOwnFolder(int folder, const QByteArray& name)
 {
     Descriptor fd(OpenFolderAt(folder, name.constData()));
-    if (!fd && errno == ENOENT && ::mkdirat(folder, name.constData(), kFolderMode) == 0) {
+    if (!fd && errno == ENOENT) {
+        const bool made = ::mkdirat(folder, name.constData(), kFolderMode) == 0;
+        // Another window starting at the same moment may have made it since the look: it is
+        // taken as found, as every folder is.
+        if (made || errno == EEXIST)
+            fd.reset(OpenFolderAt(folder, name.constData()));
         // The mode goes on the folder made here, never on whatever took its name since.
-        fd.reset(OpenFolderAt(folder, name.constData()));
-        if (fd && OwnedHere(fd.get()))
+        if (made && fd && OwnedHere(fd.get()))
             ::fchmod(fd.get(), kFolderMode);
     }
     return fd && OwnFolder(fd.get()) ? fd.release() : -1;
@@ -143,7 +147,7 @@ CResultsClaim::CResultsClaim()
     m_namePath = app + u'/' + QFile::decodeName(resultsName);
     const auto take = [&](Descriptor& folder, int n, const QByteArray& name) {
         m_fd = folder.release();
-        m_folder = Candidate(n);
+        m_label = Candidate(n);
         if (n > 1)
             m_namePath += u'/' + QFile::decodeName(name);
     };
@@ -246,12 +250,15 @@ RunClaim& Run()
 }
 
 // Calls use with this run's claim, made now where there is none for the program folder of now.
+// A claim that found no folder is made again at each use, so that one that lost a race (or
+// found result\ unusable for a while) writes once a folder may be taken.
 template <class Use> auto WithClaim(const Use& use)
 {
     RunClaim& run = Run();
     const QMutexLocker locked(&run.mutex);
     const QString app = GetAppDirectory();
-    if (!run.claim || run.programFolder != app || run.claim->Removed()) {
+    if (!run.claim || run.programFolder != app || run.claim->Label().isEmpty() ||
+        run.claim->Removed()) {
         run.claim.reset(); // the folder of before is let go first
         run.claim = std::make_unique<CResultsClaim>();
         run.programFolder = app;
@@ -276,9 +283,9 @@ QString Access()
 
 } // namespace
 
-QString ResultsFolder()
+QString ResultsFolderLabel()
 {
-    return WithClaim([](const CResultsClaim& claim) { return claim.Folder(); });
+    return WithClaim([](const CResultsClaim& claim) { return claim.Label(); });
 }
 
 QString ResolveResultPath(const QString& path, PathUse use)

@@ -89,26 +89,26 @@ TEST_F(Emptying, EverythingInsideGoesAndNothingALinkLeadsTo)
 
 // Another process swaps a subfolder for a link to the user's private folder right after the
 // emptying found it to be a folder, and before it goes into it: the link goes, and the private
-// folder keeps every file.
-TEST_F(Emptying, ASubfolderSwappedForALinkMeanwhileLeadsNowhere)
+// folder keeps every file. Each depth in a fresh fixture.
+class EmptyingAtDepth : public Emptying, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(EmptyingAtDepth, ASubfolderSwappedForALinkMeanwhileLeadsNowhere)
 {
-    for (const char* name : {"deeper", "deepest"}) {
-        SCOPED_TRACE(name);
-        SetUp();
-        const QString subfolder = QString::fromLatin1(name) == "deeper"
-                                      ? images() + "/deeper"
-                                      : images() + "/deeper/deepest";
-        bool swapped = false;
-        AfterNextRemovalOf(QString::fromLatin1(name), [&] {
-            swapped = QDir().rename(subfolder, root.filePath("moved-away")) &&
-                      QFile::link(docs(), subfolder);
-        });
-        empty();
-        AfterNextRemovalOf(QString(), {});
-        EXPECT_TRUE(swapped);
-        expectDocsKept();
-        EXPECT_FALSE(QFileInfo::exists(subfolder));
-        QDir(root.filePath("moved-away")).removeRecursively();
-        QFile::remove(subfolder);
-    }
+    const QString name = QString::fromLatin1(GetParam());
+    const QString subfolder =
+        name == "deeper" ? images() + "/deeper" : images() + "/deeper/deepest";
+    bool swapped = false;
+    AfterNextRemovalOf(name, [&] {
+        swapped =
+            QDir().rename(subfolder, root.filePath("moved-away")) && QFile::link(docs(), subfolder);
+    });
+    empty();
+    AfterNextRemovalOf(QString(), {});
+    EXPECT_TRUE(swapped);
+    expectDocsKept();
+    EXPECT_FALSE(QFileInfo::exists(subfolder));
 }
+
+INSTANTIATE_TEST_SUITE_P(Subfolders, EmptyingAtDepth, ::testing::Values("deeper", "deepest"),
+                         [](const auto& info) { return std::string(info.param); });
