@@ -17,9 +17,10 @@
 // A folder is taken only when it and its image\ are this user's alone: made by this user, and
 // no other user may write into them. A folder another user made, or one others may write
 // into, is passed by. A link at a window's folder is never followed; one at "result" only
-// when this user or root (an installer) made it. Once taken, the folder is reached through
-// the descriptor held, never by its name again: what other users rename or swap for a link
-// below the program folder leads no write of the window elsewhere.
+// through links this user or root (an installer) made, its own and every one on its way. Once
+// taken, the folder is reached through the descriptor held, never by its name again: what
+// other users rename or swap for a link below the program folder leads no write of the window
+// elsewhere.
 
 // The claim of a results folder of the program folder (GetAppDirectory()), held while it lives.
 class CResultsClaim

@@ -108,6 +108,22 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The process's working folder for as long as the object lives.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& path) : m_before(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_before); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString m_before;
+};
+
 class WindowResults : public ::testing::Test
 {
 protected:
@@ -470,6 +486,90 @@ TEST_F(WindowResults, ALinkAtResultIsFollowedOnlyWhereItsUserOrRootMadeIt)
         EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   ownLink ? QStringList{"image"} : QStringList());
     }
+}
+
+// A folder the user's group may write (made under a umask of 002) is no folder of the user's
+// alone: passed by as one every user may write, whether result\ itself, its pictures' folder
+// or a window's folder.
+TEST_F(WindowResults, AFolderTheGroupMayWriteIsPassedBy)
+{
+    const QString window2 = result(QStringLiteral("/window 2"));
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> make;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"result itself", [&] { return Chmod(result(), 0775); }, "result\\window 2"},
+        {"the pictures' folder of result",
+         [&] {
+             return QDir().mkpath(result(QStringLiteral("/image"))) &&
+                    Chmod(result(QStringLiteral("/image")), 0775);
+         },
+         "result\\window 2"},
+        {"result and window 2",
+         [&] {
+             return Chmod(result(), 0775) && QDir().mkpath(window2 + QStringLiteral("/image")) &&
+                    Chmod(window2, 0775) && Chmod(window2 + QStringLiteral("/image"), 0755);
+         },
+         "result\\window 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(result()).removeRecursively() && QDir().mkpath(result()) &&
+                    Chmod(result(), 0755));
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(CResultsClaim().Label(), QString::fromLatin1(c.taken));
+    }
+}
+
+// A link at result\ is followed only through links this user or root made, each resolved from
+// the folder that holds it, never from the working folder: a link another user put on the way,
+// in a folder every user may write (sticky or not), may lead into this user's private folders,
+// of which the window takes none: it has no folder, as for a link of theirs at result\.
+TEST_F(WindowResults, ALinkAtResultIsFollowedOnlyThroughLinksItsUserOrRootMade)
+{
+    const QString shared = folder.file(QStringLiteral("shared"));
+    const QString link = shared + QStringLiteral("/result");
+    const QString real = shared + QStringLiteral("/real");
+    ASSERT_TRUE(Chmod(folder.path(), 0755) && QDir().mkdir(shared));
+    ASSERT_TRUE(QDir(result()).removeRecursively());
+    ASSERT_TRUE(QFile::link(QStringLiteral("shared/result"), result()));
+    const PrivateFiles mine;
+    // A working folder that holds a folder of this user's where the link names one.
+    QTemporaryDir working;
+    const QString decoy = working.filePath(QStringLiteral("shared/result"));
+    ASSERT_TRUE(QDir().mkpath(decoy) && Chmod(decoy, 0755));
+    const WorkingFolder in(working.path());
+    for (const mode_t mode : {mode_t(0777), mode_t(01777)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(Chmod(shared, mode));
+        if (const QString reason = other.CannotWriteIn(shared); !reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+        {
+            SCOPED_TRACE("this user's link to a folder beside it");
+            QFile::remove(link);
+            QDir(real).removeRecursively();
+            ASSERT_TRUE(QDir().mkdir(real) && Chmod(real, 0755));
+            ASSERT_TRUE(QFile::link(QStringLiteral("real"), link));
+            EXPECT_EQ(CResultsClaim().Label(), QStringLiteral("result"));
+            EXPECT_EQ(QDir(real).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList{"image"});
+        }
+        {
+            SCOPED_TRACE("another user's link to this user's private folder");
+            QFile::remove(link);
+            const QByteArray target = QFile::encodeName(mine.folder());
+            const QByteArray at = QFile::encodeName(link);
+            ASSERT_EQ(other.Run([&] { return ::symlink(target.constData(), at.constData()); }), 0);
+            const CResultsClaim claim;
+            EXPECT_EQ(claim.Label(), QString());
+            claim.EmptyImages();
+            mine.expectKept();
+        }
+    }
+    EXPECT_EQ(QDir(decoy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The window's close empties only its own pictures' folder: a link there, or in place of the
