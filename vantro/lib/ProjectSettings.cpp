@@ -163,6 +163,8 @@ void CProjectSettings::Initialise()
     m_View.RefreshControls();
     LoadDefaults();
     FillNations(m_szNation);
+    // The built-in place too is named as the list names it.
+    OnPlaceEdited();
 }
 
 void CProjectSettings::OnEdit(Field field, const QString& text)
@@ -546,6 +548,10 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
         applyCity(city);
     if (rows)
         LoadDefaults();
+    // The built-in place too is named as the list names it.
+    namePlace(m_szNation, m_szCity);
+    p.m_szNation = m_szNation;
+    p.m_szLocation = m_szCity;
     FillCities(m_szNation);
     m_View.RefreshControls();
 }
