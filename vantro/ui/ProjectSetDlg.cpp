@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -198,11 +199,8 @@ void CProjectSetDlg::build()
             [this](int index) { m_Settings.OnCitySelected(m_pCity->itemText(index)); });
     connect(m_pCity->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_Settings.OnCityEdited(text); });
-    for (CPlaceBox* box : {m_pNation, m_pCity}) {
+    for (CPlaceBox* box : {m_pNation, m_pCity})
         box->lineEdit()->installEventFilter(this);
-        connect(box->lineEdit(), &QLineEdit::returnPressed, this,
-                [this] { m_Settings.OnPlaceEdited(); });
-    }
     UpdateTexts();
 }
 
@@ -335,10 +333,29 @@ void CProjectSetDlg::onCheckClicked(Check check, bool ticked)
 
 bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool nation = watched == m_pNation || watched == m_pNation->lineEdit();
+    const bool city = watched == m_pCity || watched == m_pCity->lineEdit();
+    // Return and leaving the box take the same place: the page decides between what was typed
+    // and the completion the box offers, and the box adds no entry of its own to its list.
+    const auto entered = [&] {
+        if (nation)
+            m_Settings.OnNationEntered(m_pNation->currentText());
+        else
+            m_Settings.OnCityEntered(m_pCity->currentText());
+    };
+    if (event->type() == QEvent::KeyPress && (nation || city)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            entered();
+            // The completion taken, the name stands whole, as the box's own Return leaves it.
+            (nation ? m_pNation : m_pCity)->lineEdit()->end(false);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
-        if (watched == m_pNation || watched == m_pNation->lineEdit())
+        if (nation)
             m_Settings.OnNationFocus(m_pNation->currentText());
-        if (watched == m_pCity || watched == m_pCity->lineEdit())
+        if (city)
             MarkSubStep(0);
         for (const FieldText& text : kFields) {
             if (watched != m_Edits[text.field])
@@ -349,10 +366,8 @@ bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusOut) {
         // Left for another control, not for the box's own list or a menu.
-        const bool place = watched == m_pNation || watched == m_pNation->lineEdit() ||
-                           watched == m_pCity || watched == m_pCity->lineEdit();
-        if (place && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            m_Settings.OnPlaceEdited();
+        if ((nation || city) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            entered();
         for (const FieldText& text : kFields)
             if (watched == m_Edits[text.field] && m_Settings.CheckField(text.field) &&
                 text.field == F::SummerDry)
