@@ -174,7 +174,8 @@ QStringList ShrunkWords(const QString& pdf)
 // A page to print: the sample in a language, with its first room's name where given, and
 // whether that name is longer than any column can hold it; or, named by its label, with names
 // of the project, of the fourth system and of its first rooms (their numbers and names, in its
-// table of all sixteen columns) where given.
+// table of all sixteen columns) where given, and whether that table holds those rooms' names
+// whole within the page.
 struct PrintCase
 {
     QString language = {};
@@ -185,6 +186,7 @@ struct PrintCase
     QString system = {};
     QStringList roomNumbers = {};
     QStringList roomNames = {};
+    bool roomsFit = false;
 };
 
 QString CaseName(const PrintCase& c)
@@ -227,13 +229,17 @@ enum class NameBreaks
 constexpr qsizetype kLongestWholeName = 10;
 
 // Every word of the tables printed whole, but for the room name where its printer breaks it,
-// and a name longer than any column, or than a name keeps whole where the case gives it, which
-// breaks into a few pieces (a quarter of it on its first line at least).
+// and a name longer than any column, or than a name keeps whole where the case gives it and
+// its table does not fit them, which breaks into a few pieces (a quarter of it on its first line
+// at least).
 void ExpectWordsWhole(const PrintCase& c, const QString& printed, const QStringList& words,
                       NameBreaks names)
 {
     QStringList broken = BrokenWords(printed, words);
-    for (const QString& name : c.roomNumbers + c.roomNames + QStringList{c.project, c.system}) {
+    QStringList mayBreak = {c.project, c.system};
+    if (!c.roomsFit)
+        mayBreak << c.roomNumbers + c.roomNames;
+    for (const QString& name : mayBreak) {
         if (name.size() <= kLongestWholeName)
             continue;
         // As printed: a system's name in its chapter's heading, after the chapter's number.
@@ -416,6 +422,23 @@ protected:
                          .label = QStringLiteral("rooms-12-capitals"),
                          .roomNumbers = twelveCapitals,
                          .roomNames = twelveCapitals});
+        // Names of 23 and 24 letters beside a room number that its table holds whole within A4's
+        // page, if a little wider than a browser's own margin leaves it.
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("room-23-fits"),
+                         .roomNumbers = {QStringLiteral("OG2-R117")},
+                         .roomNames = {QStringLiteral("Besprechungszimmerosten")},
+                         .roomsFit = true});
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("room-24-fits"),
+                         .roomNumbers = {QStringLiteral("EG-0123")},
+                         .roomNames = {QStringLiteral("Besprechungszimmernorden")},
+                         .roomsFit = true});
+        named.push_back({.language = QStringLiteral("Russian"),
+                         .label = QStringLiteral("room-24-fits"),
+                         .roomNumbers = {QStringLiteral("Кабинет-2-этаж")},
+                         .roomNames = {QStringLiteral("Конференцзалдиректорский")},
+                         .roomsFit = true});
         const QString project101 =
             QStringLiteral("BV-2024-0117-Stadtwerke-Neubau-Verwaltungsgebäude-Nordflügel-"
                            "Klimatisierung-Lüftung-Bauabschnitt-3.OG");
