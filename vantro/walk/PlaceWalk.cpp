@@ -533,12 +533,10 @@ TEST_F(PlaceWalk, ALongNameOfTheUsersOwnKeepsThePageWithinTheWindow)
         walker->click(button(CVantroDlg::kProjectButton));
         const int width = projectPage()->width();
         expectPageWidth(width);
-        // Where the page has the room its texts need, the names show whole; where it has not
-        // (German on a small screen), it scrolls, and its boxes are as wide as its own layout
-        // makes them.
+        // The page within its place on either screen, the names whole.
+        EXPECT_LE(width, frame()->viewport()->width());
         const QStringList london = shownPlace();
-        if (width <= frame()->viewport()->width())
-            EXPECT_EQ(london, QStringList({nationBox()->currentText(), "London"}));
+        EXPECT_EQ(london, QStringList({nationBox()->currentText(), "London"}));
         const QList<int> lines = labelHeights();
 
         bringIntoView(cityBox());
