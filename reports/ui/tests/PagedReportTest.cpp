@@ -488,6 +488,35 @@ TEST(PagedReport, NamesMixingScriptsStayWithinTheirColumns)
             }
 }
 
+// A table's headings are labels, never names: a heading's long word stays whole where the
+// table's names break for it to fit the page.
+TEST(PagedReport, AHeadingsLongWordStaysWhole)
+{
+    const QString heading = QStringLiteral("Kältemittelrohrleitungslänge");
+    ASSERT_EQ(heading.size(), 28);
+    const QString name = QStringLiteral("Besprechungszimmer-Geschäftsführung-Nordflügel");
+    QString head = QStringLiteral("<th>%1</th>").arg(heading),
+            row = QStringLiteral("<td>%1</td>").arg(name);
+    for (int column = 1; column < 6; ++column) {
+        head += QStringLiteral("<th>Wert</th>");
+        row += QStringLiteral("<td>%1</td>").arg(name);
+    }
+    CReportBrowser report;
+    report.setHtml(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><thead><tr>%1</tr>"
+                                  "</thead><tbody><tr>%2</tr><tr>%2</tr></tbody></table>")
+                       .arg(head, row));
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), Paper(900, 800));
+    QStringList headings, names;
+    for (QTextBlock block = pages->begin(); block.isValid(); block = block.next())
+        if (Printed(block.text()) == heading)
+            headings << PrintedLines(block).join(u'/');
+        else if (Printed(block.text()) == name)
+            names << PrintedLines(block).join(u'/');
+    EXPECT_EQ(headings, QStringList{heading});
+    ASSERT_EQ(names.size(), 12);
+    EXPECT_NE(names.front(), name) << "the names stand whole: the table needs no break";
+}
+
 // A name breaking inside a part too long for any column breaks into pieces no narrower than the
 // widest word its table keeps whole, a word of Latin letters and Hangul too.
 TEST(PagedReport, ANamesPiecesAreNoNarrowerThanAWordOfTwoScriptsBesideIt)
