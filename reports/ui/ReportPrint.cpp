@@ -1,6 +1,7 @@
 #include "reports/ui/ReportPrint.h"
 
 #include "core/base/FileStamp.h"
+#include "reports/ui/CellWidths.h"
 #include "reports/ui/PdfGlyphNames.h"
 #include "reports/ui/PictureHandler.h"
 #include "reports/ui/PrintedLines.h"
@@ -173,6 +174,7 @@ void LayOut(QTextDocument& pages, QSizeF page, PrintedOn on)
     edit.beginEditBlock();
     InsertAt(pages, fit.breaks, kBreakHere);
     InsertStruts(pages, struts);
+    HoldCellWidths(pages, HeldCells::WithBreaks);
     edit.endEditBlock();
     if (larger)
         pages.setPageSize(fit.page);
@@ -208,6 +210,7 @@ std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QP
     NarrowWideTables(*pages);
     RoomAboveTables(*pages);
     KeepWordsWhole(*pages);
+    HoldCellWidths(*pages, HeldCells::All);
     LayOut(*pages, size, on);
     return pages;
 }
