@@ -161,14 +161,29 @@ function(vantro_add_subfolders)
 endfunction()
 
 # vantro_program_file(<path in program folder> COMMAND <cmd...> DEPENDS <files...>)
-# A file of the program folder made at build time by a tool from data/.
+# A file of the program folder made at build time by a tool from data/. The file and the
+# folders on its way get the modes the programs give their own (0644, 0755) whatever the
+# umask: a folder the user's group may write is no folder of the user's alone, where a window
+# writes its results, nor one a template is read from.
 function(vantro_program_file rel)
   cmake_parse_arguments(A "" "" "COMMAND;DEPENDS" ${ARGN})
   set(out "${VANTRO_PROGRAM_DIR}/${rel}")
   get_filename_component(dir "${out}" DIRECTORY)
+  set(folders "${VANTRO_PROGRAM_DIR}")
+  get_filename_component(below "${rel}" DIRECTORY)
+  if(below)
+    string(REPLACE "/" ";" names "${below}")
+    set(folder "${VANTRO_PROGRAM_DIR}")
+    foreach(name ${names})
+      set(folder "${folder}/${name}")
+      list(APPEND folders "${folder}")
+    endforeach()
+  endif()
   add_custom_command(OUTPUT "${out}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
     COMMAND ${A_COMMAND}
+    COMMAND chmod 0755 ${folders}
+    COMMAND chmod 0644 "${out}"
     DEPENDS ${A_DEPENDS} VERBATIM)
   string(MAKE_C_IDENTIFIER "pf_${rel}" tgt)
   add_custom_target(${tgt} DEPENDS "${out}")

@@ -2,9 +2,11 @@
 
 #include "core/base/Messages.h"
 #include "core/base/ReplaceFile.h"
+#include "core/base/ShippedFile.h"
 #include "core/services/Language.h"
 #include "diagrams/piping/PipingTexts.h"
 #include "reports/HtmlText.h"
+#include "reports/OfficeExport.h"
 
 #include <utility>
 
@@ -31,7 +33,12 @@ CHtmlFile::~CHtmlFile() = default;
 
 int CHtmlFile::LoadTemplate()
 {
-    if (!m_Template.Read(m_szTemplatePath)) {
+    const CShippedFile file(m_szTemplatePath);
+    if (file.Refused()) {
+        ShowTemplateRefused(m_szTemplatePath, RefusedFileReason());
+        return 0;
+    }
+    if (!m_Template.Read(file.Access())) {
         ShowMessage(QStringLiteral("Can't Open %1 File!").arg(m_szTemplatePath));
         return 0;
     }

@@ -51,15 +51,16 @@ QString WriteWordDocument(const QString& name, const QStringList& styles,
         ShowMessage(QStringLiteral("No Find ") + name + QStringLiteral(".dot"));
         return {};
     }
-    QString error;
-    const std::optional<DocxTemplate> model = DocxTemplate::load(templatePath, styles, &error);
-    if (!model) {
-        ShowTemplateRefused(templatePath, error);
+    const std::optional<DocxTemplate> model =
+        LoadOfficeTemplate(templatePath, [&](const QString& path, QString* error) {
+            return DocxTemplate::load(path, styles, error);
+        });
+    if (!model)
         return {};
-    }
     WordDocument document(model->lastTable());
     build(document);
     const QString path = NewResultDocumentPath(name, QStringLiteral(".docx"));
+    QString error;
     if (!model->write(document, path, &error)) {
         ShowSaveFailed(path);
         return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/ShippedFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +33,19 @@ QString WriteWordDocument(const QString& name, const QStringList& styles,
 
 // A template that cannot be used (with the layer's reason).
 void ShowTemplateRefused(const QString& path, const QString& reason);
+
+// The template at path (FindOfficeTemplate) as load (DocxTemplate::load, XlsxTemplate::load)
+// reads it from the file checked (CShippedFile); nothing, after telling the user why, where
+// another user may have put it there or changed it, or the layer refuses it.
+template <class Load> auto LoadOfficeTemplate(const QString& path, const Load& load)
+{
+    const CShippedFile file(path);
+    QString error;
+    auto model = file.Refused() ? decltype(load(path, &error))() : load(file.Access(), &error);
+    if (!model)
+        ShowTemplateRefused(path, file.Refused() ? RefusedFileReason() : error);
+    return model;
+}
 
 // Opens a written document with the desktop's application and tells the user the file's name
 // and folder, more plainly where no program took it.

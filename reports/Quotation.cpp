@@ -170,12 +170,9 @@ QString CPrintExcel::ExportQuotation(CProject& project, const CControllerCatalog
         ShowMessage(QStringLiteral("No Find Quotation.xls"));
         return {};
     }
-    QString error;
-    const auto workbook = XlsxTemplate::load(templatePath, &error);
-    if (!workbook) {
-        ShowTemplateRefused(templatePath, error);
+    const auto workbook = LoadOfficeTemplate(templatePath, XlsxTemplate::load);
+    if (!workbook)
         return {};
-    }
     // The prices as they are now: the price editor may have changed them since the last one.
     // A quotation asked with prices is not written without them.
     if (project.m_bPrintPrice && !LoadPriceTable(project.m_PriceTable))
@@ -183,6 +180,7 @@ QString CPrintExcel::ExportQuotation(CProject& project, const CControllerCatalog
     const SheetModel sheet = BuildQuotation(project, catalogue);
     const QString path =
         NewResultDocumentPath(QStringLiteral("Quotation"), QStringLiteral(".xlsx"));
+    QString error;
     if (!workbook->write(sheet, path, &error)) {
         ShowSaveFailed(path);
         return {};

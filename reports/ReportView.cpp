@@ -57,8 +57,15 @@ QString ReportViewText(const QString& page)
         const QStringView style = cell.capturedView(3);
         auto known = classes.constFind(style);
         if (known == classes.constEnd()) {
-            known = classes.insert(style, styles.size());
-            styles << WithoutCustomProperties(style);
+            // Styles that differ only in a name's width for browsers share one rule: Qt matches
+            // every cell against each rule of the sheet.
+            const QString rule = WithoutCustomProperties(style);
+            qsizetype index = styles.indexOf(rule);
+            if (index < 0) {
+                index = styles.size();
+                styles << rule;
+            }
+            known = classes.insert(style, index);
         }
         cells += QStringView(page).sliced(copied, cell.capturedStart() - copied);
         cells += u'<';

@@ -8,7 +8,8 @@
 // and a large report has tens of thousands of cells of a handful of styles; a rule is
 // parsed once. The page looks the same. A cell's custom properties ("--name-width: 9.7em;"),
 // which only a browser's print reads, stay out of the sheet: Qt's CSS knows none, and a sheet
-// holding one loses every rule after it, every cell's borders with them.
+// holding one loses every rule after it, every cell's borders with them. Cells whose styles
+// differ only in those share one rule, however many widths the page's names have.
 //
 // A cell keeps its own style when it has a class already or when its style holds '&', '<',
 // '{' or '}' (which read differently in a style sheet). A page without a body tag, or

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sched.h>
-#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -309,12 +308,16 @@ TEST_F(DetailLoadTest, TheUnpackedLibraryGoesAsSoonAsItIsLoaded)
 }
 
 // Folders of this user's calls that ended without cleaning up (kill -9) are swept when the
-// next call makes its folder; a call still running, one just starting and anything else
-// stay.
+// next call makes its folder; a call still running (its folder locked as the call locks it),
+// one just starting and anything else stay.
 TEST_F(DetailLoadTest, StaleFoldersOfEndedCallsAreSwept)
 {
     const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     const std::filesystem::path temp = m_temp.path().toStdString();
+    // A call that has run for an hour: made first, as its own making sweeps.
+    const PrivateFolder running;
+    ASSERT_TRUE(running.ok());
+    std::filesystem::last_write_time(running.path(), hourAgo);
     const QString outside = m_program.filePath(QStringLiteral("outside"));
     QDir().mkpath(outside);
     QFile(outside + QStringLiteral("/keep.txt")).open(QIODevice::WriteOnly);
@@ -322,24 +325,17 @@ TEST_F(DetailLoadTest, StaleFoldersOfEndedCallsAreSwept)
     {
         const char* name;
         bool stays;
-        bool locked;
         bool old;
     };
     const Case cases[] = {
-        {"brenvi-killed", false, false, true},
-        {"brenvi-running", true, true, true},
-        {"brenvi-starting", true, false, false},
-        {"another-program", true, false, true},
+        {"brenvi-killed", false, true},
+        {"brenvi-starting", true, false},
+        {"another-program", true, true},
     };
-    std::vector<int> locks;
     for (const Case& c : cases) {
         const std::filesystem::path dir = temp / c.name;
         std::filesystem::create_directory(dir);
         QFile(QString::fromStdString((dir / "xy.dat").string())).open(QIODevice::WriteOnly);
-        if (c.locked) {
-            locks.push_back(open(dir.c_str(), O_RDONLY | O_DIRECTORY));
-            ASSERT_EQ(flock(locks.back(), LOCK_EX), 0);
-        }
         if (c.old)
             std::filesystem::last_write_time(dir, hourAgo);
     }
@@ -349,10 +345,9 @@ TEST_F(DetailLoadTest, StaleFoldersOfEndedCallsAreSwept)
         ASSERT_TRUE(folder.ok());
         for (const Case& c : cases)
             EXPECT_EQ(std::filesystem::exists(temp / c.name), c.stays) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(running.path())) << "the running call's folder";
     }
     EXPECT_TRUE(QFile::exists(outside + QStringLiteral("/keep.txt")));
-    for (const int lock : locks)
-        close(lock);
 }
 
 // Where the temporary folder is mounted noexec, the library cannot be loaded from it: the

@@ -4,7 +4,28 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Whether the two open folders lie on one mount. A file system mounted, or a folder bound,
+// inside a folder is another mount, of another device or of the same one: its mount id tells
+// them apart, where the kernel gives it (from Linux 5.8), else only its device does.
+bool OnOneMount(int a, int b)
+{
+    struct statx one = {};
+    struct statx other = {};
+    if (::statx(a, "", AT_EMPTY_PATH, STATX_MNT_ID, &one) != 0 ||
+        ::statx(b, "", AT_EMPTY_PATH, STATX_MNT_ID, &other) != 0)
+        return false;
+    if (one.stx_dev_major != other.stx_dev_major || one.stx_dev_minor != other.stx_dev_minor)
+        return false;
+    return (one.stx_mask & other.stx_mask & STATX_MNT_ID) == 0 ||
+           one.stx_mnt_id == other.stx_mnt_id;
+}
+
+} // namespace
 
 std::vector<std::string> FolderEntries(int folder)
 {
@@ -39,8 +60,12 @@ void EmptyFolder(int folder)
             ::unlinkat(folder, name.c_str(), 0);
             continue;
         }
-        EmptyFolder(inner);
+        // What is mounted here is no part of the folder: left as it is.
+        const bool inside = OnOneMount(folder, inner);
+        if (inside)
+            EmptyFolder(inner);
         ::close(inner);
-        ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+        if (inside)
+            ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
     }
 }

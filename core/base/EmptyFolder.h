@@ -12,6 +12,7 @@ std::vector<std::string> FolderEntries(int folder);
 
 // Removes everything inside the open folder and keeps the folder. Each subfolder is opened
 // from its parent's descriptor, never through a link, emptied and removed relative to it; a
-// link is removed as a link. Nothing outside the folder is touched, whatever is swapped in
-// while it runs. What cannot be removed is passed over.
+// link is removed as a link; a file system mounted, or a folder bound, inside is not entered.
+// Nothing outside the folder is touched, whatever is swapped in while it runs. What cannot be
+// removed is passed over.
 void EmptyFolder(int folder);

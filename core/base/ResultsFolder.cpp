@@ -12,12 +12,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // Far more windows than a screen shows; past them the window shares the first folder it may
 // take, as all shared "result" once.
 constexpr int kMostWindows = 99;
+
+// As many links as the system follows on one path.
+constexpr int kMostLinks = 40;
 
 // Whoever writes results into a program folder may read every window's, whatever the umask;
 // no other user may write into them.
@@ -93,18 +97,60 @@ bool OwnFolder(int fd)
 int OpenOwnFolder(int folder, const QByteArray& name)
 {
     Descriptor fd(OpenFolderAt(folder, name.constData()));
-    if (!fd && errno == ENOENT && ::mkdirat(folder, name.constData(), kFolderMode) == 0) {
+    if (!fd && errno == ENOENT) {
+        const bool made = ::mkdirat(folder, name.constData(), kFolderMode) == 0;
+        // Another window starting at the same moment may have made it since the look: it is
+        // taken as found, as every folder is.
+        if (made || errno == EEXIST)
+            fd.reset(OpenFolderAt(folder, name.constData()));
         // The mode goes on the folder made here, never on whatever took its name since.
-        fd.reset(OpenFolderAt(folder, name.constData()));
-        if (fd && OwnedHere(fd.get()))
+        if (made && fd && OwnedHere(fd.get()))
             ::fchmod(fd.get(), kFolderMode);
     }
     return fd && OwnFolder(fd.get()) ? fd.release() : -1;
 }
 
+// The folder at the path from the open folder, reached only through links this user or root
+// made, each read and resolved from the folder that holds it, as the system resolves links; -1
+// where there is none, or a link another user made lies on the way: one that another user put
+// into a folder others may write may lead into this user's own folders.
+int OpenFolderThroughOwnLinks(int from, const QByteArray& path)
+{
+    Descriptor at(::fcntl(from, F_DUPFD_CLOEXEC, 0));
+    std::vector<QByteArray> left; // the names still to go, the next one last
+    const auto goThrough = [&left](const QByteArray& more) {
+        const QByteArrayList names = more.split('/');
+        for (auto name = names.rbegin(); name != names.rend(); ++name)
+            if (!name->isEmpty())
+                left.push_back(*name);
+    };
+    goThrough(path);
+    for (int links = 0; at && !left.empty();) {
+        const QByteArray name = left.back();
+        left.pop_back();
+        Descriptor next(::openat(at.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info = {};
+        if (!next || ::fstat(next.get(), &info) != 0)
+            return -1;
+        if (!S_ISLNK(info.st_mode)) {
+            at.reset(next.release());
+            continue;
+        }
+        if ((info.st_uid != ::geteuid() && info.st_uid != 0) || ++links > kMostLinks)
+            return -1;
+        char target[PATH_MAX] = {};
+        const ssize_t size = ::readlinkat(next.get(), "", target, sizeof target - 1);
+        if (size <= 0)
+            return -1;
+        if (target[0] == '/')
+            at.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        goThrough(QByteArray(target, size));
+    }
+    return at ? ::openat(at.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+}
+
 // The program folder's "result", where the windows' folders lie; made where missing. A link
-// there is followed only when this user or root made it: one that another user put there may
-// lead into this user's own folders.
+// there is followed only through links this user or root made.
 int OpenResults(int program, const QByteArray& name)
 {
     const int fd = OpenFolderAt(program, name.constData());
@@ -112,17 +158,7 @@ int OpenResults(int program, const QByteArray& name)
         return fd;
     if (errno == ENOENT)
         return OpenOwnFolder(program, name);
-    const Descriptor link(::openat(program, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat info = {};
-    if (!link || ::fstat(link.get(), &info) != 0 || !S_ISLNK(info.st_mode) ||
-        (info.st_uid != ::geteuid() && info.st_uid != 0))
-        return -1;
-    // Where the link looked at leads, whatever takes its name since.
-    char target[PATH_MAX] = {};
-    const ssize_t size = ::readlinkat(link.get(), "", target, sizeof target - 1);
-    if (size <= 0)
-        return -1;
-    return ::openat(program, target, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return OpenFolderThroughOwnLinks(program, name);
 }
 
 } // namespace
@@ -143,7 +179,7 @@ CResultsClaim::CResultsClaim()
     m_namePath = app + u'/' + QFile::decodeName(resultsName);
     const auto take = [&](Descriptor& folder, int n, const QByteArray& name) {
         m_fd = folder.release();
-        m_folder = Candidate(n);
+        m_label = Candidate(n);
         if (n > 1)
             m_namePath += u'/' + QFile::decodeName(name);
     };
@@ -246,12 +282,15 @@ RunClaim& Run()
 }
 
 // Calls use with this run's claim, made now where there is none for the program folder of now.
+// A claim that found no folder is made again at each use, so that one that lost a race (or
+// found result\ unusable for a while) writes once a folder may be taken.
 template <class Use> auto WithClaim(const Use& use)
 {
     RunClaim& run = Run();
     const QMutexLocker locked(&run.mutex);
     const QString app = GetAppDirectory();
-    if (!run.claim || run.programFolder != app || run.claim->Removed()) {
+    if (!run.claim || run.programFolder != app || run.claim->Label().isEmpty() ||
+        run.claim->Removed()) {
         run.claim.reset(); // the folder of before is let go first
         run.claim = std::make_unique<CResultsClaim>();
         run.programFolder = app;
@@ -276,9 +315,9 @@ QString Access()
 
 } // namespace
 
-QString ResultsFolder()
+QString ResultsFolderLabel()
 {
-    return WithClaim([](const CResultsClaim& claim) { return claim.Folder(); });
+    return WithClaim([](const CResultsClaim& claim) { return claim.Label(); });
 }
 
 QString ResolveResultPath(const QString& path, PathUse use)

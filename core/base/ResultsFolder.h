@@ -6,18 +6,21 @@
 
 // Each window of a program folder writes its results (the results page, its pictures, the
 // documents it makes) into a results folder of its own, so that two windows open at once never
-// show, send or delete each other's drawings. The first window takes "result" as it is; a
-// window that finds it held by another window still open takes "result\window 2", then
-// "result\window 3"... A window holds its folder by an flock(2) on the folder for as long as it
-// runs: the folder of a window that ended, closed or crashed, is free again, and the window
-// that takes it next starts with its pictures' folder emptied.
+// show, send or delete each other's drawings. The first window takes "result" itself where it
+// is this user's alone (as below); a window that finds it held by another window still open,
+// or not this user's alone, takes "result\window 2", then "result\window 3"... A window holds
+// its folder by an flock(2) on the folder for as long as it runs: the folder of a window that
+// ended, closed or crashed, is free again, and the window that takes it next starts with its
+// pictures' folder emptied. Windows that start at once while result\ is missing each take one:
+// a folder another made meanwhile is taken as found.
 //
 // A folder is taken only when it and its image\ are this user's alone: made by this user, and
 // no other user may write into them. A folder another user made, or one others may write
 // into, is passed by. A link at a window's folder is never followed; one at "result" only
-// when this user or root (an installer) made it. Once taken, the folder is reached through
-// the descriptor held, never by its name again: what other users rename or swap for a link
-// below the program folder leads no write of the window elsewhere.
+// through links this user or root (an installer) made, its own and every one on its way. Once
+// taken, the folder is reached through the descriptor held, never by its name again: what
+// other users rename or swap for a link below the program folder leads no write of the window
+// elsewhere.
 
 // The claim of a results folder of the program folder (GetAppDirectory()), held while it lives.
 class CResultsClaim
@@ -28,10 +31,12 @@ public:
     CResultsClaim(const CResultsClaim&) = delete;
     CResultsClaim& operator=(const CResultsClaim&) = delete;
 
-    // The folder claimed, below the program folder: "result", "result\window 2"...; empty when
-    // no folder may be taken (the program folder or result\ cannot be written, or only into
-    // another user's folders): then nothing of the results can be written.
-    QString Folder() const { return m_folder; }
+    // Which folder was claimed, as the program folder's paths are written: "result",
+    // "result\window 2"...; a label for telling and testing, never a path to reach it by (see
+    // Access). Empty when no folder may be taken (the program folder or result\ cannot be
+    // written, or only into another user's folders): then nothing of the results can be
+    // written.
+    QString Label() const { return m_label; }
     // False also where the file system keeps no locks of folders: the first folder that may be
     // taken is then shared, as it was before windows had folders of their own.
     bool Held() const { return m_bHeld; }
@@ -46,17 +51,17 @@ public:
     bool Removed() const;
 
 private:
-    QString m_folder;
+    QString m_label;
     QString m_namePath; // as it was found
     QString m_access;
     int m_fd = -1; // the folder, locked when held
     bool m_bHeld = false;
 };
 
-// This run's results folder below the program folder (CResultsClaim::Folder), claimed at the
-// first call and held until the process ends; a new program folder (a test's), or a folder
-// removed, is claimed anew.
-QString ResultsFolder();
+// The label of this run's results folder (CResultsClaim::Label), claimed at the first call and
+// held until the process ends; a new program folder (a test's), a folder removed, or none
+// found, is claimed anew at the next call.
+QString ResultsFolderLabel();
 
 // A path below this run's results folder ("result.htm", "image") as ResolveAppPath resolves
 // it, through the folder held (CResultsClaim::Access).

@@ -8,6 +8,21 @@
 
 #include <utility>
 
+namespace {
+
+QString PlaceNameKey(const QString& name)
+{
+    // Capital ı is I already; capital i of Turkish is İ.
+    return name.trimmed().toUpper().replace(QChar(0x130), QLatin1Char('I'));
+}
+
+} // namespace
+
+bool SamePlaceName(const QString& a, const QString& b)
+{
+    return PlaceNameKey(a) == PlaceNameKey(b);
+}
+
 void CCityList::LoadCities()
 {
     if (!ProductDb())
@@ -40,7 +55,7 @@ void CCityList::LoadCities()
 int CCityList::FindCity(const QString& nation, const QString& city, CITY_PARAMETER& found) const
 {
     for (const CITY_PARAMETER& record : m_arrCity) {
-        if (EqualsNoCase(record.Nation, nation) && EqualsNoCase(record.City, city)) {
+        if (SamePlaceName(record.Nation, nation) && SamePlaceName(record.City, city)) {
             found.Assign(record);
             return 1;
         }
@@ -57,7 +72,7 @@ int CCityList::CityExists(const QString& nation, const QString& city) const
 int CCityList::NationExists(const QString& nation) const
 {
     for (const CITY_PARAMETER& record : m_arrCity)
-        if (EqualsNoCase(record.Nation, nation))
+        if (SamePlaceName(record.Nation, nation))
             return 1;
     return 0;
 }
@@ -91,12 +106,12 @@ int CCityList::FindCityOfNation(const QString& nation, const QString& city, CITY
         return false;
     };
     if (take([&](const CITY_PARAMETER& record) {
-            return EqualsNoCase(record.City, city) || EqualsNoCase(record.CityKey, city);
+            return SamePlaceName(record.City, city) || SamePlaceName(record.CityKey, city);
         }))
         return 1;
     for (const QHash<QString, QString>& language : otherNames())
         if (take([&](const CITY_PARAMETER& record) {
-                return EqualsNoCase(language.value(record.CityKey, record.CityKey), city);
+                return SamePlaceName(language.value(record.CityKey, record.CityKey), city);
             }))
             return 1;
     return 0;
@@ -105,7 +120,7 @@ int CCityList::FindCityOfNation(const QString& nation, const QString& city, CITY
 const CITY_PARAMETER* CCityList::findNamed(const QString& nation, const QString* city)
 {
     const auto names = [&](const QString& nationName, const QString& cityName) {
-        return EqualsNoCase(nationName, nation) && (!city || EqualsNoCase(cityName, *city));
+        return SamePlaceName(nationName, nation) && (!city || SamePlaceName(cityName, *city));
     };
     for (const CITY_PARAMETER& record : m_arrCity)
         if (names(record.NationKey, record.CityKey) || names(record.Nation, record.City))

@@ -27,7 +27,11 @@ struct CITY_PARAMETER
     QString WinterWet;
 };
 
-// The cities of _Meteorology in table order; names compare without regard to case.
+// Whether two names of a place are one: without regard to letter case, Turkish dotted and
+// dotless i (İ, ı) taken as i as a Turkish keyboard types them, and blanks around either ignored.
+bool SamePlaceName(const QString& a, const QString& b);
+
+// The cities of _Meteorology in table order; names compare as SamePlaceName does.
 class CCityList
 {
 public:

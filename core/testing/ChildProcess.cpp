@@ -3,9 +3,11 @@
 #include "core/base/CommitLock.h"
 
 #include <QFile>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
@@ -33,6 +35,53 @@ std::optional<int> InChild(const std::function<int()>& call)
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return std::nullopt;
     return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+}
+
+std::vector<int> AtOnce(int count, const std::function<int()>& call)
+{
+    // The children wait on `gate` until the test closes it, letting them all go at once (a
+    // read of a pipe whose writers all closed returns), and tell on `told`.
+    int gate[2] = {-1, -1};
+    int told[2] = {-1, -1};
+    if (::pipe2(gate, O_CLOEXEC) != 0 || ::pipe2(told, O_CLOEXEC) != 0)
+        return {};
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(kChildSeconds);
+            ::close(gate[1]);
+            char byte = 0;
+            (void)!::read(gate[0], &byte, 1);
+            byte = char(call());
+            (void)!::write(told[1], &byte, 1);
+            for (;;)
+                ::pause();
+        }
+        if (child > 0)
+            children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    ::close(told[1]);
+    std::vector<int> results;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kChildSeconds);
+    while (results.size() < children.size()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready = {told[0], POLLIN, 0};
+        unsigned char byte = 0;
+        if (left.count() <= 0 || ::poll(&ready, 1, int(left.count())) <= 0 ||
+            ::read(told[0], &byte, 1) != 1)
+            break;
+        results.push_back(byte);
+    }
+    ::close(told[0]);
+    for (const pid_t child : children)
+        ::kill(child, SIGKILL);
+    for (const pid_t child : children)
+        ::waitpid(child, nullptr, 0);
+    return results;
 }
 
 OtherUser::OtherUser()

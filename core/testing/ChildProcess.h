@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 // Calls run in a child process, as another window's process runs them: on its own, as another
 // user, or holding something while a test goes on.
@@ -50,6 +51,12 @@ private:
     pid_t m_pid = -1;
     bool m_bHolds = false;
 };
+
+// The call run in `count` child processes started at once, as windows a user starts
+// together: each stays, holding what its call kept (in a static object), until every call has
+// ended, then is killed. The calls' results (their lowest byte) in the order they ended; fewer
+// where a child crashed or did not end its call within 20 s.
+std::vector<int> AtOnce(int count, const std::function<int()>& call);
 
 // A process that holds the commit lock of the folder (CCommitLock) by flock(2) with the
 // operation (LOCK_EX, LOCK_SH), as any process of any user may.

@@ -20,7 +20,9 @@ std::function<void()> g_beforeRename;
 std::function<void()> g_beforeLockWait;
 std::function<void()> g_beforeRemoval;
 std::function<void()> g_afterRemoval;
+std::function<void()> g_beforeFolderMade;
 std::function<void()> g_afterFolderMade;
+std::function<void()> g_beforeLock;
 QByteArray g_removed;      // the path g_beforeRemoval is armed for
 QByteArray g_afterRemoved; // the path g_afterRemoval is armed for
 std::atomic<int> g_lockFailure = 0;
@@ -83,9 +85,19 @@ void AfterNextRemovalOf(const QString& path, std::function<void()> after)
     g_afterRemoval = std::move(after);
 }
 
+void OnNextFolderMade(std::function<void()> before)
+{
+    Arm(g_beforeFolderMade, std::move(before));
+}
+
 void AfterNextFolderMade(std::function<void()> after)
 {
     Arm(g_afterFolderMade, std::move(after));
+}
+
+void OnNextLock(std::function<void()> before)
+{
+    Arm(g_beforeLock, std::move(before));
 }
 
 void OnNextLockWait(std::function<void()> before)
@@ -129,6 +141,8 @@ extern "C" int unlinkat(int folder, const char* path, int flags)
 
 extern "C" int mkdirat(int folder, const char* path, mode_t mode)
 {
+    if (const std::function<void()> before = Take(g_beforeFolderMade))
+        before();
     const int result = int(::syscall(SYS_mkdirat, folder, path, mode));
     if (result == 0) {
         if (const std::function<void()> after = Take(g_afterFolderMade))
@@ -140,6 +154,8 @@ extern "C" int mkdirat(int folder, const char* path, mode_t mode)
 extern "C" int flock(int fd, int operation)
 {
     if ((operation & LOCK_EX) != 0) {
+        if (const std::function<void()> before = Take(g_beforeLock))
+            before();
         if (const int error = g_lockFailure) {
             errno = error;
             return -1;

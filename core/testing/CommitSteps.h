@@ -14,14 +14,19 @@
 // - the next removal of the path (unlink, rmdir, or unlinkat with the name as given,
 //   relative to its folder), to run something right before it, when the writer has looked at
 //   what it removes, or right after it, whatever it came to;
-// - the next folder made by mkdirat, to run something right after it;
+// - the next folder made by mkdirat, to run something right before it, when the maker has
+//   found the name free, or right after it;
+// - the next exclusive lock, to run something right before it tries, when the locker has
+//   opened what it locks;
 // - the next exclusive lock that finds its lock held, to run something before it waits (in
 //   the thread that is about to wait: it may tell the test so, and let it go on).
 // Each arming serves one call; calls made while it runs go to the system.
 void OnNextRename(std::function<void()> before);
 void OnNextRemovalOf(const QString& path, std::function<void()> before);
 void AfterNextRemovalOf(const QString& path, std::function<void()> after);
+void OnNextFolderMade(std::function<void()> before);
 void AfterNextFolderMade(std::function<void()> after);
+void OnNextLock(std::function<void()> before);
 void OnNextLockWait(std::function<void()> before);
 // Every exclusive lock fails with the error, as on a file system without locks, until
 // called with 0.

@@ -39,11 +39,14 @@ QHash<QString, QString> Texts(const QString& language)
 
 TEST(CatalogueTexts, KeysAreUniqueAndOfferedLanguagesHaveEveryText)
 {
+    // column 1 holds the keys; English is a language's column as every other
     const QStringList columns = db().columns("_TRANSLATE");
-    ASSERT_EQ(columns.value(1), "English");
+    const QString keyColumn = columns.value(1);
+    ASSERT_EQ(keyColumn, "Key");
+    ASSERT_TRUE(columns.indexOf("English") > 1);
     QSet<QString> keys;
     for (const Row& row : db().rows("_TRANSLATE")) {
-        const QString key = row.value("English");
+        const QString key = row.value(keyColumn);
         EXPECT_FALSE(key.isEmpty());
         EXPECT_FALSE(keys.contains(key)) << key.toStdString();
         keys << key;
@@ -71,7 +74,7 @@ TEST(CatalogueTexts, KeysAreUniqueAndOfferedLanguagesHaveEveryText)
             continue;
         for (const Row& row : db().rows("_TRANSLATE"))
             EXPECT_FALSE(row.value(language.value("LANGUAGE")).isEmpty())
-                << row.value("English").toStdString();
+                << row.value(keyColumn).toStdString();
     }
     // formats keep their conversions, in their order, in translation
     const QRegularExpression conversion(QStringLiteral("%[-+ #0-9.]*[a-zA-Z%]"));
@@ -107,6 +110,39 @@ TEST(CatalogueTexts, DataTextsShownThroughTranslationHaveTexts)
             EXPECT_FALSE(texts.value(key).isEmpty())
                 << language.toStdString() << ": " << key.toStdString();
     }
+}
+
+// The English program names every listed nation and city as English writes it, not by a key
+// that joins its words ("NewYork", "GuangZhou"): each English name is its key with the words
+// apart, or, where English spells the place otherwise than its key's pinyin, as the Encyclopaedia
+// Britannica spells it.
+TEST(CatalogueTexts, EveryListedPlaceHasItsEnglishName)
+{
+    const QHash<QString, QString> spelt = {
+        {"XiAn", "Xi'an"},     {"HuHeHaoTe", "Hohhot"}, {"HaErBin", "Harbin"},
+        {"LaSa", "Lhasa"},     {"WuLuMuQi", "Ürümqi"},  {"KaShi", "Kashgar"},
+        {"TuLuFan", "Turpan"}, {"QiQiHaEr", "Qiqihar"},
+    };
+    const QHash<QString, QString> english = Texts("English");
+    const QRegularExpression joined(QStringLiteral("\\p{Ll}\\p{Lu}"));
+    const auto plain = [](QString name) {
+        return name.remove(' ').toLower();
+    };
+    ASSERT_FALSE(db().rows("_Meteorology").isEmpty());
+    for (const Row& row : db().rows("_Meteorology")) {
+        for (const char* column : {"Nation", "City"}) {
+            const QString key = row.value(column);
+            const QString name = english.value(key);
+            SCOPED_TRACE(key.toStdString() + " -> " + name.toStdString());
+            EXPECT_FALSE(joined.match(name).hasMatch());
+            if (spelt.contains(key))
+                EXPECT_EQ(name, spelt.value(key));
+            else
+                EXPECT_EQ(plain(name), plain(key));
+        }
+    }
+    EXPECT_EQ(english.value("NewYork"), "New York");
+    EXPECT_EQ(english.value("GuangZhou"), "Guangzhou");
 }
 
 // Ten well-known terms of each language, as an engineer of that language writes them: a column

@@ -2,6 +2,7 @@
 
 #include "core/base/tests/PrintQString.h"
 
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -92,4 +93,37 @@ TEST(ReportView, ANamesWidthForBrowsersLeavesEveryCellItsBorders)
             EXPECT_EQ(cell.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Solid)
                 << row << ' ' << column;
         }
+}
+
+// A page whose names each have a width of their own for a browser's print: the sheet Qt reads
+// holds one rule per style of the page, not one per width, and every cell names one of them.
+TEST(ReportView, NamesOfManyWidthsShareTheirCellsRule)
+{
+    const QString border = QStringLiteral("border-left: 1px solid #8a9aa8;");
+    QString page = QStringLiteral("<html><body><table>");
+    for (int row = 0; row < 200; ++row)
+        page += QStringLiteral("<tr><td style=\"overflow-wrap: anywhere; --name-width: %1em; %2\">"
+                               "Besprechungsraum-%3</td><td style=\"%2\">%3</td></tr>")
+                    .arg(10 + row / 10.0, 0, 'f', 1)
+                    .arg(border)
+                    .arg(row);
+    page += QStringLiteral("</table></body></html>");
+    const QString view = ReportViewText(page);
+    const qsizetype body = view.indexOf(QLatin1String("<body>"));
+    ASSERT_GT(body, 0);
+    static const QRegularExpression rule(QStringLiteral(R"((td\.\w+), th\.\w+ \{([^}]*)\})"));
+    QStringList rules;
+    QStringList classes;
+    for (const QRegularExpressionMatch& m : rule.globalMatch(view.first(body))) {
+        rules << m.captured(2).trimmed();
+        classes << m.captured(1).mid(3);
+    }
+    EXPECT_EQ(rules, QStringList({QStringLiteral("overflow-wrap: anywhere; ") + border, border}));
+    static const QRegularExpression cellClass(QStringLiteral(R"re(<td class="(\w+)">)re"));
+    int cells = 0;
+    for (const QRegularExpressionMatch& m : cellClass.globalMatch(view, body)) {
+        EXPECT_TRUE(classes.contains(m.captured(1))) << m.captured(1).toStdString();
+        ++cells;
+    }
+    EXPECT_EQ(cells, 400);
 }

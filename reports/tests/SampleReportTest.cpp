@@ -98,7 +98,7 @@ TEST_F(SampleReport, ThreeSystemsTenRoomsFromCalculationToPage)
     ASSERT_NO_FATAL_FAILURE(calculate({"Product.mdb", "style/Html.dat"}));
     // The drawings' bitmaps as the piping page writes them, into the folder the window claimed
     // as it opened, and the catalogue's pictures.
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     for (const auto& system : project.UnitSystems()) {
         QImage drawing(1600, 1200, QImage::Format_RGB888);
         drawing.fill(Qt::white);

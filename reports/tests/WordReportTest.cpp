@@ -104,7 +104,7 @@ protected:
     void SetUp() override
     {
         // Claimed as the window opens, before anything is drawn into it.
-        ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+        ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
         floor = project.AddFloor();
     }
 
@@ -331,7 +331,7 @@ TEST(WordPictureSize, FittedIntoThePageBox)
 TEST(WordPictureSize, ADrawingGoesInAsTheReportsCopyWhileItIsCurrent)
 {
     TempProgramFolder folder;
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     const QString drawing = folder.file(QStringLiteral("result/image/System0.emf"));
     const QString bitmap = folder.file(QStringLiteral("result/image/System0.bmp"));
     const auto paint = [&](Qt::GlobalColor colour) {

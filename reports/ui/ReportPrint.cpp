@@ -1,6 +1,7 @@
 #include "reports/ui/ReportPrint.h"
 
 #include "core/base/FileStamp.h"
+#include "reports/ui/CellWidths.h"
 #include "reports/ui/PdfGlyphNames.h"
 #include "reports/ui/PictureHandler.h"
 #include "reports/ui/PrintedLines.h"
@@ -218,6 +219,7 @@ bool LayOut(QTextDocument& pages, QSizeF page, PrintedOn on, int settled)
     edit.beginEditBlock();
     InsertAt(pages, fit.breaks, kBreakHere);
     InsertStruts(pages, struts);
+    HoldCellWidths(pages, HeldCells::WithBreaks);
     edit.endEditBlock();
     if (larger)
         pages.setPageSize(fit.page);
@@ -247,6 +249,7 @@ std::unique_ptr<QTextDocument> Copy(const QTextDocument& report, QSizeF size)
     NarrowWideTables(*pages);
     RoomAboveTables(*pages);
     KeepWordsWhole(*pages);
+    HoldCellWidths(*pages, HeldCells::All);
     return pages;
 }
 

@@ -24,9 +24,10 @@ enum class PrintedOn
 
 // A copy of the report laid out in pages of the paper's printed area (table heads stay with
 // their first rows and repeat on each page a table runs onto, no table row is split over two
-// pages), its pictures no larger than a page takes them, drawn from all their pixels. Where a
-// table is too wide for the paper even with its long names broken, the pages are larger, in
-// the printed area's proportions, to be printed smaller (as QTextDocument::print scales them).
+// pages, no column is narrower than its lines), its pictures no larger than a page takes them,
+// drawn from all their pixels. Where a table is too wide for the paper even with its long names
+// broken, the pages are larger, in the printed area's proportions, to be printed smaller (as
+// QTextDocument::print scales them).
 std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QPageLayout& page,
                                            PrintedOn on = PrintedOn::Paper);
 

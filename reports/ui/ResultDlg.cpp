@@ -49,7 +49,7 @@ CControllerCatalogue* CountedCatalogue(CControllerCatalogue& fallback)
 } // namespace
 
 CResultDlg::CResultDlg(QWidget* parent)
-    : CResultPage(parent), m_szResultPath(ResultReportPath()), m_pBrowser(new CReportBrowser(this)),
+    : CResultPage(parent), m_pBrowser(new CReportBrowser(this)),
       m_btnExcel(IconButton(this, "excel", "IDI_ICON_EXCEL")),
       m_btnWord(IconButton(this, "word", "IDI_ICON_WORD")),
       m_btnPrint(IconButton(this, "print", "IDI_ICON_PRINT"))
@@ -95,9 +95,10 @@ void CResultDlg::WriteResultReport()
 void CResultDlg::showEvent(QShowEvent* event)
 {
     CResultPage::showEvent(event);
-    if (FileExists(m_szResultPath)) {
-        const QUrl page = QUrl::fromLocalFile(m_szResultPath);
-        const QByteArray state = ResultReportState(m_szResultPath);
+    const QString path = ResultPath();
+    if (FileExists(path)) {
+        const QUrl page = QUrl::fromLocalFile(path);
+        const QByteArray state = ResultReportState(path);
         // The report is written on every visit: a new one is read again, one the same as the
         // last is kept as laid out (a large report takes seconds to read), shown from its top.
         if (m_pBrowser->source() != page)
@@ -109,6 +110,13 @@ void CResultDlg::showEvent(QShowEvent* event)
         m_ShownState = state;
     }
     UpdateTexts();
+}
+
+QString CResultDlg::ResultPath() const
+{
+    // Where the window writes it now, never where it did when the page was made: a results
+    // folder the user removed is claimed anew, under another path.
+    return ResultReportPath();
 }
 
 void CResultDlg::ShowFromTheTop()

@@ -31,7 +31,9 @@ public:
     void PrintReport(QPrinter& printer) const;
 
     QTextBrowser* Browser() const { return m_pBrowser; }
-    QString ResultPath() const { return m_szResultPath; }
+    // The report the page shows: the window's result.htm (ResultsFolder.h) as this process
+    // reaches it.
+    QString ResultPath() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,7 +43,6 @@ private:
     // The report kept as it is read, as a visit shows a new one.
     void ShowFromTheTop();
 
-    QString m_szResultPath;
     QByteArray m_ShownState; // ResultReportState of the report the browser holds
     QTextBrowser* m_pBrowser;
     QToolButton* m_btnExcel;

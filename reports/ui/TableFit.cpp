@@ -1,5 +1,7 @@
 #include "reports/ui/TableFit.h"
 
+#include "reports/ui/CellWidths.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextBlock>
@@ -223,9 +225,9 @@ void WideTable::Read(const QTextTableCell& cell, bool heading)
             }
             start = at + 1;
         }
-        // Where nothing breaks, Qt's own measure: of pictures, unbroken lines, and scripts that
-        // break between any two characters.
-        whole = std::max(whole, names ? words : block.layout()->minimumWidth());
+        // Where nothing breaks, the block's lines as laid out: pictures, unbroken lines, and
+        // scripts that break between any two characters.
+        whole = std::max(whole, names ? words : NarrowestWidth(block));
     }
     m_floor = std::max(m_floor, whole);
     for (int n = 0; n < span; ++n)

@@ -60,7 +60,7 @@ CIUGroupDlg::CIUGroupDlg(QWidget* parent)
 
 void CIUGroupDlg::UpdateTexts()
 {
-    SetGridTitles(*m_pGrid, kTitles, kGroupColumnCount);
+    SetGridTitles(*m_pGrid, kTitles, kWidths, kGroupColumnCount);
     m_pGroupBy->setText(Translate(QStringLiteral("GROUP BY")));
 }
 

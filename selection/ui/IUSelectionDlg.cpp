@@ -92,7 +92,7 @@ CIUSelectionDlg::~CIUSelectionDlg() = default;
 
 void CIUSelectionDlg::setTitles()
 {
-    SetGridTitles(*m_pGrid, kIUGridTitles, kIUColumnCount);
+    SetGridTitles(*m_pGrid, kIUGridTitles, kWidths, kIUColumnCount);
 }
 
 void CIUSelectionDlg::UpdateTexts()

@@ -81,7 +81,7 @@ void COUSelectionDlg::setTitles()
         // Wide enough for its heading in the font in use.
         m_pModels->SetColumnWidth(c, std::max(widths[c], metrics.horizontalAdvance(heading) + 16));
     }
-    SetGridTitles(*m_pGrid, kIUGridTitles, kOUColumnCount);
+    SetGridTitles(*m_pGrid, kIUGridTitles, kWidths, kOUColumnCount);
     layOut(); // the grid as wide as its widened columns need
 }
 

@@ -8,7 +8,7 @@
 #include "platform/grid/GridCtrl.h"
 #include "selection/RowData.h"
 
-void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, int count)
+void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, const int* widths, int count)
 {
     QStringList shown;
     for (int c = 0; c < count; ++c) {
@@ -16,7 +16,11 @@ void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, int count)
         if (titles[c].withUnit)
             title += GetPowerUnitSuffix();
         shown << title;
+        if (grid.GetColumnWidth(c) > 0) // a hidden column stays hidden
+            grid.SetColumnWidth(c, widths[c]);
     }
+    // The titles break at the columns' widths for the lines.
+    WidenColumnsToTexts(grid, 1);
     SetTitleRow(grid, shown);
 }
 

@@ -17,10 +17,12 @@ struct GridTitle
 // One title row and no lines, the fixed first column, the columns' widths.
 void InitSelectionGrid(CGridCtrl& grid, const int* widths, int count);
 
-// Writes the titles into row 0 of the first columns. A shown column widens to the longest word
-// of its title; a title wider than its column breaks between words, and the title row grows
-// to hold the tallest title.
-void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, int count);
+// Writes the titles into row 0 of the first columns. A shown column starts from its own width
+// (of `widths`), so that it keeps nothing of the titles and lines of another language or
+// unit, and widens to the texts of its lines and to the longest word of its title; a title
+// wider than its column breaks between words, and the title row grows to hold the tallest
+// title.
+void SetGridTitles(CGridCtrl& grid, const GridTitle* titles, const int* widths, int count);
 
 // A data line 40 pixels high in the font, every cell read-only but the editable column's
 // (-1: none).

@@ -18,8 +18,10 @@ def add_tables(script, data_keys):
         raise ValueError(f"data texts without a key in data/translations/English.tsv: {missing}")
     names = languages.languages()
     columns = {name: languages.texts(name) for name in names}
-    rows = [tuple([key] + [columns[n].get(key, "") for n in names[1:]]) for key in keys]
-    script.table("_TRANSLATE", [KEY] + [(n, "TEXT") for n in names], rows)
+    # Column 1 holds the keys the code passes; English has a column of its own, as every language,
+    # for the keys that are no English text (a catalogue city whose key joins its words).
+    rows = [tuple([key] + [columns[n].get(key, "") for n in names]) for key in keys]
+    script.table("_TRANSLATE", [KEY, ("Key", "TEXT")] + [(n, "TEXT") for n in names], rows)
     # every language that has a file is offered; the check tool and the tests hold it complete
     script.table("_TRANSLATE_LANGUAGE", [KEY, ("LANGUAGE", "TEXT"), ("ISSELECT", "TEXT")],
                  [(n, "YES") for n in names])

@@ -1,6 +1,7 @@
 """Reader of the translation sources in data/translations/: English.tsv holds every key (the
-English text the programs pass to Translate), <Language>.tsv holds a language's texts by key,
-languages.tsv each language's code and new-project values. Standard library only."""
+English text the programs pass to Translate; a key that is no English text, its text too),
+<Language>.tsv holds a language's texts by key, languages.tsv each language's code and
+new-project values. Standard library only."""
 
 import csv
 import json
@@ -49,9 +50,20 @@ def languages(folder=FOLDER):
     return known + sorted(n for n in names if n not in ORDER)
 
 
-def keys(folder=FOLDER):
+def _english(folder):
+    """(key, English text) of English.tsv, in file order: the key itself unless a text follows."""
     path = os.path.join(folder, "English.tsv")
-    return [_text(fields[0], path, n) for n, fields in _rows(path)]
+    out = []
+    for n, fields in _rows(path):
+        if len(fields) > 2:
+            raise ValueError(f"{path}:{n}: a key, or a key and its text separated by one tab")
+        key = _text(fields[0], path, n)
+        out.append((key, _text(fields[1], path, n) if len(fields) == 2 else key))
+    return out
+
+
+def keys(folder=FOLDER):
+    return [key for key, _ in _english(folder)]
 
 
 def entries(language, folder=FOLDER):
@@ -66,9 +78,9 @@ def entries(language, folder=FOLDER):
 
 
 def texts(language, folder=FOLDER):
-    """key -> text; English maps every key to itself."""
+    """key -> text; English maps a key to itself where English.tsv gives no text."""
     if language == "English":
-        return {k: k for k in keys(folder)}
+        return dict(_english(folder))
     return {key: text for _, key, text in entries(language, folder)}
 
 

@@ -5,7 +5,6 @@
 #include "core/base/Messages.h"
 #include "core/base/NumberInput.h"
 #include "core/base/Numbers.h"
-#include "core/base/Texts.h"
 #include "core/base/Translate.h"
 #include "core/services/ProductDatabase.h"
 #include "core/services/Units.h"
@@ -58,6 +57,9 @@ constexpr double kOutdoorHighest = 60;
 constexpr double kMostWindVelocity = 60;
 
 constexpr F kOutdoor[] = {F::SummerDry, F::WinterDry, F::SummerWet, F::WinterWet};
+// What a city's record fills.
+constexpr F kWeather[] = {F::Pressure,  F::Velocity,  F::Longitude, F::Latitude,
+                          F::SummerDry, F::SummerWet, F::WinterDry, F::WinterWet};
 constexpr F kIndoor[] = {F::CoolTemperature, F::HeatTemperature, F::CoolWaterInlet,
                          F::HeatWaterInlet};
 
@@ -67,10 +69,10 @@ constexpr const char* kOutdoorKeys[] = {"m_szSummeryDry", "m_szWinterDry", "m_sz
 constexpr const char* kIndoorKeys[] = {
     "m_dbCoolTemp", "m_dbHeatTemp", "m_dbCoolInletWaterTempature", "m_dbHeatInletWaterTempature"};
 
-bool ContainsNoCase(const QStringList& list, const QString& text)
+bool ContainsPlace(const QStringList& list, const QString& name)
 {
     for (const QString& item : list)
-        if (EqualsNoCase(item, text))
+        if (SamePlaceName(item, name))
             return true;
     return false;
 }
@@ -163,6 +165,8 @@ void CProjectSettings::Initialise()
     m_View.RefreshControls();
     LoadDefaults();
     FillNations(m_szNation);
+    // The built-in place too is named as the list names it.
+    OnPlaceEdited();
 }
 
 void CProjectSettings::OnEdit(Field field, const QString& text)
@@ -367,7 +371,7 @@ void CProjectSettings::FillNations(const QString& nation)
     m_CityList.LoadCities();
     m_Nations.clear();
     for (const CITY_PARAMETER& city : m_CityList.m_arrCity)
-        if (!ContainsNoCase(m_Nations, city.Nation))
+        if (!ContainsPlace(m_Nations, city.Nation))
             m_Nations.append(city.Nation);
     if (!nation.isEmpty()) {
         m_szNation = nation;
@@ -399,6 +403,9 @@ void CProjectSettings::FollowLanguage()
 
 void CProjectSettings::namePlace(const QString& nation, const QString& city)
 {
+    // Named anew, the place stands: what a name typed before passed on its way is no more
+    // given back.
+    m_Typed.reset();
     if (m_CityList.m_arrCity.isEmpty())
         m_CityList.LoadCities();
     m_szNation = nation;
@@ -417,32 +424,38 @@ void CProjectSettings::FillCities(const QString& nation)
 {
     m_Cities.clear();
     for (const CITY_PARAMETER& record : m_CityList.m_arrCity)
-        if (EqualsNoCase(record.Nation, nation) && !ContainsNoCase(m_Cities, record.City))
+        if (SamePlaceName(record.Nation, nation) && !ContainsPlace(m_Cities, record.City))
             m_Cities.append(record.City);
     m_View.RefreshLists();
 }
 
 void CProjectSettings::OnNationSelected(const QString& nation)
 {
+    m_Typed.reset();
     // The box picks its own text again when the focus leaves it, and a person may pick the
     // nation shown: only another nation takes its cities and the first one's weather.
-    if (nation.isEmpty() || EqualsNoCase(nation, m_szNation))
+    if (nation.isEmpty() || SamePlaceName(nation, m_szNation))
         return;
     m_szNation = m_Project.m_szNation = nation;
     FillCities(nation);
-    OnCitySelected(m_Cities.isEmpty() ? QString() : m_Cities.first());
+    takeCity(m_Cities.isEmpty() ? QString() : m_Cities.first());
 }
 
 void CProjectSettings::OnNationEdited(const QString& nation)
 {
     m_View.MarkSubStep(0);
+    keepPlaceBeforeTyping(TypedBox::Nation);
     m_szNation = m_Project.m_szNation = nation;
     // A nation of the list typed in any language the program speaks is taken as chosen; the
     // box keeps what is typed until the focus leaves it.
-    if (const QString listed = m_CityList.ShownNation(nation); !listed.isEmpty()) {
-        FillCities(listed);
-        OnCitySelected(m_Cities.isEmpty() ? QString() : m_Cities.first());
+    const QString listed = m_CityList.ShownNation(nation);
+    if (listed.isEmpty()) {
+        givePlaceBack();
+        return;
     }
+    m_Typed->taken = true;
+    FillCities(listed);
+    takeCity(m_Cities.isEmpty() ? QString() : m_Cities.first());
 }
 
 void CProjectSettings::OnNationFocus(const QString& nation)
@@ -452,19 +465,87 @@ void CProjectSettings::OnNationFocus(const QString& nation)
 
 void CProjectSettings::OnCitySelected(const QString& city)
 {
-    if (city.isEmpty())
-        return;
-    OnCityEdited(city);
+    m_Typed.reset();
+    takeCity(city);
 }
 
-void CProjectSettings::OnCityEdited(const QString& city)
+void CProjectSettings::takeCity(const QString& city)
 {
+    if (city.isEmpty())
+        return;
     m_szCity = m_Project.m_szLocation = city;
-    // The nation and the city may each be named in any language the program speaks.
     CITY_PARAMETER record;
     if (m_CityList.FindCityOfNation(m_szNation, m_szCity, record))
         applyCity(record);
     m_View.RefreshControls();
+}
+
+void CProjectSettings::OnCityEdited(const QString& city)
+{
+    keepPlaceBeforeTyping(TypedBox::City);
+    m_szCity = m_Project.m_szLocation = city;
+    // The nation and the city may each be named in any language the program speaks.
+    CITY_PARAMETER record;
+    if (!m_CityList.FindCityOfNation(m_szNation, m_szCity, record)) {
+        givePlaceBack();
+        return;
+    }
+    m_Typed->taken = true;
+    applyCity(record);
+    m_View.RefreshControls();
+}
+
+void CProjectSettings::keepPlaceBeforeTyping(TypedBox box)
+{
+    if (m_Typed && m_Typed->box == box)
+        return;
+    const CProject& p = m_Project;
+    m_Typed = PlaceBeforeTyping{box, m_Cities, m_szCity, {}, {}, false};
+    CITY_PARAMETER& weather = m_Typed->weather;
+    weather.Press = p.m_szPress;
+    weather.Velocity = p.m_szVelocity;
+    weather.Longitude = p.m_szLongitude;
+    weather.Latitude = p.m_szLatitude;
+    weather.SummeryDry = p.m_szSummeryDry;
+    weather.SummeryWet = p.m_szSummeryWet;
+    weather.WinterDry = p.m_szWinterDry;
+    weather.WinterWet = p.m_szWinterWet;
+    for (F field : kWeather)
+        m_Typed->shown[field] = m_szText[field];
+}
+
+void CProjectSettings::givePlaceBack()
+{
+    if (!m_Typed || !m_Typed->taken)
+        return;
+    m_Typed->taken = false;
+    // The city the typed nation chose goes back with its list; a typed city keeps its name.
+    if (m_Typed->box == TypedBox::Nation) {
+        m_szCity = m_Project.m_szLocation = m_Typed->city;
+        m_Cities = m_Typed->cities;
+        m_View.RefreshLists();
+    }
+    applyCity(m_Typed->weather);
+    for (F field : kWeather)
+        m_szText[field] = m_Typed->shown[field];
+    m_View.RefreshControls();
+}
+
+void CProjectSettings::OnNationEntered(const QString& shown)
+{
+    if (m_CityList.ShownNation(m_szNation).isEmpty())
+        if (const QString offered = m_CityList.ShownNation(shown); !offered.isEmpty())
+            OnNationSelected(offered);
+    OnPlaceEdited();
+}
+
+void CProjectSettings::OnCityEntered(const QString& shown)
+{
+    CITY_PARAMETER record;
+    if (!m_CityList.FindCityOfNation(m_szNation, m_szCity, record) &&
+        m_CityList.FindCityOfNation(m_szNation, shown, record))
+        OnCitySelected(record.City);
+    OnPlaceEdited();
 }
 
 void CProjectSettings::OnPlaceEdited()
@@ -511,6 +592,7 @@ void CProjectSettings::OnShow(bool shown)
 
 void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
 {
+    m_Typed.reset();
     setBuiltInValues();
     // The project starts from the values the page shows.
     CProject& p = m_Project;
@@ -546,6 +628,10 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
         applyCity(city);
     if (rows)
         LoadDefaults();
+    // The built-in place too is named as the list names it.
+    namePlace(m_szNation, m_szCity);
+    p.m_szNation = m_szNation;
+    p.m_szLocation = m_szCity;
     FillCities(m_szNation);
     m_View.RefreshControls();
 }

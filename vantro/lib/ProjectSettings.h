@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class CIDPEx;
 class CProject;
@@ -86,14 +87,21 @@ public:
     // The nation's cities listed; the page's city stays as it is, even empty.
     void FillCities(const QString& nation);
     void OnNationSelected(const QString& nation);
-    // Typed: a listed nation or city named in any language the program speaks takes its
-    // cities and weather as choosing it does.
+    // Typed, key by key or pasted: a listed nation or city named in any language the program
+    // speaks, in any letter case, with blanks around or none, takes its cities and weather as
+    // choosing it does. A name no list holds gives back what a listed name passed on the way
+    // took: the place stands as it was before the name was typed.
     void OnNationEdited(const QString& nation);
     void OnNationFocus(const QString& nation);
     void OnCitySelected(const QString& city);
     void OnCityEdited(const QString& city);
-    // The focus left the nation or the city box, or the page is hidden: a listed place typed
-    // in another language or in other letters is named as the list names it.
+    // Return pressed in the nation or city box, or the focus left it. `shown` is the box's text
+    // with the completion the box offers: a name typed is the place it names, and only a typed
+    // name no list holds takes the listed place the completion offers. Then as OnPlaceEdited.
+    void OnNationEntered(const QString& shown);
+    void OnCityEntered(const QString& shown);
+    // The page is hidden, or a box left: a listed place typed in another language or in other
+    // letters is named as the list names it.
     void OnPlaceEdited();
 
     // The page shown or hidden.
@@ -134,6 +142,28 @@ public:
 
 private:
     QString m_szBeforeEdit[FieldCount];
+
+    // The place as it stood before a name was typed into the nation or the city box, while the
+    // name is typed there.
+    enum class TypedBox
+    {
+        Nation,
+        City
+    };
+    struct PlaceBeforeTyping
+    {
+        TypedBox box;
+        QStringList cities;
+        QString city;
+        CITY_PARAMETER weather; // the project's
+        QString shown[FieldCount];
+        bool taken; // a listed place typed on the way is taken
+    };
+    std::optional<PlaceBeforeTyping> m_Typed;
+    void keepPlaceBeforeTyping(TypedBox box);
+    void givePlaceBack();
+    // The city of the page's nation, with its weather when listed.
+    void takeCity(const QString& city);
 
     void setBuiltInValues();
     bool fahrenheit() const;

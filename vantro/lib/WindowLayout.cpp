@@ -126,7 +126,8 @@ QRect PictureAcross(const QSize& picture, const QRect& client)
 
 std::array<QRect, 3> StepBarLayout(const QRect& bar, const QSize& button, int margin)
 {
-    const int w = button.width(), h = button.height();
+    const int w = std::min(button.width(), (bar.width() - 2 * margin) / 3);
+    const int h = button.height();
     const int right = bar.left() + bar.width();
     const int cx = bar.left() + bar.width() / 2, cy = bar.top() + bar.height() / 2;
     const int top = cy - h / 2, bottom = cy + h / 2;

@@ -45,7 +45,8 @@ COpenLayout StartScreenLayout(const QRect& client, const QSize& fileButton);
 // (its sky continues above it), rather than the picture stretched.
 QRect PictureAcross(const QSize& picture, const QRect& client);
 
-// A step bar's three buttons (each of the given size): at the bar's left and right with the
+// A step bar's three buttons (each of the given size, but no wider than a third of the bar
+// within its margins, so that they never overlap): at the bar's left and right with the
 // margin, the centre one centred, all centred vertically.
 std::array<QRect, 3> StepBarLayout(const QRect& bar, const QSize& button, int margin);
 

@@ -4,10 +4,11 @@
 #include "core/image/ResourceLibrary.h"
 #include "core/ui/MainDlg.h"
 #include "vantro/ui/PlaceBox.h"
+#include "vantro/ui/ProjectPageLayout.h"
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -100,16 +101,14 @@ CProjectSetDlg::~CProjectSetDlg()
 
 void CProjectSetDlg::build()
 {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(12, 8, 12, 8);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(5);
+    m_pGrid = new CProjectPageLayout(this);
+    auto* grid = m_pGrid;
     int row = 0;
     auto title = [&](const char* key) {
         auto* label = new QLabel(this);
         label->setFont(m_TitleFont);
         label->setStyleSheet(QStringLiteral("color: rgb(21,76,130);"));
-        grid->addWidget(label, row++, 0, 1, 4);
+        grid->addWidget(label, row++, 0, 4);
         m_Titles.emplace_back(label, key);
     };
     auto label = [&](const char* key, int r, int c) {
@@ -140,7 +139,7 @@ void CProjectSetDlg::build()
         connect(box, &QToolButton::clicked, this,
                 [this, which](bool ticked) { onCheckClicked(which, ticked); });
         m_Checks[which] = box;
-        grid->addWidget(box, r, c, 1, 2);
+        grid->addWidget(box, r, c, 2);
     };
 
     title("Project info");
@@ -183,12 +182,6 @@ void CProjectSetDlg::build()
     title("Calculation Method");
     check(Detailed, row, 0);
     check(Estimate, row++, 2);
-    grid->setRowStretch(row, 1);
-    grid->setColumnMinimumWidth(1, 150);
-    grid->setColumnMinimumWidth(3, 150);
-    // the labels take the room there is before they wrap
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
 
     connect(m_pNation, &QComboBox::activated, this,
             [this](int index) { m_Settings.OnNationSelected(m_pNation->itemText(index)); });
@@ -198,11 +191,8 @@ void CProjectSetDlg::build()
             [this](int index) { m_Settings.OnCitySelected(m_pCity->itemText(index)); });
     connect(m_pCity->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_Settings.OnCityEdited(text); });
-    for (CPlaceBox* box : {m_pNation, m_pCity}) {
+    for (CPlaceBox* box : {m_pNation, m_pCity})
         box->lineEdit()->installEventFilter(this);
-        connect(box->lineEdit(), &QLineEdit::returnPressed, this,
-                [this] { m_Settings.OnPlaceEdited(); });
-    }
     UpdateTexts();
 }
 
@@ -278,12 +268,10 @@ void CProjectSetDlg::fitPlaceBoxes()
 {
     // A long name takes only the room the page has to spare: the page asks for no more than
     // it has, and the labels keep their one line. What the page has beyond what it asks goes
-    // to the labels' two columns alike.
-    auto* grid = static_cast<QGridLayout*>(layout());
+    // to the labels' columns alike, two of them where the pairs stand side by side.
     int slack[2] = {width(), width()}; // of the labels' columns 0 and 2
     for (const auto& [label, key] : m_Labels) {
-        int row = 0, at = 0, rows = 0, columns = 0;
-        grid->getItemPosition(grid->indexOf(label), &row, &at, &rows, &columns);
+        const int at = m_pGrid->Column(label);
         const int line = label->fontMetrics().size(0, label->text()).width();
         slack[at / 2] = std::min(slack[at / 2], label->contentsRect().width() - line);
     }
@@ -291,7 +279,9 @@ void CProjectSetDlg::fitPlaceBoxes()
     const int column = spare >= 0
                            ? m_pCity->width()
                            : std::max(m_pNation->sizeHint().width(), m_pCity->sizeHint().width());
-    const int room = std::min(column + spare, m_pCity->width() + 2 * std::min(slack[0], slack[1]));
+    const int labelColumns = m_pGrid->SideBySide() ? 2 : 1;
+    const int room =
+        std::min(column + spare, m_pCity->width() + labelColumns * std::min(slack[0], slack[1]));
     for (CPlaceBox* box : {m_pNation, m_pCity})
         box->SetRoom(room);
 }
@@ -335,10 +325,29 @@ void CProjectSetDlg::onCheckClicked(Check check, bool ticked)
 
 bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool nation = watched == m_pNation || watched == m_pNation->lineEdit();
+    const bool city = watched == m_pCity || watched == m_pCity->lineEdit();
+    // Return and leaving the box take the same place: the page decides between what was typed
+    // and the completion the box offers, and the box adds no entry of its own to its list.
+    const auto entered = [&] {
+        if (nation)
+            m_Settings.OnNationEntered(m_pNation->currentText());
+        else
+            m_Settings.OnCityEntered(m_pCity->currentText());
+    };
+    if (event->type() == QEvent::KeyPress && (nation || city)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            entered();
+            // The completion taken, the name stands whole, as the box's own Return leaves it.
+            (nation ? m_pNation : m_pCity)->lineEdit()->end(false);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
-        if (watched == m_pNation || watched == m_pNation->lineEdit())
+        if (nation)
             m_Settings.OnNationFocus(m_pNation->currentText());
-        if (watched == m_pCity || watched == m_pCity->lineEdit())
+        if (city)
             MarkSubStep(0);
         for (const FieldText& text : kFields) {
             if (watched != m_Edits[text.field])
@@ -349,10 +358,8 @@ bool CProjectSetDlg::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusOut) {
         // Left for another control, not for the box's own list or a menu.
-        const bool place = watched == m_pNation || watched == m_pNation->lineEdit() ||
-                           watched == m_pCity || watched == m_pCity->lineEdit();
-        if (place && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            m_Settings.OnPlaceEdited();
+        if ((nation || city) && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            entered();
         for (const FieldText& text : kFields)
             if (watched == m_Edits[text.field] && m_Settings.CheckField(text.field) &&
                 text.field == F::SummerDry)

@@ -8,6 +8,7 @@
 #include <array>
 
 class CProject;
+class CProjectPageLayout;
 class CWizard;
 class QLabel;
 class QLineEdit;
@@ -78,6 +79,7 @@ private:
 
     CProjectSettings m_Settings;
     QFont m_TitleFont;
+    CProjectPageLayout* m_pGrid = nullptr;
     std::array<QLineEdit*, CProjectSettings::FieldCount> m_Edits{};
     std::array<QToolButton*, CheckCount> m_Checks{};
     CPlaceBox* m_pNation = nullptr;

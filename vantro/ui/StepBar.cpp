@@ -7,6 +7,7 @@
 #include "vantro/lib/WindowLayout.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -42,7 +43,7 @@ const QColor kArrowNotReached(192, 192, 192);
 CStepBar::CStepBar(StepBar kind, QWidget* parent) : QWidget(parent), m_Kind(kind)
 {
     setFont(QFont(QStringLiteral("Arial"), 10));
-    const QSize size = DialogUnitsToPixels(font(), QSize(127, 26));
+    m_ButtonSize = DialogUnitsToPixels(font(), QSize(127, 26));
     const QIcon blue = LoadResourceIcon(QStringLiteral("IDI_ICON_BLUECIRCLE"));
     for (int i = 0; i < 3; ++i) {
         auto* button = new QToolButton(this);
@@ -51,7 +52,7 @@ CStepBar::CStepBar(StepBar kind, QWidget* parent) : QWidget(parent), m_Kind(kind
         button->setAutoRaise(true);
         button->setIcon(blue);
         button->setIconSize(QSize(20, 20));
-        button->setFixedSize(size);
+        button->resize(m_ButtonSize);
         button->setStyleSheet(
             QStringLiteral("QToolButton { background: transparent; border: none; }"));
         connect(button, &QToolButton::clicked, this, [this, i] { emit clicked(i); });
@@ -73,18 +74,29 @@ void CStepBar::SetSubStep(int n)
 
 void CStepBar::UpdateTexts()
 {
+    // A caption wider than its button, on a bar narrower than three buttons, is elided; its
+    // tooltip tells it whole.
     const BarTexts& texts = TextsOf(m_Kind);
-    for (int i = 0; i < 3; ++i)
-        m_Buttons[i]->setText(Translate(QString::fromUtf8(texts.captions[i])));
+    for (int i = 0; i < 3; ++i) {
+        QToolButton* button = m_Buttons[i];
+        const QString caption = Translate(QString::fromUtf8(texts.captions[i]));
+        const int frame =
+            2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const QString shown =
+            fontMetrics().elidedText(caption, Qt::ElideRight, button->width() - frame);
+        button->setText(shown);
+        button->setToolTip(shown == caption ? QString() : caption);
+    }
 }
 
 void CStepBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const int margin = m_Kind == StepBar::Project ? 0 : 10;
-    const auto places = StepBarLayout(rect(), m_Buttons[0]->size(), margin);
+    const auto places = StepBarLayout(rect(), m_ButtonSize, margin);
     for (int i = 0; i < 3; ++i)
         m_Buttons[i]->setGeometry(places[i]);
+    UpdateTexts();
 }
 
 void CStepBar::paintEvent(QPaintEvent* event)

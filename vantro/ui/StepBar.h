@@ -34,5 +34,6 @@ protected:
 private:
     StepBar m_Kind;
     int m_nSubStep = -1;
+    QSize m_ButtonSize; // a button's size where the bar has the room
     std::array<QToolButton*, 3> m_Buttons{};
 };

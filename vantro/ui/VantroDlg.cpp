@@ -184,7 +184,7 @@ bool CVantroDlg::OnInitDialog()
 {
     // Which results folder is this window's is settled as it opens, the first window's being
     // result\ as before: not by which window writes its report first.
-    ResultsFolder();
+    ResultsFolderLabel();
     LoadResourceLibrary();
     setWindowIcon(LoadResourceIcon(QStringLiteral("ICON_NORVA")));
     m_pTimer = new QTimer(this);
@@ -219,7 +219,7 @@ bool CVantroDlg::OnInitDialog()
     m_szTitle = Translate(QStringLiteral("Tevoxa 1.0"));
     setWindowTitle(m_szTitle);
     // Told once, as the window opens: every results page and document would fail.
-    if (ResultsFolder().isEmpty())
+    if (ResultsFolderLabel().isEmpty())
         ShowMessage(Translate(QStringLiteral("The results cannot be written: below %s no folder "
                                              "can be made that is this user's alone."))
                         .replace(QStringLiteral("%s"), QDir::toNativeSeparators(ResolveAppPath(

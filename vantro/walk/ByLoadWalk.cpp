@@ -718,10 +718,13 @@ TEST_F(ByLoadWalk, ByLoad)
         QWidget* project = page(WizardPageId::Project);
         auto* nation = Find<QComboBox>(project, QStringLiteral("Nation"));
         auto* city = Find<QComboBox>(project, QStringLiteral("City"));
+        // The built-in place, China and GuangZhou by the list's keys, named in English.
         const QString english[] = {nation->currentText(), city->currentText()};
+        EXPECT_EQ(english[0], "China");
+        EXPECT_EQ(english[1], "Guangzhou");
         chooseLanguage(QStringLiteral("French"));
-        EXPECT_EQ(nation->currentText(), Translate(english[0]));
-        EXPECT_EQ(city->currentText(), Translate(english[1]));
+        EXPECT_EQ(nation->currentText(), Translate(QStringLiteral("China")));
+        EXPECT_EQ(city->currentText(), Translate(QStringLiteral("GuangZhou")));
         EXPECT_NE(Translate(english[0]), english[0]);
         // In Chinese a question of the program shows Qt's own Chinese buttons: with work not
         // on disk, Close from the start screen's menu offers it for saving, and its Cancel

@@ -25,8 +25,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <iostream>
 
@@ -193,6 +195,44 @@ TEST_F(DocumentsWalk, CapacityTablesWordReportQuotationAndCompletionPage)
         ASSERT_GT(expected, 0);
         EXPECT_NEAR(total, expected, 1e-6 * expected);
     }
+}
+
+// The user removes result/ while the window shows the sample's results, renames the project
+// and goes to the results again: the folder is claimed anew, under another path, and the page
+// shows and prints the report just written there, never the one of the folder removed.
+TEST_F(DocumentsWalk, AResultsPageWhoseFolderWasRemovedShowsAndPrintsTheNewReport)
+{
+    recorder.files.push_back({folder.file(QStringLiteral("samples/office.csp"))});
+    walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("OPEN")));
+    walker->click(button(CVantroDlg::kResultButton));
+    ASSERT_EQ(dlg->Step(), kStepResult) << takeMessages().join('\n').toStdString();
+    auto* results = qobject_cast<CResultDlg*>(page(WizardPageId::Result));
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(results->Browser()->toPlainText().contains(QStringLiteral("Sample office")));
+
+    ASSERT_TRUE(QDir(folder.file(QStringLiteral("result"))).removeRecursively());
+    walker->click(button(CVantroDlg::kProjectButton));
+    ASSERT_EQ(dlg->Step(), kStepProject) << takeMessages().join('\n').toStdString();
+    walker->type(Find(page(WizardPageId::Project), QStringLiteral("ProjectName")),
+                 QStringLiteral("Harbour offices"));
+    walker->click(button(CVantroDlg::kResultButton));
+    ASSERT_EQ(dlg->Step(), kStepResult) << takeMessages().join('\n').toStdString();
+    walker->shot(QStringLiteral("documents-04-results-anew"));
+    const QString shown = results->Browser()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Harbour offices")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Sample office")));
+    EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("result/result.htm"))));
+
+    recorder.previewPdf = out.filePath(QStringLiteral("printed.pdf"));
+    walker->click(Find<QToolButton>(results, QStringLiteral("print")));
+    EXPECT_EQ(recorder.previewRequests, 1);
+    EXPECT_EQ(takeMessages(), QStringList());
+    if (const QString reason = OfficeSuite::ReaderReason(OfficeSuite::PdfReader::Poppler);
+        !reason.isEmpty())
+        GTEST_SKIP() << "the printed report is not read back: " << reason.toStdString();
+    const QString printed = OfficeSuite::PdfText(recorder.previewPdf);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Harbour offices"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Sample office")));
 }
 
 // A window that finds no folder for its results that is the user's alone (here result\ is a

@@ -15,8 +15,10 @@
 #include "vantro/walk/TextFit.h"
 #include "vantro/walk/WalkFixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +75,18 @@ const Weather kOffice = {"101200", "4.0", "-0.5", "51.5", "28.4", "19.4", "-4.4"
 // pressure, as the product database holds it.
 const Weather kBerlin = {"100880", "3.9", "13.3", "52.6", "30.0", "18.7", "-12.4", "-13.1"};
 const Weather kMunich = {"95230", "2.6", "11.5", "48.1", "29.5", "19.0", "-11.9", "-12.7"};
+
+// How a name comes into a box and how the box takes it.
+enum class Way
+{
+    TypedTab,
+    TypedReturn,
+    TypedClick,
+    PastedTab,
+    PastedReturn
+};
+const char* const kWayNames[] = {"typed, Tab", "typed, Return", "typed, a click away",
+                                 "pasted, Tab", "pasted, Return"};
 
 class PlaceWalk : public WalkTest
 {
@@ -139,6 +153,43 @@ protected:
         for (size_t i = 0; i < weather.size(); ++i)
             texts[qsizetype(i) + 4] = QString::fromLatin1(weather[i]);
         return texts;
+    }
+    // A new project in the language, on its project page.
+    void newProjectIn(const QString& language)
+    {
+        startIn(language);
+        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
+        ASSERT_EQ(dlg->Step(), kStepProject);
+    }
+    // The text typed into the box or pasted over what it holds, then Return pressed or the box
+    // left by Tab or by a click into another field.
+    void enter(QComboBox* box, const QString& text, Way way)
+    {
+        if (way == Way::PastedTab || way == Way::PastedReturn) {
+            walker->click(box);
+            walker->key(Qt::Key_A, Qt::ControlModifier);
+            QGuiApplication::clipboard()->setText(text);
+            walker->key(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            walker->type(box, text);
+        }
+        if (way == Way::TypedReturn || way == Way::PastedReturn)
+            walker->key(Qt::Key_Return);
+        else if (way == Way::TypedClick)
+            walker->click(Find(projectPage(), QStringLiteral("SurName")));
+        else
+            walker->key(Qt::Key_Tab);
+    }
+    // What the page shows of the place and what the project holds of it.
+    QStringList place() const
+    {
+        return QStringList{nationBox()->currentText(),
+                           cityBox()->currentText(),
+                           Entries(cityBox()).join('|'),
+                           dlg->Project().m_szNation,
+                           dlg->Project().m_szLocation,
+                           QString::number(dlg->Project().SolarData()->m_dbLatitude)} +
+               fields();
     }
     // The page's place: its nation, its city and the cities listed.
     void expectShownPlace(const QString& nation, const QString& city, const QStringList& cities)
@@ -348,6 +399,81 @@ TEST_F(PlaceWalk, APlaceTypedInAnotherLanguageIsTheListedPlace)
     EXPECT_EQ(fields(), withWeather(before, kMunich));
 }
 
+// A nation or city typed, pasted or completed by the box gives the same place however it came
+// and however the box is left: a listed name, in any language the program speaks, in any
+// letters (a Turkish keyboard's İ too), with blanks around it, is the place as choosing it from
+// the list is, named as the list names it; a name no list holds is kept as typed, and the other
+// box, the cities listed and the weather stay as they were before the name was typed, however
+// many listed names its first letters spell. A name typed that is itself a listed name is that
+// place, whatever completion the box offers.
+TEST_F(PlaceWalk, ATypedPlaceIsTheSameHoweverItCame)
+{
+    const struct
+    {
+        const char* language;
+        const char* nation; // the place chosen from the lists before the name comes
+        const char* city;
+        bool intoNation;
+        const char* text;
+        const char* listed;     // the entry the text is; empty: a name of the user's own
+        bool typedOnly = false; // a beginning the box completes
+    } cases[] = {
+        // passing French "Chine", "India", "United States", "Bristol"
+        {"English", "United Kingdom", "London", true, "Chinese Taipei", ""},
+        {"English", "United Kingdom", "London", true, "Indiana", ""},
+        {"English", "United Kingdom", "London", true, "United States of America", ""},
+        {"English", "United Kingdom", "London", false, "Bristol Harbourside", ""},
+        {"English", "United Kingdom", "Leeds", true, "  China  ", "China"},
+        {"English", "Germany", "Munich", true, "Vereinigtes Königreich ", "United Kingdom"},
+        {"English", "Germany", "Berlin", false, " München", "Munich"},
+        {"English", "United States", "Chicago", false, "new york", "New York"},
+        {"English", "United Kingdom", "London", true, "Germ", "Germany", true},
+        {"French", "France", "Paris", true, "Chinese Taipei", ""},
+        {"French", "France", "Paris", true, "chine", "Chine"},
+        {"French", "Chine", "Canton", false, "BEIJING", "Pékin"},
+        {"French", "Royaume-Uni", "Londres", false, "Bristol Harbourside", ""},
+        {"French", "France", "Paris", true, "Allem", "Allemagne", true},
+        {"Turkish", "Türkiye", "Ankara", true, "ÇİN", "Çin"},
+        {"Turkish", "Çin", "Guangzhou", false, "PEKİN", "Pekin"},
+        {"Turkish", "Türkiye", "Ankara", true, "italya", "İtalya"},
+        {"Turkish", "Türkiye", "Ankara", true, "Indiana", ""},
+        {"Turkish", "Çin", "Guangzhou", false, "Pek", "Pekin", true},
+        // "XiAn" is Xi'an's key and English name; the box completes it to Xiangyang
+        {"German", "China", "Guangzhou", false, "XiAn", "Xi’an", true},
+        {"German", "China", "Guangzhou", false, "Xiang", "Xiangyang", true},
+    };
+    QString language;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(
+            QStringLiteral("%1: \"%2\"").arg(QString::fromLatin1(c.language), text).toStdString());
+        if (language != QLatin1String(c.language)) {
+            language = QString::fromLatin1(c.language);
+            newProjectIn(language);
+        }
+        const auto before = [&] {
+            Choose(*walker, nationBox(), QString::fromUtf8(c.nation));
+            Choose(*walker, cityBox(), QString::fromUtf8(c.city));
+        };
+        before();
+        QStringList expected = place();
+        if (*c.listed) {
+            Choose(*walker, c.intoNation ? nationBox() : cityBox(), QString::fromUtf8(c.listed));
+            expected = place();
+            before();
+        } else {
+            expected[c.intoNation ? 0 : 1] = expected[c.intoNation ? 3 : 4] = text;
+        }
+        for (int way = 0; way <= int(c.typedOnly ? Way::TypedClick : Way::PastedReturn); ++way) {
+            SCOPED_TRACE(kWayNames[way]);
+            enter(c.intoNation ? nationBox() : cityBox(), text, Way(way));
+            EXPECT_EQ(place(), expected);
+            before();
+        }
+    }
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
 // A city box cleared is saved empty; the project opens with its nation and no city, in the
 // language that saved it and in another, with the file's weather.
 TEST_F(PlaceWalk, AnEmptyCityIsKept)
@@ -407,12 +533,10 @@ TEST_F(PlaceWalk, ALongNameOfTheUsersOwnKeepsThePageWithinTheWindow)
         walker->click(button(CVantroDlg::kProjectButton));
         const int width = projectPage()->width();
         expectPageWidth(width);
-        // Where the page has the room its texts need, the names show whole; where it has not
-        // (German on a small screen), it scrolls, and its boxes are as wide as its own layout
-        // makes them.
+        // The page within its place on either screen, the names whole.
+        EXPECT_LE(width, frame()->viewport()->width());
         const QStringList london = shownPlace();
-        if (width <= frame()->viewport()->width())
-            EXPECT_EQ(london, QStringList({nationBox()->currentText(), "London"}));
+        EXPECT_EQ(london, QStringList({nationBox()->currentText(), "London"}));
         const QList<int> lines = labelHeights();
 
         bringIntoView(cityBox());

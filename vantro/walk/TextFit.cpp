@@ -14,7 +14,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -23,6 +22,7 @@
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
@@ -166,10 +166,13 @@ void Measure::label(const QLabel* label)
         document.setTextWidth(room);
         widest = qCeil(document.size().width());
     } else {
+        // Lines break where the text lets them, as Qt finds those places: at spaces, after a
+        // hyphen, between Chinese characters.
         const QFontMetrics metrics(label->font());
-        for (const QString& word :
-             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype from = 0; breaks.toNextBoundary() >= 0; from = breaks.position())
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          text.mid(from, breaks.position() - from).trimmed()));
     }
     check(name, text, widest, room);
 }

@@ -161,6 +161,19 @@ const Case kCases[] = {
          Sized(l, -Advance(*l, kWord) / 2, 200);
      },
      true},
+    {"a wrapped Chinese label, broken between its characters",
+     [](QWidget* w) {
+         const QString text = QStringLiteral("夏季室外平均风速(m/s)：");
+         QLabel* l = Wrapped(w, text);
+         l->setGeometry(0, 0, Advance(*l, text) / 2, 200);
+     },
+     false},
+    {"a wrapped label broken after a hyphen",
+     [](QWidget* w) {
+         QLabel* l = Wrapped(w, QStringLiteral("Außen-") + kWord);
+         Sized(l, 4, 200);
+     },
+     false},
     {"a hidden label",
      [](QWidget* w) {
          QLabel* l = Label(w, kWord);

@@ -457,8 +457,12 @@ void Choose(Walker& walker, QComboBox* box, const QString& text)
         return list->isVisible() && QGuiApplication::focusWindow() == list->windowHandle();
     };
     for (int tries = 0; tries < 3 && !listOpen(); ++tries) {
-        if (!list->isVisible())
+        if (!list->isVisible()) {
             walker.click(box);
+            // A box one may type into takes the click into its text: its keys open the list.
+            if (box->isEditable())
+                walker.key(Qt::Key_Down, Qt::AltModifier);
+        }
         (void)QTest::qWaitFor([&] { return listOpen() || !list->isVisible(); }, kEventWaitMs);
     }
     if (!list->isVisible()) {
@@ -469,4 +473,13 @@ void Choose(Walker& walker, QComboBox* box, const QString& text)
     for (int i = 0; i < at; ++i)
         walker.key(Qt::Key_Down);
     walker.key(Qt::Key_Return);
+    // The next click goes to the window, not to the list closing.
+    if (!QTest::qWaitFor(
+            [&] {
+                return !list->isVisible() &&
+                       QGuiApplication::focusWindow() == box->window()->windowHandle();
+            },
+            kEventWaitMs))
+        ADD_FAILURE() << "the list of " << qPrintable(Describe(box))
+                      << " does not give the keyboard back to its window";
 }

@@ -118,6 +118,6 @@ void ClickRow(Walker& walker, QAbstractItemView* view, int row, int column = 0, 
 // Types into a cell of a grid: a click on the cell, the text (which starts its editor) and
 // Return.
 void TypeIntoCell(Walker& walker, class CGridCtrl* grid, int row, int column, const QString& text);
-// Chooses the combo box's item of the text as a person does: opens its list, moves with the
-// arrow keys and confirms.
+// Chooses the combo box's item of the text as a person does: opens its list (with Alt+Down where
+// one may type into the box), moves with the arrow keys and confirms.
 void Choose(Walker& walker, QComboBox* box, const QString& text);

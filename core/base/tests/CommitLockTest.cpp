@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <chrono>
@@ -368,4 +369,39 @@ TEST(CommitLock, OnlyAFileSystemWithoutLocksSavesWithoutOne)
             EXPECT_EQ(FilesIn(dir.path()), QStringList{"Project.csp"});
         }
     }
+}
+
+// A save that made the lock file, and found it locked by another save that opened it before
+// this one could lock it, gives up after the wait and leaves the file to the save that holds
+// it: a third save waits for that one as well, rather than lock a new file beside it.
+TEST(CommitLock, ASaveThatGaveUpLeavesTheLockFileItMadeToItsHolder)
+{
+    QTemporaryDir dir;
+    const QByteArray lock = QFile::encodeName(CCommitLock::PathIn(dir.path()));
+    int holder = -1;
+    const auto closeHolder = qScopeGuard([&] {
+        if (holder >= 0)
+            ::close(holder);
+    });
+    OnNextLock([&] {
+        holder = ::open(lock.constData(), O_RDWR | O_CLOEXEC);
+        if (holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) != 0) {
+            ::close(holder);
+            holder = -1;
+        }
+    });
+    constexpr std::chrono::milliseconds kShortWait = 4 * CCommitLock::kPoll;
+    {
+        const CCommitLock gaveUp(dir.path(), kShortWait);
+        OnNextLock({});
+        ASSERT_GE(holder, 0) << "the other save did not get the lock file";
+        EXPECT_EQ(gaveUp.Error(), EWOULDBLOCK);
+    }
+    struct stat held = {};
+    struct stat named = {};
+    ASSERT_EQ(::fstat(holder, &held), 0);
+    EXPECT_EQ(::lstat(lock.constData(), &named), 0) << "the held lock file was removed";
+    EXPECT_EQ(named.st_ino, held.st_ino);
+    EXPECT_EQ(CCommitLock(dir.path(), kShortWait).Error(), EWOULDBLOCK)
+        << "a third save in its commit while the other holds the lock";
 }

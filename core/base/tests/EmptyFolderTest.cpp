@@ -3,6 +3,7 @@
 #include "core/base/FolderLock.h"
 #include "core/base/tests/FileBytes.h"
 #include "core/base/tests/PrintQString.h"
+#include "core/testing/ChildProcess.h"
 #include "core/testing/CommitSteps.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -89,26 +92,76 @@ TEST_F(Emptying, EverythingInsideGoesAndNothingALinkLeadsTo)
 
 // Another process swaps a subfolder for a link to the user's private folder right after the
 // emptying found it to be a folder, and before it goes into it: the link goes, and the private
-// folder keeps every file.
-TEST_F(Emptying, ASubfolderSwappedForALinkMeanwhileLeadsNowhere)
+// folder keeps every file. Each depth in a fresh fixture.
+class EmptyingAtDepth : public Emptying, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(EmptyingAtDepth, ASubfolderSwappedForALinkMeanwhileLeadsNowhere)
 {
-    for (const char* name : {"deeper", "deepest"}) {
-        SCOPED_TRACE(name);
-        SetUp();
-        const QString subfolder = QString::fromLatin1(name) == "deeper"
-                                      ? images() + "/deeper"
-                                      : images() + "/deeper/deepest";
-        bool swapped = false;
-        AfterNextRemovalOf(QString::fromLatin1(name), [&] {
-            swapped = QDir().rename(subfolder, root.filePath("moved-away")) &&
-                      QFile::link(docs(), subfolder);
+    const QString name = QString::fromLatin1(GetParam());
+    const QString subfolder =
+        name == "deeper" ? images() + "/deeper" : images() + "/deeper/deepest";
+    bool swapped = false;
+    AfterNextRemovalOf(name, [&] {
+        swapped =
+            QDir().rename(subfolder, root.filePath("moved-away")) && QFile::link(docs(), subfolder);
+    });
+    empty();
+    AfterNextRemovalOf(QString(), {});
+    EXPECT_TRUE(swapped);
+    expectDocsKept();
+    EXPECT_FALSE(QFileInfo::exists(subfolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Subfolders, EmptyingAtDepth, ::testing::Values("deeper", "deepest"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A file system mounted, or a folder bound, inside image/ is no part of it: the emptying does
+// not enter it, and empties everything around it. Each is mounted in a child's own mount
+// namespace, so that the machine's mounts stay as they are.
+TEST_F(Emptying, WhatIsMountedInsideIsLeftAsItIs)
+{
+    constexpr int kCannotMount = 99;
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const QByteArray& at)> mount;
+        QStringList held; // what the mount holds
+    };
+    const Case cases[] = {
+        {"a tmpfs",
+         [](const QByteArray& at) {
+             return ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k,mode=0755") == 0 &&
+                    Put(QFile::decodeName(at) + "/plan.png", "x");
+         },
+         {"plan.png"}},
+        {"a folder of the same file system bound",
+         [this](const QByteArray& at) {
+             return ::mount(QFile::encodeName(docs()).constData(), at.constData(), nullptr, MS_BIND,
+                            nullptr) == 0;
+         },
+         {"letters", "thesis.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString at = images() + "/deeper/mounted";
+        ASSERT_TRUE(QDir().mkpath(at) && Put(images() + "/System0.emf", "x"));
+        const std::optional<int> outcome = InChild([&] {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                !c.mount(QFile::encodeName(at)))
+                return kCannotMount;
+            const int folder = OpenFolderAt(AT_FDCWD, QFile::encodeName(images()).constData());
+            EmptyFolder(folder);
+            ::close(folder);
+            return Everything(at) != c.held                                     ? 1
+                   : Everything(images()) != QStringList{"deeper"}              ? 2
+                   : Everything(images() + "/deeper") != QStringList{"mounted"} ? 3
+                                                                                : 0;
         });
-        empty();
-        AfterNextRemovalOf(QString(), {});
-        EXPECT_TRUE(swapped);
+        if (outcome == kCannotMount)
+            GTEST_SKIP() << "this process may not mount: the test needs the right, as root has";
+        EXPECT_EQ(outcome, 0) << "1: the mount emptied, 2 or 3: what lies around it kept";
         expectDocsKept();
-        EXPECT_FALSE(QFileInfo::exists(subfolder));
-        QDir(root.filePath("moved-away")).removeRecursively();
-        QFile::remove(subfolder);
     }
 }

@@ -10,42 +10,51 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// The window number of a results folder ("result" 1, "result\window 2" 2), as a child's exit
-// code; 0 for anything else.
-int WindowNumber(const QString& folder)
+// The window number of a results folder's label ("result" 1, "result\window 2" 2), as a
+// child's exit code; 0 for anything else.
+int WindowNumber(const QString& label)
 {
-    if (folder == QStringLiteral("result"))
+    if (label == QStringLiteral("result"))
         return 1;
     const QString prefix = QStringLiteral("result\\window ");
-    return folder.startsWith(prefix) ? folder.mid(prefix.size()).toInt() : 0;
+    return label.startsWith(prefix) ? label.mid(prefix.size()).toInt() : 0;
 }
 
 // The folder another window's process claims (the claim ends with it): its window number.
 std::optional<int> ClaimedByAnother()
 {
-    return InChild([] { return WindowNumber(CResultsClaim().Folder()); });
+    return InChild([] { return WindowNumber(CResultsClaim().Label()); });
+}
+
+// In another window's process: the claim made and held until the process ends.
+void HoldAClaim(const std::function<void()>& held)
+{
+    static std::unique_ptr<CResultsClaim> claim;
+    claim = std::make_unique<CResultsClaim>();
+    if (claim->Held())
+        held();
 }
 
 // Another window's process that holds the claim it made until the object goes (killed, as a
 // crash ends it).
 HoldingChild HeldByAnother()
 {
-    return HoldingChild([](const std::function<void()>& held) {
-        static std::unique_ptr<CResultsClaim> claim;
-        claim = std::make_unique<CResultsClaim>();
-        if (claim->Held())
-            held();
-    });
+    return HoldingChild(HoldAClaim);
 }
 
 mode_t ModeOf(const QString& path)
@@ -99,6 +108,22 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The process's working folder for as long as the object lives.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& path) : m_before(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_before); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString m_before;
+};
+
 class WindowResults : public ::testing::Test
 {
 protected:
@@ -143,7 +168,7 @@ TEST_F(WindowResults, EachOpenWindowHasAFolderOfItsOwn)
         ASSERT_TRUE(first.Holds());
         {
             const CResultsClaim second;
-            EXPECT_EQ(second.Folder(), QStringLiteral("result\\window 2"));
+            EXPECT_EQ(second.Label(), QStringLiteral("result\\window 2"));
             EXPECT_TRUE(QDir(result(QStringLiteral("/window 2/image"))).exists());
             EXPECT_EQ(ClaimedByAnother(), 3);
         }
@@ -161,7 +186,7 @@ TEST_F(WindowResults, PathsOfTheRunLieInItsFolder)
 {
     HoldingChild first = HeldByAnother();
     ASSERT_TRUE(first.Holds());
-    EXPECT_EQ(ResultsFolder(), QStringLiteral("result\\window 2"));
+    EXPECT_EQ(ResultsFolderLabel(), QStringLiteral("result\\window 2"));
     const QString page =
         ResolveResultPath(QStringLiteral("Economics Analysis.htm"), PathUse::Write);
     const QString picture = ResultImagePath(QStringLiteral("System0_Electric.emf"));
@@ -193,7 +218,7 @@ TEST_F(WindowResults, ItsFoldersHaveModesOfTheirOwn)
         {
             const CResultsClaim claim;
             ::umask(before);
-            ASSERT_EQ(claim.Folder(), QStringLiteral("result\\window 2"));
+            ASSERT_EQ(claim.Label(), QStringLiteral("result\\window 2"));
             const QString window = result(QStringLiteral("/window 2"));
             EXPECT_EQ(ModeOf(window), 0755u);
             EXPECT_EQ(ModeOf(window + QStringLiteral("/image")), 0755u);
@@ -254,10 +279,10 @@ TEST_F(WindowResults, TwoUsersOfOneProgramFolder)
         // This user's two windows, ended: their folders stay.
         const CResultsClaim first;
         const CResultsClaim second;
-        ASSERT_EQ(first.Folder(), QStringLiteral("result\\window 2"));
-        ASSERT_EQ(second.Folder(), QStringLiteral("result\\window 3"));
+        ASSERT_EQ(first.Label(), QStringLiteral("result\\window 2"));
+        ASSERT_EQ(second.Label(), QStringLiteral("result\\window 3"));
     }
-    EXPECT_EQ(other.Run([] { return WindowNumber(CResultsClaim().Folder()); }), 4);
+    EXPECT_EQ(other.Run([] { return WindowNumber(CResultsClaim().Label()); }), 4);
     EXPECT_EQ(ClaimedByAnother(), 2);
 }
 
@@ -317,7 +342,7 @@ TEST_F(WindowResults, FoldersOfOtherUsersOrOpenToThemArePassedBy)
         const QStringList before = QDir(window2 + QStringLiteral("/image")).entryList(QDir::Files);
         {
             const CResultsClaim claim;
-            ASSERT_EQ(claim.Folder(), QString::fromLatin1(c.taken));
+            ASSERT_EQ(claim.Label(), QString::fromLatin1(c.taken));
             EXPECT_TRUE(claim.Held());
             EXPECT_TRUE(WriteResult(claim.Access() + QStringLiteral("/result.htm"), "results"));
             EXPECT_TRUE(
@@ -340,7 +365,7 @@ TEST_F(WindowResults, AHeldFolderSwappedForALinkKeepsTheWrites)
 {
     ASSERT_TRUE(Chmod(result(), 0777));
     const PrivateFiles mine;
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result\\window 2"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result\\window 2"));
     const QString window = result(QStringLiteral("/window 2"));
     const QString moved = result(QStringLiteral("/window 2.old"));
     ASSERT_TRUE(WriteResult(ResolveResultPath(QStringLiteral("result.htm"), PathUse::Write), "1"));
@@ -392,7 +417,7 @@ TEST_F(WindowResults, AFolderTakenAfterACrashStartsWithoutPictures)
                   QStringList{"System1.png"});
     }
     const CResultsClaim next;
-    ASSERT_EQ(next.Folder(), QStringLiteral("result"));
+    ASSERT_EQ(next.Label(), QStringLiteral("result"));
     EXPECT_EQ(QDir(result(QStringLiteral("/image")))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
@@ -414,7 +439,7 @@ TEST_F(WindowResults, AFolderSwappedForALinkAsItIsMadeGetsNoMode)
     const CResultsClaim claim;
     AfterNextFolderMade({});
     EXPECT_TRUE(swapped);
-    EXPECT_EQ(claim.Folder(), QStringLiteral("result\\window 3"));
+    EXPECT_EQ(claim.Label(), QStringLiteral("result\\window 3"));
     mine.expectKept();
     EXPECT_TRUE(QFileInfo(window).isSymLink());
 }
@@ -429,7 +454,7 @@ TEST_F(WindowResults, WithoutAFolderOfItsOwnNothingIsWritten)
         GTEST_SKIP() << "the other user cannot run here, or may write the program folder";
     const std::optional<int> outcome = other.Run([&] {
         const CResultsClaim claim;
-        return !claim.Folder().isEmpty()                                          ? 1
+        return !claim.Label().isEmpty()                                           ? 1
                : WriteResult(claim.Access() + QStringLiteral("/result.htm"), "x") ? 2
                                                                                   : 0;
     });
@@ -457,10 +482,94 @@ TEST_F(WindowResults, ALinkAtResultIsFollowedOnlyWhereItsUserOrRootMadeIt)
         };
         ASSERT_EQ(ownLink ? makeLink() : other.Run(makeLink).value_or(-1), 0);
         const CResultsClaim claim;
-        EXPECT_EQ(claim.Folder(), ownLink ? QStringLiteral("result") : QString());
+        EXPECT_EQ(claim.Label(), ownLink ? QStringLiteral("result") : QString());
         EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   ownLink ? QStringList{"image"} : QStringList());
     }
+}
+
+// A folder the user's group may write (made under a umask of 002) is no folder of the user's
+// alone: passed by as one every user may write, whether result\ itself, its pictures' folder
+// or a window's folder.
+TEST_F(WindowResults, AFolderTheGroupMayWriteIsPassedBy)
+{
+    const QString window2 = result(QStringLiteral("/window 2"));
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> make;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"result itself", [&] { return Chmod(result(), 0775); }, "result\\window 2"},
+        {"the pictures' folder of result",
+         [&] {
+             return QDir().mkpath(result(QStringLiteral("/image"))) &&
+                    Chmod(result(QStringLiteral("/image")), 0775);
+         },
+         "result\\window 2"},
+        {"result and window 2",
+         [&] {
+             return Chmod(result(), 0775) && QDir().mkpath(window2 + QStringLiteral("/image")) &&
+                    Chmod(window2, 0775) && Chmod(window2 + QStringLiteral("/image"), 0755);
+         },
+         "result\\window 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(result()).removeRecursively() && QDir().mkpath(result()) &&
+                    Chmod(result(), 0755));
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(CResultsClaim().Label(), QString::fromLatin1(c.taken));
+    }
+}
+
+// A link at result\ is followed only through links this user or root made, each resolved from
+// the folder that holds it, never from the working folder: a link another user put on the way,
+// in a folder every user may write (sticky or not), may lead into this user's private folders,
+// of which the window takes none: it has no folder, as for a link of theirs at result\.
+TEST_F(WindowResults, ALinkAtResultIsFollowedOnlyThroughLinksItsUserOrRootMade)
+{
+    const QString shared = folder.file(QStringLiteral("shared"));
+    const QString link = shared + QStringLiteral("/result");
+    const QString real = shared + QStringLiteral("/real");
+    ASSERT_TRUE(Chmod(folder.path(), 0755) && QDir().mkdir(shared));
+    ASSERT_TRUE(QDir(result()).removeRecursively());
+    ASSERT_TRUE(QFile::link(QStringLiteral("shared/result"), result()));
+    const PrivateFiles mine;
+    // A working folder that holds a folder of this user's where the link names one.
+    QTemporaryDir working;
+    const QString decoy = working.filePath(QStringLiteral("shared/result"));
+    ASSERT_TRUE(QDir().mkpath(decoy) && Chmod(decoy, 0755));
+    const WorkingFolder in(working.path());
+    for (const mode_t mode : {mode_t(0777), mode_t(01777)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(Chmod(shared, mode));
+        if (const QString reason = other.CannotWriteIn(shared); !reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+        {
+            SCOPED_TRACE("this user's link to a folder beside it");
+            QFile::remove(link);
+            QDir(real).removeRecursively();
+            ASSERT_TRUE(QDir().mkdir(real) && Chmod(real, 0755));
+            ASSERT_TRUE(QFile::link(QStringLiteral("real"), link));
+            EXPECT_EQ(CResultsClaim().Label(), QStringLiteral("result"));
+            EXPECT_EQ(QDir(real).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                      QStringList{"image"});
+        }
+        {
+            SCOPED_TRACE("another user's link to this user's private folder");
+            QFile::remove(link);
+            const QByteArray target = QFile::encodeName(mine.folder());
+            const QByteArray at = QFile::encodeName(link);
+            ASSERT_EQ(other.Run([&] { return ::symlink(target.constData(), at.constData()); }), 0);
+            const CResultsClaim claim;
+            EXPECT_EQ(claim.Label(), QString());
+            claim.EmptyImages();
+            mine.expectKept();
+        }
+    }
+    EXPECT_EQ(QDir(decoy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The window's close empties only its own pictures' folder: a link there, or in place of the
@@ -468,7 +577,7 @@ TEST_F(WindowResults, ALinkAtResultIsFollowedOnlyWhereItsUserOrRootMadeIt)
 TEST_F(WindowResults, TheCloseEmptiesOnlyItsOwnPictures)
 {
     const PrivateFiles mine;
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     const QString images = result(QStringLiteral("/image"));
     ASSERT_TRUE(WriteResult(ResultImagePath(QStringLiteral("System0.png")), "picture"));
     ASSERT_TRUE(QFile::link(mine.folder(), images + QStringLiteral("/docs")));
@@ -490,4 +599,110 @@ TEST_F(WindowResults, AFolderRemovedMeanwhileIsClaimedAnew)
     EXPECT_EQ(ReadAll(result(QStringLiteral("/result.htm"))), "2");
     EXPECT_TRUE(WriteResult(ResultImagePath(QStringLiteral("System0.png")), "3"));
     EXPECT_EQ(ReadAll(result(QStringLiteral("/image/System0.png"))), "3");
+}
+
+// A window starting at the same moment as another makes a folder between this one's look and
+// its making it: the folder is taken as found where it is this user's alone, or the next one
+// where the other holds it, never none.
+TEST_F(WindowResults, AFolderAnotherWindowMakesMeanwhileIsTakenAsFound)
+{
+    std::optional<HoldingChild> other;
+    struct Case
+    {
+        const char* what;
+        bool resultThere; // result/ is there before, without image/, else missing
+        std::function<bool()> meanwhile;
+        const char* taken;
+        const char* written; // where the page lands in result/
+    };
+    const Case cases[] = {
+        {"result, by a window that holds it at once", false,
+         [&] {
+             other.emplace(HoldAClaim);
+             return other->Holds();
+         },
+         "result\\window 2", "/window 2/result.htm"},
+        {"result, by a window that has not locked it yet", false,
+         [&] { return QDir().mkdir(result()) && Chmod(result(), 0755); }, "result", "/result.htm"},
+        {"its image, by a window that has not locked result yet", true,
+         [&] {
+             return QDir().mkdir(result(QStringLiteral("/image"))) &&
+                    Chmod(result(QStringLiteral("/image")), 0755);
+         },
+         "result", "/result.htm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        other.reset();
+        ASSERT_TRUE(QDir(result()).removeRecursively());
+        if (c.resultThere) {
+            ASSERT_TRUE(QDir().mkdir(result()) && Chmod(result(), 0755));
+        }
+        bool made = false;
+        OnNextFolderMade([&] { made = c.meanwhile(); });
+        const CResultsClaim claim;
+        OnNextFolderMade({});
+        EXPECT_TRUE(made);
+        EXPECT_EQ(claim.Label(), QString::fromLatin1(c.taken));
+        EXPECT_TRUE(WriteResult(claim.Access() + QStringLiteral("/result.htm"), "page"));
+        EXPECT_EQ(ReadAll(result(QLatin1String(c.written))), "page");
+    }
+}
+
+// Two to six windows started at once while result\ is missing: each takes a folder of its own
+// and writes its page there.
+TEST_F(WindowResults, WindowsStartedAtOnceEachTakeAFolder)
+{
+    for (int windows = 2; windows <= 6; ++windows) {
+        for (int round = 0; round < 8; ++round) {
+            SCOPED_TRACE(testing::Message() << windows << " windows, round " << round);
+            ASSERT_TRUE(QDir(result()).removeRecursively());
+            std::vector<int> taken = AtOnce(windows, [] {
+                // Held while the other windows claim theirs.
+                static std::unique_ptr<CResultsClaim> claim;
+                claim = std::make_unique<CResultsClaim>();
+                const int n = WindowNumber(claim->Label());
+                return n > 0 && WriteResult(claim->Access() + QStringLiteral("/result.htm"),
+                                            QByteArray::number(n))
+                           ? n
+                           : 0;
+            });
+            std::sort(taken.begin(), taken.end());
+            std::vector<int> each(windows);
+            std::iota(each.begin(), each.end(), 1);
+            ASSERT_EQ(taken, each) << "0: a window without a folder, or one that wrote nothing";
+            for (const int n : each) {
+                const QString page = n == 1 ? QStringLiteral("/result.htm")
+                                            : QStringLiteral("/window %1/result.htm").arg(n);
+                EXPECT_EQ(ReadAll(result(page)), QByteArray::number(n));
+            }
+        }
+    }
+}
+
+// A run that found no folder for its results (a file had result\'s name for a while) takes one
+// at its next write, rather than write nothing for the rest of its run.
+TEST_F(WindowResults, ARunWithoutAFolderTakesOneAtItsNextWrite)
+{
+    ASSERT_TRUE(QDir(result()).removeRecursively());
+    ASSERT_TRUE(Put(result(), "not a folder"));
+    ASSERT_EQ(ResultsFolderLabel(), QString());
+    ASSERT_TRUE(QFile::remove(result()));
+    EXPECT_TRUE(WriteResult(ResolveResultPath(QStringLiteral("result.htm"), PathUse::Write), "1"));
+    EXPECT_EQ(ReadAll(result(QStringLiteral("/result.htm"))), "1");
+    EXPECT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
+}
+
+// Where the file system keeps no locks, windows share the first folder as they did before each
+// had its own: a window's start leaves the pictures of a window still running.
+TEST_F(WindowResults, WithoutLocksAWindowsStartLeavesTheOthersPictures)
+{
+    LocksFailWith(ENOLCK);
+    const auto locks = qScopeGuard([] { LocksFailWith(0); });
+    const CResultsClaim first;
+    ASSERT_EQ(first.Label(), QStringLiteral("result"));
+    EXPECT_FALSE(first.Held());
+    ASSERT_TRUE(WriteResult(first.Access() + QStringLiteral("/image/System0.png"), "first's"));
+    EXPECT_EQ(ClaimedByAnother(), 1);
+    EXPECT_EQ(ReadAll(result(QStringLiteral("/image/System0.png"))), "first's");
 }

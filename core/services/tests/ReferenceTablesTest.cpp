@@ -83,18 +83,20 @@ TEST_F(ReferenceTablesTest, PipeSizeChoicesAreDistinctAndOrdered)
 }
 
 // London lies in the United Kingdom and in Canada; German names London as English does (an
-// empty text) and Canada "Kanada"; Spanish is a column of the table but not offered.
+// empty text) and Canada "Kanada", as Turkish does; Spanish is a column of the table but not
+// offered.
 const char* const kPlacesSql = R"sql(
 CREATE TABLE "_TRANSLATE" ("ID" INTEGER PRIMARY KEY, "English" TEXT, "German" TEXT,
-  "Chinese" TEXT, "Russian" TEXT, "Spanish" TEXT);
+  "Chinese" TEXT, "Russian" TEXT, "Spanish" TEXT, "Turkish" TEXT);
 INSERT INTO "_TRANSLATE" VALUES
- (1, 'United Kingdom', 'Vereinigtes Königreich', '英国', 'Великобритания', 'Reino Unido'),
- (2, 'London', '', '伦敦', 'Лондон', 'Londres'),
- (3, 'Leeds', 'Leeds', '利兹', 'Лидс', 'Leeds'),
- (4, 'Canada', 'Kanada', '加拿大', 'Канада', 'Canadá');
+ (1, 'United Kingdom', 'Vereinigtes Königreich', '英国', 'Великобритания', 'Reino Unido',
+  'İngiltere'),
+ (2, 'London', '', '伦敦', 'Лондон', 'Londres', 'Londra'),
+ (3, 'Leeds', 'Leeds', '利兹', 'Лидс', 'Leeds', 'Leeds'),
+ (4, 'Canada', 'Kanada', '加拿大', 'Канада', 'Canadá', 'Kanada');
 CREATE TABLE "_TRANSLATE_LANGUAGE" ("ID" INTEGER PRIMARY KEY, "LANGUAGE" TEXT, "ISSELECT" TEXT);
 INSERT INTO "_TRANSLATE_LANGUAGE" VALUES (1, 'English', 'YES'), (2, 'German', 'yes'),
- (3, 'Chinese', 'YES'), (4, 'Russian', 'YES'), (5, 'Spanish', 'NO');
+ (3, 'Chinese', 'YES'), (4, 'Russian', 'YES'), (5, 'Spanish', 'NO'), (6, 'Turkish', 'YES');
 CREATE TABLE "_Meteorology" ("ID" INTEGER PRIMARY KEY, "Nation" TEXT, "City" TEXT,
   "Longitude" TEXT, "Latitude" TEXT, "Press" TEXT, "Velocity" TEXT, "SummeryDry" TEXT,
   "SummeryWet" TEXT, "WinterDry" TEXT, "WinterWet" TEXT);
@@ -199,6 +201,57 @@ TEST_F(PlaceNamesTest, ATypedCityIsFoundAmongTheCitiesOfItsNation)
             cities.FindCityOfNation(QString::fromUtf8(c.nation), QString::fromUtf8(c.city), found);
         ExpectCity(named, found, c.shownCity, c.longitude);
     }
+}
+
+// Two names of a place are one without regard to letter case, as a Turkish keyboard types
+// capital i (İ) and small dotless i (ı), and with blanks typed around either.
+TEST(PlaceName, ComparesWithoutCaseTurkishIOrBlanksAround)
+{
+    const struct
+    {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"PEKİN", "Pekin", true},
+        {"ÇİN", "Çin", true},
+        {"italya", "İtalya", true},
+        {"ıSTANBUL", "İstanbul", true},
+        {"İZMİR", "izmir", true},
+        {" München", "MÜNCHEN", true},
+        {"Vereinigtes Königreich ", "vereinigtes königreich", true},
+        {"  China  ", "china", true},
+        {"\tLondon\n", "London", true},
+        {"Chine", "China", false},
+        {"Pekin", "Pekinx", false},
+        {"Bristol Harbourside", "Bristol", false},
+        {"New York", "NewYork", false},
+        {"", " ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(SamePlaceName(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.same);
+        EXPECT_EQ(SamePlaceName(QString::fromUtf8(c.b), QString::fromUtf8(c.a)), c.same);
+    }
+}
+
+// The city list finds a place so typed, in the names shown and in every language offered.
+TEST_F(PlaceNamesTest, APlaceTypedWithBlanksAroundOrTurkishCapitalsIsFound)
+{
+    EXPECT_EQ(cities.ShownNation(QStringLiteral("  united kingdom ")), "Великобритания");
+    EXPECT_EQ(cities.ShownNation(QStringLiteral("İNGİLTERE")), "Великобритания");
+    EXPECT_EQ(cities.ShownNation(QStringLiteral("ingiltere ")), "Великобритания");
+    CITY_PARAMETER found;
+    ExpectCity(cities.FindCityOfNation(QStringLiteral(" Kanada"), QStringLiteral("LONDRA "), found),
+               found, "Лондон", "-81.2");
+    found = {};
+    ExpectCity(cities.FindNamedCity(QStringLiteral("İngiltere"), QStringLiteral(" LONDRA"), found),
+               found, "Лондон", "-0.5");
+    found = {};
+    ExpectCity(
+        cities.FindCity(QStringLiteral(" Великобритания"), QStringLiteral("лондон  "), found),
+        found, "Лондон", "-0.5");
+    EXPECT_EQ(cities.NationExists(QStringLiteral("КАНАДА ")), 1);
 }
 
 } // namespace

@@ -228,9 +228,9 @@ void CElectricSelectionDlg::SetTexts()
 
 void CElectricSelectionDlg::setTitles()
 {
-    SetGridTitles(*m_pSystemGrid, kSystemTitles, kCtlColumnCount);
-    SetGridTitles(*m_pCentrGrid, kListTitles, kListColumnCount);
-    SetGridTitles(*m_pNetWorkGrid, kListTitles, kListColumnCount);
+    SetGridTitles(*m_pSystemGrid, kSystemTitles, kSystemWidths, kCtlColumnCount);
+    SetGridTitles(*m_pCentrGrid, kListTitles, kListWidths, kListColumnCount);
+    SetGridTitles(*m_pNetWorkGrid, kListTitles, kListWidths, kListColumnCount);
     for (CGridCtrl* grid : {m_pSystemGrid, m_pCentrGrid, m_pNetWorkGrid})
         grid->SetRowHeight(0, std::max(40, grid->GetRowHeight(0)));
 }

@@ -6,6 +6,9 @@
 // blanks; the sample office in English, German and Chinese. Goal: long names within 1.2 times,
 // the sample within 1.1 times of a layout that breaks no word, and the time growing no faster
 // than the rooms.
+// Also the results page read into the viewer, as every visit to the results step reads it, with
+// 96, 192 and 384 rooms of hyphen-joined names besides: within 1.1 times of a viewer that knew no
+// names' widths.
 #include "core/services/Language.h"
 #include "diagrams/Controllers.h"
 #include "load/Room.h"
@@ -22,6 +25,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -122,6 +126,7 @@ public:
     }
 
     const QTextDocument& Report() const { return *m_browser.document(); }
+    void ReadAgain() { m_browser.reload(); }
 
 private:
     TempProgramFolder m_folder;
@@ -180,8 +185,19 @@ void PrintToPdf(benchmark::State& state, const QString& language,
     }
 }
 
+void ReadIntoViewer(benchmark::State& state, const QString& language,
+                    const std::function<void(CProject&)>& build)
+{
+    PrintedReport report;
+    if (!report.Prepare(state, language, build))
+        return;
+    for (auto _ : state)
+        report.ReadAgain();
+}
+
 void Register(const char* name,
-              void (*run)(benchmark::State&, const QString&, const std::function<void(CProject&)>&))
+              void (*run)(benchmark::State&, const QString&, const std::function<void(CProject&)>&),
+              std::initializer_list<int> hyphenJoinedRooms)
 {
     const QString english = QStringLiteral("English");
     const auto add = [&](const std::string& what, const QString& language,
@@ -190,7 +206,7 @@ void Register(const char* name,
             ->Unit(benchmark::kMillisecond);
     };
     add("MeetingRooms208", english, LargeWith(208, MeetingRoom));
-    for (const int rooms : {48, 96, 192})
+    for (const int rooms : hyphenJoinedRooms)
         add("HyphenJoined" + std::to_string(rooms), english,
             LargeWith(rooms, [rooms](int room) { return HyphenJoined(room, rooms); }));
     add("InWords192", english, LargeWith(192, InWords));
@@ -199,8 +215,9 @@ void Register(const char* name,
 }
 
 const bool registered = [] {
-    Register("LayOutForPaper", LayOutForPaper);
-    Register("PrintToPdf", PrintToPdf);
+    Register("LayOutForPaper", LayOutForPaper, {48, 96, 192});
+    Register("PrintToPdf", PrintToPdf, {48, 96, 192});
+    Register("ReadIntoViewer", ReadIntoViewer, {96, 192, 384});
     return true;
 }();
 

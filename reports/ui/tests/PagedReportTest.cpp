@@ -6,13 +6,16 @@
 #include "reports/ui/ReportPrint.h"
 #include "reports/ui/tests/PagedRows.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -125,6 +128,10 @@ const HyphenCase kHyphenCases[] = {
      "Besprechungszimmer-Geschäftsführung-"},
     {"Abc-Abc-Abc-Abc-Abc-Abc", {"Abc-Abc-Abc-", "Abc-Abc-Abc"}},
     {"Nord-Besprechungszimmer-Süd", {"Nord-", "Besprechungszimmer-", "Süd"}},
+    // Latin letters joined with Hangul, which Qt measures apart, though no line breaks there.
+    {"Headquarters본사사옥-Geschäftsführung-Ost",
+     {"Headquarters본사사옥-", "Geschäftsführung-Ost"}},
+    {"DataCenter서버실-본관지하2층", {"DataCenter서버실-", "본관지하2층"}},
 };
 
 // What print lays pages out for.
@@ -475,4 +482,182 @@ TEST(PagedReport, AValueKeptOnItsLineIsPrintedAsWritten)
     ASSERT_EQ(heights.size(), 3);
     EXPECT_EQ(heights[0], heights[2]);
     EXPECT_EQ(heights[1], heights[2]);
+}
+
+namespace {
+
+// Names a user types joining Latin letters with Hangul or Han, long and short, and a Cyrillic
+// one: Qt measures each run of a script apart, though a line breaks inside none of them.
+const char* const kMixedNames[] = {
+    "DataCenter서버실-본관지하2층",
+    "Headquarters본사사옥-12층-대표이사실",
+    "总部-Headquarters-Nordflügel",
+    "Lobby로비",
+    "A동-회의실",
+    "Serverraum서버실",
+    "Büro-Офис-Nord",
+    "Besprechungszimmer",
+};
+
+// A table of the units' specifications as the results page holds it: sixteen columns under a
+// head, the names in two of them.
+QString SpecificationsOf(const QStringList& names)
+{
+    QString head = QStringLiteral("<th>Nr.</th><th>Raum</th><th>Name</th><th>Modell</th>");
+    for (int column = 4; column < 16; ++column)
+        head += QStringLiteral("<th>Wert %1</th>").arg(column);
+    QString rows;
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        QString row = QStringLiteral("<td>%1</td><td>%2</td><td>%3</td><td>VCA-728</td>")
+                          .arg(n + 1)
+                          .arg(names[names.size() - 1 - n], names[n]);
+        for (int column = 4; column < 16; ++column)
+            row += QStringLiteral("<td>%1.0</td>").arg(column);
+        rows += QStringLiteral("<tr>%1</tr>").arg(row);
+    }
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+                          "collapse\"><thead><tr>%1</tr></thead><tbody>%2</tbody></table>")
+        .arg(head, rows);
+}
+
+// What of the document's tables lies past the page or runs past its column: each table ending
+// past the page's width, and each line of a cell ending past the next cell's text (less the
+// padding before it) or the table's edge.
+QStringList PastTheirColumns(QTextDocument& pages)
+{
+    EXPECT_GT(pages.pageCount(), 0); // laid out whole
+    const QAbstractTextDocumentLayout& layout = *pages.documentLayout();
+    QStringList past;
+    for (QTextFrame* frame : pages.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        const qreal padding = table->format().cellPadding();
+        // A table's bounding rectangle stands at its first cell's text; the table at the margin.
+        const qreal right = pages.documentMargin() + layout.frameBoundingRect(table).width();
+        if (right > pages.pageSize().width())
+            past << QStringLiteral("table ends at %1 of a page %2 wide")
+                        .arg(right)
+                        .arg(pages.pageSize().width());
+        for (int row = 0; row < table->rows(); ++row)
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                if (cell.column() != column || cell.row() != row)
+                    continue;
+                const int next = column + cell.columnSpan();
+                const qreal edge =
+                    next < table->columns()
+                        ? layout.blockBoundingRect(
+                                    table->cellAt(row, next).firstCursorPosition().block())
+                                  .left() -
+                              padding
+                        : right - padding;
+                for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                    const QTextBlock block = it.currentBlock();
+                    const qreal left = layout.blockBoundingRect(block).left();
+                    for (int n = 0; n < block.layout()->lineCount(); ++n) {
+                        const QTextLine line = block.layout()->lineAt(n);
+                        const qreal end = left + line.x() + line.naturalTextWidth();
+                        if (end > edge + 0.5)
+                            past << QStringLiteral("\"%1\" ends at %2, its column at %3")
+                                        .arg(Printed(
+                                            block.text().mid(line.textStart(), line.textLength())))
+                                        .arg(end, 0, 'f', 1)
+                                        .arg(edge, 0, 'f', 1);
+                    }
+                }
+            }
+    }
+    return past;
+}
+
+} // namespace
+
+// Names joining Latin letters with Hangul or Han lie within their columns on every paper from A5
+// to A3 either way round, the table within the page, on paper and in a file, whose lines are
+// fixed as they came out.
+TEST(PagedReport, NamesMixingScriptsStayWithinTheirColumns)
+{
+    QStringList names;
+    for (const char* name : kMixedNames)
+        names << QString::fromUtf8(name);
+    CReportBrowser report;
+    report.setHtml(SpecificationsOf(names));
+    for (const QPageSize::PageSizeId size : {QPageSize::A5, QPageSize::A4, QPageSize::A3})
+        for (const QPageLayout::Orientation orientation :
+             {QPageLayout::Portrait, QPageLayout::Landscape})
+            for (const PrintedOn on : kPrintedOn) {
+                const QPageLayout paper(QPageSize(size), orientation, QMarginsF(12, 15, 12, 15),
+                                        QPageLayout::Millimeter);
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                                 .arg(QPageSize(size).key(),
+                                      orientation == QPageLayout::Portrait ? "upright" : "across",
+                                      on == PrintedOn::File ? "file" : "paper")
+                                 .toStdString());
+                const std::unique_ptr<QTextDocument> pages =
+                    PagedReport(*report.document(), paper, on);
+                EXPECT_EQ(PastTheirColumns(*pages), QStringList());
+            }
+}
+
+// A table's headings are labels, never names: a heading's long word stays whole where the
+// table's names break for it to fit the page.
+TEST(PagedReport, AHeadingsLongWordStaysWhole)
+{
+    const QString heading = QStringLiteral("Kältemittelrohrleitungslänge");
+    ASSERT_EQ(heading.size(), 28);
+    const QString name = QStringLiteral("Besprechungszimmer-Geschäftsführung-Nordflügel");
+    QString head = QStringLiteral("<th>%1</th>").arg(heading),
+            row = QStringLiteral("<td>%1</td>").arg(name);
+    for (int column = 1; column < 6; ++column) {
+        head += QStringLiteral("<th>Wert</th>");
+        row += QStringLiteral("<td>%1</td>").arg(name);
+    }
+    CReportBrowser report;
+    report.setHtml(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><thead><tr>%1</tr>"
+                                  "</thead><tbody><tr>%2</tr><tr>%2</tr></tbody></table>")
+                       .arg(head, row));
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), Paper(900, 800));
+    QStringList headings, names;
+    for (QTextBlock block = pages->begin(); block.isValid(); block = block.next())
+        if (Printed(block.text()) == heading)
+            headings << PrintedLines(block).join(u'/');
+        else if (Printed(block.text()) == name)
+            names << PrintedLines(block).join(u'/');
+    EXPECT_EQ(headings, QStringList{heading});
+    ASSERT_EQ(names.size(), 12);
+    EXPECT_NE(names.front(), name) << "the names stand whole: the table needs no break";
+}
+
+// A name breaking inside a part too long for any column breaks into pieces no narrower than the
+// widest word its table keeps whole, a word of Latin letters and Hangul too.
+TEST(PagedReport, ANamesPiecesAreNoNarrowerThanAWordOfTwoScriptsBesideIt)
+{
+    const QString word = QStringLiteral("Lobby본사사옥로비");
+    const QString name = QStringLiteral("Kältemittelrohrleitungslängenmessung");
+    CReportBrowser report;
+    report.setHtml(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr><td>%1</td></tr>"
+                                  "<tr><td>%2</td></tr></table>")
+                       .arg(word, name));
+    // Too narrow for the word whole, though not for its two parts of a script each.
+    const std::unique_ptr<QTextDocument> pages = PagedReport(*report.document(), Paper(100, 800));
+    qreal column = 0;
+    QTextBlock named;
+    for (QTextBlock block = pages->begin(); block.isValid(); block = block.next()) {
+        if (Printed(block.text()) == word)
+            column = block.layout()->lineAt(0).naturalTextWidth();
+        if (Printed(block.text()) == name)
+            named = block;
+    }
+    ASSERT_TRUE(named.isValid());
+    const QTextLayout& lines = *named.layout();
+    ASSERT_GT(lines.lineCount(), 1) << PrintedLines(named).join(u'/').toStdString();
+    for (int n = 0; n + 1 < lines.lineCount(); ++n) {
+        // At least as full as the word's width holds: the next line's first letter would not fit.
+        const QTextLine line = lines.lineAt(n), next = lines.lineAt(n + 1);
+        const qreal letter =
+            next.cursorToX(next.textStart() + 1) - next.cursorToX(next.textStart());
+        EXPECT_GT(line.naturalTextWidth() + letter, column)
+            << PrintedLines(named).join(u'/').toStdString();
+    }
 }

@@ -107,8 +107,9 @@ constexpr double kInkClearanceMm = 0.5;
 constexpr int kInkDpi = 100;
 
 // What a printed PDF holds past its page area: each word ending past it, and each page drawn
-// up to its edge (a table's lines and shading cut there).
-QStringList PastThePageArea(const QString& pdf, const QDir& scratch)
+// up to its edge (a table's lines and shading cut there), closer than the clearance given.
+QStringList PastThePageArea(const QString& pdf, const QDir& scratch,
+                            double clearanceMm = kInkClearanceMm)
 {
     const QList<OfficeSuite::PdfWord> words = OfficeSuite::PdfWords(pdf);
     if (words.isEmpty())
@@ -132,7 +133,7 @@ QStringList PastThePageArea(const QString& pdf, const QDir& scratch)
             continue;
         }
         const int edge = int((image.width() / pxPerMm - kSideMarginMm) * pxPerMm);
-        const int clear = int(edge - kInkClearanceMm * pxPerMm);
+        const int clear = int(edge - clearanceMm * pxPerMm);
         int inked = -1;
         for (int x = edge; x >= clear && inked < 0; --x)
             for (int y = 0; y < image.height() && inked < 0; ++y)
@@ -174,7 +175,8 @@ QStringList ShrunkWords(const QString& pdf)
 // A page to print: the sample in a language, with its first room's name where given, and
 // whether that name is longer than any column can hold it; or, named by its label, with names
 // of the project, of the fourth system and of its first rooms (their numbers and names, in its
-// table of all sixteen columns) where given.
+// table of all sixteen columns) where given, and whether that table holds those rooms' names
+// whole within the page.
 struct PrintCase
 {
     QString language = {};
@@ -185,6 +187,7 @@ struct PrintCase
     QString system = {};
     QStringList roomNumbers = {};
     QStringList roomNames = {};
+    bool roomsFit = false;
 };
 
 QString CaseName(const PrintCase& c)
@@ -227,13 +230,17 @@ enum class NameBreaks
 constexpr qsizetype kLongestWholeName = 10;
 
 // Every word of the tables printed whole, but for the room name where its printer breaks it,
-// and a name longer than any column, or than a name keeps whole where the case gives it, which
-// breaks into a few pieces (a quarter of it on its first line at least).
+// and a name longer than any column, or than a name keeps whole where the case gives it and
+// its table does not fit them, which breaks into a few pieces (a quarter of it on its first line
+// at least).
 void ExpectWordsWhole(const PrintCase& c, const QString& printed, const QStringList& words,
                       NameBreaks names)
 {
     QStringList broken = BrokenWords(printed, words);
-    for (const QString& name : c.roomNumbers + c.roomNames + QStringList{c.project, c.system}) {
+    QStringList mayBreak = {c.project, c.system};
+    if (!c.roomsFit)
+        mayBreak << c.roomNumbers + c.roomNames;
+    for (const QString& name : mayBreak) {
         if (name.size() <= kLongestWholeName)
             continue;
         // As printed: a system's name in its chapter's heading, after the chapter's number.
@@ -416,6 +423,23 @@ protected:
                          .label = QStringLiteral("rooms-12-capitals"),
                          .roomNumbers = twelveCapitals,
                          .roomNames = twelveCapitals});
+        // Names of 23 and 24 letters beside a room number that its table holds whole within A4's
+        // page, if a little wider than a browser's own margin leaves it.
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("room-23-fits"),
+                         .roomNumbers = {QStringLiteral("OG2-R117")},
+                         .roomNames = {QStringLiteral("Besprechungszimmerosten")},
+                         .roomsFit = true});
+        named.push_back({.language = QStringLiteral("German"),
+                         .label = QStringLiteral("room-24-fits"),
+                         .roomNumbers = {QStringLiteral("EG-0123")},
+                         .roomNames = {QStringLiteral("Besprechungszimmernorden")},
+                         .roomsFit = true});
+        named.push_back({.language = QStringLiteral("Russian"),
+                         .label = QStringLiteral("room-24-fits"),
+                         .roomNumbers = {QStringLiteral("Кабинет-2-этаж")},
+                         .roomNames = {QStringLiteral("Конференцзалдиректорский")},
+                         .roomsFit = true});
         const QString project101 =
             QStringLiteral("BV-2024-0117-Stadtwerke-Neubau-Verwaltungsgebäude-Nordflügel-"
                            "Klimatisierung-Lüftung-Bauabschnitt-3.OG");
@@ -804,4 +828,130 @@ TEST_F(PrintedResults, PrintKeepsEveryRowOnOnePage)
         for (const QString& line : OfficeSuite::PdfText(pdf).split(u'\n'))
             EXPECT_NE(line.trimmed(), QString::fromUtf8(pipe));
     }
+}
+
+namespace {
+
+// Room names joining Latin letters with Hangul or Han, long ones and short ones.
+const QStringList kMixedRoomNames = {
+    QStringLiteral("DataCenter서버실-본관지하2층"),
+    QStringLiteral("Headquarters본사사옥-12층-대표이사실"),
+    QStringLiteral("总部-Headquarters-Nordflügel"),
+    QStringLiteral("Lobby로비"),
+    QStringLiteral("Serverraum서버실-B2"),
+    QStringLiteral("会议室Konferenzraum-3"),
+};
+
+constexpr int kBorderDpi = 150;
+
+// The lines a page draws down across at least a few rows of a table: where each stands across
+// and from how far down to how far down, in pixels at kBorderDpi.
+struct Border
+{
+    int x, top, bottom;
+};
+
+QList<Border> Borders(const QImage& page)
+{
+    // Taller than any glyph: the borders of three rows of the smallest table text.
+    const int tallest = kBorderDpi / 4;
+    QList<Border> borders;
+    for (int x = 0; x < page.width(); ++x)
+        for (int y = 0, top = -1; y <= page.height(); ++y) {
+            const bool drawn = y < page.height() && qGray(page.pixel(x, y)) < 200;
+            if (drawn && top < 0)
+                top = y;
+            if (!drawn && top >= 0) {
+                if (y - top >= tallest)
+                    borders.append({x, top, y});
+                top = -1;
+            }
+        }
+    return borders;
+}
+
+// The words of a printed PDF that cross a line its pages draw down between a table's columns:
+// text run on past its column.
+QStringList WordsAcrossBorders(const QString& pdf, const QDir& scratch)
+{
+    const QList<OfficeSuite::PdfWord> words = OfficeSuite::PdfWords(pdf);
+    if (words.isEmpty())
+        return {QStringLiteral("no words read from %1").arg(pdf)};
+    QStringList across;
+    QList<Border> borders;
+    const double scale = kBorderDpi / 72.0;
+    for (int page = 1; page <= words.last().page; ++page) {
+        const QString png = scratch.filePath(QStringLiteral("page.png"));
+        QFile::remove(png);
+        QImage image;
+        if (!OfficeSuite::RenderPage(pdf, page, png, kBorderDpi) || !image.load(png))
+            return {QStringLiteral("page %1 not rendered").arg(page)};
+        borders = Borders(image);
+        for (const OfficeSuite::PdfWord& word : words) {
+            if (word.page != page)
+                continue;
+            const double middle = word.box.center().y() * scale;
+            for (const Border& border : borders)
+                if (border.top < middle && middle < border.bottom &&
+                    word.box.left() * scale + 1 < border.x &&
+                    border.x < word.box.right() * scale - 1) {
+                    across << QStringLiteral("page %1: \"%2\" crosses the line at %3 mm")
+                                  .arg(page)
+                                  .arg(word.text)
+                                  .arg(border.x / scale / kPointsPerMm, 0, 'f', 1);
+                    break;
+                }
+        }
+    }
+    return across;
+}
+
+} // namespace
+
+// Room names joining Latin letters with Hangul or Han in the units' specifications, its table of
+// sixteen columns, on A5 to A3 either way round: printed to a file through the preview and as on
+// paper, every table lies within the page area and every name within its column, each of its
+// words whole or broken only after its hyphens.
+TEST_F(PrintedResults, NamesMixingScriptsStayWithinTheirColumns)
+{
+    PrintCase c{.language = QStringLiteral("English"),
+                .label = QStringLiteral("mixed-scripts"),
+                .roomNumbers = kMixedRoomNames,
+                .roomNames = kMixedRoomNames};
+    std::reverse(c.roomNumbers.begin(), c.roomNumbers.end());
+    ASSERT_TRUE(Write(c).contains(kMixedRoomNames.front()));
+    CReportBrowser report;
+    report.setSource(QUrl::fromLocalFile(ResultReportPath()));
+    for (const QPageSize::PageSizeId size : {QPageSize::A5, QPageSize::A4, QPageSize::A3})
+        for (const QPageLayout::Orientation orientation :
+             {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            const QPageLayout paper(QPageSize(size), orientation, QMarginsF(12, 15, 12, 15),
+                                    QPageLayout::Millimeter);
+            SCOPED_TRACE(PaperName(paper).toStdString());
+            const QString file = PrintThroughPreview(c, paper, u'-' + PaperName(paper));
+            ASSERT_FALSE(file.isEmpty());
+            // As a printer gets it, its marks steering line breaks and all.
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(
+                out.filePath(PaperName(paper) + QStringLiteral("-paper.pdf")));
+            printer.setPageLayout(paper);
+            PagedReport(*report.document(), paper, PrintedOn::Paper)->print(&printer);
+            Keep(printer.outputFileName(),
+                 QStringLiteral("results-mixed-scripts-%1-paper.pdf").arg(PaperName(paper)));
+            for (const QString& pdf : {file, printer.outputFileName()}) {
+                SCOPED_TRACE(pdf.toStdString());
+                // Printed this much smaller, the page's own margin is narrower than half a
+                // millimetre: only ink at the very edge was cut there.
+                EXPECT_EQ(PastThePageArea(pdf, QDir(out.path()), 0.25), QStringList());
+                EXPECT_EQ(WordsAcrossBorders(pdf, QDir(out.path())), QStringList());
+            }
+            // Hangul and Latin letters stay together; Han breaks between any two characters.
+            const QString printed = OfficeSuite::PdfText(file);
+            for (const QString& name : kMixedRoomNames)
+                if (!name.contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
+                    EXPECT_TRUE(BrokenAtHyphensOnly(printed, name)) << name.toStdString() << '\n'
+                                                                    << printed.toStdString();
+        }
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }

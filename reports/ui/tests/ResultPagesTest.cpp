@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,52 @@ TEST_F(ResultPages, TheResultsPageShowsTheReportWrittenForIt)
     page.WriteResultReport();
     page.show();
     EXPECT_TRUE(page.Browser()->toPlainText().contains(QStringLiteral("phase 2")));
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
+}
+
+// The results folder removed between two visits (the user cleaning up) is claimed anew under
+// another path: the page shows, and its print holds, the report written there, never the one
+// of the folder removed.
+TEST_F(ResultPages, APageWhoseFolderWasRemovedShowsAndPrintsTheNewReport)
+{
+    project.m_szProjectName = QStringLiteral("Sample office");
+    CResultDlg page;
+    page.resize(800, 600);
+    page.WriteResultReport();
+    page.show();
+    ASSERT_TRUE(page.Browser()->toPlainText().contains(QStringLiteral("Sample office")));
+    const QString before = page.ResultPath();
+
+    page.hide();
+    // Files the window opened meanwhile hold the lowest descriptor numbers.
+    std::vector<std::unique_ptr<QFile>> opened;
+    for (int i = 0; i < 4; ++i) {
+        opened.push_back(std::make_unique<QFile>(folder.file(QStringLiteral("style/Html.dat"))));
+        ASSERT_TRUE(opened.back()->open(QIODevice::ReadOnly));
+    }
+    ASSERT_TRUE(QDir(folder.file(QStringLiteral("result"))).removeRecursively());
+    project.m_szProjectName = QStringLiteral("Harbour Offices");
+    page.WriteResultReport();
+    page.show();
+    ASSERT_NE(ResultReportPath(), before) << "the folder was claimed under the same descriptor";
+    const QString shown = page.Browser()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Harbour Offices")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Sample office")));
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = folder.file(QStringLiteral("report.pdf"));
+    printer.setOutputFileName(pdf);
+    page.PrintReport(printer);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext) not installed: the print is not read back";
+    QProcess reader;
+    reader.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Harbour Offices"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Sample office")));
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
 }
 
@@ -212,7 +260,7 @@ TEST_F(ResultPages, PrintedTitlesStayWithTheirTablesOnA4)
     // The first system's piping drawing, wider and taller than the paper: printed on one page,
     // as large as the page takes it.
     // Claimed as the window opens, before anything is drawn into it.
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     QImage drawing(1500, 1800, QImage::Format_RGB32);
     drawing.fill(Qt::blue);
     ASSERT_TRUE(drawing.save(folder.file(QStringLiteral("result/image/System0.bmp")), "BMP"));
@@ -271,7 +319,7 @@ TEST_F(ResultPages, PrintedTitlesStayWithTheirTablesOnA4)
 TEST_F(ResultPages, TheReportShowsItsPicturesAtTheirShownSizeAndPrintsThemWhole)
 {
     // Claimed as the window opens, before anything is drawn into it.
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     // Pictures in page order: eight drawings shown as they are, one shown at a third.
     struct Picture
     {
@@ -419,7 +467,7 @@ TEST_F(ResultPages, BackToStart)
 TEST_F(ResultPages, AReportLikeTheLastIsKeptAndAChangedOneReadAgain)
 {
     // Claimed as the window opens, before anything is drawn into it.
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     CResultDlg page;
     const QRgb red = qRgb(200, 0, 0);
     const QRgb blue = qRgb(0, 0, 200);

@@ -5,11 +5,13 @@
 #include "core/base/Translate.h"
 #include "core/base/tests/PrintQString.h"
 #include "core/services/Units.h"
+#include "gridext/ColumnFit.h"
 #include "platform/grid/GridCtrl.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -50,23 +52,26 @@ protected:
                     return QString::fromUtf8(c.translated);
             return key;
         });
+        for (const TitleCase& c : kCases) {
+            widths.push_back(c.width);
+            titles.push_back({c.key, c.withUnit});
+        }
     }
     void TearDown() override { SetTranslator({}); }
+
+    void title(CGridCtrl& grid) { SetGridTitles(grid, titles.data(), widths.data(), count); }
+
+    static constexpr int count = int(std::size(kCases));
+    std::vector<int> widths;
+    std::vector<GridTitle> titles;
 };
 
 TEST_F(SelectionGridTitles, EachWordOfATitleFitsItsColumnAndTheRowHoldsEveryLine)
 {
-    constexpr int count = int(std::size(kCases));
     CGridCtrl grid;
     grid.resize(1200, 300);
-    int widths[count];
-    GridTitle titles[count];
-    for (int c = 0; c < count; ++c) {
-        widths[c] = kCases[c].width;
-        titles[c] = {kCases[c].key, kCases[c].withUnit};
-    }
-    InitSelectionGrid(grid, widths, count);
-    SetGridTitles(grid, titles, count);
+    InitSelectionGrid(grid, widths.data(), count);
+    title(grid);
 
     const QFontMetrics metrics(grid.font());
     for (int c = 0; c < count; ++c) {
@@ -99,6 +104,34 @@ TEST_F(SelectionGridTitles, EachWordOfATitleFitsItsColumnAndTheRowHoldsEveryLine
     }
     // Several lines were needed somewhere, so the row grew past one line.
     EXPECT_GT(grid.GetRowHeight(0), 2 * metrics.height());
+}
+
+// Titled again in a language of shorter words, a grid keeps nothing of the longer ones: its
+// columns and title row are those of a grid titled in that language alone, each column as
+// wide as its line's text needs.
+TEST_F(SelectionGridTitles, AnotherLanguagesTitlesTakeTheColumnsFromTheirOwnWidths)
+{
+    CGridCtrl switched, alone;
+    for (CGridCtrl* grid : {&switched, &alone}) {
+        grid->resize(1200, 300);
+        InitSelectionGrid(*grid, widths.data(), count);
+        grid->SetRowCount(2);
+        for (int c = 0; c < count; ++c)
+            grid->SetItemText(1, c, QStringLiteral("GROUP-%1").arg(c));
+    }
+    title(switched);
+    SetTranslator({}); // the keys, in English
+    title(switched);
+    title(alone);
+    for (int c = 0; c < count; ++c) {
+        SCOPED_TRACE(kCases[c].key);
+        EXPECT_EQ(switched.GetColumnWidth(c), alone.GetColumnWidth(c));
+        EXPECT_EQ(switched.GetItemText(0, c), alone.GetItemText(0, c));
+        if (kCases[c].width > 0) {
+            EXPECT_GE(switched.GetColumnWidth(c), ColumnTextWidth(switched, c, 1));
+        }
+    }
+    EXPECT_EQ(switched.GetRowHeight(0), alone.GetRowHeight(0));
 }
 
 } // namespace

@@ -449,6 +449,86 @@ TEST_F(ProjectPage, APlaceTypedInAnotherLanguageIsTheListedPlace)
     EXPECT_EQ(project.m_szLocation, "Harbin");
 }
 
+// What the page holds of the place: the names, the cities listed, every field, the project's
+// place and design weather and its sun.
+QStringList PlaceOfPage(const CProjectSettings& page, const CProject& project)
+{
+    QStringList held = {
+        page.m_szNation,         page.m_szCity,
+        page.m_Cities.join('|'), project.m_szNation,
+        project.m_szLocation,    project.m_szPress,
+        project.m_szVelocity,    project.m_szLongitude,
+        project.m_szLatitude,    project.m_szSummeryDry,
+        project.m_szSummeryWet,  project.m_szWinterDry,
+        project.m_szWinterWet,   QString::number(project.SolarData()->m_dbLatitude)};
+    for (const QString& text : page.m_szText)
+        held << text;
+    return held;
+}
+
+// A name typed key by key passes through the names its first letters spell ("Norwayland"
+// through "Norway"); it ends as the same name pasted whole does: a listed name, in any
+// language, in any letters, with blanks around, is its place as choosing it from the list is,
+// and a name no list holds leaves the place as it stood before the name was typed, the other
+// box and the weather included, with the name as typed. Return or leaving the box takes the
+// listed place of the completion the box offers only for a typed name that no list holds.
+TEST_F(ProjectPage, ANameEndsAsItsPlaceHoweverItCame)
+{
+    const struct
+    {
+        bool nation; // typed into the nation box, else into the city box
+        const char* typed;
+        const char* listed;          // the entry it is as chosen from the list; empty: none
+        const char* shown = nullptr; // the box's text with its completion; none: as typed
+    } cases[] = {
+        {true, "Norwayland", ""},
+        {true, "挪威人", ""},
+        {true, "  norway  ", "Norway"},
+        {true, "挪威 ", "Norway"},
+        {true, "Nor", "Norway", "Norway"},
+        {true, "Chinatown", ""},
+        {false, "GuangZhou Airport", ""},
+        {false, "广州机场", ""},
+        {false, " 广州 ", "GuangZhou"},
+        {false, "guangz", "GuangZhou", "guangzHou"},
+        {false, "HARBIN", "Harbin"},
+        // A name typed that names a place is that place, whatever else the box shows.
+        {false, "广州", "GuangZhou", "Harbin"},
+    };
+    const auto start = [this] {
+        page.OnNationSelected("China");
+        page.OnCitySelected("Harbin");
+        page.OnPlaceEdited();
+        type(F::SummerDry, "30.5"); // the user's own weather: kept for a name of the user's own
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(std::string(c.nation ? "nation " : "city ") + c.typed);
+        start();
+        QStringList expected;
+        if (*c.listed) {
+            if (c.nation)
+                page.OnNationSelected(c.listed);
+            else
+                page.OnCitySelected(c.listed);
+            page.OnPlaceEdited();
+            expected = PlaceOfPage(page, project);
+        } else {
+            expected = PlaceOfPage(page, project);
+            expected[c.nation ? 0 : 1] = expected[c.nation ? 3 : 4] = typed;
+        }
+        for (const bool keyByKey : {true, false}) {
+            SCOPED_TRACE(keyByKey ? "typed" : "pasted");
+            start();
+            for (qsizetype n = keyByKey ? 1 : typed.size(); n <= typed.size(); ++n)
+                c.nation ? page.OnNationEdited(typed.left(n)) : page.OnCityEdited(typed.left(n));
+            const QString shown = c.shown ? QString::fromUtf8(c.shown) : typed;
+            c.nation ? page.OnNationEntered(shown) : page.OnCityEntered(shown);
+            EXPECT_EQ(PlaceOfPage(page, project), expected);
+        }
+    }
+}
+
 // A project whose city is empty (the page saves it so when the box was cleared) keeps it empty,
 // as any name the list lacks, with the file's weather; so do the remembered values.
 TEST_F(ProjectPage, AnEmptyCityIsKept)

@@ -259,6 +259,11 @@ TEST(WindowLayout, StartScreenAndStepBars)
     EXPECT_EQ(bar[1], QRect(500 - 95, 11, 190, 42));
     EXPECT_EQ(bar[2], QRect(1001 - 10 - 190, 11, 190, 42));
     EXPECT_EQ(StepBarLayout(QRect(0, 0, 1001, 65), QSize(190, 43), 0)[0].left(), 0);
+    // A bar narrower than three buttons: each a third of it, side by side.
+    const auto narrow = StepBarLayout(QRect(0, 0, 500, 65), QSize(190, 43), 10);
+    EXPECT_EQ(narrow[0], QRect(10, 11, 160, 42));
+    EXPECT_EQ(narrow[1], QRect(250 - 80, 11, 160, 42));
+    EXPECT_EQ(narrow[2], QRect(500 - 10 - 160, 11, 160, 42));
 }
 
 TEST(WindowLayout, StepBarArrowsPointRightAtTheirMiddles)

@@ -197,6 +197,38 @@ TEST(StepBar, OnlyTheThreeSubStepsCanBeMarked)
     UnloadResourceLibrary();
 }
 
+// On a bar narrower than three buttons the buttons share its width without overlapping; a
+// caption wider than its button is elided with the whole caption as its tooltip, and shows
+// whole again on a wider bar or in a language of shorter captions.
+TEST(StepBar, ACaptionWiderThanItsButtonIsElided)
+{
+    const QString grouping = QStringLiteral("Regroupement des unités intérieures");
+    SetTranslator([&grouping](const QString& key) {
+        return key == QLatin1String("IU Grouping") ? grouping : key;
+    });
+    CStepBar bar(StepBar::Selection, nullptr);
+    bar.resize(1000, 65);
+    bar.show();
+    QToolButton* button = bar.Button(1);
+    const auto expectWhole = [button](const QString& caption) {
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_EQ(button->toolTip(), QString());
+    };
+    expectWhole(grouping);
+    bar.resize(3 * button->fontMetrics().horizontalAdvance(grouping) / 2, 65);
+    EXPECT_LE(bar.Button(0)->geometry().right(), button->geometry().left());
+    EXPECT_LE(button->geometry().right(), bar.Button(2)->geometry().left());
+    EXPECT_TRUE(button->text().endsWith(QChar(0x2026))) << qPrintable(button->text());
+    EXPECT_TRUE(grouping.startsWith(button->text().chopped(1)));
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+    EXPECT_EQ(button->toolTip(), grouping);
+    SetTranslator({});
+    bar.UpdateTexts();
+    expectWhole(QStringLiteral("IU Grouping"));
+    bar.resize(1000, 65);
+    expectWhole(QStringLiteral("IU Grouping"));
+}
+
 TEST(AboutDlg, TitleNoticeVersionAndBuildTime)
 {
     EXPECT_EQ(AboutText(2031, "Mar  4 2031", "10:21:07"),

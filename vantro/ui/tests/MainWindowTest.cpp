@@ -410,7 +410,7 @@ TEST(MainWindowEnd, ClosingWaitsForTheCopiesMadeAhead)
     InteractionRecorder recorder;
     ASSERT_TRUE(folder.copyFromBuild(QStringLiteral("Product.mdb")));
     // The window's results folder, claimed as it opens, before anything is drawn into it.
-    ASSERT_EQ(ResultsFolder(), QStringLiteral("result"));
+    ASSERT_EQ(ResultsFolderLabel(), QStringLiteral("result"));
     const QString images = folder.file(QStringLiteral("result/image"));
     QTemporaryDir scratch;
     const QString written = scratch.filePath(QStringLiteral("System0.bmp"));

@@ -19,7 +19,7 @@ TEST_F(TableEditors, EachShowsItsWholeTableUnderItsCaptions)
         int column;
         const char* caption;
     } cases[] = {
-        {TableEditor::Translate, 1, false, 1, "Chinese"},
+        {TableEditor::Translate, 1, false, 2, "Chinese"},
         {TableEditor::LanguageSelect, 0, false, 1, "是否显示[YES/NO]"},
         {TableEditor::Permitted, 0, true, 1, "配管总长(实际长)"},
         {TableEditor::AdditionalCharge, 0, true, 1, "类型[BRANCH/LIQUID]"},
@@ -102,17 +102,17 @@ TEST_F(TableEditors, DeleteWithoutASelectedRowAsksNothingAndDeletesNothing)
 // Two records of one English text: each row writes its own record.
 TEST_F(TableEditors, DuplicateTranslationKeysAreEachEditable)
 {
-    ASSERT_TRUE(db.Execute(
-        R"(INSERT INTO "_TRANSLATE" ("English", "Chinese") VALUES ('Database error', '旧'))"));
+    ASSERT_TRUE(db.Execute(R"(INSERT INTO "_TRANSLATE" ("Key", "English", "Chinese")
+                              VALUES ('Database error', 'Database error', '旧'))"));
     CTableEditorDlg dlg(db, TableEditor::Translate);
     CGridCtrl* grid = dlg.Grid();
     const int second = grid->GetRowCount() - 1;
     ASSERT_EQ(grid->GetItemText(second, 0), "Database error");
     ASSERT_EQ(grid->GetItemText(1, 0), "Database error");
     EXPECT_FALSE(grid->IsCellEditable(second, 0)) << "the key text stays";
-    type(grid, second, 1, "数据库出错");
-    EXPECT_EQ(stored("_TRANSLATE", second, 2), "数据库出错");
-    EXPECT_EQ(stored("_TRANSLATE", 1, 2), "数据库错误");
+    type(grid, second, 2, "数据库出错");
+    EXPECT_EQ(stored("_TRANSLATE", second, 3), "数据库出错");
+    EXPECT_EQ(stored("_TRANSLATE", 1, 3), "数据库错误");
 }
 
 TEST_F(TableEditors, AnEmptyTableShowsItsColumnsAndTakesAFirstRecord)
