@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -24,49 +26,77 @@ QString Characters(char16_t first, char16_t last)
     return text;
 }
 
-// The ideograph each radical of a CJK font shares its glyph with, in every CJK font here: which
-// ideograph a radical is drawn as is Unicode's, so the fonts agree.
-QHash<char16_t, char16_t> IdeographsOfRadicals()
+// The ideograph each radical of the family's font shares its glyph with.
+QHash<char16_t, char16_t> IdeographsOfRadicals(const QString& family)
 {
-    const QString radicals = Characters(kFirstRadical, kLastRadical);
-    const QString ideographs = Characters(kFirstIdeograph, kLastIdeograph);
     QHash<char16_t, char16_t> named;
-    for (const QString& family : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
-        const QRawFont font = QRawFont::fromFont(QFont(family), QFontDatabase::SimplifiedChinese);
-        if (!font.isValid())
-            continue;
-        QHash<quint32, char16_t> ideographOfGlyph;
-        const QList<quint32> glyphs = font.glyphIndexesForString(ideographs);
-        for (qsizetype i = glyphs.size() - 1; i >= 0; --i) // the lowest last, so it stays
-            if (glyphs[i] != 0)
-                ideographOfGlyph.insert(glyphs[i], ideographs[i].unicode());
-        const QList<quint32> radicalGlyphs = font.glyphIndexesForString(radicals);
-        for (qsizetype i = 0; i < radicalGlyphs.size(); ++i) {
-            const auto ideograph = ideographOfGlyph.constFind(radicalGlyphs[i]);
-            if (radicalGlyphs[i] != 0 && ideograph != ideographOfGlyph.cend())
-                named.insert(radicals[i].unicode(), *ideograph);
-        }
+    const QRawFont font = QRawFont::fromFont(QFont(family));
+    if (!font.isValid())
+        return named;
+    const QString radicals = Characters(kFirstRadical, kLastRadical);
+    const QList<quint32> radicalGlyphs = font.glyphIndexesForString(radicals);
+    if (std::all_of(radicalGlyphs.begin(), radicalGlyphs.end(), [](quint32 g) { return g == 0; }))
+        return named;
+    const QString ideographs = Characters(kFirstIdeograph, kLastIdeograph);
+    QHash<quint32, char16_t> ideographOfGlyph;
+    const QList<quint32> glyphs = font.glyphIndexesForString(ideographs);
+    for (qsizetype i = glyphs.size() - 1; i >= 0; --i) // the lowest last, so it stays
+        if (glyphs[i] != 0)
+            ideographOfGlyph.insert(glyphs[i], ideographs[i].unicode());
+    for (qsizetype i = 0; i < radicalGlyphs.size(); ++i) {
+        const auto ideograph = ideographOfGlyph.constFind(radicalGlyphs[i]);
+        if (radicalGlyphs[i] != 0 && ideograph != ideographOfGlyph.cend())
+            named.insert(radicals[i].unicode(), *ideograph);
     }
     return named;
 }
 
-// The character a glyph named so was printed as; the name itself where it is right.
-char16_t AsPrinted(char16_t name)
+// The PostScript name ("NotoSansCJKsc-Regular") of the font whose dictionary holds the position.
+QString FontName(const QString& pdf, qsizetype at)
+{
+    static const QRegularExpression name(QStringLiteral("/BaseFont\\s*/([^\\s/<>\\[\\]()]+)"));
+    const qsizetype font = pdf.lastIndexOf(QLatin1String("<<"), at);
+    if (font < 0)
+        return {};
+    const QRegularExpressionMatch m = name.match(pdf, font);
+    return m.hasMatch() && m.capturedStart() < at ? m.captured(1) : QString();
+}
+
+// The family of the font a PDF names so: the one whose name without blanks its name begins with,
+// up to its style; where none, the family Qt prints Chinese in.
+QString FamilyOf(const QString& postscript)
+{
+    const QString name = postscript.section(u'-', 0, 0);
+    for (const QString& family : QFontDatabase::families())
+        if (QString(family).remove(u' ').compare(name, Qt::CaseInsensitive) == 0)
+            return family;
+    return QRawFont::fromFont(QFont(), QFontDatabase::SimplifiedChinese).familyName();
+}
+
+// The ideographs of the radicals of each family a PDF's maps belong to, read from the family's
+// font once one of its maps names a radical: most reports hold none.
+using RadicalsRead = QHash<QString, QHash<char16_t, char16_t>>;
+
+// The character a glyph of the family's font named so was printed as; the name itself where it
+// is right.
+char16_t AsPrinted(char16_t name, const QString& family, RadicalsRead& read)
 {
     if (name == kTab)
         return kBlank;
     if (name < kFirstRadical || name > kLastRadical)
         return name;
-    // Read from the fonts only once a radical is met: most reports hold none.
-    static const QHash<char16_t, char16_t> ideographs = IdeographsOfRadicals();
-    return ideographs.value(name, name);
+    auto ideographs = read.find(family);
+    if (ideographs == read.end())
+        ideographs = read.insert(family, IdeographsOfRadicals(family));
+    return ideographs->value(name, name);
 }
 
 // Renames the character names of one map's entries: "<glyph> <glyph> <name>" and the names of
 // "<first> <last> [<name> ...]". A range of names counted up from its first ("<first> <last>
 // <name>" over several glyphs) stays as it is: Qt writes those for runs of ten glyphs or more
 // named by consecutive characters, which radicals and blanks never are.
-void RenameIn(QByteArray& pdf, qsizetype from, qsizetype to, bool& renamed)
+void RenameIn(QByteArray& pdf, qsizetype from, qsizetype to,
+              const std::function<char16_t(char16_t)>& asPrinted, bool& renamed)
 {
     static const QRegularExpression entry(QStringLiteral(
         "<([0-9A-Fa-f]{4})> <([0-9A-Fa-f]{4})> (?:<([0-9A-Fa-f]{4})>|\\[([^\\]]*)\\])"));
@@ -74,7 +104,7 @@ void RenameIn(QByteArray& pdf, qsizetype from, qsizetype to, bool& renamed)
     const QString map = QString::fromLatin1(pdf.mid(from, to - from));
     const auto rename = [&](qsizetype at, const QString& hex) {
         const char16_t was = char16_t(hex.toUShort(nullptr, 16));
-        const char16_t printed = AsPrinted(was);
+        const char16_t printed = asPrinted(was);
         if (printed == was)
             return;
         pdf.replace(from + at, 4, QByteArray::number(printed, 16).rightJustified(4, '0').toUpper());
@@ -106,6 +136,7 @@ bool NameGlyphsAsPrinted(const QString& path)
     static const QRegularExpression toUnicode(QStringLiteral("/ToUnicode (\\d+) 0 R"));
     const QString text = QString::fromLatin1(pdf);
     bool renamed = false;
+    RadicalsRead read;
     for (const QRegularExpressionMatch& m : toUnicode.globalMatch(text)) {
         const qsizetype object = text.indexOf(QStringLiteral("\n%1 0 obj").arg(m.captured(1)));
         const qsizetype begin = text.indexOf(QLatin1String("beginbfrange"), object);
@@ -114,7 +145,11 @@ bool NameGlyphsAsPrinted(const QString& path)
         const qsizetype filter = text.indexOf(QLatin1String("/Filter"), object);
         if (object < 0 || begin < 0 || end < 0 || (filter >= 0 && filter < stream))
             continue; // not a map this writer makes
-        RenameIn(pdf, begin, end, renamed);
+        // Which ideograph a font draws a radical as is Unicode's, but only the font the map
+        // belongs to tells which of its radicals it draws so.
+        const QString family = FamilyOf(FontName(text, m.capturedStart()));
+        RenameIn(
+            pdf, begin, end, [&](char16_t name) { return AsPrinted(name, family, read); }, renamed);
     }
     if (!renamed)
         return true;

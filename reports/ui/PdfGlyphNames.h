@@ -7,7 +7,8 @@
 // radical ("风" with "⻛", "用" with "⽤") is named by the radical, and the blank by a tab.
 // Viewers, copies and searches of the PDF then find other characters than were printed.
 
-// Names every such glyph of the PDF's character maps after the character printed, in place, each
-// name as long as before, so the file stays whole at every step. False where the file could not
-// be read or written; a file without such glyphs is left as it is.
+// Names every such glyph of the PDF's character maps after the character printed, each map as the
+// font it belongs to draws, in place, each name as long as before, so the file stays whole at
+// every step. False where the file could not be read or written; a file without such glyphs is
+// left as it is.
 bool NameGlyphsAsPrinted(const QString& pdf);

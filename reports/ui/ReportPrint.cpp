@@ -8,6 +8,7 @@
 #include "reports/ui/TableFit.h"
 #include "reports/ui/WholeRows.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -19,6 +20,7 @@
 #include <QTextOption>
 #include <QTextTable>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -155,19 +157,62 @@ void KeepWordsWhole(QTextDocument& document)
     InsertAt(document, joins, kWordJoiner);
 }
 
-// Laid out on the paper's page once it is known where names break and where rows move: on paper
-// the rows are measured where the names do not yet break and the copy is laid out again once,
-// from the first table that changes. Where the page grows, rows are measured as laid out on it,
-// their cells narrower before. For a file, the lines are fixed as they came out, without their
-// marks, and rows are measured on what is printed (a mark's font may stand taller).
-void LayOut(QTextDocument& pages, QSizeF page, PrintedOn on)
+// How far across a table laid out reaches: its cells' text as far to the right as its leftmost
+// stands in from the page's margin, where the table starts. Qt gives a table's own width only
+// once the whole document is laid out.
+qreal Reach(const QTextTable& table)
 {
-    pages.setPageSize(page);
+    const QTextDocument& document = *table.document();
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    qreal left = std::numeric_limits<qreal>::max(), right = 0;
+    for (int row = 0; row < table.rows(); ++row) {
+        const QTextTableCell first = table.cellAt(row, 0),
+                             last = table.cellAt(row, table.columns() - 1);
+        left = std::min(left, layout.blockBoundingRect(first.firstCursorPosition().block()).left());
+        right =
+            std::max(right, layout.blockBoundingRect(last.firstCursorPosition().block()).right());
+    }
+    return right + left - document.documentMargin();
+}
+
+// Lays the copy out for paper table by table from its top, as Qt lays out pages as far as they
+// are asked for, keeping the rows of each whole while the tables fit the page: what a row that
+// moves changes is laid out again only as far as the layout had reached. Up to the position
+// returned the pages are final: the copy's end, or the first table that may be too wide for the
+// page, from which on its names may break.
+int SettleTablesThatFit(QTextDocument& pages)
+{
+    int settled = 0;
+    for (QTextFrame* frame : pages.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        // Laid out as far as the table reaches.
+        pages.documentLayout()->blockBoundingRect(pages.findBlock(table->lastPosition()));
+        if (Reach(*table) > pages.pageSize().width())
+            return settled;
+        KeepRowsWhole(*table);
+        settled = table->lastPosition() + 1;
+    }
+    return pages.characterCount();
+}
+
+// Lays the rest out once it is known where names break and where rows move: on paper the rows
+// are measured where the names do not yet break and the copy is laid out again once, from the
+// first table that changes. Where the page grows, rows are measured as laid out on it, their
+// cells narrower before. For a file, the lines are fixed as they came out, without their marks,
+// and rows are measured on what is printed (a mark's font may stand taller). False where that
+// changes the pages before `settled` (a larger page, or a table there too wide after all): the
+// copy must then be laid out again whole.
+bool LayOut(QTextDocument& pages, QSizeF page, PrintedOn on, int settled)
+{
     const FittedTables fit = FitTables(pages, page);
     const bool larger = fit.page != page;
+    if (settled > 0 && (larger || std::any_of(fit.breaks.begin(), fit.breaks.end(),
+                                              [&](int at) { return at < settled; })))
+        return false;
     const bool measured = larger || on == PrintedOn::File;
-    const QList<RowStrut> struts =
-        measured ? QList<RowStrut>() : RowStruts(pages, fit.breaks, false);
+    const QList<RowStrut> struts = measured ? QList<RowStrut>() : RowStruts(pages, fit.breaks);
     if (larger)
         pages.setPageSize(QSizeF(0, 0));
     QTextCursor edit(&pages);
@@ -179,10 +224,33 @@ void LayOut(QTextDocument& pages, QSizeF page, PrintedOn on)
     if (larger)
         pages.setPageSize(fit.page);
     WidenForTables(pages, fit.page);
+    if (settled > 0 && pages.pageSize() != page)
+        return false;
     if (on == PrintedOn::File)
         FixLinesAsLaidOut(pages);
     if (measured)
-        InsertStruts(pages, RowStruts(pages, {}, true));
+        InsertStruts(pages, RowStruts(pages, {}));
+    return true;
+}
+
+// A copy of the report to lay out in pages of the size given, not laid out yet.
+std::unique_ptr<QTextDocument> Copy(const QTextDocument& report, QSizeF size)
+{
+    std::unique_ptr<QTextDocument> pages(report.clone(const_cast<QTextDocument*>(&report)));
+    pages->setUndoRedoEnabled(false);
+    // No page to lay out on while the copy is edited: it is laid out once, when fitted to one.
+    pages->setPageSize(QSizeF(0, 0));
+    pages->setBaseUrl(report.baseUrl());
+    CPictureHandler::Install(*pages);
+    FitPictures(*pages, size - QSizeF(kPictureSideRoom, kPictureTitleRoom));
+    QTextOption lines = pages->defaultTextOption();
+    lines.setWrapMode(QTextOption::WordWrap);
+    pages->setDefaultTextOption(lines);
+    NarrowWideTables(*pages);
+    RoomAboveTables(*pages);
+    KeepWordsWhole(*pages);
+    HoldCellWidths(*pages, HeldCells::All);
+    return pages;
 }
 
 } // namespace
@@ -196,22 +264,14 @@ void SetReportPage(QPrinter& printer)
 std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QPageLayout& page,
                                            PrintedOn on)
 {
-    std::unique_ptr<QTextDocument> pages(report.clone(const_cast<QTextDocument*>(&report)));
-    pages->setUndoRedoEnabled(false);
-    // No page to lay out on while the copy is edited: it is laid out once, when fitted to one.
-    pages->setPageSize(QSizeF(0, 0));
-    pages->setBaseUrl(report.baseUrl());
-    CPictureHandler::Install(*pages);
     const QSizeF size = page.paintRect(QPageLayout::Point).size() * kPixelsPerPoint;
-    FitPictures(*pages, size - QSizeF(kPictureSideRoom, kPictureTitleRoom));
-    QTextOption lines = pages->defaultTextOption();
-    lines.setWrapMode(QTextOption::WordWrap);
-    pages->setDefaultTextOption(lines);
-    NarrowWideTables(*pages);
-    RoomAboveTables(*pages);
-    KeepWordsWhole(*pages);
-    HoldCellWidths(*pages, HeldCells::All);
-    LayOut(*pages, size, on);
+    std::unique_ptr<QTextDocument> pages = Copy(report, size);
+    pages->setPageSize(size);
+    if (LayOut(*pages, size, on, on == PrintedOn::Paper ? SettleTablesThatFit(*pages) : 0))
+        return pages;
+    pages = Copy(report, size);
+    pages->setPageSize(size);
+    LayOut(*pages, size, on, 0);
     return pages;
 }
 

@@ -165,12 +165,12 @@ void InsertStrut(QTextDocument& document, const RowStrut& strut)
 
 } // namespace
 
-QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& breaks, bool everywhere)
+QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& breaks)
 {
     Breaks sorted = breaks;
     std::sort(sorted.begin(), sorted.end());
     QList<RowStrut> struts;
-    bool from = everywhere;
+    bool from = false;
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
         const auto* table = qobject_cast<QTextTable*>(frame);
         if (!table)
@@ -190,11 +190,26 @@ QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& break
 
 void InsertStruts(QTextDocument& document, QList<RowStrut> struts)
 {
+    if (struts.isEmpty())
+        return;
     std::sort(struts.begin(), struts.end(),
               [](const RowStrut& a, const RowStrut& b) { return a.position > b.position; });
     QTextCursor edit(&document);
     edit.beginEditBlock();
     for (const RowStrut& strut : struts)
         InsertStrut(document, strut);
+    // The edit reaches to the document's end: after an edit Qt lays out again only the blocks it
+    // covers and moves the rest as they stand, so that in pages laid out only as far as asked for
+    // a block past that would be left without lines.
+    QTextCursor(document.lastBlock()).mergeBlockFormat(QTextBlockFormat());
     edit.endEditBlock();
+}
+
+void KeepRowsWhole(QTextTable& table)
+{
+    for (int row = table.format().headerRowCount(); row < table.rows(); ++row) {
+        const QList<RowStrut> needs = Struts(table, row, {});
+        if (!needs.isEmpty() && Splits(table, row))
+            InsertStruts(*table.document(), needs);
+    }
 }

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QTextDocument;
+class QTextTable;
 
 // Each row of the report's tables kept on one page for print. Qt moves a row to the next page
 // only when the first line of each of its cells falls past the page's foot, and otherwise lets
@@ -20,10 +21,15 @@ struct RowStrut
 
 // The struts the rows of a document laid out in pages need to stay whole once the breaks at the
 // positions given are made (each break counted as a line of its own): for every row that could
-// split, from the first row the layout splits or the first table holding a break on, and in the
-// whole document where it will be laid out on another page (`everywhere`). A row taller than a
-// page still runs on over the next. Positions as they stand once the breaks are made.
-QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& breaks, bool everywhere);
+// split, from the first row the layout splits or the first table holding a break on. A row taller
+// than a page still runs on over the next. Positions as they stand once the breaks are made.
+QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& breaks);
 
 // Inserts the struts, the last first, in one edit.
 void InsertStruts(QTextDocument& document, QList<RowStrut> struts);
+
+// Gives a strut to each row of the table that the page's foot splits, from its first row on, as
+// the table is laid out with the rows above it moved: a row that fits stays as it is. A document
+// in pages not yet laid out whole is laid out again after each strut only as far as its layout
+// had reached, the table and little beyond.
+void KeepRowsWhole(QTextTable& table);

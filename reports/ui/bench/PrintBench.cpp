@@ -2,9 +2,10 @@
 // (PagedReport), as the preview and the printer each make it, and that copy printed to a PDF.
 // The report is read as the results page reads it, on A4 across. Projects: 208 rooms in 13
 // systems named "Besprechungszimmer-Geschaeftsfuehrung-<0 to 59 e's>-2.OG"; 48, 96 and 192
-// rooms of hyphen-joined names of 27 to 77 letters; the sample office in English, German and
-// Chinese. Goal: long names within 1.2 times, the sample within 1.1 times of a layout that
-// breaks no word, and the time growing no faster than the rooms.
+// rooms of hyphen-joined names of 27 to 77 letters; 192 rooms named in English words with
+// blanks; the sample office in English, German and Chinese. Goal: long names within 1.2 times,
+// the sample within 1.1 times of a layout that breaks no word, and the time growing no faster
+// than the rooms.
 // Also the results page read into the viewer, as every visit to the results step reads it, with
 // 96, 192 and 384 rooms of hyphen-joined names besides: within 1.1 times of a viewer that knew no
 // names' widths.
@@ -62,6 +63,25 @@ QString HyphenJoined(int room, int rooms)
     if (name.endsWith(u'-'))
         name.back() = u'x';
     return name;
+}
+
+// Of five to nine English words, long enough that the names take two or three lines in the units'
+// table, where a page's foot may split their rows.
+QString InWords(int room)
+{
+    static const char* const uses[] = {"Office of the head of the sales department",
+                                       "Meeting room for the project teams",
+                                       "Open plan office for the engineers and drafters",
+                                       "Kitchen and dining room for the staff",
+                                       "Server room and telephone exchange",
+                                       "Reception and waiting area for visitors",
+                                       "Archive of drawings and contracts",
+                                       "Training room for the service technicians"};
+    static const char* const wings[] = {"north wing", "east", "south wing", "west"};
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(uses[room % std::size(uses)]),
+             QLatin1String(wings[room / std::size(uses) % std::size(wings)]))
+        .arg(room + 1);
 }
 
 // A project calculated, its results report written in the language and read by a browser as
@@ -189,6 +209,7 @@ void Register(const char* name,
     for (const int rooms : hyphenJoinedRooms)
         add("HyphenJoined" + std::to_string(rooms), english,
             LargeWith(rooms, [rooms](int room) { return HyphenJoined(room, rooms); }));
+    add("InWords192", english, LargeWith(192, InWords));
     for (const char* language : {"English", "German", "Chinese"})
         add(std::string("Sample") + language, QLatin1String(language), Sample);
 }

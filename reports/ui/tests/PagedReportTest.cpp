@@ -266,6 +266,29 @@ QString RowsOfTwoKinds()
         .arg(rows);
 }
 
+// A row that starts a page below the row before it, and whether it would have ended above the
+// page's foot had it stayed below that row, as far from it as laid out on one long page.
+struct PageStart
+{
+    int row;
+    bool fitted;
+};
+
+// The rows from `from` on, but the last, that start a page.
+QList<PageStart> RowsStartingAPage(const QTextDocument& pages, const QList<PagedRow>& rows,
+                                   const QList<PagedRow>& unmoved, int from)
+{
+    const qreal page = pages.pageSize().height(), foot = page - pages.documentMargin();
+    QList<PageStart> starts;
+    for (int r = from; r + 1 < rows.size(); ++r) {
+        const int before = rows[r - 1].pages.back();
+        if (rows[r].pages.front() != before)
+            starts.append({r, rows[r - 1].top + unmoved[r + 1].top - unmoved[r - 1].top <=
+                                  before * page + foot - 2});
+    }
+    return starts;
+}
+
 } // namespace
 
 // On pages of any height each row lies on one page, moved whole to the next page where the
@@ -298,6 +321,109 @@ TEST(PagedReport, EveryRowLiesWholeOnOnePage)
     }
 }
 
+// On paper a row moves to the next page only where the page's foot would split it: a row that fits
+// stays as it is, no line added to its cells, and a row led down by one starts its page.
+TEST(PagedReport, OnPaperOnlyARowThePageWouldSplitMoves)
+{
+    CReportBrowser report;
+    report.setHtml(RowsOfTwoKinds());
+    const QList<PagedRow> unmoved = PagedRows(*PagedReport(*report.document(), Paper(400, 20000)));
+    ASSERT_EQ(unmoved.size(), 40);
+    qsizetype led = 0;
+    for (int height = 150; height < 320; height += 7) {
+        SCOPED_TRACE(height);
+        const std::unique_ptr<QTextDocument> pages =
+            PagedReport(*report.document(), Paper(400, height));
+        const QList<PagedRow> rows = PagedRows(*pages);
+        ASSERT_EQ(rows.size(), unmoved.size());
+        qsizetype starting = 0;
+        for (const PageStart& start : RowsStartingAPage(*pages, rows, unmoved, 1)) {
+            EXPECT_FALSE(start.fitted) << "row " << start.row;
+            starting += rows[start.row].led;
+        }
+        const qsizetype all = std::count_if(rows.begin() + 1, rows.end() - 1,
+                                            [](const PagedRow& row) { return row.led; });
+        EXPECT_EQ(all, starting);
+        led += all;
+    }
+    EXPECT_GT(led, 0);
+}
+
+// Where a table further down is too wide for the paper, the report is printed smaller on a larger
+// page, and the rows above that table are kept whole as laid out there, their text in fewer lines
+// than on the paper's width: none splits, and only a row that would split moves.
+TEST(PagedReport, RowsAboveATableThatEnlargesThePageAreKeptWholeOnIt)
+{
+    CReportBrowser report;
+    // Too wide for one line of the paper's width (400 pixels), not for the page's.
+    QString text = QStringLiteral("Served");
+    while (QFontMetricsF(report.document()->defaultFont()).horizontalAdvance(text) < 420)
+        text += QStringLiteral(" by unit");
+    QString rows, wide;
+    for (int row = 0; row < 40; ++row)
+        rows += QStringLiteral("<tr><td>R%1</td><td>%2</td></tr>").arg(row).arg(text);
+    for (int column = 0; column < 11; ++column)
+        wide += QStringLiteral("<td>Kältemittel</td>");
+    report.setHtml(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+                       "collapse\"><tbody>%1</tbody></table>"
+                       "<table cellspacing=\"0\" cellpadding=\"3\"><tr>%2</tr></table>")
+            .arg(rows, wide));
+    const QList<PagedRow> unmoved = PagedRows(*PagedReport(*report.document(), Paper(400, 40000)));
+    ASSERT_EQ(unmoved.size(), 41);
+    for (int height = 150; height < 320; height += 7) {
+        SCOPED_TRACE(height);
+        const std::unique_ptr<QTextDocument> pages =
+            PagedReport(*report.document(), Paper(400, height));
+        ASSERT_GT(pages->pageSize().width(), 500);
+        EXPECT_EQ(SplitRows(*pages), QStringList());
+        const QList<PagedRow> printed = PagedRows(*pages);
+        ASSERT_EQ(printed.size(), unmoved.size());
+        for (const PageStart& start : RowsStartingAPage(*pages, printed, unmoved, 1))
+            EXPECT_FALSE(start.fitted) << "row " << start.row;
+        // Each row one line there, as the rows beside it: none is led down by a line.
+        for (const PagedRow& row : printed)
+            EXPECT_FALSE(row.led) << "row " << row.row;
+    }
+}
+
+// Rows of a name too long for its column lie each on one page whatever the page's height, every
+// cell's text whole: a row is kept whole as it stands once its name breaks, as tall as the lines
+// the breaks give it. On paper and in a file alike.
+TEST(PagedReport, RowsOfANameThatBreaksLieWholeOnOnePage)
+{
+    const QString name = QStringLiteral("Kältemittel-Verteilerstation-Technikzentrale");
+    QString rows;
+    for (int row = 0; row < 30; ++row)
+        rows += QStringLiteral("<tr><td>R%1</td><td>%2</td></tr>").arg(row).arg(name);
+    CReportBrowser report;
+    report.setHtml(
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+                       "collapse\"><thead><tr><th>Raum</th><th>Name</th></tr></thead>"
+                       "<tbody>%1</tbody></table>")
+            .arg(rows));
+    for (const PrintedOn on : kPrintedOn) {
+        SCOPED_TRACE(on == PrintedOn::File ? "file" : "paper");
+        for (int height = 150; height < 150 + 36 * 7; height += 7) {
+            SCOPED_TRACE(height);
+            const std::unique_ptr<QTextDocument> pages =
+                PagedReport(*report.document(), Paper(260, height), on);
+            EXPECT_EQ(SplitRows(*pages), QStringList());
+            const QList<PagedRow> printed = PagedRows(*pages);
+            ASSERT_EQ(printed.size(), 30);
+            for (const PagedRow& row : printed)
+                EXPECT_EQ(Printed(row.texts.join(u'|')),
+                          QStringLiteral("R%1|%2").arg(row.row - 1).arg(name));
+            // The name breaks: its rows stand taller than a line.
+            for (QTextBlock block = pages->begin(); block.isValid(); block = block.next()) {
+                if (Printed(block.text()) == name) {
+                    ASSERT_GT(block.layout()->lineCount(), 1);
+                }
+            }
+        }
+    }
+}
+
 // Where the report is printed smaller on a larger page, for a table too wide for the paper, a
 // row moves to the next page only where it does not fit on the page as laid out there, though
 // its text takes more lines on the paper's width.
@@ -319,32 +445,18 @@ TEST(PagedReport, WhereThePageIsLargerARowMovesOnlyWhereItDoesNotFit)
                        .arg(wide, rows));
     const QList<PagedRow> unmoved = PagedRows(*PagedReport(*report.document(), Paper(500, 20000)));
     ASSERT_EQ(unmoved.size(), 41);
-    int moved = 0;
+    qsizetype moved = 0;
     for (int height = 300; height < 600; height += 11) {
         SCOPED_TRACE(height);
         const std::unique_ptr<QTextDocument> pages =
             PagedReport(*report.document(), Paper(500, height));
         ASSERT_GT(pages->pageSize().width(), 600);
-        const qreal page = pages->pageSize().height(), foot = page - pages->documentMargin();
         const QList<PagedRow> printed = PagedRows(*pages);
         ASSERT_EQ(printed.size(), unmoved.size());
-        if (height == 300) {
-            for (int r = 0; r < 6; ++r)
-                qWarning() << "U" << unmoved[r].top << printed[r].top << printed[r].pages << page
-                           << foot << pages->pageSize();
-        }
-        for (int r = 2; r + 1 < printed.size(); ++r) {
-            if (printed[r].pages.front() != printed[r - 1].pages.back())
-                qWarning() << "M" << height << r << printed[r - 1].top << printed[r].top
-                           << printed[r - 1].pages << page << foot;
-            const int before = printed[r - 1].pages.back();
-            if (printed[r].pages.front() == before)
-                continue;
-            ++moved;
-            // Where the row would have ended below the one before it.
-            const qreal end = printed[r - 1].top + unmoved[r + 1].top - unmoved[r - 1].top;
-            EXPECT_GT(end, before * page + foot - 2) << "row " << r;
-        }
+        const QList<PageStart> starts = RowsStartingAPage(*pages, printed, unmoved, 2);
+        for (const PageStart& start : starts)
+            EXPECT_FALSE(start.fitted) << "row " << start.row;
+        moved += starts.size();
     }
     EXPECT_GT(moved, 0);
 }

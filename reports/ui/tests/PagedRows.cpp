@@ -21,11 +21,13 @@ QList<PagedRow> PagedRows(QTextDocument& pages)
             continue;
         ++number;
         for (int row = table->format().headerRowCount(); row < table->rows(); ++row) {
-            PagedRow paged{number, row, {}, std::numeric_limits<qreal>::max(), {}};
+            PagedRow paged{number, row, {}, std::numeric_limits<qreal>::max(), {}, false};
             for (int column = 0; column < table->columns(); ++column) {
                 const QTextTableCell cell = table->cellAt(row, column);
                 if (cell.column() != column)
                     continue;
+                paged.led = paged.led || (cell.firstCursorPosition().block().text().isEmpty() &&
+                                          cell.lastPosition() > cell.firstPosition());
                 for (auto it = cell.begin(); !it.atEnd(); ++it) {
                     const QTextBlock block = it.currentBlock();
                     const qreal top = layout.blockBoundingRect(block).top();

@@ -16,6 +16,7 @@ struct PagedRow
     QList<int> pages;
     qreal top = 0;
     QStringList texts; // its cells' texts but for the joiners laid into them
+    bool led = false;  // a cell of it led by an empty line: a strut that moves the row whole
 };
 
 // Each row below the head rows of each of the document's tables.

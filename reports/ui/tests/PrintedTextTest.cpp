@@ -72,10 +72,12 @@ TEST(PrintedText, EveryReaderReadsKoreanWordsWhole)
 namespace {
 
 // A font's character map as Qt's PDF writer puts it in a file: glyphs named one by one, in
-// lists, and counted up from the first of a run.
-QByteArray PdfWithMap(const QByteArray& entries, const QByteArray& filter = {})
+// lists, and counted up from the first of a run; the font named as the writer names it.
+QByteArray PdfWithMap(const QByteArray& entries, const QByteArray& filter = {},
+                      const QByteArray& font = "NotoSansCJKsc-Regular")
 {
-    return "%PDF-1.4\n7 0 obj\n<< /Type /Font /ToUnicode 8 0 R >>\nendobj\n8 0 obj\n<< " + filter +
+    return "%PDF-1.4\n7 0 obj\n<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + font +
+           "\n/ToUnicode 8 0 R>>\nendobj\n8 0 obj\n<< " + filter +
            "/Length 99 >>\nstream\nbegincmap\n3 beginbfrange\n" + entries +
            "endbfrange\nendcmap\nendstream\nendobj\n%%EOF\n";
 }
@@ -121,6 +123,25 @@ TEST(PrintedText, GlyphsAreNamedAsPrinted)
     ASSERT_TRUE(Write(pdf, compressed));
     EXPECT_TRUE(NameGlyphsAsPrinted(pdf));
     EXPECT_EQ(Read(pdf), QString::fromLatin1(compressed));
+
+    // A font that draws no radical as an ideograph (a Latin one) keeps its radicals' names: only
+    // its blank's glyph is renamed.
+    ASSERT_TRUE(Write(pdf, PdfWithMap(entries, {}, "LiberationSans")));
+    EXPECT_TRUE(NameGlyphsAsPrinted(pdf));
+    EXPECT_EQ(Read(pdf), QString::fromLatin1(PdfWithMap(
+                             "<0001> <0004> [<2EDB> <0041> <0020> <91CF> ]\n"
+                             "<0005> <0005> <2F64>\n<0006> <0006> <2f24>\n<0010> <0019> <2F00>\n",
+                             {}, "LiberationSans")));
+}
+
+// A file gone by the time its glyphs are named (moved or deleted meanwhile) is not made again,
+// empty, under its name.
+TEST(PrintedText, AFileGoneBeforeItsGlyphsAreNamedStaysGone)
+{
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("gone.pdf"));
+    EXPECT_FALSE(NameGlyphsAsPrinted(pdf));
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 // A preview draws on the printer without writing the file it names: a file already there, one
