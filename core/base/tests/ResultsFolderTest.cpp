@@ -353,8 +353,9 @@ TEST_F(WindowResults, FoldersOfOtherUsersOrOpenToThemArePassedBy)
             EXPECT_EQ(ReadAll(own + QStringLiteral("/result.htm")), "results");
         }
         mine.expectKept();
-        if (QString::fromLatin1(c.taken) != QStringLiteral("result\\window 2"))
+        if (QString::fromLatin1(c.taken) != QStringLiteral("result\\window 2")) {
             EXPECT_EQ(QDir(window2 + QStringLiteral("/image")).entryList(QDir::Files), before);
+        }
     }
 }
 
