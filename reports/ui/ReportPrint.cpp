@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -175,6 +176,15 @@ qreal Reach(const QTextTable& table)
     return right + left - document.documentMargin();
 }
 
+// Lays the copy out to its end. Asked where a frame or a block stands, Qt lays a document in pages
+// out a thousand characters further at a time, each time again from a few pages back; asked what
+// stands at a point, in steps twice as long each time. A report ends far above the point.
+void LayOutWhole(QTextDocument& pages)
+{
+    constexpr qreal kFarBelow = 4e6; // pixels, thousands of pages; Qt's layout reaches 8e6
+    pages.documentLayout()->hitTest(QPointF(0, kFarBelow), Qt::FuzzyHit);
+}
+
 // Lays the copy out for paper table by table from its top, as Qt lays out pages as far as they
 // are asked for, keeping the rows of each whole while the tables fit the page: what a row that
 // moves changes is laid out again only as far as the layout had reached. Up to the position
@@ -197,13 +207,38 @@ int SettleTablesThatFit(QTextDocument& pages)
     return pages.characterCount();
 }
 
+// A file's lines fixed as they came out, without their marks, and its rows kept whole, in one
+// edit: the pages are laid out once more, not twice. The rows are measured with the marks still
+// in, whose font may set a line taller than it prints: from the first table holding a mark on,
+// every row that could split is led by a strut as tall as it or a little taller.
+void FixForFile(QTextDocument& pages)
+{
+    static const QRegularExpression mark(QStringLiteral("[%1%2]").arg(kWordJoiner, kBreakHere));
+    const QTextCursor first = pages.find(mark);
+    QList<RowStrut> struts = RowStruts(
+        pages, {}, first.isNull() ? std::numeric_limits<int>::max() : first.selectionStart());
+    QTextCursor edit(&pages);
+    edit.beginEditBlock();
+    // Where each strut goes, followed through the fix.
+    QList<QTextCursor> at;
+    for (const RowStrut& strut : struts) {
+        at.append(QTextCursor(&pages));
+        at.back().setPosition(strut.position);
+    }
+    FixLinesAsLaidOut(pages);
+    for (qsizetype n = 0; n < struts.size(); ++n)
+        struts[n].position = at[n].position();
+    at.clear(); // each would be followed through every strut too
+    InsertStruts(pages, struts);
+    edit.endEditBlock();
+}
+
 // Lays the rest out once it is known where names break and where rows move: on paper the rows
 // are measured where the names do not yet break and the copy is laid out again once, from the
 // first table that changes. Where the page grows, rows are measured as laid out on it, their
-// cells narrower before. For a file, the lines are fixed as they came out, without their marks,
-// and rows are measured on what is printed (a mark's font may stand taller). False where that
-// changes the pages before `settled` (a larger page, or a table there too wide after all): the
-// copy must then be laid out again whole.
+// cells narrower before. A file is fixed as it came out. False where that changes the pages
+// before `settled` (a larger page, or a table there too wide after all): the copy must then be
+// laid out again whole.
 bool LayOut(QTextDocument& pages, QSizeF page, PrintedOn on, int settled)
 {
     const FittedTables fit = FitTables(pages, page);
@@ -227,8 +262,8 @@ bool LayOut(QTextDocument& pages, QSizeF page, PrintedOn on, int settled)
     if (settled > 0 && pages.pageSize() != page)
         return false;
     if (on == PrintedOn::File)
-        FixLinesAsLaidOut(pages);
-    if (measured)
+        FixForFile(pages);
+    else if (larger)
         InsertStruts(pages, RowStruts(pages, {}));
     return true;
 }
@@ -267,6 +302,8 @@ std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QP
     const QSizeF size = page.paintRect(QPageLayout::Point).size() * kPixelsPerPoint;
     std::unique_ptr<QTextDocument> pages = Copy(report, size);
     pages->setPageSize(size);
+    if (on == PrintedOn::File)
+        LayOutWhole(*pages);
     if (LayOut(*pages, size, on, on == PrintedOn::Paper ? SettleTablesThatFit(*pages) : 0))
         return pages;
     pages = Copy(report, size);

@@ -165,7 +165,7 @@ void InsertStrut(QTextDocument& document, const RowStrut& strut)
 
 } // namespace
 
-QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& breaks)
+QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& breaks, int moved)
 {
     Breaks sorted = breaks;
     std::sort(sorted.begin(), sorted.end());
@@ -175,8 +175,10 @@ QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& break
         const auto* table = qobject_cast<QTextTable*>(frame);
         if (!table)
             continue;
-        // A table whose names break is laid out again whole, its columns as wide as they then are.
-        from = from || BreaksWithin(sorted, table->firstPosition(), table->lastPosition()) > 0;
+        // A table whose names break is laid out again whole, its columns as wide as they then are;
+        // where lines may stand otherwise, rows that did not split before may split.
+        from = from || BreaksWithin(sorted, table->firstPosition(), table->lastPosition()) > 0 ||
+               table->lastPosition() >= moved;
         for (int row = table->format().headerRowCount(); row < table->rows(); ++row) {
             const QList<RowStrut> needs = Struts(*table, row, sorted);
             // Where the layout changes from, every row that could split is made to move whole.

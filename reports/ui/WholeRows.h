@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <limits>
 
 class QTextDocument;
 class QTextTable;
@@ -20,10 +21,12 @@ struct RowStrut
 };
 
 // The struts the rows of a document laid out in pages need to stay whole once the breaks at the
-// positions given are made (each break counted as a line of its own): for every row that could
-// split, from the first row the layout splits or the first table holding a break on. A row taller
-// than a page still runs on over the next. Positions as they stand once the breaks are made.
-QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& breaks);
+// positions given are made (each break counted as a line of its own) and the lines from `moved`
+// on may stand otherwise: for every row that could split, from the first row the layout splits,
+// the first table holding a break or the table holding `moved` on. A row taller than a page
+// still runs on over the next. Positions as they stand once the breaks are made.
+QList<RowStrut> RowStruts(const QTextDocument& document, const QList<int>& breaks,
+                          int moved = std::numeric_limits<int>::max());
 
 // Inserts the struts, the last first, in one edit.
 void InsertStruts(QTextDocument& document, QList<RowStrut> struts);

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -266,6 +267,22 @@ QString RowsOfTwoKinds()
         .arg(rows);
 }
 
+// A table of rows whose words print keeps whole with a mark (after a hyphen, a slash), in the
+// report's font, which lacks the mark: a font of its own sets its line taller until a file's
+// marks are taken out.
+QString RowsOfMarkedWords()
+{
+    QString rows;
+    for (int row = 0; row < 40; ++row)
+        rows += QStringLiteral("<tr><td>R%1</td><td>Dry-bulb 21.5<br>Wet-bulb 19.5<br>Air "
+                               "velocity (m/s)</td></tr>")
+                    .arg(row);
+    return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+                          "collapse; font-family: Arial; font-size: 9pt\"><thead><tr><th>Raum</th>"
+                          "<th>Text</th></tr></thead><tbody>%1</tbody></table>")
+        .arg(rows);
+}
+
 // A row that starts a page below the row before it, and whether it would have ended above the
 // page's foot had it stayed below that row, as far from it as laid out on one long page.
 struct PageStart
@@ -293,28 +310,34 @@ QList<PageStart> RowsStartingAPage(const QTextDocument& pages, const QList<Paged
 
 // On pages of any height each row lies on one page, moved whole to the next page where the
 // page's foot would split it, and looks as it does where nothing moves: each row as far below the
-// row before it on a page. On paper and in a file alike.
+// row before it on a page. On paper and in a file alike, whose rows stand lower once its marks
+// are taken out.
 TEST(PagedReport, EveryRowLiesWholeOnOnePage)
 {
-    CReportBrowser report;
-    report.setHtml(RowsOfTwoKinds());
-    for (const PrintedOn on : kPrintedOn) {
-        SCOPED_TRACE(on == PrintedOn::File ? "file" : "paper");
-        const QList<PagedRow> unmoved =
-            PagedRows(*PagedReport(*report.document(), Paper(400, 20000), on));
-        ASSERT_EQ(unmoved.size(), 40);
-        for (int height = 150; height < 320; height += 7) {
-            SCOPED_TRACE(height);
-            const std::unique_ptr<QTextDocument> pages =
-                PagedReport(*report.document(), Paper(400, height), on);
-            EXPECT_EQ(SplitRows(*pages), QStringList());
-            const QList<PagedRow> rows = PagedRows(*pages);
-            ASSERT_EQ(rows.size(), unmoved.size());
-            for (int r = 1; r < rows.size(); ++r) {
-                if (rows[r].pages.front() == rows[r - 1].pages.back()) {
-                    EXPECT_NEAR(rows[r].top - rows[r - 1].top, unmoved[r].top - unmoved[r - 1].top,
-                                0.5)
-                        << "row " << r;
+    const std::pair<const char*, QString> tables[] = {{"two kinds", RowsOfTwoKinds()},
+                                                      {"marked words", RowsOfMarkedWords()}};
+    for (const auto& [kind, html] : tables) {
+        SCOPED_TRACE(kind);
+        CReportBrowser report;
+        report.setHtml(html);
+        for (const PrintedOn on : kPrintedOn) {
+            SCOPED_TRACE(on == PrintedOn::File ? "file" : "paper");
+            const QList<PagedRow> unmoved =
+                PagedRows(*PagedReport(*report.document(), Paper(400, 20000), on));
+            ASSERT_EQ(unmoved.size(), 40);
+            for (int height = 150; height < 320; height += 7) {
+                SCOPED_TRACE(height);
+                const std::unique_ptr<QTextDocument> pages =
+                    PagedReport(*report.document(), Paper(400, height), on);
+                EXPECT_EQ(SplitRows(*pages), QStringList());
+                const QList<PagedRow> rows = PagedRows(*pages);
+                ASSERT_EQ(rows.size(), unmoved.size());
+                for (int r = 1; r < rows.size(); ++r) {
+                    if (rows[r].pages.front() == rows[r - 1].pages.back()) {
+                        EXPECT_NEAR(rows[r].top - rows[r - 1].top,
+                                    unmoved[r].top - unmoved[r - 1].top, 0.5)
+                            << "row " << r;
+                    }
                 }
             }
         }
