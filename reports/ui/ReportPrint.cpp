@@ -268,7 +268,7 @@ bool LayOut(QTextDocument& pages, QSizeF page, PrintedOn on, int settled)
     return true;
 }
 
-// A copy of the report to lay out in pages of the size given, not laid out yet.
+// A copy of the report in pages of the size given, edited for print before it is laid out.
 std::unique_ptr<QTextDocument> Copy(const QTextDocument& report, QSizeF size)
 {
     std::unique_ptr<QTextDocument> pages(report.clone(const_cast<QTextDocument*>(&report)));
@@ -285,6 +285,7 @@ std::unique_ptr<QTextDocument> Copy(const QTextDocument& report, QSizeF size)
     RoomAboveTables(*pages);
     KeepWordsWhole(*pages);
     HoldCellWidths(*pages, HeldCells::All);
+    pages->setPageSize(size);
     return pages;
 }
 
@@ -301,13 +302,11 @@ std::unique_ptr<QTextDocument> PagedReport(const QTextDocument& report, const QP
 {
     const QSizeF size = page.paintRect(QPageLayout::Point).size() * kPixelsPerPoint;
     std::unique_ptr<QTextDocument> pages = Copy(report, size);
-    pages->setPageSize(size);
     if (on == PrintedOn::File)
         LayOutWhole(*pages);
     if (LayOut(*pages, size, on, on == PrintedOn::Paper ? SettleTablesThatFit(*pages) : 0))
         return pages;
     pages = Copy(report, size);
-    pages->setPageSize(size);
     LayOut(*pages, size, on, 0);
     return pages;
 }

@@ -34,6 +34,23 @@ QPageLayout Paper(qreal width, qreal height)
         QPageLayout::Portrait, QMarginsF());
 }
 
+// Cells of a word no line breaks, so many that their row is too wide for a narrow paper.
+QString WordCells(int columns)
+{
+    QString cells;
+    for (int column = 0; column < columns; ++column)
+        cells += QStringLiteral("<td>Kältemittel</td>");
+    return cells;
+}
+
+// The text grown by `more` until one line of it is wider than `width` in the document's font.
+QString WiderThan(const QTextDocument& document, QString text, const QString& more, qreal width)
+{
+    while (QFontMetricsF(document.defaultFont()).horizontalAdvance(text) < width)
+        text += more;
+    return text;
+}
+
 // A text as printed: without the marks print lays into words, nor the separators that end its
 // lines, which print nothing.
 QString Printed(QString text)
@@ -198,9 +215,7 @@ TEST(PagedReport, ATableThatFitsThePageKeepsItsNameWhole)
 TEST(PagedReport, WhereThePagePrintsSmallerANamesShortPartsStayWhole)
 {
     const QString name = QStringLiteral("Besprechungszimmer-Geschäftsführung-Ost");
-    QString row = QStringLiteral("<td>%1</td>").arg(name);
-    for (int column = 0; column < 8; ++column)
-        row += QStringLiteral("<td>Kältemittel</td>");
+    const QString row = QStringLiteral("<td>%1</td>").arg(name) + WordCells(8);
     CReportBrowser report;
     report.setHtml(
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>%1</tr></table>").arg(row));
@@ -219,13 +234,10 @@ TEST(PagedReport, WhereThePagePrintsSmallerANamesShortPartsStayWhole)
 TEST(PagedReport, ANameThePagePrintedSmallerHoldsStaysWhole)
 {
     CReportBrowser report;
-    QString row;
-    for (int column = 0; column < 10; ++column)
-        row += QStringLiteral("<td>Kältemittel</td>");
+    const QString row = WordCells(10);
     // Wider than the paper's 500 pixels.
-    QString name = QStringLiteral("Nord");
-    while (QFontMetricsF(report.document()->defaultFont()).horizontalAdvance(name) < 520)
-        name += QStringLiteral("-Nord");
+    const QString name =
+        WiderThan(*report.document(), QStringLiteral("Nord"), QStringLiteral("-Nord"), 520);
     report.setHtml(
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>%1</tr></table>"
                        "<table cellspacing=\"0\" cellpadding=\"3\"><tr><td>1</td><td>%2</td>"
@@ -379,14 +391,12 @@ TEST(PagedReport, RowsAboveATableThatEnlargesThePageAreKeptWholeOnIt)
 {
     CReportBrowser report;
     // Too wide for one line of the paper's width (400 pixels), not for the page's.
-    QString text = QStringLiteral("Served");
-    while (QFontMetricsF(report.document()->defaultFont()).horizontalAdvance(text) < 420)
-        text += QStringLiteral(" by unit");
-    QString rows, wide;
+    const QString text =
+        WiderThan(*report.document(), QStringLiteral("Served"), QStringLiteral(" by unit"), 420);
+    QString rows;
     for (int row = 0; row < 40; ++row)
         rows += QStringLiteral("<tr><td>R%1</td><td>%2</td></tr>").arg(row).arg(text);
-    for (int column = 0; column < 11; ++column)
-        wide += QStringLiteral("<td>Kältemittel</td>");
+    const QString wide = WordCells(11);
     report.setHtml(
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
                        "collapse\"><tbody>%1</tbody></table>"
@@ -454,12 +464,10 @@ TEST(PagedReport, WhereThePageIsLargerARowMovesOnlyWhereItDoesNotFit)
 {
     CReportBrowser report;
     // Too wide for one line of the paper's width (500 pixels), not for the page's.
-    QString text = QStringLiteral("Served");
-    while (QFontMetricsF(report.document()->defaultFont()).horizontalAdvance(text) < 490)
-        text += QStringLiteral(" by unit");
-    QString wide, rows;
-    for (int column = 0; column < 11; ++column)
-        wide += QStringLiteral("<td>Kältemittel</td>");
+    const QString text =
+        WiderThan(*report.document(), QStringLiteral("Served"), QStringLiteral(" by unit"), 490);
+    const QString wide = WordCells(11);
+    QString rows;
     for (int row = 0; row < 40; ++row)
         rows += QStringLiteral("<tr><td>R%1</td><td>%2</td></tr>").arg(row).arg(text);
     report.setHtml(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr>%1</tr></table>"

@@ -1,5 +1,6 @@
 #include "core/base/ResultsFolder.h"
 #include "core/testing/InteractionRecorder.h"
+#include "core/testing/OfficeSuite.h"
 #include "core/testing/TempProgramFolder.h"
 #include "core/ui/testing/FakeMainDlg.h"
 #include "project/Project.h"
@@ -132,13 +133,10 @@ TEST_F(ResultPages, APageWhoseFolderWasRemovedShowsAndPrintsTheNewReport)
     const QString pdf = folder.file(QStringLiteral("report.pdf"));
     printer.setOutputFileName(pdf);
     page.PrintReport(printer);
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) not installed: the print is not read back";
-    QProcess reader;
-    reader.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(reader.readAllStandardOutput());
+    if (const QString reason = OfficeSuite::ReaderReason(OfficeSuite::PdfReader::Poppler);
+        !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString() << ": the print is not read back";
+    const QString printed = OfficeSuite::PdfText(pdf);
     EXPECT_TRUE(printed.contains(QStringLiteral("Harbour Offices"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("Sample office")));
     EXPECT_TRUE(user.messages.isEmpty()) << user.messageTexts().join('\n').toStdString();
