@@ -45,6 +45,8 @@ QString PlainText(QString text)
 
 // A modal window or pop-up left open for this long with nothing armed for it fails the walk.
 constexpr int kUnansweredPolls = 150;
+// How often a press follows a widget that moved while the pointer came to it.
+constexpr int kAimTries = 3;
 
 } // namespace
 
@@ -121,12 +123,13 @@ QWidget* Walker::checkedTarget(QWidget* widget, QPoint& at, QPoint& global)
 void Walker::mouse(int kind, QWidget* widget, QPoint at, Qt::MouseButton button,
                    Qt::KeyboardModifiers modifiers)
 {
+    const QPoint aim = at;
     QPoint global;
     QWidget* under = checkedTarget(widget, at, global);
     if (!under)
         return;
     QWindow* window = under->window()->windowHandle();
-    const QPoint local = window->mapFromGlobal(global);
+    QPoint local = window->mapFromGlobal(global);
     // Clicks given inside this one (in the menu it opens) leave its aim as it was.
     const QPointer<QWidget> outerAim = m_pAimed;
     const bool outerAwaited = m_bMenuAwaited;
@@ -142,6 +145,22 @@ void Walker::mouse(int kind, QWidget* widget, QPoint at, Qt::MouseButton button,
     }
     // The pointer comes to the place first, as it does on a screen.
     QTest::mouseMove(window, local);
+    // What went on meanwhile may have moved the widget (a combo box fits its width to its items
+    // on a timer, a moment after they change): the pointer follows it, as a person's would.
+    for (int tries = 0; tries < kAimTries && QApplication::widgetAt(global) != under; ++tries) {
+        at = aim;
+        under = checkedTarget(widget, at, global);
+        if (!under)
+            break;
+        m_pAimed = under;
+        local = window->mapFromGlobal(global);
+        QTest::mouseMove(window, local);
+    }
+    if (!under) {
+        m_pAimed = outerAim;
+        m_bMenuAwaited = outerAwaited;
+        return;
+    }
     switch (kind) {
     case kPress:
         QTest::mousePress(window, button, modifiers, local);
