@@ -35,10 +35,10 @@ int CHtmlFile::LoadTemplate()
 {
     const CShippedFile file(m_szTemplatePath);
     if (file.Refused()) {
-        ShowTemplateRefused(m_szTemplatePath, RefusedFileReason());
+        ShowTemplateRefused(m_szTemplatePath, file.Reason());
         return 0;
     }
-    if (!m_Template.Read(file.Access())) {
+    if (file.Missing() || !m_Template.Read(file.Access())) {
         ShowMessage(QStringLiteral("Can't Open %1 File!").arg(m_szTemplatePath));
         return 0;
     }

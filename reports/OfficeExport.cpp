@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 QString FindOfficeTemplate(const QString& name, const QString& suffix)
 {
@@ -66,6 +67,11 @@ QString WriteWordDocument(const QString& name, const QStringList& styles,
         return {};
     }
     return path;
+}
+
+QString UnreadTemplateReason(const CShippedFile& file)
+{
+    return file.Missing() ? qt_error_string(ENOENT) : file.Reason();
 }
 
 void ShowTemplateRefused(const QString& path, const QString& reason)

@@ -34,16 +34,22 @@ QString WriteWordDocument(const QString& name, const QStringList& styles,
 // A template that cannot be used (with the layer's reason).
 void ShowTemplateRefused(const QString& path, const QString& reason);
 
+// Why the file checked is not read, as the user is told: the system's words for a file not
+// there, else the check's reason.
+QString UnreadTemplateReason(const CShippedFile& file);
+
 // The template at path (FindOfficeTemplate) as load (DocxTemplate::load, XlsxTemplate::load)
-// reads it from the file checked (CShippedFile); nothing, after telling the user why, where
-// another user may have put it there or changed it, or the layer refuses it.
+// reads it from the file checked (CShippedFile); nothing, after telling the user why, where it
+// is gone, another user may have put it there or changed it, it could not be checked, or the
+// layer refuses it.
 template <class Load> auto LoadOfficeTemplate(const QString& path, const Load& load)
 {
     const CShippedFile file(path);
-    QString error;
-    auto model = file.Refused() ? decltype(load(path, &error))() : load(file.Access(), &error);
+    QString error = UnreadTemplateReason(file);
+    auto model =
+        file.Access().isEmpty() ? decltype(load(path, &error))() : load(file.Access(), &error);
     if (!model)
-        ShowTemplateRefused(path, file.Refused() ? RefusedFileReason() : error);
+        ShowTemplateRefused(path, error);
     return model;
 }
 

@@ -7,8 +7,8 @@
 // have put it there or changed it: the file is this user's or root's (an installer's) and no
 // other user may write it, in a folder of this user's or root's that no other user may write
 // into, or that is sticky (where no one renames or removes what is not theirs). A link at its
-// name is not followed. The file checked is the one read, through its descriptor: what takes
-// its name meanwhile is not read in its place.
+// name is not followed, and nothing is waited for. The file checked is the one read, through
+// its descriptor; its name is never opened again, so what takes it meanwhile is not read.
 class CShippedFile
 {
 public:
@@ -17,19 +17,20 @@ public:
     CShippedFile(const CShippedFile&) = delete;
     CShippedFile& operator=(const CShippedFile&) = delete;
 
-    // Something lies at the path that another user may have put there or changed: it is not
-    // to be read (RefusedFileReason tells the user why).
-    bool Refused() const { return m_bRefused; }
-    // The path by which this process reads the file checked: its descriptor's
-    // (/proc/self/fd/N), else, without /proc, its name; the name too where nothing could be
-    // opened, so that the reader fails as it does on a missing or unreadable file.
+    // Nothing lay at the path when it was checked.
+    bool Missing() const { return m_bMissing; }
+    // Something lies at the path that is not to be read: another user may have put it there or
+    // changed it, or it could not be opened and confirmed as checked. Reason tells why.
+    bool Refused() const { return !m_reason.isEmpty(); }
+    // Why a refused file is not read, translated; empty for a file that is read or missing.
+    QString Reason() const { return m_reason; }
+    // The path by which this process reads the file checked, its descriptor's
+    // (/proc/self/fd/N); empty where it is missing or refused.
     QString Access() const { return m_access; }
 
 private:
     QString m_access;
+    QString m_reason;
     int m_fd = -1;
-    bool m_bRefused = false;
+    bool m_bMissing = false;
 };
-
-// Why a refused file is not read, translated.
-QString RefusedFileReason();

@@ -10,9 +10,11 @@
 #include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -107,14 +109,31 @@ QString OtherUser::CannotWriteIn(const QString& folder) const
     return reached == 0 ? QString() : QStringLiteral("nobody cannot write into %1").arg(folder);
 }
 
+bool OtherUser::become() const
+{
+    // Groups first, while this process still may change them.
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(m_gid, m_gid, m_gid) == 0 &&
+           ::setresuid(m_uid, m_uid, m_uid) == 0;
+}
+
 std::optional<int> OtherUser::Run(const std::function<int()>& call) const
 {
-    return InChild([&] {
-        // Groups first, while this process still may change them.
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(m_gid, m_gid, m_gid) != 0 ||
-            ::setresuid(m_uid, m_uid, m_uid) != 0)
-            return kNotOtherUser;
-        return call();
+    return InChild([&] { return become() ? call() : kNotOtherUser; });
+}
+
+HoldingChild OtherUser::Leased(const QString& path, const QByteArray& bytes) const
+{
+    const QByteArray name = QFile::encodeName(path);
+    return HoldingChild([&](const std::function<void()>& held) {
+        // The lease's break is told by SIGIO, which would end the holder.
+        ::signal(SIGIO, SIG_IGN);
+        if (!become())
+            return;
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 && ::fchmod(fd, 0644) == 0 &&
+            ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
+            ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0)
+            held();
     });
 }
 
@@ -140,6 +159,10 @@ HoldingChild::HoldingChild(const std::function<void(const std::function<void()>&
     m_bHolds = m_pid > 0 && ::read(pipe[0], &held, 1) == 1;
     ::close(pipe[0]);
 }
+
+HoldingChild::HoldingChild(HoldingChild&& moved) noexcept
+    : m_pid(std::exchange(moved.m_pid, -1)), m_bHolds(moved.m_bHolds)
+{}
 
 HoldingChild::~HoldingChild()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,6 +13,25 @@
 // The exit code of the call; nothing when the child did not end by itself within 20 s (it
 // waited for good, on a pipe no one writes or a lock no one lets go) or crashed.
 std::optional<int> InChild(const std::function<int()>& call);
+
+// A child process that runs `hold` and stays, holding what it took, until the object goes.
+// `hold` calls its argument once it holds, which the constructor waits for; it may stop its
+// process after that, as a debugger stops a window.
+class HoldingChild
+{
+public:
+    explicit HoldingChild(const std::function<void(const std::function<void()>& held)>& hold);
+    ~HoldingChild();
+    HoldingChild(HoldingChild&& moved) noexcept;
+    HoldingChild& operator=(const HoldingChild&) = delete;
+
+    // False when the child ended before it held.
+    bool Holds() const { return m_bHolds; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_bHolds = false;
+};
 
 // Another user than this process's: nobody, who owns no file here and may not override file
 // modes, as root (in CI) may.
@@ -26,30 +46,19 @@ public:
     QString CannotWriteIn(const QString& folder) const;
     // InChild, as that user.
     std::optional<int> Run(const std::function<int()>& call) const;
+    // A file that user makes at the path with the bytes (0644), under a write lease it holds
+    // and never lets go, as any user may on their own files: another process's open waits
+    // until the system breaks the lease (45 s), or fails at once without blocking. The holder
+    // does not hold where it could not become that user or make the file.
+    HoldingChild Leased(const QString& path, const QByteArray& bytes) const;
 
 private:
+    // This process made that user; false where it may not change its user.
+    bool become() const;
+
     uid_t m_uid = 0;
     gid_t m_gid = 0;
     bool m_bKnown = false;
-};
-
-// A child process that runs `hold` and stays, holding what it took, until the object goes.
-// `hold` calls its argument once it holds, which the constructor waits for; it may stop its
-// process after that, as a debugger stops a window.
-class HoldingChild
-{
-public:
-    explicit HoldingChild(const std::function<void(const std::function<void()>& held)>& hold);
-    ~HoldingChild();
-    HoldingChild(const HoldingChild&) = delete;
-    HoldingChild& operator=(const HoldingChild&) = delete;
-
-    // False when the child ended before it held.
-    bool Holds() const { return m_bHolds; }
-
-private:
-    pid_t m_pid = -1;
-    bool m_bHolds = false;
 };
 
 // The call run in `count` child processes started at once, as windows a user starts

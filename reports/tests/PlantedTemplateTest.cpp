@@ -17,6 +17,7 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +51,7 @@ struct Plant
     bool byAnotherUser; // else this user puts it there
     mode_t fileMode;
     bool refused;
+    bool leased = false; // by its maker, who never lets the lease go
 };
 
 // The templates of the Word and Excel documents and of the HTML pages, each in the folder the
@@ -147,16 +149,24 @@ protected:
                 const auto put = [&] {
                     return Put(path, document.bytes) && Chmod(path, plant.fileMode) ? 0 : 1;
                 };
-                ASSERT_EQ(plant.byAnotherUser ? other.Run(put) : put(), 0);
+                std::optional<HoldingChild> holder;
+                if (plant.leased) {
+                    holder.emplace(other.Leased(path, document.bytes));
+                    ASSERT_TRUE(holder->Holds());
+                } else {
+                    ASSERT_EQ(plant.byAnotherUser ? other.Run(put) : put(), 0);
+                }
                 user.messages.clear();
                 EXPECT_EQ(document.madeFromIt(), !plant.refused);
-                const QString refusal = QStringLiteral("The template ") +
-                                        QDir::toNativeSeparators(path) +
-                                        QStringLiteral(" cannot be used:\n"
-                                                       "Another user may have put it there or "
-                                                       "changed it: it is used only when it is "
-                                                       "this user's or root's and no other user "
-                                                       "may change it or its folder.");
+                const QString refusal =
+                    QStringLiteral("The template ") + QDir::toNativeSeparators(path) +
+                    QStringLiteral(" cannot be used:\n") +
+                    (plant.leased
+                         ? QStringLiteral("Another process holds it: it is not waited for.")
+                         : QStringLiteral("Another user may have put it there or "
+                                          "changed it: it is used only when it is "
+                                          "this user's or root's and no other user "
+                                          "may change it or its folder."));
                 if (plant.refused) {
                     EXPECT_EQ(user.messageTexts(), QStringList{refusal});
                     EXPECT_EQ(takeWritten(), QStringList());
@@ -189,6 +199,18 @@ TEST_F(PlantedTemplates, AnotherUsersTemplateIsRefused)
         {"in place of the shipped one, in a folder every user may write", 0777, true, 0644, true},
         {"where none was shipped, in a sticky folder every user may write", 01777, true, 0644,
          true},
+    });
+}
+
+// A template another user put in place of the shipped one and holds under a lease, which the
+// check's open cannot take at once, is refused as held, without waiting for the lease: it is
+// never read by its name, which the system would give up to the reader after 45 s.
+TEST_F(PlantedTemplates, ATemplateAnotherProcessHoldsIsRefusedWithoutWaiting)
+{
+    if (const QString reason = other.CannotWriteIn(QDir::tempPath()); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    expectPlants({
+        {"under a lease, in a folder every user may write", 0777, true, 0644, true, true},
     });
 }
 

@@ -6,10 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,12 +151,72 @@ TEST(ShippedFile, WhatTakesItsNameMeanwhileIsNotRead)
     EXPECT_EQ(ReadAll(file.Access()), "shipped");
 }
 
-// Nothing at the path is no refusal: the reader finds nothing there and says so.
-TEST(ShippedFile, NothingThereIsReadByItsName)
+// Nothing at the path is no refusal: the file is missing, and its name is not read again, where
+// another may put something meanwhile.
+TEST(ShippedFile, NothingThereIsMissingAndItsNameNotReadAgain)
 {
     const ShippedTemplate shipped;
     ASSERT_TRUE(QFile::remove(shipped.file()));
-    const CShippedFile file(shipped.file());
-    EXPECT_FALSE(file.Refused());
-    EXPECT_EQ(file.Access(), shipped.file());
+    for (const QString& path :
+         {shipped.file(), shipped.folder() + QStringLiteral("/gone/Html.dat")}) {
+        SCOPED_TRACE(path.toStdString());
+        const CShippedFile file(path);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()) && Put(path, "put there since"));
+        EXPECT_TRUE(file.Missing());
+        EXPECT_FALSE(file.Refused());
+        EXPECT_EQ(file.Access(), QString());
+    }
+}
+
+// What the check cannot open at once, or cannot confirm as the file it checked, is refused with
+// the reason and never read by its name: a lease another user's process holds on its own file
+// is not waited for (the system holds an open for 45 s, then gives the file up), a file this
+// user may not read is not read, and without /proc the descriptor cannot be confirmed.
+TEST(ShippedFile, WhatTheCheckCannotOpenOrConfirmIsRefusedWithItsReason)
+{
+    const OtherUser other;
+    const ShippedTemplate shipped;
+    ASSERT_TRUE(shipped.made() && Chmod(shipped.folder(), 0777));
+    if (const QString reason = other.CannotWriteIn(shipped.folder()); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    // The check in a child, which ends within 20 s: 0 refused for the reason, nothing to read.
+    const auto refusedFor = [&](const char* reason) {
+        const CShippedFile file(shipped.file());
+        return file.Refused() && !file.Missing() && file.Reason() == QLatin1String(reason) &&
+                       file.Access().isEmpty()
+                   ? 0
+                   : 1;
+    };
+    {
+        SCOPED_TRACE("another user's, held under a lease");
+        ASSERT_TRUE(QFile::remove(shipped.file()));
+        const HoldingChild holder = other.Leased(shipped.file(), "planted");
+        ASSERT_TRUE(holder.Holds());
+        EXPECT_EQ(
+            InChild([&] { return refusedFor("Another process holds it: it is not waited for."); }),
+            0)
+            << "nothing: the check waited for the lease";
+        ASSERT_TRUE(QFile::remove(shipped.file()));
+    }
+    {
+        SCOPED_TRACE("root's, that this user may not read");
+        ASSERT_TRUE(Chmod(shipped.folder(), 0755) && Put(shipped.file(), "shipped") &&
+                    Chmod(shipped.file(), 0600));
+        EXPECT_EQ(other.Run([&] { return refusedFor("This user may not read it."); }), 0);
+    }
+    {
+        SCOPED_TRACE("without /proc");
+        constexpr int kCannotMount = 2;
+        ASSERT_TRUE(Chmod(shipped.file(), 0644));
+        const std::optional<int> outcome = InChild([&] {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+                return kCannotMount;
+            return refusedFor("It could not be confirmed to be the file checked.");
+        });
+        if (outcome == kCannotMount)
+            GTEST_SKIP() << "this process may not mount: the case needs the right, as root has";
+        EXPECT_EQ(outcome, 0);
+    }
 }
