@@ -422,6 +422,7 @@ void CProjectSettings::namePlace(const QString& nation, const QString& city)
 
 void CProjectSettings::FillCities(const QString& nation)
 {
+    m_szCitiesOf = nation;
     m_Cities.clear();
     for (const CITY_PARAMETER& record : m_CityList.m_arrCity)
         if (SamePlaceName(record.Nation, nation) && !ContainsPlace(m_Cities, record.City))
@@ -475,9 +476,15 @@ void CProjectSettings::takeCity(const QString& city)
         return;
     m_szCity = m_Project.m_szLocation = city;
     CITY_PARAMETER record;
-    if (m_CityList.FindCityOfNation(m_szNation, m_szCity, record))
+    if (findOfferedCity(m_szCity, record))
         applyCity(record);
     m_View.RefreshControls();
+}
+
+bool CProjectSettings::findOfferedCity(const QString& city, CITY_PARAMETER& record)
+{
+    // The list stays the last listed nation's while a nation of the user's own is typed.
+    return m_CityList.FindCityOfNation(m_szCitiesOf, city, record) == 1;
 }
 
 void CProjectSettings::OnCityEdited(const QString& city)
@@ -486,7 +493,7 @@ void CProjectSettings::OnCityEdited(const QString& city)
     m_szCity = m_Project.m_szLocation = city;
     // The nation and the city may each be named in any language the program speaks.
     CITY_PARAMETER record;
-    if (!m_CityList.FindCityOfNation(m_szNation, m_szCity, record)) {
+    if (!findOfferedCity(m_szCity, record)) {
         givePlaceBack();
         return;
     }
@@ -500,7 +507,7 @@ void CProjectSettings::keepPlaceBeforeTyping(TypedBox box)
     if (m_Typed && m_Typed->box == box)
         return;
     const CProject& p = m_Project;
-    m_Typed = PlaceBeforeTyping{box, m_Cities, m_szCity, {}, {}, false};
+    m_Typed = PlaceBeforeTyping{box, m_szCitiesOf, m_Cities, m_szCity, {}, {}, false};
     CITY_PARAMETER& weather = m_Typed->weather;
     weather.Press = p.m_szPress;
     weather.Velocity = p.m_szVelocity;
@@ -522,6 +529,7 @@ void CProjectSettings::givePlaceBack()
     // The city the typed nation chose goes back with its list; a typed city keeps its name.
     if (m_Typed->box == TypedBox::Nation) {
         m_szCity = m_Project.m_szLocation = m_Typed->city;
+        m_szCitiesOf = m_Typed->citiesOf;
         m_Cities = m_Typed->cities;
         m_View.RefreshLists();
     }
@@ -542,8 +550,7 @@ void CProjectSettings::OnNationEntered(const QString& shown)
 void CProjectSettings::OnCityEntered(const QString& shown)
 {
     CITY_PARAMETER record;
-    if (!m_CityList.FindCityOfNation(m_szNation, m_szCity, record) &&
-        m_CityList.FindCityOfNation(m_szNation, shown, record))
+    if (!findOfferedCity(m_szCity, record) && findOfferedCity(shown, record))
         OnCitySelected(record.City);
     OnPlaceEdited();
 }

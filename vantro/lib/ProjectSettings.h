@@ -141,6 +141,7 @@ public:
     CCityList m_CityList;
 
 private:
+    QString m_szCitiesOf; // the nation whose cities m_Cities lists
     QString m_szBeforeEdit[FieldCount];
 
     // The place as it stood before a name was typed into the nation or the city box, while the
@@ -153,6 +154,7 @@ private:
     struct PlaceBeforeTyping
     {
         TypedBox box;
+        QString citiesOf;
         QStringList cities;
         QString city;
         CITY_PARAMETER weather; // the project's
@@ -162,8 +164,11 @@ private:
     std::optional<PlaceBeforeTyping> m_Typed;
     void keepPlaceBeforeTyping(TypedBox box);
     void givePlaceBack();
-    // The city of the page's nation, with its weather when listed.
+    // The city, with its weather when the city box offers it.
     void takeCity(const QString& city);
+    // A city the city box offers, named in any language the program speaks, whatever the
+    // nation box holds.
+    bool findOfferedCity(const QString& city, CITY_PARAMETER& record);
 
     void setBuiltInValues();
     bool fahrenheit() const;

@@ -75,6 +75,7 @@ const Weather kOffice = {"101200", "4.0", "-0.5", "51.5", "28.4", "19.4", "-4.4"
 // pressure, as the product database holds it.
 const Weather kBerlin = {"100880", "3.9", "13.3", "52.6", "30.0", "18.7", "-12.4", "-13.1"};
 const Weather kMunich = {"95230", "2.6", "11.5", "48.1", "29.5", "19.0", "-11.9", "-12.7"};
+const Weather kLeeds = {"100400", "4.5", "-1.6", "53.8", "25.5", "17.5", "-4.8", "-5.2"};
 
 // How a name comes into a box and how the box takes it.
 enum class Way
@@ -470,6 +471,86 @@ TEST_F(PlaceWalk, ATypedPlaceIsTheSameHoweverItCame)
             EXPECT_EQ(place(), expected);
             before();
         }
+    }
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// A nation of the user's own typed over a listed one leaves that nation's cities offered: a
+// city picked from them, or typed and taken however the box is left, brings its own weather,
+// and the nation stays as typed, on the page, in the saved file and on the results page.
+TEST_F(PlaceWalk, ACityOfferedUnderANationOfTheUsersOwnBringsItsWeather)
+{
+    const struct
+    {
+        const char* language;
+        const char* nation; // listed, with the city the own nation is typed over
+        const char* city;
+        const char* own;
+    } cases[] = {
+        {"English", "United Kingdom", "London", "England"},
+        {"French", "Royaume-Uni", "Londres", "Angleterre"},
+    };
+    const QString leeds = QStringLiteral("Leeds");
+    for (const auto& c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        const QString own = QString::fromUtf8(c.own);
+        const QString city = QString::fromUtf8(c.city);
+        SCOPED_TRACE(c.language);
+        const QString path = office(language + QStringLiteral("-own-nation.csp"));
+        startIn(language);
+        open(path);
+        walker->click(button(CVantroDlg::kProjectButton));
+        const auto ownNation = [&] {
+            Choose(*walker, nationBox(), QString::fromUtf8(c.nation));
+            Choose(*walker, cityBox(), city);
+            enter(nationBox(), own, Way::TypedTab);
+        };
+        ownNation();
+        const QStringList offered = Entries(cityBox());
+        ASSERT_TRUE(offered.contains(leeds)) << qPrintable(offered.join('|'));
+        const QStringList before = fields();
+        // The nation typed is kept; the listed city keeps its weather.
+        EXPECT_EQ(place(), QStringList({own, city, offered.join('|'), own, city, "51.5"}) + before);
+        const QStringList expected =
+            QStringList({own, leeds, offered.join('|'), own, leeds, "53.8"}) +
+            withWeather(before, kLeeds);
+        for (int way = 0; way <= int(Way::PastedReturn); ++way) {
+            SCOPED_TRACE(kWayNames[way]);
+            enter(cityBox(), leeds, Way(way));
+            EXPECT_EQ(place(), expected);
+            ownNation();
+        }
+        SCOPED_TRACE("picked from the list");
+        Choose(*walker, cityBox(), leeds);
+        EXPECT_EQ(place(), expected);
+        save();
+        EXPECT_EQ(Stored(path, "m_szNation"), own);
+        EXPECT_EQ(Stored(path, "m_szLocation"), leeds);
+        const char* const stored[] = {"m_szPress",     "m_szVelocity",   "m_szLongitude",
+                                      "m_szLatitude",  "m_szSummeryDry", "m_szSummeryWet",
+                                      "m_szWinterDry", "m_szWinterWet"};
+        for (size_t i = 0; i < kLeeds.size(); ++i)
+            EXPECT_EQ(Stored(path, stored[i]), QString::fromLatin1(kLeeds[i])) << stored[i];
+
+        startIn(language);
+        open(path);
+        const struct
+        {
+            const char* label;
+            QString value;
+        } results[] = {
+            {"Nation:", own},
+            {"Location:", leeds},
+            {"Outdoor barometric pressure in summer(Pa):", kLeeds[0]},
+            {"Outdoor mean air velocity in summer(m/s):", kLeeds[1]},
+            {"Summer OutDoor Dry-bulb:", kLeeds[4]},
+            {"Summer OutDoor Wet-bulb:", kLeeds[5]},
+            {"Winter OutDoor Dry-bulb:", kLeeds[6]},
+            {"Winter OutDoor Wet-bulb:", kLeeds[7]},
+        };
+        for (const auto& line : results)
+            EXPECT_EQ(resultLine(line.label),
+                      Translate(QString::fromLatin1(line.label)) + u' ' + line.value);
     }
     EXPECT_EQ(takeMessages(), QStringList());
 }
