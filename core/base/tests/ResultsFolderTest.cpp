@@ -489,6 +489,37 @@ TEST_F(WindowResults, ALinkAtResultIsFollowedOnlyWhereItsUserOrRootMadeIt)
     }
 }
 
+// Links at result\ are followed as far as the system follows them on one path, 40, and no
+// further: a longer chain, or one that comes back to itself, gives the window no folder and
+// ends at once.
+TEST_F(WindowResults, LinksAtResultAreFollowedNoFurtherThanTheSystemFollowsThem)
+{
+    const QString real = folder.file(QStringLiteral("real"));
+    const QString chain = folder.file(QStringLiteral("chain"));
+    struct Case
+    {
+        int links; // result\ itself the first; 0: it leads back to itself
+        bool taken;
+    };
+    for (const Case c : {Case{40, true}, Case{41, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.links);
+        ASSERT_TRUE(QFile::remove(result()) || QDir(result()).removeRecursively());
+        ASSERT_TRUE(QDir(chain).removeRecursively() && QDir().mkdir(chain));
+        ASSERT_TRUE(QDir(real).removeRecursively() && QDir().mkdir(real) && Chmod(real, 0755));
+        // result -> chain/2 -> ... -> chain/<links> -> real, each link the next's neighbour.
+        const QString last = c.links == 0 ? QStringLiteral("../result") : QStringLiteral("../real");
+        for (int n = 2; n <= std::max(c.links, 2); ++n)
+            ASSERT_TRUE(QFile::link(n == std::max(c.links, 2) ? last : QString::number(n + 1),
+                                    chain + u'/' + QString::number(n)));
+        ASSERT_TRUE(QFile::link(QStringLiteral("chain/2"), result()));
+        EXPECT_EQ(InChild([] { return CResultsClaim().Label().isEmpty() ? 0 : 1; }),
+                  c.taken ? 1 : 0)
+            << "1: a folder taken, 0: none, nothing: the start did not end within 20 s";
+        EXPECT_EQ(QDir(real).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  c.taken ? QStringList{"image"} : QStringList());
+    }
+}
+
 // A folder the user's group may write (made under a umask of 002) is no folder of the user's
 // alone: passed by as one every user may write, whether result\ itself, its pictures' folder
 // or a window's folder.
