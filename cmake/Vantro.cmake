@@ -34,12 +34,19 @@ function(vantro_library name)
   vantro_add_subfolders()
 endfunction()
 
+# A program or library of the program folder is run by every user: 0755, whatever mode the umask
+# leaves the linker's output.
+function(_vantro_runnable_mode name)
+  add_custom_command(TARGET ${name} POST_BUILD COMMAND chmod 0755 $<TARGET_FILE:${name}> VERBATIM)
+endfunction()
+
 # vantro_program(<name> [LIBS <targets...>]) — a program in the program folder.
 function(vantro_program name)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   _vantro_folder_sources(srcs)
   add_executable(${name} WIN32 ${srcs})
   target_link_libraries(${name} PRIVATE vantro_settings ${A_LIBS})
+  _vantro_runnable_mode(${name})
   add_dependencies(${name} program_folder)
   if(NOT VANTRO_FUZZ) # the tests start every program
     add_dependencies(vantro_tests ${name})
@@ -91,6 +98,7 @@ function(vantro_shared_library name)
   if(A_OUTPUT_DIRECTORY)
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${A_OUTPUT_DIRECTORY}")
   else()
+    _vantro_runnable_mode(${name})
     add_dependencies(program_folder ${name})
   endif()
 endfunction()
@@ -188,6 +196,15 @@ function(vantro_program_file rel)
   string(MAKE_C_IDENTIFIER "pf_${rel}" tgt)
   add_custom_target(${tgt} DEPENDS "${out}")
   add_dependencies(program_folder ${tgt})
+endfunction()
+
+# vantro_program_configure(<template> <file name in program folder>)
+# A file of the program folder written as the build is configured, from a template of the
+# calling folder with its @VARIABLES@ replaced; 0644 like the others, not the template's mode
+# (0600 in a checkout made under umask 077).
+function(vantro_program_configure template name)
+  configure_file("${template}" "${VANTRO_PROGRAM_DIR}/${name}" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endfunction()
 
 # vantro_program_copy(<source file> <path in program folder>)

@@ -4,6 +4,7 @@
 #include "core/base/Messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -31,6 +32,11 @@ QString RequiredAppSetting(const QString& key)
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile()) {
         ShowMessage(QStringLiteral("The settings file %1 is missing.").arg(shown));
+        return {};
+    }
+    // QSettings reads a file it cannot open as an empty one.
+    if (QFile file(path); !file.open(QIODevice::ReadOnly)) {
+        ShowMessage(QStringLiteral("The settings file %1 cannot be read.").arg(shown));
         return {};
     }
     const QString value = AppSetting(key).toString();

@@ -11,6 +11,6 @@ QString AppSettingsPath();
 QVariant AppSetting(const QString& key, const QVariant& defaultValue = QVariant());
 void SetAppSetting(const QString& key, const QVariant& value);
 
-// A setting the programs cannot do without. A missing file, or a setting that is absent or
-// empty, is told to the user (naming the file and the setting) and gives an empty text.
+// A setting the programs cannot do without. A missing or unreadable file, or a setting that is
+// absent or empty, is told to the user (naming the file and the setting) and gives an empty text.
 QString RequiredAppSetting(const QString& key);
