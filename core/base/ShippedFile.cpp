@@ -28,10 +28,12 @@ QString OthersMayHaveChangedIt()
                                     "change it or its folder."));
 }
 
-// Why the file or its folder could not be opened to be checked.
+// Why the file or its folder could not be opened to be checked; empty where nothing is there.
 QString NotOpened(int error)
 {
     switch (error) {
+    case ENOENT:
+        return {};
     case ELOOP: // a link at its name
         return OthersMayHaveChangedIt();
     case EWOULDBLOCK: // a lease another process holds on it
@@ -52,9 +54,7 @@ CShippedFile::CShippedFile(const QString& path)
     const int folder = ::open(QFile::encodeName(named.absolutePath()).constData(),
                               O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
-        m_bMissing = errno == ENOENT;
-        if (!m_bMissing)
-            m_reason = NotOpened(errno);
+        m_reason = NotOpened(errno);
         return;
     }
     // Without blocking on a pipe put at its name or on another process's lease.
@@ -66,9 +66,7 @@ CShippedFile::CShippedFile(const QString& path)
                             (!WritableByOthers(in) || (in.st_mode & S_ISVTX) != 0);
     ::close(folder);
     if (m_fd < 0) {
-        m_bMissing = openError == ENOENT;
-        if (!m_bMissing)
-            m_reason = NotOpened(openError);
+        m_reason = NotOpened(openError);
         return;
     }
     struct stat file = {};

@@ -17,8 +17,8 @@ public:
     CShippedFile(const CShippedFile&) = delete;
     CShippedFile& operator=(const CShippedFile&) = delete;
 
-    // Nothing lay at the path when it was checked.
-    bool Missing() const { return m_bMissing; }
+    // Nothing lay at the path when it was checked: neither read nor refused.
+    bool Missing() const { return m_access.isEmpty() && m_reason.isEmpty(); }
     // Something lies at the path that is not to be read: another user may have put it there or
     // changed it, or it could not be opened and confirmed as checked. Reason tells why.
     bool Refused() const { return !m_reason.isEmpty(); }
@@ -32,5 +32,4 @@ private:
     QString m_access;
     QString m_reason;
     int m_fd = -1;
-    bool m_bMissing = false;
 };

@@ -507,9 +507,11 @@ TEST_F(WindowResults, LinksAtResultAreFollowedNoFurtherThanTheSystemFollowsThem)
         ASSERT_TRUE(QDir(chain).removeRecursively() && QDir().mkdir(chain));
         ASSERT_TRUE(QDir(real).removeRecursively() && QDir().mkdir(real) && Chmod(real, 0755));
         // result -> chain/2 -> ... -> chain/<links> -> real, each link the next's neighbour.
-        const QString last = c.links == 0 ? QStringLiteral("../result") : QStringLiteral("../real");
-        for (int n = 2; n <= std::max(c.links, 2); ++n)
-            ASSERT_TRUE(QFile::link(n == std::max(c.links, 2) ? last : QString::number(n + 1),
+        const QString target =
+            c.links == 0 ? QStringLiteral("../result") : QStringLiteral("../real");
+        const int last = std::max(c.links, 2);
+        for (int n = 2; n <= last; ++n)
+            ASSERT_TRUE(QFile::link(n == last ? target : QString::number(n + 1),
                                     chain + u'/' + QString::number(n)));
         ASSERT_TRUE(QFile::link(QStringLiteral("chain/2"), result()));
         EXPECT_EQ(InChild([] { return CResultsClaim().Label().isEmpty() ? 0 : 1; }),
