@@ -14,6 +14,11 @@ elseif(VANTRO_SANITIZE)
                          -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(vantro_settings INTERFACE -fsanitize=address,undefined)
 endif()
+if(VANTRO_FUZZ OR VANTRO_SANITIZE)
+  # Every program, test and fuzzer carries the runtime's defaults (cmake/SanitizerOptions.cpp).
+  target_sources(vantro_settings INTERFACE
+    "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_SOURCE_DIR}/cmake/SanitizerOptions.cpp>")
+endif()
 
 # Sources of a folder, without its tests/, ui/ and other subfolders that have a target of their own.
 function(_vantro_folder_sources out)

@@ -10,6 +10,8 @@ CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelW
 cmake --build "$build_dir" --target fuzzers
 [ -f "$build_dir/fuzzers.txt" ] || { echo "no fuzz targets"; exit 0; }
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Each runs with the runtime's defaults of every sanitized program.
+core/testing/sanitizer-options.sh "$build_dir/fuzz" -- -runs=0
 export QT_QPA_PLATFORM=offscreen
 while read -r name corpus max_len; do
   work="$build_dir/corpus/$name"
