@@ -97,9 +97,19 @@ int CCityList::FindCityOfNation(const QString& nation, const QString& city, CITY
     if (!first)
         return 0;
     const QString key = first->NationKey;
+    return findCity(&key, city, found) ? 1 : 0;
+}
+
+int CCityList::FindListedCity(const QString& city, CITY_PARAMETER& found)
+{
+    return findCity(nullptr, city, found) ? 1 : 0;
+}
+
+bool CCityList::findCity(const QString* nationKey, const QString& city, CITY_PARAMETER& found)
+{
     const auto take = [&](const auto& named) {
         for (const CITY_PARAMETER& record : m_arrCity)
-            if (record.NationKey == key && named(record)) {
+            if ((!nationKey || record.NationKey == *nationKey) && named(record)) {
                 found.Assign(record);
                 return true;
             }
@@ -108,13 +118,13 @@ int CCityList::FindCityOfNation(const QString& nation, const QString& city, CITY
     if (take([&](const CITY_PARAMETER& record) {
             return SamePlaceName(record.City, city) || SamePlaceName(record.CityKey, city);
         }))
-        return 1;
+        return true;
     for (const QHash<QString, QString>& language : otherNames())
         if (take([&](const CITY_PARAMETER& record) {
                 return SamePlaceName(language.value(record.CityKey, record.CityKey), city);
             }))
-            return 1;
-    return 0;
+            return true;
+    return false;
 }
 
 const CITY_PARAMETER* CCityList::findNamed(const QString& nation, const QString* city)

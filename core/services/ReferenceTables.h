@@ -51,12 +51,16 @@ public:
     // any language offered, the names shown first, since a nation shown in the program's
     // language may be given a city typed in another. 1 found.
     int FindCityOfNation(const QString& nation, const QString& city, CITY_PARAMETER& found);
+    // A city so named in whichever nation lists it first, as FindCityOfNation names it. 1 found.
+    int FindListedCity(const QString& city, CITY_PARAMETER& found);
 
     QList<CITY_PARAMETER> m_arrCity;
 
 private:
     // The first city of the nation and, when `city` is given, of the city so named.
     const CITY_PARAMETER* findNamed(const QString& nation, const QString* city);
+    // The city so named, of the nation of that key when one is given.
+    bool findCity(const QString* nationKey, const QString& city, CITY_PARAMETER& found);
     const QList<QHash<QString, QString>>& otherNames();
 
     // The cities' names in every language offered: read when a name is first not found among

@@ -164,7 +164,7 @@ void CProjectSettings::Initialise()
     m_bDraw = !m_bLoad;
     m_View.RefreshControls();
     LoadDefaults();
-    FillNations(m_szNation);
+    FillNations(namePlace(m_szNation, m_szCity, false));
     // The built-in place too is named as the list names it.
     OnPlaceEdited();
 }
@@ -366,16 +366,15 @@ void CProjectSettings::OnEstimateClicked(bool ticked)
     methodsChosen();
 }
 
-void CProjectSettings::FillNations(const QString& nation)
+void CProjectSettings::FillNations(const QString& offered)
 {
     m_CityList.LoadCities();
     m_Nations.clear();
     for (const CITY_PARAMETER& city : m_CityList.m_arrCity)
         if (!ContainsPlace(m_Nations, city.Nation))
             m_Nations.append(city.Nation);
-    if (!nation.isEmpty()) {
-        m_szNation = nation;
-        FillCities(nation);
+    if (!offered.isEmpty()) {
+        FillCities(offered);
     } else if (!m_Nations.isEmpty()) {
         m_szNation = m_Nations.first();
         FillCities(m_Nations.first());
@@ -395,13 +394,13 @@ void CProjectSettings::FollowLanguage()
         city = chosen.CityKey;
     }
     m_CityList.LoadCities();
-    namePlace(nation, city);
+    const QString offered = namePlace(nation, city, false);
     m_Project.m_szNation = m_szNation;
     m_Project.m_szLocation = m_szCity;
-    FillNations(m_szNation);
+    FillNations(offered);
 }
 
-void CProjectSettings::namePlace(const QString& nation, const QString& city)
+QString CProjectSettings::namePlace(const QString& nation, const QString& city, bool typed)
 {
     // Named anew, the place stands: what a name typed before passed on its way is no more
     // given back.
@@ -417,7 +416,13 @@ void CProjectSettings::namePlace(const QString& nation, const QString& city)
         m_szCity = record.City;
     } else if (const QString shown = m_CityList.ShownNation(nation); !shown.isEmpty()) {
         m_szNation = shown;
+    } else if (!nation.isEmpty() && (findOfferedCity(city, record) ||
+                                     (!typed && m_CityList.FindListedCity(city, record)))) {
+        // A nation of the user's own keeps its name; a listed city takes the list's.
+        m_szCity = record.City;
+        return record.Nation;
     }
+    return m_szNation;
 }
 
 void CProjectSettings::FillCities(const QString& nation)
@@ -558,11 +563,11 @@ void CProjectSettings::OnCityEntered(const QString& shown)
 void CProjectSettings::OnPlaceEdited()
 {
     const QString nation = m_szNation, city = m_szCity;
-    namePlace(nation, city);
+    const QString offered = namePlace(nation, city, true);
     m_Project.m_szNation = m_szNation;
     m_Project.m_szLocation = m_szCity;
     if (m_szNation != nation || m_szCity != city)
-        FillCities(m_szNation);
+        FillCities(offered);
 }
 
 void CProjectSettings::applyCity(const CITY_PARAMETER& city)
@@ -636,10 +641,10 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
     if (rows)
         LoadDefaults();
     // The built-in place too is named as the list names it.
-    namePlace(m_szNation, m_szCity);
+    const QString offered = namePlace(m_szNation, m_szCity, false);
     p.m_szNation = m_szNation;
     p.m_szLocation = m_szCity;
-    FillCities(m_szNation);
+    FillCities(offered);
     m_View.RefreshControls();
 }
 
@@ -652,7 +657,7 @@ void CProjectSettings::LoadDefaults()
     QString nation = m_szNation, city = m_szCity;
     ini.GetString("m_szLocation", city);
     ini.GetString("m_szNation", nation);
-    namePlace(nation, city);
+    namePlace(nation, city, false);
     ini.GetString("m_szProjectSite", m_szText[Address]);
     p.m_szNation = m_szNation;
     p.m_szLocation = m_szCity;
@@ -752,10 +757,10 @@ void CProjectSettings::OnOpened()
     m_szText[Address] = p.m_szProjectSite;
     m_szText[SurName] = p.m_szSurName;
     // A file written in another language names its place in the program's language.
-    namePlace(p.m_szNation, p.m_szLocation);
+    const QString offered = namePlace(p.m_szNation, p.m_szLocation, false);
     p.m_szNation = m_szNation;
     p.m_szLocation = m_szCity;
-    FillCities(m_szNation);
+    FillCities(offered);
     m_szLabel = p.m_szLabel;
     m_szText[JobTitle] = p.m_szJobTitle;
     m_szText[Pressure] = p.m_szPress;

@@ -79,8 +79,9 @@ public:
     void OnDetailedClicked(bool ticked);
     void OnEstimateClicked(bool ticked);
 
-    // The nation and city lists.
-    void FillNations(const QString& nation);
+    // The nation list, and the city list of the nation offered (where none is, the first
+    // nation's, which becomes the page's).
+    void FillNations(const QString& offered);
     // After a change of language: the lists in the new language, the nation and city chosen
     // named in it. The remembered and the opened place are named in it too.
     void FollowLanguage();
@@ -185,8 +186,12 @@ private:
     // The page's place as the city list names it in the current language, found by the
     // table's own names or by its names in any language (a pair of one language first, then
     // the nation and its city each in any); a city of the user's own keeps its name (its
-    // nation, when listed, is named in the current language), and so does a nation.
-    void namePlace(const QString& nation, const QString& city);
+    // nation, when listed, is named in the current language), and so does a nation. A listed
+    // city of a nation of the user's own is named as the list names it: one of the cities
+    // offered, or, unless the place was typed on the page, of whichever nation lists it. The
+    // nation whose cities go with the place: the listed nation, the one that lists the city of
+    // a nation of the user's own, else the nation as named.
+    QString namePlace(const QString& nation, const QString& city, bool typed);
     int save(bool alwaysChoose, const QString& filterWord);
     void selectionMode(int mode);
 

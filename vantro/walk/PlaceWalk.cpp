@@ -76,6 +76,18 @@ const Weather kOffice = {"101200", "4.0", "-0.5", "51.5", "28.4", "19.4", "-4.4"
 const Weather kBerlin = {"100880", "3.9", "13.3", "52.6", "30.0", "18.7", "-12.4", "-13.1"};
 const Weather kMunich = {"95230", "2.6", "11.5", "48.1", "29.5", "19.0", "-11.9", "-12.7"};
 const Weather kLeeds = {"100400", "4.5", "-1.6", "53.8", "25.5", "17.5", "-4.8", "-5.2"};
+const Weather kManchester = {"100700", "4.5", "-2.3", "53.4", "25.3", "17.7", "-5.0", "-5.3"};
+const Weather kLondon = {"101030", "4.5", "-0.5", "51.5", "28.2", "18.6", "-2.8", "-3.4"};
+// The project file's keys of the design weather, in the same order.
+const char* const kStoredWeather[] = {"m_szPress",     "m_szVelocity",   "m_szLongitude",
+                                      "m_szLatitude",  "m_szSummeryDry", "m_szSummeryWet",
+                                      "m_szWinterDry", "m_szWinterWet"};
+
+// The United Kingdom's cities as the English and the French program list them.
+const QStringList kBritain = {"London",  "Manchester", "Birmingham", "Edinburgh", "Glasgow",
+                              "Cardiff", "Belfast",    "Bristol",    "Leeds"};
+const QStringList kBritainInFrench = {"Londres", "Manchester", "Birmingham", "Édimbourg", "Glasgow",
+                                      "Cardiff", "Belfast",    "Bristol",    "Leeds"};
 
 // How a name comes into a box and how the box takes it.
 enum class Way
@@ -284,6 +296,38 @@ protected:
                                                 : QString();
     }
 
+    // The results page's place and every line of its design weather.
+    void expectResults(const QString& nation, const QString& city, const Weather& weather)
+    {
+        const struct
+        {
+            const char* label;
+            QString value;
+        } results[] = {
+            {"Nation:", nation},
+            {"Location:", city},
+            {"Outdoor barometric pressure in summer(Pa):", weather[0]},
+            {"Outdoor mean air velocity in summer(m/s):", weather[1]},
+            {"Summer OutDoor Dry-bulb:", weather[4]},
+            {"Summer OutDoor Wet-bulb:", weather[5]},
+            {"Winter OutDoor Dry-bulb:", weather[6]},
+            {"Winter OutDoor Wet-bulb:", weather[7]},
+        };
+        for (const auto& line : results)
+            EXPECT_EQ(resultLine(line.label),
+                      Translate(QString::fromLatin1(line.label)) + u' ' + line.value);
+    }
+    // The file's place and every key of its design weather.
+    static void expectStored(const QString& path, const QString& nation, const QString& city,
+                             const Weather& weather)
+    {
+        EXPECT_EQ(Stored(path, "m_szNation"), nation);
+        EXPECT_EQ(Stored(path, "m_szLocation"), city);
+        for (size_t i = 0; i < weather.size(); ++i)
+            EXPECT_EQ(Stored(path, kStoredWeather[i]), QString::fromLatin1(weather[i]))
+                << kStoredWeather[i];
+    }
+
     // The project opened in the language shows the place so named on its results and on its
     // project page, with the nation's cities listed, every name whole.
     void expectPlace(const QString& nation, const QString& city, const QStringList& cities)
@@ -476,81 +520,168 @@ TEST_F(PlaceWalk, ATypedPlaceIsTheSameHoweverItCame)
 }
 
 // A nation of the user's own typed over a listed one leaves that nation's cities offered: a
-// city picked from them, or typed and taken however the box is left, brings its own weather,
-// and the nation stays as typed, on the page, in the saved file and on the results page.
+// city picked from them, or typed (whole or its beginning, which the box completes) and taken
+// however the box is left, brings its own weather, and the nation stays as typed, on the page,
+// in the saved file and on the results page. So it is when the nation typed passes a listed
+// one on its way, and when it follows another nation of the user's own.
 TEST_F(PlaceWalk, ACityOfferedUnderANationOfTheUsersOwnBringsItsWeather)
 {
     const struct
     {
         const char* language;
-        const char* nation; // listed, with the city the own nation is typed over
+        const char* nation; // listed, with the city the own nations are typed over
         const char* city;
-        const char* own;
+        QStringList own; // typed in turn, each left by Tab
     } cases[] = {
-        {"English", "United Kingdom", "London", "England"},
-        {"French", "Royaume-Uni", "Londres", "Angleterre"},
+        {"English", "United Kingdom", "London", {"England"}},
+        // "India" on the way
+        {"English", "United Kingdom", "London", {"Indiana"}},
+        {"English", "United Kingdom", "London", {"England", "Indiana"}},
+        {"French", "Royaume-Uni", "Londres", {"Angleterre"}},
+        // "Inde" on the way
+        {"French", "Royaume-Uni", "Londres", {"Indes occidentales"}},
+        {"French", "Royaume-Uni", "Londres", {"Angleterre", "Indes occidentales"}},
     };
+    // The city typed whole in every way, and its beginning that the box completes.
+    const struct
+    {
+        const char* text;
+        Way last;
+    } entries[] = {{"Leeds", Way::PastedReturn}, {"lee", Way::TypedClick}};
     const QString leeds = QStringLiteral("Leeds");
+    int row = 0;
     for (const auto& c : cases) {
         const QString language = QString::fromLatin1(c.language);
-        const QString own = QString::fromUtf8(c.own);
+        const QString own = c.own.last();
         const QString city = QString::fromUtf8(c.city);
-        SCOPED_TRACE(c.language);
-        const QString path = office(language + QStringLiteral("-own-nation.csp"));
+        SCOPED_TRACE(QStringLiteral("%1: %2").arg(language, c.own.join(", ")).toStdString());
+        const QString path = office(QStringLiteral("own-nation-%1.csp").arg(++row));
         startIn(language);
         open(path);
         walker->click(button(CVantroDlg::kProjectButton));
         const auto ownNation = [&] {
             Choose(*walker, nationBox(), QString::fromUtf8(c.nation));
             Choose(*walker, cityBox(), city);
-            enter(nationBox(), own, Way::TypedTab);
+            for (const QString& nation : c.own)
+                enter(nationBox(), nation, Way::TypedTab);
         };
         ownNation();
-        const QStringList offered = Entries(cityBox());
-        ASSERT_TRUE(offered.contains(leeds)) << qPrintable(offered.join('|'));
+        const QString offered =
+            (language == QLatin1String("French") ? kBritainInFrench : kBritain).join('|');
         const QStringList before = fields();
         // The nation typed is kept; the listed city keeps its weather.
-        EXPECT_EQ(place(), QStringList({own, city, offered.join('|'), own, city, "51.5"}) + before);
+        EXPECT_EQ(place(), QStringList({own, city, offered, own, city, "51.5"}) + before);
         const QStringList expected =
-            QStringList({own, leeds, offered.join('|'), own, leeds, "53.8"}) +
-            withWeather(before, kLeeds);
-        for (int way = 0; way <= int(Way::PastedReturn); ++way) {
-            SCOPED_TRACE(kWayNames[way]);
-            enter(cityBox(), leeds, Way(way));
-            EXPECT_EQ(place(), expected);
-            ownNation();
-        }
+            QStringList({own, leeds, offered, own, leeds, "53.8"}) + withWeather(before, kLeeds);
+        for (const auto& entry : entries)
+            for (int way = 0; way <= int(entry.last); ++way) {
+                SCOPED_TRACE(
+                    QStringLiteral("\"%1\", %2")
+                        .arg(QString::fromLatin1(entry.text), QString::fromLatin1(kWayNames[way]))
+                        .toStdString());
+                enter(cityBox(), QString::fromLatin1(entry.text), Way(way));
+                EXPECT_EQ(place(), expected);
+                ownNation();
+            }
         SCOPED_TRACE("picked from the list");
         Choose(*walker, cityBox(), leeds);
         EXPECT_EQ(place(), expected);
         save();
-        EXPECT_EQ(Stored(path, "m_szNation"), own);
-        EXPECT_EQ(Stored(path, "m_szLocation"), leeds);
-        const char* const stored[] = {"m_szPress",     "m_szVelocity",   "m_szLongitude",
-                                      "m_szLatitude",  "m_szSummeryDry", "m_szSummeryWet",
-                                      "m_szWinterDry", "m_szWinterWet"};
-        for (size_t i = 0; i < kLeeds.size(); ++i)
-            EXPECT_EQ(Stored(path, stored[i]), QString::fromLatin1(kLeeds[i])) << stored[i];
+        expectStored(path, own, leeds, kLeeds);
 
         startIn(language);
         open(path);
-        const struct
-        {
-            const char* label;
-            QString value;
-        } results[] = {
-            {"Nation:", own},
-            {"Location:", leeds},
-            {"Outdoor barometric pressure in summer(Pa):", kLeeds[0]},
-            {"Outdoor mean air velocity in summer(m/s):", kLeeds[1]},
-            {"Summer OutDoor Dry-bulb:", kLeeds[4]},
-            {"Summer OutDoor Wet-bulb:", kLeeds[5]},
-            {"Winter OutDoor Dry-bulb:", kLeeds[6]},
-            {"Winter OutDoor Wet-bulb:", kLeeds[7]},
+        expectResults(own, leeds, kLeeds);
+    }
+    EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// However the page is filled anew (the project opened in a new window, the place the last run
+// remembered, the same after a change of language), a nation of the user's own with a listed
+// city offers that city's nation's cities, as the page did before: a listed city typed or
+// picked there brings its own weather and is named as the list names it, whatever letters or
+// language it was typed in, on the page, in the file and on the results page; a city no list
+// offers keeps the weather.
+TEST_F(PlaceWalk, ANationOfTheUsersOwnFilledAnewOffersItsCitysNation)
+{
+    const struct
+    {
+        const char* language;
+        const char* nation; // listed, which the own nation is typed over
+        const char* own;
+        const char* london; // as the language lists it
+        const char* typed;  // London in other letters or another language
+        QStringList cities;
+        const char* other; // the language changed to, its London and its list
+        const char* otherLondon;
+        QStringList otherCities;
+    } cases[] = {
+        {"English", "United Kingdom", "England", "London", "Londres", kBritain, "French", "Londres",
+         kBritainInFrench},
+        {"French", "Royaume-Uni", "Angleterre", "Londres", "  london ", kBritainInFrench, "English",
+         "London", kBritain},
+    };
+    const QString leeds = QStringLiteral("Leeds"), manchester = QStringLiteral("Manchester");
+    for (const auto& c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        const QString own = QString::fromUtf8(c.own);
+        const QString london = QString::fromUtf8(c.london);
+        const QString cities = c.cities.join('|');
+        SCOPED_TRACE(c.language);
+        // The place, the cities listed and the latitude the loads take, then the page's fields.
+        const auto placed = [&](const QString& city, const char* latitude, const Weather& weather,
+                                const QString& listed) {
+            return QStringList({own, city, listed, own, city, latitude}) +
+                   withWeather(fields(), weather);
         };
-        for (const auto& line : results)
-            EXPECT_EQ(resultLine(line.label),
-                      Translate(QString::fromLatin1(line.label)) + u' ' + line.value);
+        const QString path = office(language + QStringLiteral("-own-anew.csp"));
+        startIn(language);
+        open(path);
+        walker->click(button(CVantroDlg::kProjectButton));
+        Choose(*walker, nationBox(), QString::fromUtf8(c.nation));
+        enter(nationBox(), own, Way::TypedTab);
+        enter(cityBox(), leeds, Way::TypedTab);
+        EXPECT_EQ(place(), placed(leeds, "53.8", kLeeds, cities));
+        saveAndCloseInLanguage();
+
+        SCOPED_TRACE("opened in a new window");
+        startIn(language);
+        open(path);
+        walker->click(button(CVantroDlg::kProjectButton));
+        EXPECT_EQ(place(), placed(leeds, "53.8", kLeeds, cities));
+        enter(cityBox(), manchester, Way::TypedTab);
+        EXPECT_EQ(place(), placed(manchester, "53.4", kManchester, cities));
+        Choose(*walker, cityBox(), leeds);
+        EXPECT_EQ(place(), placed(leeds, "53.8", kLeeds, cities));
+        enter(cityBox(), QStringLiteral("Harrogate"), Way::TypedTab);
+        EXPECT_EQ(place(), placed(QStringLiteral("Harrogate"), "53.8", kLeeds, cities));
+        enter(cityBox(), QString::fromUtf8(c.typed), Way::TypedTab);
+        EXPECT_EQ(place(), placed(london, "51.5", kLondon, cities));
+        saveAndCloseInLanguage();
+        expectStored(path, own, london, kLondon);
+        startIn(language);
+        open(path);
+        expectResults(own, london, kLondon);
+
+        SCOPED_TRACE("the place the last run remembered, in a new project");
+        startIn(language);
+        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
+        ASSERT_EQ(dlg->Step(), kStepProject);
+        EXPECT_EQ(place(), placed(london, "51.5", kLondon, cities));
+        enter(cityBox(), manchester, Way::TypedTab);
+        EXPECT_EQ(place(), placed(manchester, "53.4", kManchester, cities));
+
+        SCOPED_TRACE("after a change of language");
+        startIn(language); // the last run ended without its project: Manchester is remembered
+        chooseLanguage(QString::fromLatin1(c.other));
+        walker->click(Find<QToolButton>(dlg->OpenPage(), QStringLiteral("NEW")));
+        ASSERT_EQ(dlg->Step(), kStepProject);
+        const QString others = c.otherCities.join('|');
+        EXPECT_EQ(place(), placed(manchester, "53.4", kManchester, others));
+        enter(cityBox(), QString::fromUtf8(c.otherLondon), Way::TypedTab);
+        EXPECT_EQ(place(), placed(QString::fromUtf8(c.otherLondon), "51.5", kLondon, others));
+        Choose(*walker, cityBox(), leeds);
+        EXPECT_EQ(place(), placed(leeds, "53.8", kLeeds, others));
     }
     EXPECT_EQ(takeMessages(), QStringList());
 }
@@ -565,9 +696,7 @@ TEST_F(PlaceWalk, AnEmptyCityIsKept)
     walker->key(Qt::Key_A, Qt::ControlModifier);
     walker->key(Qt::Key_Delete);
     walker->key(Qt::Key_Tab);
-    const QStringList britain = {"London",  "Manchester", "Birmingham", "Edinburgh", "Glasgow",
-                                 "Cardiff", "Belfast",    "Bristol",    "Leeds"};
-    expectShownPlace(QStringLiteral("United Kingdom"), QString(), britain);
+    expectShownPlace(QStringLiteral("United Kingdom"), QString(), kBritain);
     EXPECT_EQ(fields(), before);
     saveAndCloseInLanguage();
     EXPECT_EQ(Stored(path, "m_szLocation"), "");
@@ -578,11 +707,8 @@ TEST_F(PlaceWalk, AnEmptyCityIsKept)
         const char* nation;
         QStringList cities;
     } opened[] = {
-        {"English", "United Kingdom", britain},
-        {"French",
-         "Royaume-Uni",
-         {"Londres", "Manchester", "Birmingham", "Édimbourg", "Glasgow", "Cardiff", "Belfast",
-          "Bristol", "Leeds"}},
+        {"English", "United Kingdom", kBritain},
+        {"French", "Royaume-Uni", kBritainInFrench},
     };
     for (const auto& c : opened) {
         SCOPED_TRACE(c.language);

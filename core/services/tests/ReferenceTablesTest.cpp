@@ -235,6 +235,33 @@ TEST(PlaceName, ComparesWithoutCaseTurkishIOrBlanksAround)
     }
 }
 
+// A city named without its nation, in any language offered: of the nation that lists it first,
+// the names shown before the other languages'.
+TEST_F(PlaceNamesTest, ACityAloneIsFoundInTheFirstNationThatListsIt)
+{
+    const struct
+    {
+        const char* city;
+        const char* shownCity; // empty: not found
+        const char* longitude;
+    } cases[] = {
+        {"лидс", "Лидс", "-1.6"},
+        {"LONDON", "Лондон", "-0.5"},
+        {" 伦敦", "Лондон", "-0.5"},
+        {"Londra", "Лондон", "-0.5"},
+        {"Londres", "", ""},
+        {"Canada", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.city);
+        CITY_PARAMETER found;
+        ExpectCity(cities.FindListedCity(QString::fromUtf8(c.city), found), found, c.shownCity,
+                   c.longitude);
+        EXPECT_EQ(found.Nation, *c.shownCity ? "Великобритания" : "");
+    }
+}
+
 // The city list finds a place so typed, in the names shown and in every language offered.
 TEST_F(PlaceNamesTest, APlaceTypedWithBlanksAroundOrTurkishCapitalsIsFound)
 {

@@ -298,6 +298,13 @@ TEST_F(ProjectPage, ChoosingANationTakesItsFirstCitysWeather)
     EXPECT_EQ(project.m_szNation, "Atlantis");
     EXPECT_EQ(project.m_szLocation, "Poseidonia");
     EXPECT_EQ(project.m_szWinterDry, "-27.1");
+
+    // Nor is a city that only a nation not offered lists, however the box is left.
+    page.OnCityEdited("oslo");
+    page.OnPlaceEdited();
+    EXPECT_EQ(project.m_szLocation, "oslo");
+    EXPECT_EQ(page.m_Cities, QStringList({"GuangZhou", "Harbin"}));
+    EXPECT_EQ(project.m_szWinterDry, "-27.1");
 }
 
 TEST_F(ProjectPage, AfterAChangeOfLanguageTheChosenPlaceIsNamedInTheNewLanguage)
@@ -344,8 +351,9 @@ TEST_F(ProjectPage, AfterAChangeOfLanguageTheChosenPlaceIsNamedInTheNewLanguage)
 }
 
 // A place named in another language than the program's, by a file, by default.ini or by the
-// language just left, is named in the program's: a listed city with its nation's cities, and
-// the nation of a city of the user's own; names no language knows stay as they are.
+// language just left, is named in the program's: a listed city with its nation's cities, also
+// under a nation of the user's own, and the nation of a city of the user's own; names no
+// language knows stay as they are.
 TEST_F(ProjectPage, APlaceNamedInAnotherLanguageIsNamedInTheProgramsLanguage)
 {
     const struct
@@ -359,7 +367,9 @@ TEST_F(ProjectPage, APlaceNamedInAnotherLanguageIsNamedInTheProgramsLanguage)
         {"中国", "哈尔滨", "China", "Harbin", {"GuangZhou", "Harbin"}},
         {"挪威", "oslo", "Norway", "Oslo", {"Oslo"}},
         {"中国", "Poseidonia", "China", "Poseidonia", {"GuangZhou", "Harbin"}},
-        {"Atlantis", "哈尔滨", "Atlantis", "哈尔滨", {}},
+        {"Atlantis", "哈尔滨", "Atlantis", "Harbin", {"GuangZhou", "Harbin"}},
+        {"Atlantis", " oslo", "Atlantis", "Oslo", {"Oslo"}},
+        {"Atlantis", "Poseidonia", "Atlantis", "Poseidonia", {}},
     };
     for (const auto& c : opened) {
         SCOPED_TRACE(c.city);
@@ -373,14 +383,46 @@ TEST_F(ProjectPage, APlaceNamedInAnotherLanguageIsNamedInTheProgramsLanguage)
         EXPECT_EQ(page.m_Cities, c.cities);
     }
 
-    writeIni([](CIDPEx& ini) {
-        ini.SetString("m_szNation", QStringLiteral("中国"));
-        ini.SetString("m_szLocation", QStringLiteral("广州"));
-    });
+    // The remembered place, a listed city of a nation of the user's own too.
+    const struct
+    {
+        const char* nation;
+        const char* city;
+        const char* shownNation;
+        const char* shownCity;
+    } remembered[] = {
+        {"中国", "广州", "China", "GuangZhou"},
+        {"Atlantis", "哈尔滨", "Atlantis", "Harbin"},
+    };
+    for (const auto& c : remembered) {
+        SCOPED_TRACE(c.city);
+        writeIni([&](CIDPEx& ini) {
+            ini.SetString("m_szNation", QString::fromUtf8(c.nation));
+            ini.SetString("m_szLocation", QString::fromUtf8(c.city));
+        });
+        CProjectSettings next{project, wizard, view};
+        next.Initialise();
+        EXPECT_EQ(next.m_szNation, QString::fromUtf8(c.shownNation));
+        EXPECT_EQ(next.m_szCity, QString::fromUtf8(c.shownCity));
+        EXPECT_EQ(project.m_szLocation, next.m_szCity);
+        EXPECT_EQ(next.m_Cities, QStringList({"GuangZhou", "Harbin"}));
+    }
+
+    // The last remembered, through Chinese and back: its nation's cities stay offered, and a
+    // city typed among them brings its weather.
     CProjectSettings next{project, wizard, view};
     next.Initialise();
-    EXPECT_EQ(next.m_szNation, "China");
-    EXPECT_EQ(next.m_szCity, "GuangZhou");
+    SetTranslator(InChinese);
+    next.FollowLanguage();
+    SetTranslator({});
+    EXPECT_EQ(project.m_szNation, "Atlantis");
+    EXPECT_EQ(project.m_szLocation, "哈尔滨");
+    EXPECT_EQ(next.m_Cities, QStringList({"广州", "哈尔滨"}));
+    next.FollowLanguage();
+    EXPECT_EQ(project.m_szLocation, "Harbin");
+    EXPECT_EQ(next.m_Cities, QStringList({"GuangZhou", "Harbin"}));
+    next.OnCityEdited("guangzhou");
+    EXPECT_EQ(project.m_szWinterDry, "8.0");
 
     // A city of the user's own, through Chinese and back: its nation's cities stay listed.
     page.OnNationSelected("China");
