@@ -11,6 +11,7 @@
 #include "reports/HtmlFile.h"
 #include "reports/Quotation.h"
 #include "reports/WordReport.h"
+#include "reports/tests/NothingAtCheck.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -212,6 +213,37 @@ TEST_F(PlantedTemplates, ATemplateAnotherProcessHoldsIsRefusedWithoutWaiting)
     expectPlants({
         {"under a lease, in a folder every user may write", 0777, true, 0644, true, true},
     });
+}
+
+// A template that was not at its name when checked is told missing, and its name is not read
+// again: a file that comes there after the check, as another user's may, is not used and no
+// document is written.
+TEST_F(PlantedTemplates, WhatComesToAMissingTemplatesNameAfterTheCheckIsNotRead)
+{
+    for (const Document& document : documents()) {
+        SCOPED_TRACE(document.what);
+        const QString at = folder.file(document.folder);
+        const QString path = folder.file(relative(document));
+        ASSERT_TRUE(QDir().mkpath(at) && Chmod(at, 0755));
+        QFile::remove(path);
+        ASSERT_TRUE(Put(path, document.bytes) && Chmod(path, 0644));
+        user.messages.clear();
+        user.opened.clear();
+        {
+            const NothingAtCheck check(document.name);
+            EXPECT_FALSE(document.madeFromIt());
+            EXPECT_TRUE(check.Met());
+        }
+        const QString shown = QDir::toNativeSeparators(path);
+        const QString missing =
+            document.folder == QLatin1String("style")
+                ? QStringLiteral("Can't Open ") + shown + QStringLiteral(" File!")
+                : QStringLiteral("The template ") + shown +
+                      QStringLiteral(" cannot be used:\nNo such file or directory");
+        EXPECT_EQ(user.messageTexts(), QStringList{missing});
+        EXPECT_EQ(takeWritten(), QStringList());
+        EXPECT_TRUE(user.opened.isEmpty());
+    }
 }
 
 // A template of this user's that another user may have changed, by the modes of the file or of
