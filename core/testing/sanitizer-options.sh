@@ -22,6 +22,7 @@ for folder in "${folders[@]}"; do
     readelf -lW "$program" 2>/dev/null | grep -q 'program interpreter' || continue
     listing=$(cd "$work" && ASAN_OPTIONS=help=1 QT_QPA_PLATFORM=none \
       timeout -s KILL 60 "$program" "$@" </dev/null 2>&1 >/dev/null)
+    [ $? -eq 137 ] && echo "$program: did not end within 60 s; its listing is read as it stands"
     value=$(printf '%s\n' "$listing" | grep -A1 -x $'\tintercept_tls_get_addr' |
       sed -n 's/.*(Current Value: \(.*\))$/\1/p')
     checked=$((checked + 1))
