@@ -17,6 +17,8 @@ ulimit -c 0
 checked=0
 failed=0
 for folder in "${folders[@]}"; do
+  # The programs start in a folder of their own.
+  folder=$(cd "$folder" && pwd) || continue
   for program in "$folder"/*; do
     [ -f "$program" ] && [ -x "$program" ] || continue
     readelf -lW "$program" 2>/dev/null | grep -q 'program interpreter' || continue
