@@ -137,15 +137,26 @@ protected:
         return written;
     }
 
+    // The template's folder as the build ships it, with nothing at the template's name; the
+    // template's path, or empty where it could not be made so.
+    QString emptyPlace(const Document& document)
+    {
+        const QString at = folder.file(document.folder);
+        const QString path = folder.file(relative(document));
+        if (!QDir().mkpath(at) || !Chmod(at, 0755))
+            return {};
+        QFile::remove(path);
+        return QFile::exists(path) ? QString() : path;
+    }
+
     void expectPlants(const std::vector<Plant>& plants)
     {
         for (const Document& document : documents())
             for (const Plant& plant : plants) {
                 SCOPED_TRACE(std::string(document.what) + ", " + plant.what);
                 const QString at = folder.file(document.folder);
-                const QString path = folder.file(relative(document));
-                ASSERT_TRUE(QDir().mkpath(at) && Chmod(at, 0755));
-                QFile::remove(path);
+                const QString path = emptyPlace(document);
+                ASSERT_FALSE(path.isEmpty());
                 ASSERT_TRUE(Chmod(at, plant.folderMode));
                 const auto put = [&] {
                     return Put(path, document.bytes) && Chmod(path, plant.fileMode) ? 0 : 1;
@@ -222,10 +233,8 @@ TEST_F(PlantedTemplates, WhatComesToAMissingTemplatesNameAfterTheCheckIsNotRead)
 {
     for (const Document& document : documents()) {
         SCOPED_TRACE(document.what);
-        const QString at = folder.file(document.folder);
-        const QString path = folder.file(relative(document));
-        ASSERT_TRUE(QDir().mkpath(at) && Chmod(at, 0755));
-        QFile::remove(path);
+        const QString path = emptyPlace(document);
+        ASSERT_FALSE(path.isEmpty());
         ASSERT_TRUE(Put(path, document.bytes) && Chmod(path, 0644));
         user.messages.clear();
         user.opened.clear();

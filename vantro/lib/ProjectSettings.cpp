@@ -164,9 +164,8 @@ void CProjectSettings::Initialise()
     m_bDraw = !m_bLoad;
     m_View.RefreshControls();
     LoadDefaults();
-    FillNations(namePlace(m_szNation, m_szCity, false));
     // The built-in place too is named as the list names it.
-    OnPlaceEdited();
+    FillNations(namePlace(m_szNation, m_szCity, false));
 }
 
 void CProjectSettings::OnEdit(Field field, const QString& text)
@@ -368,7 +367,6 @@ void CProjectSettings::OnEstimateClicked(bool ticked)
 
 void CProjectSettings::FillNations(const QString& offered)
 {
-    m_CityList.LoadCities();
     m_Nations.clear();
     for (const CITY_PARAMETER& city : m_CityList.m_arrCity)
         if (!ContainsPlace(m_Nations, city.Nation))
@@ -394,10 +392,7 @@ void CProjectSettings::FollowLanguage()
         city = chosen.CityKey;
     }
     m_CityList.LoadCities();
-    const QString offered = namePlace(nation, city, false);
-    m_Project.m_szNation = m_szNation;
-    m_Project.m_szLocation = m_szCity;
-    FillNations(offered);
+    FillNations(namePlace(nation, city, false));
 }
 
 QString CProjectSettings::namePlace(const QString& nation, const QString& city, bool typed)
@@ -409,6 +404,7 @@ QString CProjectSettings::namePlace(const QString& nation, const QString& city, 
         m_CityList.LoadCities();
     m_szNation = nation;
     m_szCity = city;
+    QString offered;
     CITY_PARAMETER record;
     if (m_CityList.FindNamedCity(nation, city, record) ||
         m_CityList.FindCityOfNation(nation, city, record)) {
@@ -420,9 +416,11 @@ QString CProjectSettings::namePlace(const QString& nation, const QString& city, 
                                      (!typed && m_CityList.FindListedCity(city, record)))) {
         // A nation of the user's own keeps its name; a listed city takes the list's.
         m_szCity = record.City;
-        return record.Nation;
+        offered = record.Nation;
     }
-    return m_szNation;
+    m_Project.m_szNation = m_szNation;
+    m_Project.m_szLocation = m_szCity;
+    return offered.isEmpty() ? m_szNation : offered;
 }
 
 void CProjectSettings::FillCities(const QString& nation)
@@ -564,8 +562,6 @@ void CProjectSettings::OnPlaceEdited()
 {
     const QString nation = m_szNation, city = m_szCity;
     const QString offered = namePlace(nation, city, true);
-    m_Project.m_szNation = m_szNation;
-    m_Project.m_szLocation = m_szCity;
     if (m_szNation != nation || m_szCity != city)
         FillCities(offered);
 }
@@ -641,10 +637,7 @@ void CProjectSettings::ApplyNewProjectDefaults(const QString& language)
     if (rows)
         LoadDefaults();
     // The built-in place too is named as the list names it.
-    const QString offered = namePlace(m_szNation, m_szCity, false);
-    p.m_szNation = m_szNation;
-    p.m_szLocation = m_szCity;
-    FillCities(offered);
+    FillCities(namePlace(m_szNation, m_szCity, false));
     m_View.RefreshControls();
 }
 
@@ -659,8 +652,6 @@ void CProjectSettings::LoadDefaults()
     ini.GetString("m_szNation", nation);
     namePlace(nation, city, false);
     ini.GetString("m_szProjectSite", m_szText[Address]);
-    p.m_szNation = m_szNation;
-    p.m_szLocation = m_szCity;
     p.m_szProjectSite = m_szText[Address];
     for (int i = 0; i < 4; ++i)
         ini.GetString(kOutdoorKeys[i], p.*OutdoorMember(kOutdoor[i]));
@@ -757,10 +748,7 @@ void CProjectSettings::OnOpened()
     m_szText[Address] = p.m_szProjectSite;
     m_szText[SurName] = p.m_szSurName;
     // A file written in another language names its place in the program's language.
-    const QString offered = namePlace(p.m_szNation, p.m_szLocation, false);
-    p.m_szNation = m_szNation;
-    p.m_szLocation = m_szCity;
-    FillCities(offered);
+    FillCities(namePlace(p.m_szNation, p.m_szLocation, false));
     m_szLabel = p.m_szLabel;
     m_szText[JobTitle] = p.m_szJobTitle;
     m_szText[Pressure] = p.m_szPress;

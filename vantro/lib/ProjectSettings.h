@@ -79,8 +79,8 @@ public:
     void OnDetailedClicked(bool ticked);
     void OnEstimateClicked(bool ticked);
 
-    // The nation list, and the city list of the nation offered (where none is, the first
-    // nation's, which becomes the page's).
+    // The nation list of the cities loaded, and the city list of the nation offered (where
+    // none is, the first nation's, which becomes the page's).
     void FillNations(const QString& offered);
     // After a change of language: the lists in the new language, the nation and city chosen
     // named in it. The remembered and the opened place are named in it too.
@@ -189,8 +189,8 @@ private:
     // nation, when listed, is named in the current language), and so does a nation. A listed
     // city of a nation of the user's own is named as the list names it: one of the cities
     // offered, or, unless the place was typed on the page, of whichever nation lists it. The
-    // nation whose cities go with the place: the listed nation, the one that lists the city of
-    // a nation of the user's own, else the nation as named.
+    // project takes the place so named. The nation whose cities go with it: the listed nation,
+    // the one that lists the city of a nation of the user's own, else the nation as named.
     QString namePlace(const QString& nation, const QString& city, bool typed);
     int save(bool alwaysChoose, const QString& filterWord);
     void selectionMode(int mode);
